@@ -1,0 +1,35 @@
+# Assembles the program folder build/bin/ next to the programs.
+
+file(GLOB_RECURSE VETRISOL_CATALOGUE_SQL CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/catalogue/*.sql)
+set(VETRISOL_CATALOGUE ${VETRISOL_PROGRAM_DIR}/BDD/VETRISOL6.sqlite)
+add_custom_command(
+  OUTPUT ${VETRISOL_CATALOGUE}
+  COMMAND ${CMAKE_COMMAND}
+          -DSQLITE3=${SQLITE3_EXECUTABLE}
+          -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/resources/catalogue
+          -DOUTPUT=${VETRISOL_CATALOGUE}
+          -P ${CMAKE_SOURCE_DIR}/cmake/BuildCatalogue.cmake
+  DEPENDS ${VETRISOL_CATALOGUE_SQL} ${CMAKE_SOURCE_DIR}/cmake/BuildCatalogue.cmake
+  COMMENT "Building the catalogue database"
+  VERBATIM)
+
+file(GLOB_RECURSE VETRISOL_DATA_FILES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/resources/bmp/*
+     ${CMAKE_SOURCE_DIR}/resources/dwg/*
+     ${CMAKE_SOURCE_DIR}/resources/esquemas/*
+     ${CMAKE_SOURCE_DIR}/resources/pdf/*
+     ${CMAKE_SOURCE_DIR}/resources/eco.ini)
+set(VETRISOL_DATA_STAMP ${CMAKE_BINARY_DIR}/program_folder.stamp)
+add_custom_command(
+  OUTPUT ${VETRISOL_DATA_STAMP}
+  COMMAND ${CMAKE_COMMAND}
+          -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/resources
+          -DPROGRAM_DIR=${VETRISOL_PROGRAM_DIR}
+          -DRASTERIZE=$<TARGET_FILE:vetrisol_rasterize>
+          -P ${CMAKE_SOURCE_DIR}/cmake/AssembleProgramFolder.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${VETRISOL_DATA_STAMP}
+  DEPENDS ${VETRISOL_DATA_FILES} vetrisol_rasterize ${CMAKE_SOURCE_DIR}/cmake/AssembleProgramFolder.cmake
+  COMMENT "Assembling the program folder"
+  VERBATIM)
+
+add_custom_target(program_folder ALL DEPENDS ${VETRISOL_CATALOGUE} ${VETRISOL_DATA_STAMP})

@@ -1,0 +1,16 @@
+#pragma once
+// Where the program's files are.
+#include <QString>
+
+namespace ProgramPaths {
+// The folder of the running executable (can be overridden for tests).
+QString programFolder();
+void setProgramFolder(const QString &folder);
+// Where the program writes (Log.txt, the logo, temp/, settings): the program folder when it is
+// writable, else the per-user application data folder.
+QString dataFolder();
+// Turns a Windows-style path relative to the program folder ("\bmp\Foto.JPG") into a real one,
+// each segment matched without regard to case; looks in the data folder first.
+// A path that does not exist comes back with its segments as written.
+QString resolve(const QString &windowsPath);
+} // namespace ProgramPaths

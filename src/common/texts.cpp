@@ -1,0 +1,86 @@
+#include "common/texts.h"
+
+#include "common/failure.h"
+
+#include <QFile>
+#include <QHash>
+
+int Idioma = 0;
+
+namespace {
+QHash<int, QString> &table()
+{
+    static QHash<int, QString> t;
+    return t;
+}
+
+QString unescape(const QString &raw)
+{
+    QString out;
+    out.reserve(raw.size());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QChar c = raw.at(i);
+        if (c == u'\\' && i + 1 < raw.size()) {
+            const QChar n = raw.at(i + 1);
+            if (n == u'n') { out += u'\n'; ++i; continue; }
+            if (n == u't') { out += u'\t'; ++i; continue; }
+            if (n == u'\\') { out += u'\\'; ++i; continue; }
+        }
+        out += c;
+    }
+    return out;
+}
+} // namespace
+
+namespace Texts {
+bool loadTable(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString content = QString::fromUtf8(file.readAll());
+    const auto lines = content.split(u'\n');
+    for (QString line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab <= 0)
+            continue;
+        bool ok = false;
+        const int number = line.left(tab).toInt(&ok);
+        if (!ok)
+            continue;
+        table().insert(number, unescape(line.mid(tab + 1)));
+    }
+    return true;
+}
+
+bool loadEdition(const QString &edition)
+{
+    clear();
+    if (edition == QLatin1String("USA")) {
+        const bool base = loadTable(QStringLiteral(":/texts/EN.tsv"));
+        return loadTable(QStringLiteral(":/texts/USA.tsv")) && base;
+    }
+    return loadTable(QStringLiteral(":/texts/%1.tsv").arg(edition));
+}
+
+void clear() { table().clear(); }
+
+bool contains(int numero) { return table().contains(numero); }
+
+QString require(int numero)
+{
+    const auto it = table().constFind(numero);
+    if (it == table().constEnd())
+        throw Failure(326, QStringLiteral("Vetrisol"),
+                      QStringLiteral("Resource with identifier '%1' not found").arg(numero));
+    return *it;
+}
+} // namespace Texts
+
+QString Cargar_Texto(int numero)
+{
+    const auto it = table().constFind(numero);
+    return it == table().constEnd() ? QStringLiteral(" ") : *it;
+}

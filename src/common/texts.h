@@ -1,0 +1,31 @@
+#pragma once
+// The edition's text table, the language index and the catalogue language columns.
+#include <QString>
+
+// Language index 0..6 (0 Spanish, 1 English, 2 French, 3 German, 4 Italian, 5 Russian,
+// 6 United States English). 0 until Leer_Idioma has run.
+extern int Idioma;
+
+// Text of a number in the edition's table; " " when the table has no such number.
+QString Cargar_Texto(int numero);
+
+// Reads the language index from eco.ini in the program folder and stores it in Idioma.
+// Returns the index. Showing the length-unit choice is the main window's part.
+int Leer_Idioma();
+
+// The catalogue column of a base name ("FAMILIA", "SUBFAMILIA", "MATERIAL") in the current language.
+QString Nombre_Campo_Idioma(const QString &base);
+
+namespace Texts {
+// Loads a table file (number, tab, text; "\n" and "\t" escaped) over the current table.
+// Returns false when the file cannot be read.
+bool loadTable(const QString &path);
+// Loads the table built into this edition (":/texts/<edition>.tsv", USA over EN).
+bool loadEdition(const QString &edition);
+// Empties the table (tests).
+void clear();
+// True when the table holds the number; texts loaded "straight from the table" use this.
+bool contains(int numero);
+// The text of a number, failing (as a missing resource string) when the table lacks it.
+QString require(int numero);
+} // namespace Texts

@@ -1,0 +1,17 @@
+// Entry point of a language edition; VETRISOL_EDITION names its text table.
+#include "common/texts.h"
+#include "mainwindow/main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vetrisol"));
+    QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
+    Texts::loadEdition(QStringLiteral(VETRISOL_EDITION));
+
+    Frm_Principal_NewDesign window;
+    window.show();
+    return app.exec();
+}
