@@ -4,6 +4,8 @@
 #include "report/report_state.h"
 #include "report/sheet_services.h"
 
+#include <algorithm>
+
 namespace {
 // A number stored as text, read the usual way; 0 when it does not fit.
 int numberIn(const QString &text)
@@ -77,6 +79,9 @@ void inicio(ReportPageList &list, const PageListInputs &in, ReportGrids &grids)
         addPage(list, count, 9, 7);
     list.gridVisible[1] = true;
     list.fld_total1 = QString::number(count);
+    // On the first build the tabs had no positions when position 1 was shown: mark its tab.
+    if (std::none_of(list.tabCurrent.begin(), list.tabCurrent.end(), [](bool c) { return c; }))
+        list.tabCurrent[0] = true;
 }
 
 void posicionar(ReportPageList &list, qint16 numero_pagina, ReportGrids &grids)

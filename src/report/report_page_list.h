@@ -32,7 +32,8 @@ struct PageListInputs
 
 namespace PageList {
 // Builds the list from the present flags (the report state) and places the fan diagrams on
-// fpSpread7 for a plain fan report. Makes fpSpread1 visible; does not restyle the tabs.
+// fpSpread7 for a plain fan report. Makes fpSpread1 visible; restyles no tab, except that
+// the first tab is marked current when no tab is.
 void inicio(ReportPageList &list, const PageListInputs &inputs, ReportGrids &grids);
 // Shows the page at a list position; an empty or unreadable slot shows page 1.
 void posicionar(ReportPageList &list, qint16 numero_pagina, ReportGrids &grids);
