@@ -248,7 +248,7 @@ void frm_ver::buildControls()
     Frame2 = new QFrame(SSPanel1);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(px(240), 0, px(6285), px(795));
-    Frame2->setStyleSheet(QStringLiteral("#Frame2 { background: white; border: none; }"));
+    Frame2->setStyleSheet(QStringLiteral("#Frame2 { background: transparent; border: none; }"));
 
     pb_salir = toolButton(Frame2, QStringLiteral("pb_salir"), Pictogram::Quit);
     pb_salvar1 = toolButton(Frame2, QStringLiteral("pb_salvar1"), Pictogram::Export);

@@ -417,7 +417,14 @@ void Sheet::setBlockPicture(const Block &block, const QImage &image, const QStri
 
 std::vector<PictureRegion> Sheet::pictureRegions() const
 {
-    QMap<int, PictureRegion> byId;
+    // A picture is drawn over the spans its cells anchor; without one, over its cells.
+    struct Found { PictureRegion region; std::optional<Block> cells; std::optional<Block> spans; };
+    auto grow = [](std::optional<Block> &into, const Block &b) {
+        into = into ? Block{std::min(into->col, b.col), std::min(into->row, b.row), std::max(into->col2, b.col2),
+                            std::max(into->row2, b.row2)}
+                    : b;
+    };
+    QMap<int, Found> byId;
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
         const Cell &c = *it;
         if (c.type != CellType::Picture || c.picture.isNull() || c.pictureId == 0)
@@ -425,21 +432,18 @@ std::vector<PictureRegion> Sheet::pictureRegions() const
         const int row = int(it.key() >> 32), col = int(it.key() & 0xffffffffu);
         if (row > m_rowCount || col > m_columnCount)
             continue;
-        Block here{col, row, col, row};
+        Found &f = byId[c.pictureId];
+        if (f.region.image.isNull())
+            f.region = PictureRegion{Block{}, c.picture, c.pictureStretch, c.pictureKeepAspect};
+        grow(f.cells, Block{col, row, col, row});
         if (const auto span = spanAt(row, col); span && span->row == row && span->col == col)
-            here = *span;
-        auto found = byId.find(c.pictureId);
-        if (found == byId.end()) {
-            byId.insert(c.pictureId, PictureRegion{here, c.picture, c.pictureStretch, c.pictureKeepAspect});
-        } else {
-            Block &b = found->block;
-            b = Block{std::min(b.col, here.col), std::min(b.row, here.row),
-                      std::max(b.col2, here.col2), std::max(b.row2, here.row2)};
-        }
+            grow(f.spans, *span);
     }
     std::vector<PictureRegion> out;
-    for (const PictureRegion &r : byId)
-        out.push_back(r);
+    for (Found &f : byId) {
+        f.region.block = f.spans ? *f.spans : *f.cells;
+        out.push_back(f.region);
+    }
     return out;
 }
 

@@ -88,7 +88,8 @@ struct Block
     bool operator==(const Block &) const = default;
 };
 
-// One picture drawn over the cells that got it together (and the spans they anchor).
+// One picture drawn over the spans anchored by the cells that got it together or, when they
+// anchor none, over those cells.
 struct PictureRegion
 {
     Block block;

@@ -1,5 +1,6 @@
 #include "report/sheet_painter.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -124,12 +125,26 @@ void drawPicture(QPainter &p, const PictureRegion &region, const QRect &target)
     p.restore();
 }
 
-bool blocksOverflow(const Sheet &sheet, int row, int col)
+bool isPictureSpan(const Sheet &sheet, const Block &span)
+{
+    const Cell *anchor = sheet.cell(span.row, span.col);
+    return anchor && anchor->type == CellType::Picture;
+}
+
+// Whether a text running on may cross this cell: not over texts, over spans other than
+// picture spans, or over pictures drawn in their own cells.
+bool blocksOverflow(const Sheet &sheet, const std::vector<Block> &cellPictures, int row, int col)
 {
     const Cell *c = sheet.cell(row, col);
-    if (c && !c->isEmpty())
+    if (c && !c->displayText().isEmpty())
         return true;
-    return sheet.spanAt(row, col).has_value();
+    if (const auto span = sheet.spanAt(row, col); span && !isPictureSpan(sheet, *span))
+        return true;
+    if (c && c->type == CellType::Picture)
+        for (const Block &b : cellPictures)
+            if (b.contains(row, col))
+                return true;
+    return false;
 }
 } // namespace
 
@@ -163,6 +178,21 @@ QFont cellQFont(const CellFont &font)
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     return f;
+}
+
+double cellTextHeight(const Sheet &sheet, int row, int col)
+{
+    const Cell *cell = sheet.cell(row, col);
+    if (!cell || cell->displayText().isEmpty())
+        return 0;
+    const auto span = sheet.spanAt(row, col);
+    double twips = 0;
+    for (int c = span ? span->col : col; c <= (span ? span->col2 : col); ++c)
+        twips += sheet.columnWidth(c);
+    const int width = std::max(1, twipsToPixels(twips) - 4);
+    const QFontMetrics metrics(cellQFont(sheet.effectiveFont(*cell)));
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 1 << 20), textFlags(*cell), cell->displayText());
+    return (bounds.height() + 2) * 15.0;
 }
 
 void paintSheet(QPainter &painter, const Sheet &sheet, const SheetGeometry &g, const QRect &area,
@@ -241,20 +271,27 @@ void paintSheet(QPainter &painter, const Sheet &sheet, const SheetGeometry &g, c
     }
 
     // Pictures, each once over its block.
+    std::vector<Block> cellPictures;
     for (const PictureRegion &region : sheet.pictureRegions()) {
+        const auto span = sheet.spanAt(region.block.row, region.block.col);
+        if (!span || !(*span == region.block))
+            cellPictures.push_back(region.block);
         const QRect target = g.blockRect(region.block);
         if (target.intersects(visible))
             drawPicture(painter, region, target);
     }
 
     // Texts. A left-aligned text that does not wrap runs on over empty cells to its right,
-    // a right-aligned one over empty cells to its left.
+    // a right-aligned one over empty cells to its left. Texts under a picture span (a footer
+    // written over a diagram) stay readable over the picture.
     for (int r = r0; r <= r1; ++r) {
         if (g.rowHeight(r) == 0)
             continue;
         for (int c = 1; c <= g.columnCount(); ++c) {
             const Cell *cell = sheet.cell(r, c);
-            if (!cell || cell->type == CellType::Picture || sheet.spanAt(r, c))
+            if (!cell || cell->type == CellType::Picture)
+                continue;
+            if (const auto span = sheet.spanAt(r, c); span && (!isPictureSpan(sheet, *span) || (span->row == r && span->col == c)))
                 continue;
             const QString text = cell->displayText();
             if (text.isEmpty())
@@ -263,10 +300,10 @@ void paintSheet(QPainter &painter, const Sheet &sheet, const SheetGeometry &g, c
             if (!cell->wordWrap) {
                 const HAlign align = resolvedAlign(*cell);
                 if (align == HAlign::Left)
-                    while (last < g.columnCount() && !blocksOverflow(sheet, r, last + 1))
+                    while (last < g.columnCount() && !blocksOverflow(sheet, cellPictures, r, last + 1))
                         ++last;
                 else if (align == HAlign::Right)
-                    while (first > 1 && !blocksOverflow(sheet, r, first - 1))
+                    while (first > 1 && !blocksOverflow(sheet, cellPictures, r, first - 1))
                         --first;
             }
             const QRect rect = g.blockRect(Block{first, r, last, r});

@@ -52,6 +52,9 @@ inline int twipsToPixels(double twips) { return int(twips / 15.0 + 0.5); }
 // The screen font of a cell font (sizes in points at 96 dpi).
 QFont cellQFont(const CellFont &font);
 
+// The height, in twips, that the text of a cell takes in its column (or span) as it wraps.
+double cellTextHeight(const Sheet &sheet, int row, int col);
+
 // Paints the part `area` (sheet pixels) of the sheet; the painter's origin is the sheet's.
 void paintSheet(QPainter &painter, const Sheet &sheet, const SheetGeometry &geometry, const QRect &area,
                 const SheetPaintOptions &options);

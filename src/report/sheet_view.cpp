@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 SheetView::SheetView(QWidget *parent) : QAbstractScrollArea(parent)
 {
@@ -27,10 +28,21 @@ void SheetView::setWorkbook(Workbook *workbook)
     m_workbook = workbook;
     if (m_workbook)
         connect(m_workbook, &Workbook::changed, this, &SheetView::onChanged);
-    onChanged();
+    refresh();
 }
 
 void SheetView::onChanged()
+{
+    if (m_refreshQueued)
+        return;
+    m_refreshQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshQueued = false;
+        refresh();
+    });
+}
+
+void SheetView::refresh()
 {
     if (m_workbook)
         setFrameShape(m_workbook->borderStyle() == 0 ? QFrame::NoFrame : QFrame::Box);

@@ -37,7 +37,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void onChanged();
+    void onChanged();  // coalesced: many writes make one refresh
+    void refresh();
     const SheetGeometry &sheetGeometry() const;
     int rowHeaderWidth() const;
     int columnHeaderHeight() const;
@@ -48,4 +49,5 @@ private:
     mutable std::unique_ptr<SheetGeometry> m_geometry;
     mutable quint64 m_geometryRevision = ~0ull;
     mutable const Sheet *m_geometrySheet = nullptr;
+    bool m_refreshQueued = false;
 };

@@ -167,7 +167,7 @@ TEST_F(PageListTest, fanDiagramsArePlacedOnlyForAPlainFanReport)
     const Sheet &fans = grids.fpSpread7.sheet();
     EXPECT_EQ(fans.rowCount(), 64);
     ASSERT_EQ(fans.pictureRegions().size(), 1u);
-    EXPECT_EQ(fans.pictureRegions().front().block, (Block{4, 43, 19, 55}));
+    EXPECT_EQ(fans.pictureRegions().front().block, Block::ofSpan(4, 43, 15, 12));
     EXPECT_TRUE(Dibujo_Ventilador_2.isEmpty());
     EXPECT_TRUE(alerts.isEmpty());
 }

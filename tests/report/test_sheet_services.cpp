@@ -105,7 +105,7 @@ TEST_F(SheetServices, aDiagramClearsItsRowsAndFillsItsBlockWithOneSpannedPicture
     EXPECT_EQ(s.cell(83, 19)->type, CellType::Picture);
     EXPECT_EQ(s.spans(), std::vector<Block>{Block::ofSpan(2, 52, 17, 31)});
     ASSERT_EQ(s.pictureRegions().size(), 1u);
-    EXPECT_EQ(s.pictureRegions().front().block, (Block{2, 52, 19, 83}));
+    EXPECT_EQ(s.pictureRegions().front().block, Block::ofSpan(2, 52, 17, 31));  // drawn over the span
     EXPECT_TRUE(s.pictureRegions().front().stretch && s.pictureRegions().front().keepAspect);
     EXPECT_EQ(s.activeRow(), 1);
     EXPECT_EQ(s.activeColumn(), 1);

@@ -1,6 +1,7 @@
 // The sheet view draws what the sheet holds: colours, spans with pictures, hidden rows and
 // texts running on over empty cells.
 #include "report/report_pages.h"
+#include "report/sheet_painter.h"
 #include "report/sheet_view.h"
 
 #include <QImage>
@@ -53,4 +54,18 @@ TEST(SheetView, drawsColoursPicturesInSpansHiddenRowsAndRunningTexts)
     EXPECT_TRUE(hasDarkPixel(image, QRect(82, 2, 36, 16)));
     EXPECT_FALSE(hasDarkPixel(image, QRect(82, 102, 36, 16)));
     EXPECT_TRUE(hasDarkPixel(image, QRect(2, 102, 36, 16)));
+}
+
+TEST(SheetView, aWrappedTextNeedsMoreHeightInANarrowerColumn)
+{
+    Sheet sheet;
+    sheet.setStaticText(1, 1, QStringLiteral("Electrical components and/or electronics dissipating power"));
+    sheet.editCell(1, 1).wordWrap = true;
+    sheet.setColumnWidth(1, 6000);
+    const double wide = cellTextHeight(sheet, 1, 1);
+    sheet.setColumnWidth(1, 1500);
+    const double narrow = cellTextHeight(sheet, 1, 1);
+    EXPECT_GT(wide, 0);
+    EXPECT_GT(narrow, 2 * wide - 100);
+    EXPECT_EQ(cellTextHeight(sheet, 2, 1), 0);
 }

@@ -152,6 +152,6 @@ TEST_F(Templates, aSavedSheetLoadsBackWithItsDataAndFormatting)
     EXPECT_EQ(b.cell(4, 3)->font, s.cell(4, 3)->font);
     EXPECT_EQ(b.cell(4, 3)->bottom, s.cell(4, 3)->bottom);
     ASSERT_EQ(b.pictureRegions().size(), 1u);
-    EXPECT_EQ(b.pictureRegions().front().block, (Block{2, 52, 19, 83}));
+    EXPECT_EQ(b.pictureRegions().front().block, Block::ofSpan(2, 52, 17, 31));
     EXPECT_EQ(SheetGeometry(b).width(), SheetGeometry(s).width());
 }
