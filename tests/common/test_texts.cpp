@@ -177,7 +177,7 @@ TEST(TextTables, everyEditionParsesAndHasEverySpanishNumber)
 TEST(TextTables, translationsKeepTheMarksTheCodeLooksFor)
 {
     // A mark in the Spanish text must stand in every edition (unit rewriting, markup, filters).
-    const QStringList marks = {QStringLiteral("°C"), QStringLiteral("ºC"), QStringLiteral("(m"),
+    const QStringList marks = {QStringLiteral("°C"), QStringLiteral("ºC"), QStringLiteral("(m)"),
                                QStringLiteral("(mm)"), QStringLiteral("%"), QStringLiteral("\\n"),
                                QStringLiteral("<b>"), QStringLiteral("|")};
     QStringList faults;
