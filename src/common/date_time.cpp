@@ -250,11 +250,10 @@ qint64 DateTime::secondsTo(const DateTime &other) const
 QString DateTime::dayMonthYearText(QChar separator) const
 {
     const QDate d = date();
-    return QStringLiteral("%1%4%2%4%3")
-        .arg(d.day(), 2, 10, QLatin1Char('0'))
-        .arg(d.month(), 2, 10, QLatin1Char('0'))
-        .arg(d.year(), 4, 10, QLatin1Char('0'))
-        .arg(separator);
+    const QChar zero = u'0';
+    return QString::number(d.day()).rightJustified(2, zero) + separator
+        + QString::number(d.month()).rightJustified(2, zero) + separator
+        + QString::number(d.year()).rightJustified(4, zero);
 }
 
 QString DateTime::generalText() const

@@ -10,10 +10,11 @@ public:
     // Boxes open over the given window, or over the active window when none is given.
     explicit QtPrompts(QWidget *parent = nullptr);
 
-    Answer message(const QString &text, const QString &title, Icon icon, Buttons buttons,
-                   DefaultButton defaultButton) override;
+    Answer message(const QString &text, const QString &title, Icon icon = Icon::None,
+                   Buttons buttons = Buttons::Ok,
+                   DefaultButton defaultButton = DefaultButton::First) override;
     QString inputBox(const QString &message, const QString &title,
-                     const QString &defaultAnswer) override;
+                     const QString &defaultAnswer = QString()) override;
     QString openFileName(const FileRequest &request) override;
     QString saveFileName(const FileRequest &request) override;
 

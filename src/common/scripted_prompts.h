@@ -43,10 +43,11 @@ public:
     // Forgets what was shown and what is queued.
     void clear();
 
-    Answer message(const QString &text, const QString &title, Icon icon, Buttons buttons,
-                   DefaultButton defaultButton) override;
+    Answer message(const QString &text, const QString &title, Icon icon = Icon::None,
+                   Buttons buttons = Buttons::Ok,
+                   DefaultButton defaultButton = DefaultButton::First) override;
     QString inputBox(const QString &message, const QString &title,
-                     const QString &defaultAnswer) override;
+                     const QString &defaultAnswer = QString()) override;
     QString openFileName(const FileRequest &request) override;
     QString saveFileName(const FileRequest &request) override;
 
