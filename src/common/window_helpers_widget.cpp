@@ -30,21 +30,21 @@ void Tecla_Siguiente_Campo(QWidget *window, int keyCode)
         if (!focus)
             focus = QApplication::focusWidget();
         if (isTextBox(focus)) {
-            // The Tab key moves on; a multi-line box must not take it as a character.
-            if (auto *edit = qobject_cast<QTextEdit *>(focus); edit && !edit->tabChangesFocus()) {
+            // Tab moves on; a multi-line box must not take it as a character meanwhile.
+            auto *edit = qobject_cast<QTextEdit *>(focus);
+            auto *plain = qobject_cast<QPlainTextEdit *>(focus);
+            const bool editTabs = edit && !edit->tabChangesFocus();
+            const bool plainTabs = plain && !plain->tabChangesFocus();
+            if (editTabs)
                 edit->setTabChangesFocus(true);
-                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-                QCoreApplication::sendEvent(focus, &tab);
-                edit->setTabChangesFocus(false);
-            } else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus); plain && !plain->tabChangesFocus()) {
+            if (plainTabs)
                 plain->setTabChangesFocus(true);
-                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-                QCoreApplication::sendEvent(focus, &tab);
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(focus, &tab);
+            if (editTabs)
+                edit->setTabChangesFocus(false);
+            if (plainTabs)
                 plain->setTabChangesFocus(false);
-            } else {
-                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-                QCoreApplication::sendEvent(focus, &tab);
-            }
         }
     }
     QCoreApplication::processEvents();
