@@ -962,7 +962,7 @@ GROUPS = [
                 "Illuminazione e ventole interne", "Освещение и внутренние вентиляторы"),
      "pd_lighting.jpg", 50, None, "LED"),
     (1013, 14, ("Pequeños aparatos, 1 W cada uno", "Small devices, 1 W each", "Petits appareils, 1 W chacun",
-                "Kleingeräte, je 1 W", "Piccoli apparecchi, 1 W ciascuno", "Мелкие устройства, по 1 W"),
+                "Kleingeräte, je 1 W", "Piccoli apparecchi, 1 W ciascuno", "Мелкие устройства, по 1 Вт"),
      "pd_small_devices.jpg", 100, None, "1 W"),
     (1014, 19, ("Otros equipos", "Other equipment", "Autres équipements", "Sonstige Geräte",
                 "Altre apparecchiature", "Прочее оборудование"),
@@ -979,12 +979,12 @@ def num(v, comma):
     return t.replace(".", ",") if comma else t
 
 
-def rating_lines(prefix_words, values, unit):
+def rating_lines(prefix_words, values, unit, russian_unit=None):
     out = []
     for v, loss in values:
         words = []
         for i, w in enumerate(prefix_words):
-            words.append("%s %s %s" % (w, num(v, i != 1), unit))
+            words.append("%s %s %s" % (w, num(v, i != 1), russian_unit if i == 5 and russian_unit else unit))
         out.append(L(loss, *words))
     return out
 
@@ -1040,7 +1040,7 @@ LINES = {
              "Sanftanlaufgerät 75 A", "Avviatore statico 75 A", "Устройство плавного пуска 75 A")],
     1007: rating_lines(("Variador", "Drive", "Variateur", "Umrichter", "Inverter", "Преобразователь"),
                        [(0.75, 35), (1.5, 55), (3, 95), (5.5, 160), (7.5, 210), (11, 300), (15, 400),
-                        (22, 580), (30, 780), (45, 1150), (55, 1400), (75, 1900)], "kW"),
+                        (22, 580), (30, 780), (45, 1150), (55, 1400), (75, 1900)], "kW", "кВт"),
     1008: [L(8, "Autómata compacto", "Compact PLC", "Automate compact", "Kompakt-SPS", "PLC compatto",
              "Компактный ПЛК"),
            L(12, "CPU", "CPU", "CPU", "CPU", "CPU", "Процессорный модуль"),
@@ -1056,7 +1056,7 @@ LINES = {
              "Controllore di sicurezza", "Контроллер безопасности")],
     1009: rating_lines(("Fuente de alimentación", "Power supply", "Alimentation", "Netzteil", "Alimentatore",
                         "Блок питания"),
-                       [(60, 60), (120, 120), (240, 240), (480, 480), (960, 960)], "VA")
+                       [(60, 60), (120, 120), (240, 240), (480, 480), (960, 960)], "VA", "ВА")
           + [L(0, "Fuente de alimentación (indique los VA)", "Power supply (enter the VA rating)",
                "Alimentation (indiquez les VA)", "Netzteil (VA-Leistung eingeben)",
                "Alimentatore (inserire i VA)", "Блок питания (введите мощность, ВА)", entered=True)],
@@ -1077,7 +1077,7 @@ LINES = {
              "Convertitore di segnale", "Преобразователь сигнала")],
     1012: [L(8, "Lámpara LED", "LED lamp", "Lampe LED", "LED-Leuchte", "Lampada LED", "Светодиодный светильник"),
            L(22, "Fluorescente 18 W", "Fluorescent lamp 18 W", "Tube fluorescent 18 W", "Leuchtstofflampe 18 W",
-             "Lampada fluorescente 18 W", "Люминесцентная лампа 18 W"),
+             "Lampada fluorescente 18 W", "Люминесцентная лампа 18 Вт"),
            L(15, "Ventilador de circulación", "Circulation fan", "Ventilateur de brassage", "Umlüfter",
              "Ventola di ricircolo", "Вентилятор циркуляции")],
     1013: [L(1, "Bornas, pilotos y pulsadores", "Terminals, indicators and push buttons",
@@ -1127,11 +1127,11 @@ def write_equipment():
         return words[1], STRING_BASE + i
 
     def group_row(gid, parent, kind, words, photo, simult, voltage, qty, power):
-        text, sid = name(gid, words, "equipment group")
+        text, sid = name(gid, words, "equipment group, kind %d" % kind if kind else "transformer subgroup")
         return [gid, parent, 0, 0, text, qty, power, simult, voltage, None, None, None, kind, None, sid, None, photo]
 
-    def line_row(lid, parent, qty_id, words, power, photo, entered=False, meaning="equipment line"):
-        text, sid = name(lid, words, meaning)
+    def line_row(lid, parent, qty_id, words, power, photo, entered=False):
+        text, sid = name(lid, words, "equipment line under %d" % parent)
         return [lid, parent, 1, 0, text, "0", "0" if entered else num(power, False), None, None, "INTEGER",
                 "INTEGER" if entered else None, None, 0, qty_id, sid, None, photo]
 
