@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -466,6 +467,14 @@ TEST_F(LauncherTest, usEnglishIsCompleteAndRussianHidesTheWebEntry)
     EXPECT_FALSE(control<QLabel>(ru, QStringLiteral("Texto_Boton2(6)"))->isHidden());
 }
 
+TEST_F(LauncherTest, oneLanguageBuildDisablesTheList)
+{
+    writeFile(QStringLiteral("one.tsv"), "2\t 1 \n");
+    ASSERT_TRUE(Texts::loadTable(path(QStringLiteral("one.tsv"))));
+    Frm_Inicio_NewDesign window;
+    EXPECT_FALSE(control<QComboBox>(window, QStringLiteral("Lst_Idioma"))->isEnabled());
+}
+
 TEST_F(LauncherTest, choosingALanguageRefillsTheListAndPictures)
 {
     Idioma = 1;
@@ -486,7 +495,8 @@ TEST_F(LauncherTest, choosingALanguageRefillsTheListAndPictures)
     list->setCurrentIndex(6);
     EXPECT_EQ(Idioma, 6);
     EXPECT_TRUE(readEcoIni().isEmpty()) << "written only when the window closes";
-    window.close();
+    control<QPushButton>(window, QStringLiteral("Pb_Salir"))->click();
+    EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(readEcoIni().contains("IDIOMA=6"));
 }
 
@@ -580,13 +590,19 @@ TEST_F(LauncherTest, fileArgumentStartsTheEditionWithoutTheWindow)
 {
     writeEcoIni("4");
     Launcher::Leer_Idioma();
-    writeFile(QStringLiteral("vetrisol7_IT"), "#!/bin/sh\n", true);
     writeFile(QStringLiteral("job.CLI"), "[PROJECTO]\r\n");
     Frm_Inicio_NewDesign window;
+
+    // No edition: the user is told and the window is shown after all.
+    EXPECT_FALSE(window.handOverFileArgument({path(QStringLiteral("job.CLI"))}));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Il programma vetrisol7_IT non è stato trovato nella cartella del programma.")});
+    messages.clear();
+    writeFile(QStringLiteral("vetrisol7_IT"), "#!/bin/sh\n", true);
 
     EXPECT_FALSE(window.handOverFileArgument({QStringLiteral("DEBUG")}));
     EXPECT_FALSE(window.handOverFileArgument({path(QStringLiteral("other.CLI"))}));
     EXPECT_TRUE(started.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
 
     EXPECT_TRUE(window.handOverFileArgument({path(QStringLiteral("job.CLI"))}));
     ASSERT_EQ(started.size(), 1);
