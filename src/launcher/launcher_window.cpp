@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -93,7 +92,6 @@ LauncherLabel::LauncherLabel(QWidget *parent)
     : QLabel(parent)
 {
     setMouseTracking(true);
-    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void LauncherLabel::mousePressEvent(QMouseEvent *event)
