@@ -1,6 +1,7 @@
 #include "launcher/launcher_window.h"
 
 #include "common/program_paths.h"
+#include "common/prompts.h"
 #include "common/texts.h"
 #include "launcher/instance_lock.h"
 
@@ -8,7 +9,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -165,9 +165,6 @@ void LauncherPanel::mouseMoveEvent(QMouseEvent *event)
 LauncherServices Frm_Inicio_NewDesign::defaultServices()
 {
     LauncherServices s;
-    s.message = [](const QString &text, const QString &title) {
-        QMessageBox::information(nullptr, title, text, QMessageBox::Ok);
-    };
     s.starter = detachedStarter();
     s.opener = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     return s;
@@ -185,7 +182,7 @@ int Frm_Inicio_NewDesign::run(const QStringList &arguments)
 
     LauncherInstanceLock lock;
     if (!lock.tryLock()) {
-        services().message(Cargar_Texto_Idioma(kTextSecondInstance), QString::fromLatin1(kTitle));
+        Prompts::instance().message(Cargar_Texto_Idioma(kTextSecondInstance), QString::fromLatin1(kTitle));
         normalPointer();
         return 0;
     }
@@ -430,7 +427,8 @@ bool Frm_Inicio_NewDesign::handOverFileArgument(const QStringList &arguments)
 void Frm_Inicio_NewDesign::reportStartFailure(StartResult result, const QString &program)
 {
     normalPointer();
-    services().message(startFailureMessage(result, program), Cargar_Texto_Idioma(kTextTitle));
+    Prompts::instance().message(startFailureMessage(result, program), Cargar_Texto_Idioma(kTextTitle),
+                                Prompts::Icon::Exclamation);
 }
 
 void Frm_Inicio_NewDesign::showPicture(int index, const QString &fileName)

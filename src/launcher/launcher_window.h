@@ -45,10 +45,10 @@ private:
     bool m_pressed = false;
 };
 
-// What the window asks of the outside world; tests replace these.
+// How the window starts programs and opens documents; tests replace these.
+// Messages go through Prompts.
 struct LauncherServices
 {
-    std::function<void(const QString &text, const QString &title)> message;
     Launcher::ProgramStarter starter;
     std::function<bool(const QUrl &)> opener;
 };

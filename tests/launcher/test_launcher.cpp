@@ -1,4 +1,5 @@
 #include "common/program_paths.h"
+#include "common/scripted_prompts.h"
 #include "common/texts.h"
 #include "launcher/instance_lock.h"
 #include "launcher/launcher_choices.h"
@@ -34,9 +35,7 @@ protected:
         Texts::clear();
         ASSERT_TRUE(Texts::loadTable(kTable));
         Idioma = 1;
-        Frm_Inicio_NewDesign::services().message = [this](const QString &text, const QString &) {
-            messages << text;
-        };
+        Prompts::setInstance(&prompts);
         Frm_Inicio_NewDesign::services().starter = [this](const QString &program, const QStringList &arguments) {
             started << (QStringList{QFileInfo(program).fileName()} + arguments);
             startedEcoIni = readEcoIni();
@@ -51,6 +50,7 @@ protected:
     void TearDown() override
     {
         Frm_Inicio_NewDesign::services() = Frm_Inicio_NewDesign::defaultServices();
+        Prompts::setInstance(nullptr);
         ProgramPaths::setProgramFolder(QString());
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
@@ -77,8 +77,17 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // The texts of the message boxes shown.
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const auto &box : prompts.shown(ScriptedPrompts::Kind::Message))
+            texts << box.text;
+        return texts;
+    }
+
     QTemporaryDir m_dir;
-    QStringList messages;
+    ScriptedPrompts prompts;
     QList<QStringList> started;
     QByteArray startedEcoIni;
     bool starterSucceeds = true;
@@ -394,7 +403,8 @@ TEST_F(LauncherTest, secondLauncherShowsMessageAndLeavesEcoIni)
     ASSERT_TRUE(running.tryLock());
 
     EXPECT_EQ(Frm_Inicio_NewDesign::run({}), 0);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("La aplicación ya se está ejecutando")});
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("La aplicación ya se está ejecutando")});
+    EXPECT_EQ(prompts.last().title, QStringLiteral("VetRisol 7.1"));
     EXPECT_EQ(readEcoIni(), before);
 }
 
@@ -537,7 +547,7 @@ TEST_F(LauncherTest, panelClickStartsTheEditionAndCloses)
     EXPECT_TRUE(startedEcoIni.contains("IDIOMA=3"));
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(LauncherTest, missingOrFailingEditionIsReportedAndTheWindowStays)
@@ -548,7 +558,7 @@ TEST_F(LauncherTest, missingOrFailingEditionIsReportedAndTheWindowStays)
 
     window.MyFrame1_Click(0);
     EXPECT_TRUE(started.isEmpty());
-    EXPECT_EQ(messages, QStringList{QStringLiteral("The program vetrisol7_EN was not found in the program folder.")});
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("The program vetrisol7_EN was not found in the program folder.")});
     EXPECT_TRUE(window.isVisible());
 
     writeFile(QStringLiteral("vetrisol7_EN"), "#!/bin/sh\n", true);
@@ -558,8 +568,8 @@ TEST_F(LauncherTest, missingOrFailingEditionIsReportedAndTheWindowStays)
     ASSERT_EQ(started.size(), 2);
     EXPECT_EQ(started.at(0).at(1), QStringLiteral("NUEVO4"));
     EXPECT_EQ(started.at(1).at(1), QStringLiteral("NUEVO0")) << "the picked kind is not kept";
-    EXPECT_EQ(messages.size(), 3);
-    EXPECT_EQ(messages.last(), QStringLiteral("The program vetrisol7_EN could not be started."));
+    EXPECT_EQ(messages().size(), 3);
+    EXPECT_EQ(messages().last(), QStringLiteral("The program vetrisol7_EN could not be started."));
     EXPECT_TRUE(window.isVisible());
 }
 
@@ -570,7 +580,7 @@ TEST_F(LauncherTest, selectorStartsOnlyWhenPresentAndTheWindowStays)
     window.show();
     window.MyFrame1_Click(3);
     EXPECT_TRUE(started.isEmpty());
-    EXPECT_TRUE(messages.isEmpty()) << "an absent selector is not an error";
+    EXPECT_TRUE(messages().isEmpty()) << "an absent selector is not an error";
 
     writeFile(QStringLiteral("selector"), "#!/bin/sh\n", true);
     window.MyFrame1_Click(3);
@@ -595,14 +605,14 @@ TEST_F(LauncherTest, fileArgumentStartsTheEditionWithoutTheWindow)
 
     // No edition: the user is told and the window is shown after all.
     EXPECT_FALSE(window.handOverFileArgument({path(QStringLiteral("job.CLI"))}));
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Il programma vetrisol7_IT non è stato trovato nella cartella del programma.")});
-    messages.clear();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Il programma vetrisol7_IT non è stato trovato nella cartella del programma.")});
+    prompts.clear();
     writeFile(QStringLiteral("vetrisol7_IT"), "#!/bin/sh\n", true);
 
     EXPECT_FALSE(window.handOverFileArgument({QStringLiteral("DEBUG")}));
     EXPECT_FALSE(window.handOverFileArgument({path(QStringLiteral("other.CLI"))}));
     EXPECT_TRUE(started.isEmpty());
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
 
     EXPECT_TRUE(window.handOverFileArgument({path(QStringLiteral("job.CLI"))}));
     ASSERT_EQ(started.size(), 1);
