@@ -1,21 +1,11 @@
 #include "thermal/heat_transfer.h"
 
 #include "common/failure.h"
+#include "common/input_helpers.h"
 #include "common/texts.h"
 
 namespace {
-// Leading and trailing blanks off (blanks only, as the material texts are stored).
-QStringView withoutBlanks(const QString &text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return QStringView(text).sliced(first, last - first);
-}
-
-bool isMaterial(QStringView material, int textNumber)
+bool isMaterial(const QString &material, int textNumber)
 {
     return material == Cargar_Texto(textNumber).toUpper();
 }
@@ -28,7 +18,7 @@ double heatTransferCoefficient(qint16 count, std::span<const Armario> set, doubl
     if (set.empty())
         throw Failure(9, QStringLiteral("Vetrisol"), QStringLiteral("Subscript out of range"));
     const Armario &first = set.front();
-    const QStringView material = withoutBlanks(first.MATERIAL);
+    const QString material = Quitar_Espacios(first.MATERIAL);
     const bool special = first.REFERENCIA.isEmpty();
     if (isMaterial(material, 63))
         return 5.5;

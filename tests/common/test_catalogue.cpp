@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <clocale>
 #include <functional>
+#include "../support/locale_guard.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -142,10 +144,7 @@ TEST_F(CatalogueTest, lookupsReturnTheFieldOfTheMatchingRowOrNotFound)
 
 TEST_F(CatalogueTest, fractionalKeyComparesAsNumberUnderDecimalCommaLocale)
 {
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const std::string cBefore = std::setlocale(LC_ALL, nullptr);
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    const LocaleGuard german(QLocale(QLocale::German, QLocale::Germany), "de_DE.UTF-8");
 
     auto name = [](const QVariant &key) {
         return Buscar_Valor_Tabla(path, QStringLiteral("KORBANE"), QStringLiteral("LATITUDE"), key, true,
@@ -159,9 +158,6 @@ TEST_F(CatalogueTest, fractionalKeyComparesAsNumberUnderDecimalCommaLocale)
     EXPECT_EQ(Buscar_Valor_Tabla(path, QStringLiteral("KORBANE"), QStringLiteral("CODE"), QStringLiteral("S25"), false,
                                  QStringLiteral("LATITUDE"), false),
               QVariant(QStringLiteral("2.5")));
-
-    std::setlocale(LC_ALL, cBefore.c_str());
-    QLocale::setDefault(before);
 }
 
 TEST_F(CatalogueTest, missingOrGarbledFileGivesNotFoundAndIsNeverCreated)

@@ -3,19 +3,10 @@
 #include "common/date_time.h"
 
 #include <QLocale>
+#include "../support/locale_guard.h"
+
 #include <gtest/gtest.h>
 
-namespace {
-class LocaleGuard
-{
-public:
-    explicit LocaleGuard(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleGuard() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
-} // namespace
 
 TEST(DateTime, countsDaysFromTheZeroDate)
 {

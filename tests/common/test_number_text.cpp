@@ -4,20 +4,10 @@
 #include "common/number_text.h"
 
 #include <QLocale>
+#include "../support/locale_guard.h"
+
 #include <gtest/gtest.h>
 
-namespace {
-// Sets the default locale for one test and puts the previous one back.
-class LocaleGuard
-{
-public:
-    explicit LocaleGuard(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleGuard() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
-} // namespace
 
 TEST(NumberText, leadingNumberReadsLikeTheNumberRule)
 {

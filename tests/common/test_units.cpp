@@ -3,6 +3,8 @@
 #include "common/units.h"
 
 #include <QLocale>
+#include "../support/locale_guard.h"
+
 #include <gtest/gtest.h>
 
 TEST(Units, lengthConversionsRoundToTwoDecimalsHalfEven)
@@ -49,13 +51,13 @@ TEST(Units, commaToPointTrimsTheVariableAndChangesTheFirstComma)
 
 TEST(Units, decimalSeparatorComesFromTheUserLocale)
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(Separador_Decimal(), QStringLiteral(","));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    {
+        const LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(Separador_Decimal(), QStringLiteral(","));
+    }
+    const LocaleGuard british(QLocale(QLocale::English, QLocale::UnitedKingdom));
     EXPECT_EQ(Leer_Configuracion_Regional(LOCALE_SDECIMAL), QStringLiteral("."));
     EXPECT_EQ(Leer_Configuracion_Regional(0x1234), QString());
-    QLocale::setDefault(previous);
 }
 
 TEST(Units, rewritersConvertUpToTwoValuesBeforeTheUnit)

@@ -11,6 +11,8 @@
 #include "thermal/wall_exchange.h"
 
 #include <QLocale>
+#include "../support/locale_guard.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -209,13 +211,11 @@ TEST_F(Thermal, dissipatedPowerCellShowsTheMeasuredTemperaturesInTheChosenScale)
 
 TEST_F(Thermal, decimalCommaLocaleNeverTruncatesThePower)
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
     const DissipatedPowerInputs known{true, false, false, QStringLiteral("1500.7"), {}, {}};
     const double power = Calculo_Potencia_Disipada(known);
     EXPECT_EQ(dissipatedPowerCellText(known, power, 0, 0, 0), QStringLiteral(" 1500.7 W"));
     EXPECT_EQ(dissipatedPowerPanelText(power), QString(19, u' ') + QStringLiteral("1500.7 W"));
-    QLocale::setDefault(previous);
 }
 
 // ---- inside temperature and required power
