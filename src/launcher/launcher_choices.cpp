@@ -30,22 +30,10 @@ QString withExeSuffix(const QString &name)
 }
 } // namespace
 
-int languageFromIniValue(const QString &value)
-{
-    if (value.size() == 1 && value.at(0) >= u'0' && value.at(0) <= u'6')
-        return value.at(0).unicode() - u'0';
-    return 1;
-}
-
-QString ecoIniReadPath()
-{
-    return ProgramPaths::resolve(QStringLiteral("\\eco.ini"));
-}
-
 QString ecoIniWritePath()
 {
     const QString data = QDir(ProgramPaths::dataFolder()).absolutePath();
-    const QString found = ecoIniReadPath();
+    const QString found = ProgramPaths::resolve(QStringLiteral("\\eco.ini"));
     if (QFileInfo(found).absolutePath() == data)
         return found;
     return data + QStringLiteral("/eco.ini");
@@ -53,8 +41,7 @@ QString ecoIniWritePath()
 
 int Leer_Idioma()
 {
-    Idioma = languageFromIniValue(IniFile::readString(ecoIniReadPath(), kSection, kKey, QString()));
-    return Idioma;
+    return ::Leer_Idioma();
 }
 
 bool Guardar_Idioma()

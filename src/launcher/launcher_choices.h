@@ -12,13 +12,11 @@ namespace Launcher {
 
 // ---- Language index and eco.ini (section "IDIOMA", key "IDIOMA") ----
 
-// "0".."6" exactly give that index; anything else (empty, "7", "03", a word) gives 1.
-int languageFromIniValue(const QString &value);
-// The eco.ini the launcher reads, and the one it writes (program folder, or the data
-// folder when the program folder cannot be written).
-QString ecoIniReadPath();
+// The eco.ini the launcher writes: the one read (program folder), or one in the data
+// folder when the program folder cannot be written.
 QString ecoIniWritePath();
-// Reads eco.ini into Idioma and returns it.
+// Reads eco.ini into Idioma and returns it, as the editions do: exactly "0".."6" give
+// that index; anything else (no file, empty, "7", "03", a word) gives 1.
 int Leer_Idioma();
 // Writes Idioma into eco.ini (created when missing). False when it cannot be written.
 bool Guardar_Idioma();
