@@ -46,7 +46,14 @@ bool runStep(const QString &procedureName, const std::function<void()> &step)
 
 QString startupErrorBoxText(const Failure &failure, int line)
 {
-    return Cargar_Texto(1019) + failure.description() + Cargar_Texto(1020) + QString::number(line);
+    // The table's texts carry no blanks at their ends: put one between the pieces where needed.
+    QString text;
+    for (const QString &piece : {Cargar_Texto(1019), failure.description(), Cargar_Texto(1020), QString::number(line)}) {
+        if (!text.isEmpty() && !piece.isEmpty() && !text.back().isSpace() && !piece.front().isSpace())
+            text += u' ';
+        text += piece;
+    }
+    return text;
 }
 
 QString startupErrorBoxTitle()

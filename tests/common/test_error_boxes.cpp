@@ -67,6 +67,11 @@ TEST_F(ErrorBoxes, startupBoxJoinsItsTextsAndTheLine)
     EXPECT_EQ(prompts.last().title, QStringLiteral("error ; Form_Load"));
     EXPECT_TRUE(runStartupStep(130, [] {}));
     EXPECT_EQ(prompts.shown().size(), 1);
+
+    // The shipped texts have no blanks at their ends; the pieces are still kept apart.
+    loadTexts(QStringLiteral("1019\tAn error occurred\n1020\ton the line\n1021\terror\n"));
+    EXPECT_FALSE(runStartupStep(7, [] { throw Failure::overflow(); }));
+    EXPECT_EQ(prompts.last().text, QStringLiteral("An error occurred Overflow on the line 7"));
 }
 
 TEST_F(ErrorBoxes, scriptedPromptsAnswerInOrderAndFallBackToTheDefaults)
