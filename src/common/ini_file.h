@@ -3,6 +3,20 @@
 // matched without regard to case, the first match wins, blanks around "=" ignored,
 // a write keeps the rest of the file. Text is read as UTF-8 when valid, else in the
 // edition's ANSI code page; written in the ANSI code page with CRLF.
+//
+// Reading a value: blanks (space, tab) at both ends are removed, then one pair of matching
+// quotes (" or ') that encloses the whole value. Lines starting with ";" are comments.
+// A key line without "=" has no value (the default is returned).
+//
+// Writing: the first matching key is replaced in place (its spelling kept); a new key goes
+// after the last non-blank line of the first matching section; a missing section is added
+// at the end of the file. Every other line is written back as it was read. Line breaks
+// inside a written value become blanks, so a value can never add lines to the file.
+// A file whose text the ANSI code page cannot hold (a Cyrillic name in a Western edition)
+// is written as UTF-8 without a byte-order mark instead, so that nothing is lost; the reader
+// takes such a file back as UTF-8.
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -10,15 +24,25 @@ class IniFile
 {
 public:
     // The ANSI code page of the edition: "windows-1252", or "windows-1251" for Russian.
+    // Any other name selects windows-1252.
     static void setAnsiCodePage(const QByteArray &name);
     static QByteArray ansiCodePage();
 
     // The value of a key, or the default when the file, section or key is missing.
     static QString readString(const QString &path, const QString &section, const QString &key,
                               const QString &defaultValue = QString());
+    // The same through a buffer of bufferSize characters: at most bufferSize - 1 are returned.
+    static QString readString(const QString &path, const QString &section, const QString &key,
+                              const QString &defaultValue, int bufferSize);
     // Writes one key (creating the file and section when needed). False when the file cannot be written.
     static bool writeString(const QString &path, const QString &section, const QString &key,
                             const QString &value);
+
+    // Text of a file's bytes: UTF-8 when valid (a byte-order mark is skipped), UTF-16 with its
+    // byte-order mark, else the ANSI code page.
+    static QString decode(const QByteArray &bytes);
+    // Bytes of a text in the ANSI code page; false in *ok when a character has no code there.
+    static QByteArray encodeAnsi(const QString &text, bool *ok = nullptr);
 
     // In-memory form for whole-file reads and writes (the project file).
     IniFile() = default;
@@ -30,9 +54,24 @@ public:
     QStringList sections() const;
     QStringList keys(const QString &section) const;
 
+    // Parses text already decoded (lines end with CRLF, LF or CR).
+    void parse(const QString &text);
+    // The file's text as save writes it (CRLF after every line).
+    QString toText() const;
+
 private:
-    struct Entry { QString key; QString value; bool isComment = false; };
-    struct Section { QString name; QList<Entry> entries; };
+    struct Entry {
+        QString line;          // the line as read, written back unchanged unless edited
+        QString key;           // trimmed key of a key line
+        QString value;         // trimmed value (quotes still on) of a key line
+        bool isKey = false;    // false for comments, blank and other lines
+    };
+    struct Section {
+        QString name;          // trimmed name; "" for the lines before the first header
+        QString header;        // the header line as read
+        QList<Entry> entries;
+    };
+    const Section *findSection(const QString &name) const;
     QList<Section> m_sections;   // section "" holds lines before the first header
     friend class IniFileParser;
 };

@@ -3,22 +3,60 @@
 #include "common/failure.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+
+namespace {
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Reads a number written as sign, digits, "." and an "E" exponent, without the C locale.
+double parseCNumber(const QByteArray &text)
+{
+    const char *begin = text.constData();
+    const char *end = begin + text.size();
+    bool negative = false;
+    if (begin != end && (*begin == '-' || *begin == '+')) {
+        negative = *begin == '-';
+        ++begin;
+    }
+    double value = 0.0;
+    const auto result = std::from_chars(begin, end, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small underflows to 0; too large is an overflow.
+        const qsizetype e = text.indexOf('E');
+        if (e >= 0 && text.mid(e + 1).startsWith('-'))
+            return 0.0;
+        throw Failure::overflow();
+    }
+    if (result.ec != std::errc())
+        return 0.0;
+    return negative ? -value : value;
+}
+} // namespace
 
 double leadingNumber(const QString &text)
 {
-    // Collect sign, digits, one point and an exponent, skipping blanks.
     QByteArray buf;
     bool seenDigit = false, seenPoint = false, seenExp = false, expDigit = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r')
+        if (isBlank(c))
             continue;
-        if (c.isDigit() && c.unicode() < 128) {
+        if (isAsciiDigit(c)) {
             buf += char(c.unicode());
-            if (seenExp) expDigit = true; else seenDigit = true;
-        } else if ((c == u'-' || c == u'+') && (buf.isEmpty() || (seenExp && (buf.endsWith('E'))))) {
+            if (seenExp)
+                expDigit = true;
+            else
+                seenDigit = true;
+        } else if ((c == u'-' || c == u'+') && (buf.isEmpty() || (seenExp && buf.endsWith('E')))) {
             buf += char(c.unicode());
         } else if (c == u'.' && !seenPoint && !seenExp) {
             buf += '.';
@@ -33,16 +71,95 @@ double leadingNumber(const QString &text)
     if (!seenDigit)
         return 0.0;
     if (seenExp && !expDigit) {
-        // Drop a dangling exponent marker (and its sign).
-        while (!buf.isEmpty() && (buf.endsWith('E') || buf.endsWith('-') || buf.endsWith('+')))
+        // A dangling exponent marker (and its sign) is not part of the number.
+        while (buf.endsWith('E') || buf.endsWith('-') || buf.endsWith('+'))
             buf.chop(1);
     }
-    return std::strtod(buf.constData(), nullptr);
+    return parseCNumber(buf);
+}
+
+double regionalNumber(const QString &text, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    const QLocale locale;
+    const QString point = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    const QString minus = locale.negativeSign();
+    const QString plus = locale.positiveSign();
+    const bool spaceGroups = group == QString(QChar(0x00A0)) || group == QString(QChar(0x202F));
+
+    const QString s = text.trimmed();
+    QByteArray buf;
+    qsizetype i = 0;
+    auto startsAt = [&](const QString &token) {
+        return !token.isEmpty() && QStringView(s).mid(i).startsWith(token);
+    };
+    if (startsAt(minus) || s.startsWith(u'-')) {
+        buf += '-';
+        i += startsAt(minus) ? minus.size() : 1;
+    } else if (startsAt(plus) || s.startsWith(u'+')) {
+        i += startsAt(plus) ? plus.size() : 1;
+    }
+    bool digits = false, seenPoint = false;
+    while (i < s.size()) {
+        const QChar c = s.at(i);
+        if (isAsciiDigit(c)) {
+            buf += char(c.unicode());
+            digits = true;
+            ++i;
+        } else if (!seenPoint && startsAt(point)) {
+            buf += '.';
+            seenPoint = true;
+            i += point.size();
+        } else if (!seenPoint && digits && startsAt(group)) {
+            // Group separators stand between the digits of the whole part.
+            i += group.size();
+        } else if (!seenPoint && digits && c == u' ' && spaceGroups) {
+            // A locale that groups with a no-break space also takes a typed blank.
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    if (i < s.size() && (s.at(i) == u'e' || s.at(i) == u'E')) {
+        qsizetype j = i + 1;
+        QByteArray exp = "E";
+        if (j < s.size() && (s.at(j) == u'-' || s.at(j) == u'+'))
+            exp += char(s.at(j++).unicode());
+        const qsizetype firstDigit = j;
+        while (j < s.size() && isAsciiDigit(s.at(j)))
+            exp += char(s.at(j++).unicode());
+        if (j == firstDigit)
+            return 0.0;
+        buf += exp;
+        i = j;
+    }
+    if (i != s.size())
+        return 0.0;
+    double value = 0.0;
+    try {
+        value = parseCNumber(buf);
+    } catch (const Failure &) {
+        return 0.0;
+    }
+    if (ok)
+        *ok = true;
+    return value;
+}
+
+bool isNumericText(const QString &text)
+{
+    bool ok = false;
+    regionalNumber(text, &ok);
+    return ok;
 }
 
 double roundHalfEven(double value)
 {
-    return std::nearbyint(value); // default rounding mode: to nearest, ties to even
+    return std::nearbyint(value); // the default rounding mode: to nearest, ties to even
 }
 
 double roundHalfEven(double value, int decimals)
@@ -69,39 +186,48 @@ qint32 toInt32(double value)
 
 QString plainNumberText(double value)
 {
-    if (value == 0.0)
+    if (value == 0.0 || std::isnan(value))
         return QStringLiteral("0");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-1.#INF") : QStringLiteral("1.#INF");
+    const double magnitude = std::fabs(value);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    QString s = QString::fromLatin1(buf);
-    const qsizetype e = s.indexOf(u'E');
-    QString mantissa = e >= 0 ? s.left(e) : s;
-    QString exponent = e >= 0 ? s.mid(e) : QString();
-    if (mantissa.contains(u'.')) {
-        while (mantissa.endsWith(u'0'))
-            mantissa.chop(1);
-        if (mantissa.endsWith(u'.'))
-            mantissa.chop(1);
+    const auto result = std::to_chars(buf, buf + sizeof buf, magnitude,
+                                      std::chars_format::scientific, 14);
+    // d.dddddddddddddde±xx: 15 significant digits and the decimal exponent.
+    const QByteArray sci(buf, int(result.ptr - buf));
+    const qsizetype e = sci.indexOf('e');
+    QByteArray digits = sci.left(e);
+    digits.remove(1, 1); // the point
+    int exponent = sci.mid(e + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith('0'))
+        digits.chop(1);
+
+    QByteArray out;
+    if (exponent >= 15 || exponent < -4) {
+        out = digits.left(1);
+        if (digits.size() > 1)
+            out += '.' + digits.mid(1);
+        out += 'E';
+        out += exponent < 0 ? '-' : '+';
+        const QByteArray exp = QByteArray::number(std::abs(exponent));
+        out += exp.size() < 2 ? '0' + exp : exp;
+    } else if (exponent < 0) {
+        out = '.' + QByteArray(-exponent - 1, '0') + digits;
+    } else if (digits.size() <= exponent + 1) {
+        out = digits + QByteArray(exponent + 1 - digits.size(), '0');
+    } else {
+        out = digits.left(exponent + 1) + '.' + digits.mid(exponent + 1);
     }
-    if (mantissa.startsWith(QLatin1String("0.")))
-        mantissa.remove(0, 1);
-    else if (mantissa.startsWith(QLatin1String("-0.")))
-        mantissa.remove(1, 1);
-    if (!exponent.isEmpty()) {
-        // "E+05" -> "E+5", as the general form writes it.
-        const QChar sign = exponent.at(1);
-        QString digits = exponent.mid(2);
-        while (digits.size() > 1 && digits.startsWith(u'0'))
-            digits.remove(0, 1);
-        exponent = QStringLiteral("E") + sign + digits;
-    }
-    return mantissa + exponent;
+    if (value < 0)
+        out.prepend('-');
+    return QString::fromLatin1(out);
 }
 
 QString generalNumberText(double value)
 {
     const QString s = plainNumberText(value);
-    return value < 0 ? s : QStringLiteral(" ") + s;
+    return s.startsWith(u'-') ? s : QStringLiteral(" ") + s;
 }
 
 QString wholeNumberText(double value)
@@ -111,7 +237,8 @@ QString wholeNumberText(double value)
 
 QString fixedDecimalsText(double value, int decimals, QChar separator)
 {
-    QString s = QString::number(roundHalfEven(value, decimals), 'f', decimals);
+    // + 0.0 turns a rounded -0 into 0, so -0.001 gives "0.00".
+    QString s = QString::number(roundHalfEven(value, decimals) + 0.0, 'f', decimals);
     if (separator != u'.')
         s.replace(u'.', separator);
     return s;

@@ -1,6 +1,8 @@
 #include "common/texts.h"
 
 #include "common/failure.h"
+#include "common/ini_file.h"
+#include "common/program_paths.h"
 
 #include <QFile>
 #include <QHash>
@@ -58,6 +60,8 @@ bool loadTable(const QString &path)
 bool loadEdition(const QString &edition)
 {
     clear();
+    IniFile::setAnsiCodePage(edition == QLatin1String("RU") ? QByteArrayLiteral("windows-1251")
+                                                           : QByteArrayLiteral("windows-1252"));
     if (edition == QLatin1String("USA")) {
         const bool base = loadTable(QStringLiteral(":/texts/EN.tsv"));
         return loadTable(QStringLiteral(":/texts/USA.tsv")) && base;
@@ -83,4 +87,25 @@ QString Cargar_Texto(int numero)
 {
     const auto it = table().constFind(numero);
     return it == table().constEnd() ? QStringLiteral(" ") : *it;
+}
+
+int Leer_Idioma()
+{
+    const QString path = ProgramPaths::resolve(QStringLiteral("\\eco.ini"));
+    const QString value = IniFile::readString(path, QStringLiteral("IDIOMA"), QStringLiteral("IDIOMA"),
+                                              QString(), 255);
+    int index = 1;
+    if (value.size() == 1 && value.at(0) >= u'0' && value.at(0) <= u'6')
+        index = value.at(0).unicode() - u'0';
+    Idioma = index;
+    return index;
+}
+
+QString Nombre_Campo_Idioma(const QString &base)
+{
+    if (base != QLatin1String("SUBFAMILIA") && base != QLatin1String("FAMILIA") && base != QLatin1String("MATERIAL"))
+        return QString();
+    static const char *const suffixes[] = {"-SPANISH", "-ENGLISH", "-FRENCH", "-GERMAN", "-ITALIAN", "-RUSSIAN"};
+    const char *suffix = (Idioma >= 0 && Idioma <= 5) ? suffixes[Idioma] : "-ENGLISH";
+    return base + QLatin1String(suffix);
 }

@@ -9,18 +9,22 @@ extern int Idioma;
 // Text of a number in the edition's table; " " when the table has no such number.
 QString Cargar_Texto(int numero);
 
-// Reads the language index from eco.ini in the program folder and stores it in Idioma.
-// Returns the index. Showing the length-unit choice is the main window's part.
+// Reads the language index from eco.ini in the program folder (section and key "IDIOMA")
+// and stores it in Idioma: exactly "0".."6" give 0..6; anything else, an empty value or a
+// missing file give 1. Returns the index. Showing the length-unit choice is the main window's part.
 int Leer_Idioma();
 
-// The catalogue column of a base name ("FAMILIA", "SUBFAMILIA", "MATERIAL") in the current language.
+// The catalogue column of a base name ("FAMILIA", "SUBFAMILIA", "MATERIAL", exact upper case)
+// in the current language, e.g. "FAMILIA-FRENCH"; English for 1, 6 and any other index;
+// "" for any other base name.
 QString Nombre_Campo_Idioma(const QString &base);
 
 namespace Texts {
 // Loads a table file (number, tab, text; "\n" and "\t" escaped) over the current table.
 // Returns false when the file cannot be read.
 bool loadTable(const QString &path);
-// Loads the table built into this edition (":/texts/<edition>.tsv", USA over EN).
+// Loads the table built into this edition (":/texts/<edition>.tsv", USA over EN) and sets the
+// edition's ANSI code page for INI files (windows-1251 for RU, else windows-1252).
 bool loadEdition(const QString &edition);
 // Empties the table (tests).
 void clear();

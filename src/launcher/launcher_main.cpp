@@ -1,14 +1,27 @@
 // Entry point of the launcher.
+#include "common/program_paths.h"
+#include "common/qt_prompts_dialog.h"
+#include "common/texts.h"
 #include "launcher/launcher_window.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vetrisol"));
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
-    Frm_Inicio_NewDesign window;
-    window.show();
-    return app.exec();
+    QApplication::setWindowIcon(QIcon(ProgramPaths::resolve(QStringLiteral("\\bmp\\launcher_image.png"))));
+    QtPrompts prompts;
+    Prompts::setInstance(&prompts);
+    Texts::loadTable(QStringLiteral(":/texts/launcher.tsv"));
+
+    // What is left of argv once Qt has taken its own options.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const int code = Frm_Inicio_NewDesign::run(arguments);
+    Prompts::setInstance(nullptr);
+    return code;
 }

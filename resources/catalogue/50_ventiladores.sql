@@ -1,0 +1,236 @@
+-- Filter fans with their outlet grilles and filters, and the IP55 hoods.
+-- NOXEL is <frame>/<voltage>-<IP>-<filter kind>; a hood row carries the frame key alone.
+-- Written by tools/make_catalogue.py: edit the script, not this file.
+
+-- Frame S1 (FF201), 24 V DC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 24, 24, 24, 'IP54', 0, 'ESTANDAR', NULL, '-', 'FV201-024S-35', 'FF201/024-54-0', '-', 'FG201-S-35', 1, '-', 'IP54 · G3 · 24 V DC', '116 x 116 x 55', 0.4, 0.1, 3.0, 0.163, 'vent_s1'),
+  ('N', 22, 22, 24, 'IP54', 1, 'GRASAS', NULL, '-', 'FV201-024G-35', 'FF201/024-54-1', '-', 'FG201-G-35', 1, 'FM201-G', 'IP54 · G4 · oil · 24 V DC', '116 x 116 x 55', 0.4, 0.1, 3.0, 0.163, 'vent_s1'),
+  ('N', 23, 23, 24, 'IP54', 2, 'INSECTOS', NULL, '-', 'FV201-024I-35', 'FF201/024-54-2', '-', 'FG201-I-35', 1, 'FM201-I', 'IP54 · 1 mm · 24 V DC', '116 x 116 x 55', 0.4, 0.1, 3.0, 0.163, 'vent_s1'),
+  ('N', 18, 18, 24, 'IP54', 3, 'FINO', NULL, '-', 'FV201-024F-35', 'FF201/024-54-3', '-', 'FG201-F-35', 1, 'FM201-F', 'IP54 · M5 · 24 V DC', '116 x 116 x 55', 0.4, 0.1, 3.0, 0.163, 'vent_s1'),
+  ('N', 20, 20, 24, 'IP55', 0, 'ESTANDAR', NULL, 'FV201-024H-32', 'FV201-024H-35', 'FF201/024-55-0', 'FG201-H-32', 'FG201-H-35', 1, '-', 'IP55 · G4 · 24 V DC', '116 x 116 x 55', 0.4, 0.1, 3.0, 0.163, 'vent_s1');
+
+-- Frame S2 (FF202), 24 V DC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 55, 55, 24, 'IP54', 0, 'ESTANDAR', NULL, 'FV202-024S-32', 'FV202-024S-35', 'FF202/024-54-0', 'FG202-S-32', 'FG202-S-35', 1, '-', 'IP54 · G3 · 24 V DC', '150 x 150 x 70', 0.7, 0.15, 5.0, 0.271, 'vent_s2'),
+  ('N', 50, 50, 24, 'IP54', 1, 'GRASAS', NULL, 'FV202-024G-32', 'FV202-024G-35', 'FF202/024-54-1', 'FG202-G-32', 'FG202-G-35', 1, 'FM202-G', 'IP54 · G4 · oil · 24 V DC', '150 x 150 x 70', 0.7, 0.15, 5.0, 0.271, 'vent_s2'),
+  ('N', 52, 52, 24, 'IP54', 2, 'INSECTOS', NULL, 'FV202-024I-32', 'FV202-024I-35', 'FF202/024-54-2', 'FG202-I-32', 'FG202-I-35', 1, 'FM202-I', 'IP54 · 1 mm · 24 V DC', '150 x 150 x 70', 0.7, 0.15, 5.0, 0.271, 'vent_s2'),
+  ('N', 41, 41, 24, 'IP54', 3, 'FINO', NULL, 'FV202-024F-32', 'FV202-024F-35', 'FF202/024-54-3', 'FG202-F-32', 'FG202-F-35', 1, 'FM202-F', 'IP54 · M5 · 24 V DC', '150 x 150 x 70', 0.7, 0.15, 5.0, 0.271, 'vent_s2'),
+  ('N', 47, 47, 24, 'IP55', 0, 'ESTANDAR', NULL, 'FV202-024H-32', 'FV202-024H-35', 'FF202/024-55-0', 'FG202-H-32', 'FG202-H-35', 1, '-', 'IP55 · G4 · 24 V DC', '150 x 150 x 70', 0.7, 0.15, 5.0, 0.271, 'vent_s2');
+
+-- Frame S3 (FF203), 24 V DC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 105, 105, 24, 'IP54', 0, 'ESTANDAR', NULL, 'FV203-024S-32', 'FV203-024S-35', 'FF203/024-54-0', 'FG203-S-32', 'FG203-S-35', 1, '-', 'IP54 · G3 · 24 V DC', '204 x 204 x 90', 1.1, 0.25, 9.0, 0.488, 'vent_s3'),
+  ('N', 94, 94, 24, 'IP54', 1, 'GRASAS', NULL, 'FV203-024G-32', 'FV203-024G-35', 'FF203/024-54-1', 'FG203-G-32', 'FG203-G-35', 1, 'FM203-G', 'IP54 · G4 · oil · 24 V DC', '204 x 204 x 90', 1.1, 0.25, 9.0, 0.488, 'vent_s3'),
+  ('N', 100, 100, 24, 'IP54', 2, 'INSECTOS', NULL, 'FV203-024I-32', 'FV203-024I-35', 'FF203/024-54-2', 'FG203-I-32', 'FG203-I-35', 1, 'FM203-I', 'IP54 · 1 mm · 24 V DC', '204 x 204 x 90', 1.1, 0.25, 9.0, 0.488, 'vent_s3'),
+  ('N', 79, 79, 24, 'IP54', 3, 'FINO', NULL, 'FV203-024F-32', 'FV203-024F-35', 'FF203/024-54-3', 'FG203-F-32', 'FG203-F-35', 1, 'FM203-F', 'IP54 · M5 · 24 V DC', '204 x 204 x 90', 1.1, 0.25, 9.0, 0.488, 'vent_s3'),
+  ('N', 89, 89, 24, 'IP55', 0, 'ESTANDAR', NULL, 'FV203-024H-32', 'FV203-024H-35', 'FF203/024-55-0', 'FG203-H-32', 'FG203-H-35', 1, '-', 'IP55 · G4 · 24 V DC', '204 x 204 x 90', 1.1, 0.25, 9.0, 0.488, 'vent_s3');
+
+-- Frame S4 (FF204), 24 V DC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 180, 180, 24, 'IP54', 0, 'ESTANDAR', NULL, 'FV204-024S-32', 'FV204-024S-35', 'FF204/024-54-0', 'FG204-S-32', 'FG204-S-35', 1, '-', 'IP54 · G3 · 24 V DC', '255 x 255 x 105', 1.8, 0.4, 16.0, 0.867, 'vent_s4'),
+  ('N', 162, 162, 24, 'IP54', 1, 'GRASAS', NULL, 'FV204-024G-32', 'FV204-024G-35', 'FF204/024-54-1', 'FG204-G-32', 'FG204-G-35', 1, 'FM204-G', 'IP54 · G4 · oil · 24 V DC', '255 x 255 x 105', 1.8, 0.4, 16.0, 0.867, 'vent_s4'),
+  ('N', 171, 171, 24, 'IP54', 2, 'INSECTOS', NULL, 'FV204-024I-32', 'FV204-024I-35', 'FF204/024-54-2', 'FG204-I-32', 'FG204-I-35', 1, 'FM204-I', 'IP54 · 1 mm · 24 V DC', '255 x 255 x 105', 1.8, 0.4, 16.0, 0.867, 'vent_s4'),
+  ('N', 135, 135, 24, 'IP54', 3, 'FINO', NULL, 'FV204-024F-32', 'FV204-024F-35', 'FF204/024-54-3', 'FG204-F-32', 'FG204-F-35', 1, 'FM204-F', 'IP54 · M5 · 24 V DC', '255 x 255 x 105', 1.8, 0.4, 16.0, 0.867, 'vent_s4'),
+  ('N', 153, 153, 24, 'IP55', 0, 'ESTANDAR', NULL, 'FV204-024H-32', 'FV204-024H-35', 'FF204/024-55-0', 'FG204-H-32', 'FG204-H-35', 1, '-', 'IP55 · G4 · 24 V DC', '255 x 255 x 105', 1.8, 0.4, 16.0, 0.867, 'vent_s4');
+
+-- Frame S5 (FF205), 24 V DC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 300, 300, 24, 'IP54', 0, 'ESTANDAR', NULL, 'FV205-024S-32', 'FV205-024S-35', 'FF205/024-54-0', 'FG205-S-32', 'FG205-S-35', 1, '-', 'IP54 · G3 · 24 V DC', '291 x 291 x 120', 2.6, 0.5, 28.0, 1.517, 'vent_s5'),
+  ('N', 270, 270, 24, 'IP54', 1, 'GRASAS', NULL, 'FV205-024G-32', 'FV205-024G-35', 'FF205/024-54-1', 'FG205-G-32', 'FG205-G-35', 1, 'FM205-G', 'IP54 · G4 · oil · 24 V DC', '291 x 291 x 120', 2.6, 0.5, 28.0, 1.517, 'vent_s5'),
+  ('N', 285, 285, 24, 'IP54', 2, 'INSECTOS', NULL, 'FV205-024I-32', 'FV205-024I-35', 'FF205/024-54-2', 'FG205-I-32', 'FG205-I-35', 1, 'FM205-I', 'IP54 · 1 mm · 24 V DC', '291 x 291 x 120', 2.6, 0.5, 28.0, 1.517, 'vent_s5'),
+  ('N', 225, 225, 24, 'IP54', 3, 'FINO', NULL, 'FV205-024F-32', 'FV205-024F-35', 'FF205/024-54-3', 'FG205-F-32', 'FG205-F-35', 1, 'FM205-F', 'IP54 · M5 · 24 V DC', '291 x 291 x 120', 2.6, 0.5, 28.0, 1.517, 'vent_s5'),
+  ('N', 255, 255, 24, 'IP55', 0, 'ESTANDAR', NULL, 'FV205-024H-32', 'FV205-024H-35', 'FF205/024-55-0', 'FG205-H-32', 'FG205-H-35', 1, '-', 'IP55 · G4 · 24 V DC', '291 x 291 x 120', 2.6, 0.5, 28.0, 1.517, 'vent_s5');
+
+-- Frame S1 (FF201), 48 V DC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 24, 24, 48, 'IP54', 0, 'ESTANDAR', NULL, '-', 'FV201-048S-35', 'FF201/048-54-0', '-', 'FG201-S-35', 1, '-', 'IP54 · G3 · 48 V DC', '116 x 116 x 55', 0.4, 0.1, 3.0, 0.081, 'vent_s1'),
+  ('N', 22, 22, 48, 'IP54', 1, 'GRASAS', NULL, '-', 'FV201-048G-35', 'FF201/048-54-1', '-', 'FG201-G-35', 1, 'FM201-G', 'IP54 · G4 · oil · 48 V DC', '116 x 116 x 55', 0.4, 0.1, 3.0, 0.081, 'vent_s1'),
+  ('N', 23, 23, 48, 'IP54', 2, 'INSECTOS', NULL, '-', 'FV201-048I-35', 'FF201/048-54-2', '-', 'FG201-I-35', 1, 'FM201-I', 'IP54 · 1 mm · 48 V DC', '116 x 116 x 55', 0.4, 0.1, 3.0, 0.081, 'vent_s1'),
+  ('N', 18, 18, 48, 'IP54', 3, 'FINO', NULL, '-', 'FV201-048F-35', 'FF201/048-54-3', '-', 'FG201-F-35', 1, 'FM201-F', 'IP54 · M5 · 48 V DC', '116 x 116 x 55', 0.4, 0.1, 3.0, 0.081, 'vent_s1'),
+  ('N', 20, 20, 48, 'IP55', 0, 'ESTANDAR', NULL, 'FV201-048H-32', 'FV201-048H-35', 'FF201/048-55-0', 'FG201-H-32', 'FG201-H-35', 1, '-', 'IP55 · G4 · 48 V DC', '116 x 116 x 55', 0.4, 0.1, 3.0, 0.081, 'vent_s1');
+
+-- Frame S2 (FF202), 48 V DC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 55, 55, 48, 'IP54', 0, 'ESTANDAR', NULL, 'FV202-048S-32', 'FV202-048S-35', 'FF202/048-54-0', 'FG202-S-32', 'FG202-S-35', 1, '-', 'IP54 · G3 · 48 V DC', '150 x 150 x 70', 0.7, 0.15, 5.0, 0.135, 'vent_s2'),
+  ('N', 50, 50, 48, 'IP54', 1, 'GRASAS', NULL, 'FV202-048G-32', 'FV202-048G-35', 'FF202/048-54-1', 'FG202-G-32', 'FG202-G-35', 1, 'FM202-G', 'IP54 · G4 · oil · 48 V DC', '150 x 150 x 70', 0.7, 0.15, 5.0, 0.135, 'vent_s2'),
+  ('N', 52, 52, 48, 'IP54', 2, 'INSECTOS', NULL, 'FV202-048I-32', 'FV202-048I-35', 'FF202/048-54-2', 'FG202-I-32', 'FG202-I-35', 1, 'FM202-I', 'IP54 · 1 mm · 48 V DC', '150 x 150 x 70', 0.7, 0.15, 5.0, 0.135, 'vent_s2'),
+  ('N', 41, 41, 48, 'IP54', 3, 'FINO', NULL, 'FV202-048F-32', 'FV202-048F-35', 'FF202/048-54-3', 'FG202-F-32', 'FG202-F-35', 1, 'FM202-F', 'IP54 · M5 · 48 V DC', '150 x 150 x 70', 0.7, 0.15, 5.0, 0.135, 'vent_s2'),
+  ('N', 47, 47, 48, 'IP55', 0, 'ESTANDAR', NULL, 'FV202-048H-32', 'FV202-048H-35', 'FF202/048-55-0', 'FG202-H-32', 'FG202-H-35', 1, '-', 'IP55 · G4 · 48 V DC', '150 x 150 x 70', 0.7, 0.15, 5.0, 0.135, 'vent_s2');
+
+-- Frame S3 (FF203), 48 V DC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 105, 105, 48, 'IP54', 0, 'ESTANDAR', NULL, 'FV203-048S-32', 'FV203-048S-35', 'FF203/048-54-0', 'FG203-S-32', 'FG203-S-35', 1, '-', 'IP54 · G3 · 48 V DC', '204 x 204 x 90', 1.1, 0.25, 9.0, 0.244, 'vent_s3'),
+  ('N', 94, 94, 48, 'IP54', 1, 'GRASAS', NULL, 'FV203-048G-32', 'FV203-048G-35', 'FF203/048-54-1', 'FG203-G-32', 'FG203-G-35', 1, 'FM203-G', 'IP54 · G4 · oil · 48 V DC', '204 x 204 x 90', 1.1, 0.25, 9.0, 0.244, 'vent_s3'),
+  ('N', 100, 100, 48, 'IP54', 2, 'INSECTOS', NULL, 'FV203-048I-32', 'FV203-048I-35', 'FF203/048-54-2', 'FG203-I-32', 'FG203-I-35', 1, 'FM203-I', 'IP54 · 1 mm · 48 V DC', '204 x 204 x 90', 1.1, 0.25, 9.0, 0.244, 'vent_s3'),
+  ('N', 79, 79, 48, 'IP54', 3, 'FINO', NULL, 'FV203-048F-32', 'FV203-048F-35', 'FF203/048-54-3', 'FG203-F-32', 'FG203-F-35', 1, 'FM203-F', 'IP54 · M5 · 48 V DC', '204 x 204 x 90', 1.1, 0.25, 9.0, 0.244, 'vent_s3'),
+  ('N', 89, 89, 48, 'IP55', 0, 'ESTANDAR', NULL, 'FV203-048H-32', 'FV203-048H-35', 'FF203/048-55-0', 'FG203-H-32', 'FG203-H-35', 1, '-', 'IP55 · G4 · 48 V DC', '204 x 204 x 90', 1.1, 0.25, 9.0, 0.244, 'vent_s3');
+
+-- Frame S4 (FF204), 48 V DC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 180, 180, 48, 'IP54', 0, 'ESTANDAR', NULL, 'FV204-048S-32', 'FV204-048S-35', 'FF204/048-54-0', 'FG204-S-32', 'FG204-S-35', 1, '-', 'IP54 · G3 · 48 V DC', '255 x 255 x 105', 1.8, 0.4, 16.0, 0.433, 'vent_s4'),
+  ('N', 162, 162, 48, 'IP54', 1, 'GRASAS', NULL, 'FV204-048G-32', 'FV204-048G-35', 'FF204/048-54-1', 'FG204-G-32', 'FG204-G-35', 1, 'FM204-G', 'IP54 · G4 · oil · 48 V DC', '255 x 255 x 105', 1.8, 0.4, 16.0, 0.433, 'vent_s4'),
+  ('N', 171, 171, 48, 'IP54', 2, 'INSECTOS', NULL, 'FV204-048I-32', 'FV204-048I-35', 'FF204/048-54-2', 'FG204-I-32', 'FG204-I-35', 1, 'FM204-I', 'IP54 · 1 mm · 48 V DC', '255 x 255 x 105', 1.8, 0.4, 16.0, 0.433, 'vent_s4'),
+  ('N', 135, 135, 48, 'IP54', 3, 'FINO', NULL, 'FV204-048F-32', 'FV204-048F-35', 'FF204/048-54-3', 'FG204-F-32', 'FG204-F-35', 1, 'FM204-F', 'IP54 · M5 · 48 V DC', '255 x 255 x 105', 1.8, 0.4, 16.0, 0.433, 'vent_s4'),
+  ('N', 153, 153, 48, 'IP55', 0, 'ESTANDAR', NULL, 'FV204-048H-32', 'FV204-048H-35', 'FF204/048-55-0', 'FG204-H-32', 'FG204-H-35', 1, '-', 'IP55 · G4 · 48 V DC', '255 x 255 x 105', 1.8, 0.4, 16.0, 0.433, 'vent_s4');
+
+-- Frame S5 (FF205), 48 V DC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 300, 300, 48, 'IP54', 0, 'ESTANDAR', NULL, 'FV205-048S-32', 'FV205-048S-35', 'FF205/048-54-0', 'FG205-S-32', 'FG205-S-35', 1, '-', 'IP54 · G3 · 48 V DC', '291 x 291 x 120', 2.6, 0.5, 28.0, 0.758, 'vent_s5'),
+  ('N', 270, 270, 48, 'IP54', 1, 'GRASAS', NULL, 'FV205-048G-32', 'FV205-048G-35', 'FF205/048-54-1', 'FG205-G-32', 'FG205-G-35', 1, 'FM205-G', 'IP54 · G4 · oil · 48 V DC', '291 x 291 x 120', 2.6, 0.5, 28.0, 0.758, 'vent_s5'),
+  ('N', 285, 285, 48, 'IP54', 2, 'INSECTOS', NULL, 'FV205-048I-32', 'FV205-048I-35', 'FF205/048-54-2', 'FG205-I-32', 'FG205-I-35', 1, 'FM205-I', 'IP54 · 1 mm · 48 V DC', '291 x 291 x 120', 2.6, 0.5, 28.0, 0.758, 'vent_s5'),
+  ('N', 225, 225, 48, 'IP54', 3, 'FINO', NULL, 'FV205-048F-32', 'FV205-048F-35', 'FF205/048-54-3', 'FG205-F-32', 'FG205-F-35', 1, 'FM205-F', 'IP54 · M5 · 48 V DC', '291 x 291 x 120', 2.6, 0.5, 28.0, 0.758, 'vent_s5'),
+  ('N', 255, 255, 48, 'IP55', 0, 'ESTANDAR', NULL, 'FV205-048H-32', 'FV205-048H-35', 'FF205/048-55-0', 'FG205-H-32', 'FG205-H-35', 1, '-', 'IP55 · G4 · 48 V DC', '291 x 291 x 120', 2.6, 0.5, 28.0, 0.758, 'vent_s5');
+
+-- Frame S1 (FF201), 115 V AC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 24, 27, 115, 'IP54', 0, 'ESTANDAR', NULL, '-', 'FV201-115S-35', 'FF201/115-54-0', '-', 'FG201-S-35', 1, '-', 'IP54 · G3 · 115 V AC', '116 x 116 x 55', 0.4, 0.1, 8.0, 0.09, 'vent_s1'),
+  ('N', 22, 24, 115, 'IP54', 1, 'GRASAS', NULL, '-', 'FV201-115G-35', 'FF201/115-54-1', '-', 'FG201-G-35', 1, 'FM201-G', 'IP54 · G4 · oil · 115 V AC', '116 x 116 x 55', 0.4, 0.1, 8.0, 0.09, 'vent_s1'),
+  ('N', 23, 26, 115, 'IP54', 2, 'INSECTOS', NULL, '-', 'FV201-115I-35', 'FF201/115-54-2', '-', 'FG201-I-35', 1, 'FM201-I', 'IP54 · 1 mm · 115 V AC', '116 x 116 x 55', 0.4, 0.1, 8.0, 0.09, 'vent_s1'),
+  ('N', 18, 20, 115, 'IP54', 3, 'FINO', NULL, '-', 'FV201-115F-35', 'FF201/115-54-3', '-', 'FG201-F-35', 1, 'FM201-F', 'IP54 · M5 · 115 V AC', '116 x 116 x 55', 0.4, 0.1, 8.0, 0.09, 'vent_s1'),
+  ('N', 20, 23, 115, 'IP55', 0, 'ESTANDAR', NULL, 'FV201-115H-32', 'FV201-115H-35', 'FF201/115-55-0', 'FG201-H-32', 'FG201-H-35', 1, '-', 'IP55 · G4 · 115 V AC', '116 x 116 x 55', 0.4, 0.1, 8.0, 0.09, 'vent_s1');
+
+-- Frame S2 (FF202), 115 V AC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 55, 62, 115, 'IP54', 0, 'ESTANDAR', NULL, 'FV202-115S-32', 'FV202-115S-35', 'FF202/115-54-0', 'FG202-S-32', 'FG202-S-35', 1, '-', 'IP54 · G3 · 115 V AC', '150 x 150 x 70', 0.7, 0.15, 14.0, 0.158, 'vent_s2'),
+  ('N', 50, 56, 115, 'IP54', 1, 'GRASAS', NULL, 'FV202-115G-32', 'FV202-115G-35', 'FF202/115-54-1', 'FG202-G-32', 'FG202-G-35', 1, 'FM202-G', 'IP54 · G4 · oil · 115 V AC', '150 x 150 x 70', 0.7, 0.15, 14.0, 0.158, 'vent_s2'),
+  ('N', 52, 59, 115, 'IP54', 2, 'INSECTOS', NULL, 'FV202-115I-32', 'FV202-115I-35', 'FF202/115-54-2', 'FG202-I-32', 'FG202-I-35', 1, 'FM202-I', 'IP54 · 1 mm · 115 V AC', '150 x 150 x 70', 0.7, 0.15, 14.0, 0.158, 'vent_s2'),
+  ('N', 41, 46, 115, 'IP54', 3, 'FINO', NULL, 'FV202-115F-32', 'FV202-115F-35', 'FF202/115-54-3', 'FG202-F-32', 'FG202-F-35', 1, 'FM202-F', 'IP54 · M5 · 115 V AC', '150 x 150 x 70', 0.7, 0.15, 14.0, 0.158, 'vent_s2'),
+  ('N', 47, 53, 115, 'IP55', 0, 'ESTANDAR', NULL, 'FV202-115H-32', 'FV202-115H-35', 'FF202/115-55-0', 'FG202-H-32', 'FG202-H-35', 1, '-', 'IP55 · G4 · 115 V AC', '150 x 150 x 70', 0.7, 0.15, 14.0, 0.158, 'vent_s2');
+
+-- Frame S3 (FF203), 115 V AC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 105, 118, 115, 'IP54', 0, 'ESTANDAR', NULL, 'FV203-115S-32', 'FV203-115S-35', 'FF203/115-54-0', 'FG203-S-32', 'FG203-S-35', 1, '-', 'IP54 · G3 · 115 V AC', '204 x 204 x 90', 1.1, 0.25, 20.0, 0.226, 'vent_s3'),
+  ('N', 94, 106, 115, 'IP54', 1, 'GRASAS', NULL, 'FV203-115G-32', 'FV203-115G-35', 'FF203/115-54-1', 'FG203-G-32', 'FG203-G-35', 1, 'FM203-G', 'IP54 · G4 · oil · 115 V AC', '204 x 204 x 90', 1.1, 0.25, 20.0, 0.226, 'vent_s3'),
+  ('N', 100, 112, 115, 'IP54', 2, 'INSECTOS', NULL, 'FV203-115I-32', 'FV203-115I-35', 'FF203/115-54-2', 'FG203-I-32', 'FG203-I-35', 1, 'FM203-I', 'IP54 · 1 mm · 115 V AC', '204 x 204 x 90', 1.1, 0.25, 20.0, 0.226, 'vent_s3'),
+  ('N', 79, 88, 115, 'IP54', 3, 'FINO', NULL, 'FV203-115F-32', 'FV203-115F-35', 'FF203/115-54-3', 'FG203-F-32', 'FG203-F-35', 1, 'FM203-F', 'IP54 · M5 · 115 V AC', '204 x 204 x 90', 1.1, 0.25, 20.0, 0.226, 'vent_s3'),
+  ('N', 89, 100, 115, 'IP55', 0, 'ESTANDAR', NULL, 'FV203-115H-32', 'FV203-115H-35', 'FF203/115-55-0', 'FG203-H-32', 'FG203-H-35', 1, '-', 'IP55 · G4 · 115 V AC', '204 x 204 x 90', 1.1, 0.25, 20.0, 0.226, 'vent_s3');
+
+-- Frame S4 (FF204), 115 V AC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 180, 202, 115, 'IP54', 0, 'ESTANDAR', NULL, 'FV204-115S-32', 'FV204-115S-35', 'FF204/115-54-0', 'FG204-S-32', 'FG204-S-35', 1, '-', 'IP54 · G3 · 115 V AC', '255 x 255 x 105', 1.8, 0.4, 38.0, 0.43, 'vent_s4'),
+  ('N', 162, 182, 115, 'IP54', 1, 'GRASAS', NULL, 'FV204-115G-32', 'FV204-115G-35', 'FF204/115-54-1', 'FG204-G-32', 'FG204-G-35', 1, 'FM204-G', 'IP54 · G4 · oil · 115 V AC', '255 x 255 x 105', 1.8, 0.4, 38.0, 0.43, 'vent_s4'),
+  ('N', 171, 192, 115, 'IP54', 2, 'INSECTOS', NULL, 'FV204-115I-32', 'FV204-115I-35', 'FF204/115-54-2', 'FG204-I-32', 'FG204-I-35', 1, 'FM204-I', 'IP54 · 1 mm · 115 V AC', '255 x 255 x 105', 1.8, 0.4, 38.0, 0.43, 'vent_s4'),
+  ('N', 135, 152, 115, 'IP54', 3, 'FINO', NULL, 'FV204-115F-32', 'FV204-115F-35', 'FF204/115-54-3', 'FG204-F-32', 'FG204-F-35', 1, 'FM204-F', 'IP54 · M5 · 115 V AC', '255 x 255 x 105', 1.8, 0.4, 38.0, 0.43, 'vent_s4'),
+  ('N', 153, 172, 115, 'IP55', 0, 'ESTANDAR', NULL, 'FV204-115H-32', 'FV204-115H-35', 'FF204/115-55-0', 'FG204-H-32', 'FG204-H-35', 1, '-', 'IP55 · G4 · 115 V AC', '255 x 255 x 105', 1.8, 0.4, 38.0, 0.43, 'vent_s4');
+
+-- Frame S5 (FF205), 115 V AC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 300, 336, 115, 'IP54', 0, 'ESTANDAR', NULL, 'FV205-115S-32', 'FV205-115S-35', 'FF205/115-54-0', 'FG205-S-32', 'FG205-S-35', 1, '-', 'IP54 · G3 · 115 V AC', '291 x 291 x 120', 2.6, 0.5, 55.0, 0.622, 'vent_s5'),
+  ('N', 270, 302, 115, 'IP54', 1, 'GRASAS', NULL, 'FV205-115G-32', 'FV205-115G-35', 'FF205/115-54-1', 'FG205-G-32', 'FG205-G-35', 1, 'FM205-G', 'IP54 · G4 · oil · 115 V AC', '291 x 291 x 120', 2.6, 0.5, 55.0, 0.622, 'vent_s5'),
+  ('N', 285, 319, 115, 'IP54', 2, 'INSECTOS', NULL, 'FV205-115I-32', 'FV205-115I-35', 'FF205/115-54-2', 'FG205-I-32', 'FG205-I-35', 1, 'FM205-I', 'IP54 · 1 mm · 115 V AC', '291 x 291 x 120', 2.6, 0.5, 55.0, 0.622, 'vent_s5'),
+  ('N', 225, 252, 115, 'IP54', 3, 'FINO', NULL, 'FV205-115F-32', 'FV205-115F-35', 'FF205/115-54-3', 'FG205-F-32', 'FG205-F-35', 1, 'FM205-F', 'IP54 · M5 · 115 V AC', '291 x 291 x 120', 2.6, 0.5, 55.0, 0.622, 'vent_s5'),
+  ('N', 255, 286, 115, 'IP55', 0, 'ESTANDAR', NULL, 'FV205-115H-32', 'FV205-115H-35', 'FF205/115-55-0', 'FG205-H-32', 'FG205-H-35', 1, '-', 'IP55 · G4 · 115 V AC', '291 x 291 x 120', 2.6, 0.5, 55.0, 0.622, 'vent_s5');
+
+-- Frame S6 (FF206), 115 V AC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 550, 616, 115, 'IP54', 0, 'ESTANDAR', NULL, 'FV206-115S-32', 'FV206-115S-35', 'FF206/115-54-0', 'FG206-S-32', 'FG206-S-35', 1, '-', 'IP54 · G3 · 115 V AC', '291 x 291 x 150', 3.8, 0.7, 90.0, 1.017, 'vent_s6'),
+  ('N', 495, 554, 115, 'IP54', 1, 'GRASAS', NULL, 'FV206-115G-32', 'FV206-115G-35', 'FF206/115-54-1', 'FG206-G-32', 'FG206-G-35', 1, 'FM206-G', 'IP54 · G4 · oil · 115 V AC', '291 x 291 x 150', 3.8, 0.7, 90.0, 1.017, 'vent_s6'),
+  ('N', 522, 585, 115, 'IP54', 2, 'INSECTOS', NULL, 'FV206-115I-32', 'FV206-115I-35', 'FF206/115-54-2', 'FG206-I-32', 'FG206-I-35', 1, 'FM206-I', 'IP54 · 1 mm · 115 V AC', '291 x 291 x 150', 3.8, 0.7, 90.0, 1.017, 'vent_s6'),
+  ('N', 412, 462, 115, 'IP54', 3, 'FINO', NULL, 'FV206-115F-32', 'FV206-115F-35', 'FF206/115-54-3', 'FG206-F-32', 'FG206-F-35', 1, 'FM206-F', 'IP54 · M5 · 115 V AC', '291 x 291 x 150', 3.8, 0.7, 90.0, 1.017, 'vent_s6'),
+  ('N', 468, 524, 115, 'IP55', 0, 'ESTANDAR', NULL, 'FV206-115H-32', 'FV206-115H-35', 'FF206/115-55-0', 'FG206-H-32', 'FG206-H-35', 1, '-', 'IP55 · G4 · 115 V AC', '291 x 291 x 150', 3.8, 0.7, 90.0, 1.017, 'vent_s6');
+
+-- Frame S7 (FF207), 115 V AC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 850, 952, 115, 'IP54', 0, 'ESTANDAR', NULL, 'FV207-115S-32', 'FV207-115S-35', 'FF207/115-54-0', 'FG207-S-32', 'FG207-S-35', 2, '-', 'IP54 · G3 · 115 V AC', '323 x 323 x 160', 6.0, 1.0, 150.0, 1.696, 'vent_s7'),
+  ('N', 765, 857, 115, 'IP54', 1, 'GRASAS', NULL, 'FV207-115G-32', 'FV207-115G-35', 'FF207/115-54-1', 'FG207-G-32', 'FG207-G-35', 2, 'FM207-G', 'IP54 · G4 · oil · 115 V AC', '323 x 323 x 160', 6.0, 1.0, 150.0, 1.696, 'vent_s7'),
+  ('N', 808, 904, 115, 'IP54', 2, 'INSECTOS', NULL, 'FV207-115I-32', 'FV207-115I-35', 'FF207/115-54-2', 'FG207-I-32', 'FG207-I-35', 2, 'FM207-I', 'IP54 · 1 mm · 115 V AC', '323 x 323 x 160', 6.0, 1.0, 150.0, 1.696, 'vent_s7'),
+  ('N', 638, 714, 115, 'IP54', 3, 'FINO', NULL, 'FV207-115F-32', 'FV207-115F-35', 'FF207/115-54-3', 'FG207-F-32', 'FG207-F-35', 2, 'FM207-F', 'IP54 · M5 · 115 V AC', '323 x 323 x 160', 6.0, 1.0, 150.0, 1.696, 'vent_s7'),
+  ('N', 722, 809, 115, 'IP55', 0, 'ESTANDAR', NULL, 'FV207-115H-32', 'FV207-115H-35', 'FF207/115-55-0', 'FG207-H-32', 'FG207-H-35', 2, '-', 'IP55 · G4 · 115 V AC', '323 x 323 x 160', 6.0, 1.0, 150.0, 1.696, 'vent_s7');
+
+-- Frame S1 (FF201), 230 V AC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 24, 27, 230, 'IP54', 0, 'ESTANDAR', NULL, '-', 'FV201-230S-35', 'FF201/230-54-0', '-', 'FG201-S-35', 1, '-', 'IP54 · G3 · 230 V AC', '116 x 116 x 55', 0.4, 0.1, 8.0, 0.045, 'vent_s1'),
+  ('N', 22, 24, 230, 'IP54', 1, 'GRASAS', NULL, '-', 'FV201-230G-35', 'FF201/230-54-1', '-', 'FG201-G-35', 1, 'FM201-G', 'IP54 · G4 · oil · 230 V AC', '116 x 116 x 55', 0.4, 0.1, 8.0, 0.045, 'vent_s1'),
+  ('N', 23, 26, 230, 'IP54', 2, 'INSECTOS', NULL, '-', 'FV201-230I-35', 'FF201/230-54-2', '-', 'FG201-I-35', 1, 'FM201-I', 'IP54 · 1 mm · 230 V AC', '116 x 116 x 55', 0.4, 0.1, 8.0, 0.045, 'vent_s1'),
+  ('N', 18, 20, 230, 'IP54', 3, 'FINO', NULL, '-', 'FV201-230F-35', 'FF201/230-54-3', '-', 'FG201-F-35', 1, 'FM201-F', 'IP54 · M5 · 230 V AC', '116 x 116 x 55', 0.4, 0.1, 8.0, 0.045, 'vent_s1'),
+  ('N', 20, 23, 230, 'IP55', 0, 'ESTANDAR', NULL, 'FV201-230H-32', 'FV201-230H-35', 'FF201/230-55-0', 'FG201-H-32', 'FG201-H-35', 1, '-', 'IP55 · G4 · 230 V AC', '116 x 116 x 55', 0.4, 0.1, 8.0, 0.045, 'vent_s1');
+
+-- Frame S2 (FF202), 230 V AC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 55, 62, 230, 'IP54', 0, 'ESTANDAR', NULL, 'FV202-230S-32', 'FV202-230S-35', 'FF202/230-54-0', 'FG202-S-32', 'FG202-S-35', 1, '-', 'IP54 · G3 · 230 V AC', '150 x 150 x 70', 0.7, 0.15, 14.0, 0.079, 'vent_s2'),
+  ('N', 50, 56, 230, 'IP54', 1, 'GRASAS', NULL, 'FV202-230G-32', 'FV202-230G-35', 'FF202/230-54-1', 'FG202-G-32', 'FG202-G-35', 1, 'FM202-G', 'IP54 · G4 · oil · 230 V AC', '150 x 150 x 70', 0.7, 0.15, 14.0, 0.079, 'vent_s2'),
+  ('N', 52, 59, 230, 'IP54', 2, 'INSECTOS', NULL, 'FV202-230I-32', 'FV202-230I-35', 'FF202/230-54-2', 'FG202-I-32', 'FG202-I-35', 1, 'FM202-I', 'IP54 · 1 mm · 230 V AC', '150 x 150 x 70', 0.7, 0.15, 14.0, 0.079, 'vent_s2'),
+  ('N', 41, 46, 230, 'IP54', 3, 'FINO', NULL, 'FV202-230F-32', 'FV202-230F-35', 'FF202/230-54-3', 'FG202-F-32', 'FG202-F-35', 1, 'FM202-F', 'IP54 · M5 · 230 V AC', '150 x 150 x 70', 0.7, 0.15, 14.0, 0.079, 'vent_s2'),
+  ('N', 47, 53, 230, 'IP55', 0, 'ESTANDAR', NULL, 'FV202-230H-32', 'FV202-230H-35', 'FF202/230-55-0', 'FG202-H-32', 'FG202-H-35', 1, '-', 'IP55 · G4 · 230 V AC', '150 x 150 x 70', 0.7, 0.15, 14.0, 0.079, 'vent_s2');
+
+-- Frame S3 (FF203), 230 V AC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 105, 118, 230, 'IP54', 0, 'ESTANDAR', NULL, 'FV203-230S-32', 'FV203-230S-35', 'FF203/230-54-0', 'FG203-S-32', 'FG203-S-35', 1, '-', 'IP54 · G3 · 230 V AC', '204 x 204 x 90', 1.1, 0.25, 20.0, 0.113, 'vent_s3'),
+  ('N', 94, 106, 230, 'IP54', 1, 'GRASAS', NULL, 'FV203-230G-32', 'FV203-230G-35', 'FF203/230-54-1', 'FG203-G-32', 'FG203-G-35', 1, 'FM203-G', 'IP54 · G4 · oil · 230 V AC', '204 x 204 x 90', 1.1, 0.25, 20.0, 0.113, 'vent_s3'),
+  ('N', 100, 112, 230, 'IP54', 2, 'INSECTOS', NULL, 'FV203-230I-32', 'FV203-230I-35', 'FF203/230-54-2', 'FG203-I-32', 'FG203-I-35', 1, 'FM203-I', 'IP54 · 1 mm · 230 V AC', '204 x 204 x 90', 1.1, 0.25, 20.0, 0.113, 'vent_s3'),
+  ('N', 79, 88, 230, 'IP54', 3, 'FINO', NULL, 'FV203-230F-32', 'FV203-230F-35', 'FF203/230-54-3', 'FG203-F-32', 'FG203-F-35', 1, 'FM203-F', 'IP54 · M5 · 230 V AC', '204 x 204 x 90', 1.1, 0.25, 20.0, 0.113, 'vent_s3'),
+  ('N', 89, 100, 230, 'IP55', 0, 'ESTANDAR', NULL, 'FV203-230H-32', 'FV203-230H-35', 'FF203/230-55-0', 'FG203-H-32', 'FG203-H-35', 1, '-', 'IP55 · G4 · 230 V AC', '204 x 204 x 90', 1.1, 0.25, 20.0, 0.113, 'vent_s3');
+
+-- Frame S4 (FF204), 230 V AC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 180, 202, 230, 'IP54', 0, 'ESTANDAR', NULL, 'FV204-230S-32', 'FV204-230S-35', 'FF204/230-54-0', 'FG204-S-32', 'FG204-S-35', 1, '-', 'IP54 · G3 · 230 V AC', '255 x 255 x 105', 1.8, 0.4, 38.0, 0.215, 'vent_s4'),
+  ('N', 162, 182, 230, 'IP54', 1, 'GRASAS', NULL, 'FV204-230G-32', 'FV204-230G-35', 'FF204/230-54-1', 'FG204-G-32', 'FG204-G-35', 1, 'FM204-G', 'IP54 · G4 · oil · 230 V AC', '255 x 255 x 105', 1.8, 0.4, 38.0, 0.215, 'vent_s4'),
+  ('N', 171, 192, 230, 'IP54', 2, 'INSECTOS', NULL, 'FV204-230I-32', 'FV204-230I-35', 'FF204/230-54-2', 'FG204-I-32', 'FG204-I-35', 1, 'FM204-I', 'IP54 · 1 mm · 230 V AC', '255 x 255 x 105', 1.8, 0.4, 38.0, 0.215, 'vent_s4'),
+  ('N', 135, 152, 230, 'IP54', 3, 'FINO', NULL, 'FV204-230F-32', 'FV204-230F-35', 'FF204/230-54-3', 'FG204-F-32', 'FG204-F-35', 1, 'FM204-F', 'IP54 · M5 · 230 V AC', '255 x 255 x 105', 1.8, 0.4, 38.0, 0.215, 'vent_s4'),
+  ('N', 153, 172, 230, 'IP55', 0, 'ESTANDAR', NULL, 'FV204-230H-32', 'FV204-230H-35', 'FF204/230-55-0', 'FG204-H-32', 'FG204-H-35', 1, '-', 'IP55 · G4 · 230 V AC', '255 x 255 x 105', 1.8, 0.4, 38.0, 0.215, 'vent_s4');
+
+-- Frame S5 (FF205), 230 V AC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 300, 336, 230, 'IP54', 0, 'ESTANDAR', NULL, 'FV205-230S-32', 'FV205-230S-35', 'FF205/230-54-0', 'FG205-S-32', 'FG205-S-35', 1, '-', 'IP54 · G3 · 230 V AC', '291 x 291 x 120', 2.6, 0.5, 55.0, 0.311, 'vent_s5'),
+  ('N', 270, 302, 230, 'IP54', 1, 'GRASAS', NULL, 'FV205-230G-32', 'FV205-230G-35', 'FF205/230-54-1', 'FG205-G-32', 'FG205-G-35', 1, 'FM205-G', 'IP54 · G4 · oil · 230 V AC', '291 x 291 x 120', 2.6, 0.5, 55.0, 0.311, 'vent_s5'),
+  ('N', 285, 319, 230, 'IP54', 2, 'INSECTOS', NULL, 'FV205-230I-32', 'FV205-230I-35', 'FF205/230-54-2', 'FG205-I-32', 'FG205-I-35', 1, 'FM205-I', 'IP54 · 1 mm · 230 V AC', '291 x 291 x 120', 2.6, 0.5, 55.0, 0.311, 'vent_s5'),
+  ('N', 225, 252, 230, 'IP54', 3, 'FINO', NULL, 'FV205-230F-32', 'FV205-230F-35', 'FF205/230-54-3', 'FG205-F-32', 'FG205-F-35', 1, 'FM205-F', 'IP54 · M5 · 230 V AC', '291 x 291 x 120', 2.6, 0.5, 55.0, 0.311, 'vent_s5'),
+  ('N', 255, 286, 230, 'IP55', 0, 'ESTANDAR', NULL, 'FV205-230H-32', 'FV205-230H-35', 'FF205/230-55-0', 'FG205-H-32', 'FG205-H-35', 1, '-', 'IP55 · G4 · 230 V AC', '291 x 291 x 120', 2.6, 0.5, 55.0, 0.311, 'vent_s5');
+
+-- Frame S6 (FF206), 230 V AC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 550, 616, 230, 'IP54', 0, 'ESTANDAR', NULL, 'FV206-230S-32', 'FV206-230S-35', 'FF206/230-54-0', 'FG206-S-32', 'FG206-S-35', 1, '-', 'IP54 · G3 · 230 V AC', '291 x 291 x 150', 3.8, 0.7, 90.0, 0.509, 'vent_s6'),
+  ('N', 495, 554, 230, 'IP54', 1, 'GRASAS', NULL, 'FV206-230G-32', 'FV206-230G-35', 'FF206/230-54-1', 'FG206-G-32', 'FG206-G-35', 1, 'FM206-G', 'IP54 · G4 · oil · 230 V AC', '291 x 291 x 150', 3.8, 0.7, 90.0, 0.509, 'vent_s6'),
+  ('N', 522, 585, 230, 'IP54', 2, 'INSECTOS', NULL, 'FV206-230I-32', 'FV206-230I-35', 'FF206/230-54-2', 'FG206-I-32', 'FG206-I-35', 1, 'FM206-I', 'IP54 · 1 mm · 230 V AC', '291 x 291 x 150', 3.8, 0.7, 90.0, 0.509, 'vent_s6'),
+  ('N', 412, 462, 230, 'IP54', 3, 'FINO', NULL, 'FV206-230F-32', 'FV206-230F-35', 'FF206/230-54-3', 'FG206-F-32', 'FG206-F-35', 1, 'FM206-F', 'IP54 · M5 · 230 V AC', '291 x 291 x 150', 3.8, 0.7, 90.0, 0.509, 'vent_s6'),
+  ('N', 468, 524, 230, 'IP55', 0, 'ESTANDAR', NULL, 'FV206-230H-32', 'FV206-230H-35', 'FF206/230-55-0', 'FG206-H-32', 'FG206-H-35', 1, '-', 'IP55 · G4 · 230 V AC', '291 x 291 x 150', 3.8, 0.7, 90.0, 0.509, 'vent_s6');
+
+-- Frame S7 (FF207), 230 V AC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 850, 952, 230, 'IP54', 0, 'ESTANDAR', NULL, 'FV207-230S-32', 'FV207-230S-35', 'FF207/230-54-0', 'FG207-S-32', 'FG207-S-35', 2, '-', 'IP54 · G3 · 230 V AC', '323 x 323 x 160', 6.0, 1.0, 150.0, 0.848, 'vent_s7'),
+  ('N', 765, 857, 230, 'IP54', 1, 'GRASAS', NULL, 'FV207-230G-32', 'FV207-230G-35', 'FF207/230-54-1', 'FG207-G-32', 'FG207-G-35', 2, 'FM207-G', 'IP54 · G4 · oil · 230 V AC', '323 x 323 x 160', 6.0, 1.0, 150.0, 0.848, 'vent_s7'),
+  ('N', 808, 904, 230, 'IP54', 2, 'INSECTOS', NULL, 'FV207-230I-32', 'FV207-230I-35', 'FF207/230-54-2', 'FG207-I-32', 'FG207-I-35', 2, 'FM207-I', 'IP54 · 1 mm · 230 V AC', '323 x 323 x 160', 6.0, 1.0, 150.0, 0.848, 'vent_s7'),
+  ('N', 638, 714, 230, 'IP54', 3, 'FINO', NULL, 'FV207-230F-32', 'FV207-230F-35', 'FF207/230-54-3', 'FG207-F-32', 'FG207-F-35', 2, 'FM207-F', 'IP54 · M5 · 230 V AC', '323 x 323 x 160', 6.0, 1.0, 150.0, 0.848, 'vent_s7'),
+  ('N', 722, 809, 230, 'IP55', 0, 'ESTANDAR', NULL, 'FV207-230H-32', 'FV207-230H-35', 'FF207/230-55-0', 'FG207-H-32', 'FG207-H-35', 2, '-', 'IP55 · G4 · 230 V AC', '323 x 323 x 160', 6.0, 1.0, 150.0, 0.848, 'vent_s7');
+
+-- Frame S5 (FF205), 400 V AC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 300, 336, 400, 'IP54', 0, 'ESTANDAR', NULL, 'FV205-400S-32', 'FV205-400S-35', 'FF205/400-54-0', 'FG205-S-32', 'FG205-S-35', 1, '-', 'IP54 · G3 · 400 V AC', '291 x 291 x 120', 2.6, 0.5, 61.0, 0.198, 'vent_s5'),
+  ('N', 270, 302, 400, 'IP54', 1, 'GRASAS', NULL, 'FV205-400G-32', 'FV205-400G-35', 'FF205/400-54-1', 'FG205-G-32', 'FG205-G-35', 1, 'FM205-G', 'IP54 · G4 · oil · 400 V AC', '291 x 291 x 120', 2.6, 0.5, 61.0, 0.198, 'vent_s5'),
+  ('N', 285, 319, 400, 'IP54', 2, 'INSECTOS', NULL, 'FV205-400I-32', 'FV205-400I-35', 'FF205/400-54-2', 'FG205-I-32', 'FG205-I-35', 1, 'FM205-I', 'IP54 · 1 mm · 400 V AC', '291 x 291 x 120', 2.6, 0.5, 61.0, 0.198, 'vent_s5'),
+  ('N', 225, 252, 400, 'IP54', 3, 'FINO', NULL, 'FV205-400F-32', 'FV205-400F-35', 'FF205/400-54-3', 'FG205-F-32', 'FG205-F-35', 1, 'FM205-F', 'IP54 · M5 · 400 V AC', '291 x 291 x 120', 2.6, 0.5, 61.0, 0.198, 'vent_s5'),
+  ('N', 255, 286, 400, 'IP55', 0, 'ESTANDAR', NULL, 'FV205-400H-32', 'FV205-400H-35', 'FF205/400-55-0', 'FG205-H-32', 'FG205-H-35', 1, '-', 'IP55 · G4 · 400 V AC', '291 x 291 x 120', 2.6, 0.5, 61.0, 0.198, 'vent_s5');
+
+-- Frame S6 (FF206), 400 V AC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 550, 616, 400, 'IP54', 0, 'ESTANDAR', NULL, 'FV206-400S-32', 'FV206-400S-35', 'FF206/400-54-0', 'FG206-S-32', 'FG206-S-35', 1, '-', 'IP54 · G3 · 400 V AC', '291 x 291 x 150', 3.8, 0.7, 99.0, 0.322, 'vent_s6'),
+  ('N', 495, 554, 400, 'IP54', 1, 'GRASAS', NULL, 'FV206-400G-32', 'FV206-400G-35', 'FF206/400-54-1', 'FG206-G-32', 'FG206-G-35', 1, 'FM206-G', 'IP54 · G4 · oil · 400 V AC', '291 x 291 x 150', 3.8, 0.7, 99.0, 0.322, 'vent_s6'),
+  ('N', 522, 585, 400, 'IP54', 2, 'INSECTOS', NULL, 'FV206-400I-32', 'FV206-400I-35', 'FF206/400-54-2', 'FG206-I-32', 'FG206-I-35', 1, 'FM206-I', 'IP54 · 1 mm · 400 V AC', '291 x 291 x 150', 3.8, 0.7, 99.0, 0.322, 'vent_s6'),
+  ('N', 412, 462, 400, 'IP54', 3, 'FINO', NULL, 'FV206-400F-32', 'FV206-400F-35', 'FF206/400-54-3', 'FG206-F-32', 'FG206-F-35', 1, 'FM206-F', 'IP54 · M5 · 400 V AC', '291 x 291 x 150', 3.8, 0.7, 99.0, 0.322, 'vent_s6'),
+  ('N', 468, 524, 400, 'IP55', 0, 'ESTANDAR', NULL, 'FV206-400H-32', 'FV206-400H-35', 'FF206/400-55-0', 'FG206-H-32', 'FG206-H-35', 1, '-', 'IP55 · G4 · 400 V AC', '291 x 291 x 150', 3.8, 0.7, 99.0, 0.322, 'vent_s6');
+
+-- Frame S7 (FF207), 400 V AC: IP54 standard, greasy, insect, fine filter; IP55.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 850, 952, 400, 'IP54', 0, 'ESTANDAR', NULL, 'FV207-400S-32', 'FV207-400S-35', 'FF207/400-54-0', 'FG207-S-32', 'FG207-S-35', 2, '-', 'IP54 · G3 · 400 V AC', '323 x 323 x 160', 6.0, 1.0, 165.0, 0.536, 'vent_s7'),
+  ('N', 765, 857, 400, 'IP54', 1, 'GRASAS', NULL, 'FV207-400G-32', 'FV207-400G-35', 'FF207/400-54-1', 'FG207-G-32', 'FG207-G-35', 2, 'FM207-G', 'IP54 · G4 · oil · 400 V AC', '323 x 323 x 160', 6.0, 1.0, 165.0, 0.536, 'vent_s7'),
+  ('N', 808, 904, 400, 'IP54', 2, 'INSECTOS', NULL, 'FV207-400I-32', 'FV207-400I-35', 'FF207/400-54-2', 'FG207-I-32', 'FG207-I-35', 2, 'FM207-I', 'IP54 · 1 mm · 400 V AC', '323 x 323 x 160', 6.0, 1.0, 165.0, 0.536, 'vent_s7'),
+  ('N', 638, 714, 400, 'IP54', 3, 'FINO', NULL, 'FV207-400F-32', 'FV207-400F-35', 'FF207/400-54-3', 'FG207-F-32', 'FG207-F-35', 2, 'FM207-F', 'IP54 · M5 · 400 V AC', '323 x 323 x 160', 6.0, 1.0, 165.0, 0.536, 'vent_s7'),
+  ('N', 722, 809, 400, 'IP55', 0, 'ESTANDAR', NULL, 'FV207-400H-32', 'FV207-400H-35', 'FF207/400-55-0', 'FG207-H-32', 'FG207-H-35', 2, '-', 'IP55 · G4 · 400 V AC', '323 x 323 x 160', 6.0, 1.0, 165.0, 0.536, 'vent_s7');
+
+-- IP55 hoods, one per frame and kind: TIPO -2 coated steel RAL 7035, -3 stainless steel.
+INSERT INTO ventiladores (BORRADO, CAUDAL_50, CAUDAL_60, VOLTAJE, IP, TIPO, TIPO_FILTRO, CAPOIP55, VENTILADOR_RAL7032, VENTILADOR_RAL7035, VENTILADOR_RAL7032_NOXEL, REJILLA_7032, REJILLA_7035, NUM_REJILLAS, FILTRO, funcion, dimension, peso, peso_rejilla, potencia, imax, MODELO_DIBUJO) VALUES
+  ('N', 0, 0, 0, 'IP55', -2, 'CAPO', 'FH201-35', '-', '-', 'FF201', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'vent_s1'),
+  ('N', 0, 0, 0, 'IP55', -3, 'CAPO', 'FH201-X', '-', '-', 'FF201', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'vent_s1'),
+  ('N', 0, 0, 0, 'IP55', -2, 'CAPO', 'FH202-35', '-', '-', 'FF202', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'vent_s2'),
+  ('N', 0, 0, 0, 'IP55', -3, 'CAPO', 'FH202-X', '-', '-', 'FF202', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'vent_s2'),
+  ('N', 0, 0, 0, 'IP55', -2, 'CAPO', 'FH203-35', '-', '-', 'FF203', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'vent_s3'),
+  ('N', 0, 0, 0, 'IP55', -3, 'CAPO', 'FH203-X', '-', '-', 'FF203', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'vent_s3'),
+  ('N', 0, 0, 0, 'IP55', -2, 'CAPO', 'FH204-35', '-', '-', 'FF204', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'vent_s4'),
+  ('N', 0, 0, 0, 'IP55', -3, 'CAPO', 'FH204-X', '-', '-', 'FF204', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'vent_s4'),
+  ('N', 0, 0, 0, 'IP55', -2, 'CAPO', 'FH205-35', '-', '-', 'FF205', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'vent_s5'),
+  ('N', 0, 0, 0, 'IP55', -3, 'CAPO', 'FH205-X', '-', '-', 'FF205', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'vent_s5'),
+  ('N', 0, 0, 0, 'IP55', -2, 'CAPO', 'FH206-35', '-', '-', 'FF206', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'vent_s6'),
+  ('N', 0, 0, 0, 'IP55', -3, 'CAPO', 'FH206-X', '-', '-', 'FF206', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'vent_s6'),
+  ('N', 0, 0, 0, 'IP55', -2, 'CAPO', 'FH207-35', '-', '-', 'FF207', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'vent_s7'),
+  ('N', 0, 0, 0, 'IP55', -3, 'CAPO', 'FH207-X', '-', '-', 'FF207', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'vent_s7');

@@ -1,0 +1,26 @@
+#pragma once
+// The standard failure box: a step that fails is reported and the caller goes on.
+#include "common/failure.h"
+
+#include <QString>
+#include <functional>
+
+// The failure that the exception being handled stands for; call it inside a catch block.
+// A Failure is returned as it is; any other exception becomes a Failure with its text.
+Failure currentFailure();
+
+// "Error en '<procedure>' # <number> fue generado por <source>" CR <text>.
+QString errorBoxText(const QString &procedureName, const Failure &failure);
+// Shows the standard failure box through the prompts: that text, title "Error", OK.
+void showErrorBox(const QString &procedureName, const Failure &failure);
+// Runs one step of a procedure; a failure is shown in the standard box under the
+// procedure's name. Returns true when the step ran through.
+bool runStep(const QString &procedureName, const std::function<void()> &step);
+
+// The box of a failure while the main window loads: text 1019, the failure's text,
+// text 1020 and the line; title text 1021 followed by " ; Form_Load".
+QString startupErrorBoxText(const Failure &failure, int line);
+QString startupErrorBoxTitle();
+void showStartupErrorBox(const Failure &failure, int line);
+// Runs one step of the start-up, numbered by its line; true when it ran through.
+bool runStartupStep(int line, const std::function<void()> &step);

@@ -1,0 +1,139 @@
+#include "common/qt_prompts_dialog.h"
+
+#include "common/texts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+QMessageBox::StandardButton standardButton(Prompts::Answer answer)
+{
+    switch (answer) {
+    case Prompts::Answer::Ok: return QMessageBox::Ok;
+    case Prompts::Answer::Cancel: return QMessageBox::Cancel;
+    case Prompts::Answer::Abort: return QMessageBox::Abort;
+    case Prompts::Answer::Retry: return QMessageBox::Retry;
+    case Prompts::Answer::Ignore: return QMessageBox::Ignore;
+    case Prompts::Answer::Yes: return QMessageBox::Yes;
+    case Prompts::Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon messageIcon(Prompts::Icon icon)
+{
+    switch (icon) {
+    case Prompts::Icon::None: return QMessageBox::NoIcon;
+    case Prompts::Icon::Critical: return QMessageBox::Critical;
+    case Prompts::Icon::Question: return QMessageBox::Question;
+    case Prompts::Icon::Exclamation: return QMessageBox::Warning;
+    case Prompts::Icon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Box texts break lines with CR LF or a lone CR; a label needs LF.
+QString displayText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QString boxTitle(const QString &title)
+{
+    if (!title.isEmpty())
+        return title;
+    const QString display = QGuiApplication::applicationDisplayName();
+    return display.isEmpty() ? QCoreApplication::applicationName() : display;
+}
+
+// A box waits for the user with the normal pointer, whatever the caller had set.
+class ArrowWhileOpen
+{
+public:
+    ArrowWhileOpen() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~ArrowWhileOpen() { QGuiApplication::restoreOverrideCursor(); }
+};
+} // namespace
+
+QtPrompts::QtPrompts(QWidget *parent) : m_parent(parent) {}
+
+QWidget *QtPrompts::owner() const
+{
+    return m_parent ? m_parent : QApplication::activeWindow();
+}
+
+Prompts::Answer QtPrompts::message(const QString &text, const QString &title, Icon icon,
+                                   Buttons buttons, DefaultButton defaultButton)
+{
+    QMessageBox box(owner());
+    box.setIcon(messageIcon(icon));
+    box.setWindowTitle(boxTitle(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(text));
+    const QList<Answer> answers = answersOf(buttons);
+    for (Answer a : answers)
+        box.addButton(standardButton(a));
+    box.setDefaultButton(standardButton(defaultAnswer(buttons, defaultButton)));
+    box.setEscapeButton(box.button(standardButton(escapeAnswer(buttons))));
+    ArrowWhileOpen arrow;
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    for (Answer a : answers)
+        if (clicked && clicked == box.button(standardButton(a)))
+            return a;
+    return escapeAnswer(buttons);
+}
+
+QString QtPrompts::inputBox(const QString &message, const QString &title,
+                            const QString &defaultAnswer)
+{
+    QInputDialog dialog(owner());
+    dialog.setWindowTitle(boxTitle(title));
+    dialog.setLabelText(displayText(message));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(defaultAnswer.trimmed());
+    if (Texts::contains(1005))
+        dialog.setOkButtonText(Cargar_Texto(1005));
+    if (Texts::contains(198))
+        dialog.setCancelButtonText(Cargar_Texto(198));
+    ArrowWhileOpen arrow;
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
+}
+
+QString QtPrompts::fileDialog(const FileRequest &request, bool save)
+{
+    QFileDialog dialog(owner(), boxTitle(request.title), request.folder);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = nameFilters(request.filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!request.defaultExtension.isEmpty())
+        dialog.setDefaultSuffix(request.defaultExtension);
+    if (save && !request.confirmOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    ArrowWhileOpen arrow;
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+QString QtPrompts::openFileName(const FileRequest &request)
+{
+    return fileDialog(request, false);
+}
+
+QString QtPrompts::saveFileName(const FileRequest &request)
+{
+    return fileDialog(request, true);
+}

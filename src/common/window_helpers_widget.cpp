@@ -1,0 +1,70 @@
+#include "common/window_helpers_widget.h"
+
+#include "common/input_helpers.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextEdit>
+#include <QWidget>
+
+bool isTextBox(const QWidget *widget)
+{
+    if (!widget)
+        return false;
+    if (qobject_cast<const QLineEdit *>(widget)) {
+        const QWidget *parent = widget->parentWidget();
+        return !qobject_cast<const QComboBox *>(parent) && !qobject_cast<const QAbstractSpinBox *>(parent);
+    }
+    return qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
+}
+
+void Tecla_Siguiente_Campo(QWidget *window, int keyCode)
+{
+    if (keyCode == KeyCode::Enter || keyCode == KeyCode::Up || keyCode == KeyCode::Down) {
+        QWidget *focus = window ? window->focusWidget() : nullptr;
+        if (!focus)
+            focus = QApplication::focusWidget();
+        if (isTextBox(focus)) {
+            // Tab moves on; a multi-line box must not take it as a character meanwhile.
+            auto *edit = qobject_cast<QTextEdit *>(focus);
+            auto *plain = qobject_cast<QPlainTextEdit *>(focus);
+            const bool editTabs = edit && !edit->tabChangesFocus();
+            const bool plainTabs = plain && !plain->tabChangesFocus();
+            if (editTabs)
+                edit->setTabChangesFocus(true);
+            if (plainTabs)
+                plain->setTabChangesFocus(true);
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(focus, &tab);
+            if (editTabs)
+                edit->setTabChangesFocus(false);
+            if (plainTabs)
+                plain->setTabChangesFocus(false);
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+QPoint centredTopLeft(const QRect &screen, const QSize &window)
+{
+    const int top = (screen.height() - window.height()) / 2;
+    const int left = (screen.width() - window.width()) / 2;
+    return QPoint(screen.x() + left, screen.y() + top);
+}
+
+void Centrar_Formulario(QWidget *window)
+{
+    if (!window)
+        return;
+    QScreen *screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    window->move(centredTopLeft(screen->geometry(), window->frameGeometry().size()));
+}
