@@ -1,7 +1,8 @@
 #include "report/report_viewer_window.h"
 
+#include "common/prompts.h"
 #include "common/texts.h"
-#include "report/report_alerts.h"
+#include "common/window_helpers_widget.h"
 #include "report/sheet_services.h"
 #include "report/sheet_view.h"
 
@@ -11,12 +12,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 
@@ -42,7 +41,7 @@ void loadStep(const std::function<void()> &step)
     try {
         step();
     } catch (const std::exception &e) {
-        showReportAlert(QString::fromUtf8(e.what()));
+        Prompts::instance().message(QString::fromUtf8(e.what()), QString());
     }
 }
 
@@ -191,11 +190,6 @@ frm_ver *frm_ver::instance()
 frm_ver::frm_ver(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frm_ver"));
-    if (!reportAlertHandlerSet()) {
-        setReportAlertHandler([](const QString &text) {
-            QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(), text);
-        });
-    }
     setWindowTitle(QStringLiteral("Informe"));
     QFont design(QStringLiteral("Arial"));
     design.setPointSizeF(9.75);
@@ -357,12 +351,7 @@ void frm_ver::Form_Load()
             button->setToolTip(Cargar_Texto(text));
     });
     loadStep([this] { setWindowTitle(QString()); });
-    loadStep([this] {
-        if (isWindow() && screen()) {
-            const QRect s = screen()->availableGeometry();
-            move(s.left() + (s.width() - width()) / 2, s.top() + (s.height() - height()) / 2);
-        }
-    });
+    loadStep([this] { Centrar_Formulario(this); });
     ReportGrids &grids = reportGrids();
     for (int n : {1, 2, 3, 4, 5, 6, 7, 9}) {
         loadStep([&grids, n] {

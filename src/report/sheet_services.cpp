@@ -1,9 +1,9 @@
 #include "report/sheet_services.h"
 
 #include "common/failure.h"
+#include "common/prompts.h"
 #include "common/program_paths.h"
 #include "common/texts.h"
-#include "report/report_alerts.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -12,6 +12,8 @@ qint16 Fila_Esquema = 0;
 
 namespace {
 constexpr int kLastColumn = 19;
+
+void showMessage(const QString &text) { Prompts::instance().message(text, QString()); }
 
 QString footerText(int k) { return Cargar_Texto(9971 + k).left(254); }
 
@@ -144,7 +146,7 @@ void cargar_esquema_fpSpread(QString &nombre, QString &posicion, Workbook &grid,
         }
         sheet.selectBlock(1, 1, 1, 1);
     } catch (const std::exception &e) {
-        showReportAlert(Cargar_Texto(1120) + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
+        showMessage(Cargar_Texto(1120) + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
     }
 }
 
@@ -156,7 +158,7 @@ void CrearFooter_fpSpread(Workbook &grid, qint16 pagina, qint16 fila, qint16 col
         try {
             s();
         } catch (const std::exception &e) {
-            showReportAlert(QString::fromUtf8(e.what()));
+            showMessage(QString::fromUtf8(e.what()));
         }
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Services the page builders call after writing their cells: the equipment diagram placed
-// over a block of a page, and the disclaimer footer. Their message boxes go through
-// showReportAlert.
+// over a block of a page, and the disclaimer footer. Their message boxes go through the
+// prompts.
 #include "report/workbook.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 // The page list built from the present flags, and the navigation over it.
-#include "print_qt.h"
+#include "../support/print_qt.h"
 #include "common/program_paths.h"
-#include "report/report_alerts.h"
+#include "common/scripted_prompts.h"
 #include "report/report_page_list.h"
 #include "report/report_state.h"
 
@@ -30,14 +30,12 @@ class PageListTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_previous = setReportAlertHandler([this](const QString &t) { alerts << t; });
         Dibujo_Ventilador.clear();
         Dibujo_Ventilador_2.clear();
     }
     void TearDown() override
     {
         setFlags({});
-        setReportAlertHandler(m_previous);
         ProgramPaths::setProgramFolder(QString());
     }
 
@@ -60,8 +58,15 @@ protected:
 
     ReportGrids grids;
     ReportPageList list;
-    ReportAlertHandler m_previous;
-    QStringList alerts;
+    QStringList alerts() const
+    {
+        QStringList texts;
+        for (const auto &box : prompts.shown(ScriptedPrompts::Kind::Message))
+            texts << box.text;
+        return texts;
+    }
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
 };
 } // namespace
 
@@ -169,5 +174,5 @@ TEST_F(PageListTest, fanDiagramsArePlacedOnlyForAPlainFanReport)
     ASSERT_EQ(fans.pictureRegions().size(), 1u);
     EXPECT_EQ(fans.pictureRegions().front().block, Block::ofSpan(4, 43, 15, 12));
     EXPECT_TRUE(Dibujo_Ventilador_2.isEmpty());
-    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_TRUE(alerts().isEmpty());
 }

@@ -1,7 +1,7 @@
 // The report viewer window: its controls, its load from the templates and its navigation.
 #include "common/program_paths.h"
 #include "common/texts.h"
-#include "report/report_alerts.h"
+#include "common/scripted_prompts.h"
 #include "report/report_state.h"
 #include "report/report_viewer_window.h"
 #include "report/sheet_view.h"
@@ -31,16 +31,21 @@ protected:
         ProgramPaths::setProgramFolder(QStringLiteral(VETRISOL_PROGRAM_DIR));
         Texts::clear();
         ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv")));
-        m_previous = setReportAlertHandler([this](const QString &t) { alerts << t; });
     }
     void TearDown() override
     {
         Informe_Ventiladores = Informe_Resistencias = Informe_Datalogger = 0;
-        setReportAlertHandler(m_previous);
         ProgramPaths::setProgramFolder(QString());
     }
-    ReportAlertHandler m_previous;
-    QStringList alerts;
+    QStringList alerts() const
+    {
+        QStringList texts;
+        for (const auto &box : prompts.shown(ScriptedPrompts::Kind::Message))
+            texts << box.text;
+        return texts;
+    }
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
 };
 } // namespace
 
@@ -76,7 +81,7 @@ TEST_F(ViewerWindow, buildsWithItsControlsFoundByName)
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(viewer.pb_next1, &enter);
     EXPECT_EQ(viewer.status->text(), QStringLiteral("Go to the next page"));
-    EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u'|').toStdString();
 }
 
 TEST_F(ViewerWindow, loadsEveryTemplateShowsPageOneAndNavigates)
@@ -121,7 +126,7 @@ TEST_F(ViewerWindow, loadsEveryTemplateShowsPageOneAndNavigates)
     EXPECT_EQ(viewer.fld_numero1->text(), QStringLiteral("3"));
     viewer.pb_first1_Click();
     EXPECT_TRUE(viewer.fpSpread1->isVisibleTo(&viewer));
-    EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u'|').toStdString();
 }
 
 TEST_F(ViewerWindow, theUserCannotCloseItButTheProgramCan)

@@ -1,5 +1,5 @@
 // The sheet model: spans, clearing and deleting rows, row counts, hidden rows, pictures.
-#include "print_qt.h"
+#include "../support/print_qt.h"
 #include "common/failure.h"
 #include "report/sheet.h"
 #include "report/sheet_painter.h"

@@ -1,8 +1,8 @@
 // Diagrams and footer placed on the report pages, and the temperature note.
-#include "print_qt.h"
+#include "../support/print_qt.h"
 #include "common/program_paths.h"
 #include "common/texts.h"
-#include "report/report_alerts.h"
+#include "common/scripted_prompts.h"
 #include "report/report_pages.h"
 #include "report/sheet_services.h"
 #include "report/temperature_note.h"
@@ -28,11 +28,9 @@ protected:
         ProgramPaths::setProgramFolder(m_dir.path());
         Texts::clear();
         ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv")));
-        m_previous = setReportAlertHandler([this](const QString &t) { alerts << t; });
     }
     void TearDown() override
     {
-        setReportAlertHandler(m_previous);
         ProgramPaths::setProgramFolder(QString());
     }
 
@@ -51,8 +49,15 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    ReportAlertHandler m_previous;
-    QStringList alerts;
+    QStringList alerts() const
+    {
+        QStringList texts;
+        for (const auto &box : prompts.shown(ScriptedPrompts::Kind::Message))
+            texts << box.text;
+        return texts;
+    }
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
 };
 } // namespace
 
@@ -95,7 +100,7 @@ TEST_F(SheetServices, aDiagramClearsItsRowsAndFillsItsBlockWithOneSpannedPicture
     cargar_esquema_fpSpread(name, word, grid, 1);
     EXPECT_EQ(name, QStringLiteral("fan_a"));
     EXPECT_EQ(word, QStringLiteral("LATERAL"));
-    EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u'|').toStdString();
 
     const Sheet &s = grid.sheet();
     EXPECT_EQ(Fila_Esquema, 52);
@@ -126,7 +131,7 @@ TEST_F(SheetServices, fanDiagramsSideThenRoofEndWithTheRoofFooter)
     EXPECT_EQ(s.text(73, 1), Cargar_Texto(9974).left(254));
     EXPECT_EQ(s.cell(72, 2)->type, CellType::StaticText);
     EXPECT_EQ(s.pictureRegions().size(), 2u);
-    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_TRUE(alerts().isEmpty());
 }
 
 TEST_F(SheetServices, aMissingPictureStopsWithMessage1120AndKeepsWhatWasDone)
@@ -135,8 +140,8 @@ TEST_F(SheetServices, aMissingPictureStopsWithMessage1120AndKeepsWhatWasDone)
     fill(grid.sheet(), 55);
     grid.sheet().setActiveCell(3, 30);
     place(grid, QStringLiteral("no_such_fan"), QStringLiteral("LATERAL"), 4);
-    ASSERT_EQ(alerts.size(), 1);
-    EXPECT_TRUE(alerts.first().startsWith(Cargar_Texto(1120) + QStringLiteral("\r\n")));
+    ASSERT_EQ(alerts().size(), 1);
+    EXPECT_TRUE(alerts().first().startsWith(Cargar_Texto(1120) + QStringLiteral("\r\n")));
     const Sheet &s = grid.sheet();
     EXPECT_EQ(s.rowCount(), 64);
     EXPECT_EQ(s.text(60, 1), Cargar_Texto(9971));
@@ -162,7 +167,7 @@ TEST_F(SheetServices, anEmptyNameDoesNothingAndAnUnknownLayoutOnlyResetsTheSelec
         EXPECT_EQ(grid.sheet().rowCount(), 55);
         EXPECT_EQ(grid.sheet().text(45, 5), QStringLiteral("r45"));
     }
-    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_TRUE(alerts().isEmpty());
 }
 
 TEST_F(SheetServices, aDiagramNameNeverLeavesTheDiagramFolder)
@@ -176,7 +181,7 @@ TEST_F(SheetServices, aDiagramNameNeverLeavesTheDiagramFolder)
     Workbook grid;
     fill(grid.sheet(), 100);
     place(grid, QStringLiteral(".."), QStringLiteral("LATERAL"), 1);
-    EXPECT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts().size(), 1);
     EXPECT_TRUE(grid.sheet().pictureRegions().empty());
 }
 
@@ -216,26 +221,31 @@ TEST_F(SheetServices, theFooterGrowsTheSheetCutsLongTextsAndFormatsItsColumns)
     EXPECT_EQ(grid.sheet().text(20, 5), QStringLiteral(" "));
     EXPECT_EQ(grid.sheet().cell(20, 5)->font.size, 0);
     EXPECT_EQ(grid.sheet().cell(21, 4), nullptr);
-    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_TRUE(alerts().isEmpty());
 }
 
 TEST_F(SheetServices, aFailingFooterStepIsShownAndTheOthersStillRun)
 {
     Workbook grid;
     CrearFooter_fpSpread(grid, 1, 0, 1, 2);  // row 0 cannot be written; rows 1-3 can
-    EXPECT_FALSE(alerts.isEmpty());
+    EXPECT_FALSE(alerts().isEmpty());
     EXPECT_EQ(grid.sheet().text(1, 1), Cargar_Texto(9972));
     EXPECT_EQ(grid.sheet().cell(3, 2)->font.size, 4);
 }
 
-TEST_F(SheetServices, theTemperatureNoteGoesToTheFourCoolingAndVentilationPages)
+TEST_F(SheetServices, theTemperatureNoteGoesToTheFourCoolingAndVentilationPagesInTheScaleShown)
 {
     ReportGrids grids;
-    writeTemperatureNote(grids, QStringLiteral("(note)"));
+    writeTemperatureNote(grids, false);
     for (Workbook *g : {&grids.fpSpread3, &grids.fpSpread4, &grids.fpSpread5, &grids.fpSpread7}) {
-        EXPECT_EQ(g->sheet().text(21, 5), QStringLiteral("(note)"));
+        EXPECT_EQ(g->sheet().text(21, 5), Cargar_Texto(2007));
         EXPECT_EQ(g->sheet().cell(21, 5)->type, CellType::StaticText);
     }
     EXPECT_EQ(grids.fpSpread1.sheet().cell(21, 5), nullptr);
     EXPECT_EQ(grids.fpSpread6.sheet().cell(21, 5), nullptr);
+
+    writeTemperatureNote(grids, true);
+    const QString fahrenheit = grids.fpSpread7.sheet().text(21, 5);
+    EXPECT_TRUE(fahrenheit.contains(QStringLiteral("158"))) << fahrenheit.toStdString();
+    EXPECT_EQ(grids.fpSpread3.sheet().text(21, 5), fahrenheit);
 }

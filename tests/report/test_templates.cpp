@@ -1,5 +1,5 @@
 // The page templates and the sheet files they are written in.
-#include "print_qt.h"
+#include "../support/print_qt.h"
 #include "common/program_paths.h"
 #include "report/report_pages.h"
 #include "report/sheet_file.h"
