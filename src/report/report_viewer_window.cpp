@@ -181,8 +181,7 @@ frm_ver *frm_ver::instance()
     static QPointer<frm_ver> viewer;
     if (!viewer) {
         viewer = new frm_ver;
-        viewer->setAttribute(Qt::WA_DeleteOnClose, false);
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, viewer.data(), &QObject::deleteLater);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete viewer.data(); });
     }
     return viewer;
 }
