@@ -1,14 +1,21 @@
 #include "report/report_viewer_window.h"
 
+#include "common/number_text.h"
 #include "common/prompts.h"
 #include "common/texts.h"
 #include "common/window_helpers_widget.h"
+#include "report/main_window_switches.h"
+#include "report/report_export.h"
+#include "report/sheet_print.h"
+#include "report/sheet_print_view.h"
 #include "report/sheet_services.h"
 #include "report/sheet_view.h"
+#include "report/trace_log.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +51,32 @@ void loadStep(const std::function<void()> &step)
         Prompts::instance().message(QString::fromUtf8(e.what()), QString());
     }
 }
+
+// A message of the print and the exports: the table's text with its %1 and %2 filled in, or,
+// where the table has no such text, the details alone.
+QString messageText(int number, const QString &first, const QString &second = QString())
+{
+    QString text = Cargar_Texto(number).trimmed();
+    const bool hasFirst = text.contains(QLatin1String("%1"));
+    const bool hasSecond = text.contains(QLatin1String("%2"));
+    if (hasFirst && hasSecond)
+        return text.arg(first, second);
+    if (hasFirst)
+        text = text.arg(first);
+    QStringList parts{text};
+    if (!hasFirst)
+        parts << first;
+    if (!hasSecond)
+        parts << second;
+    parts.removeAll(QString());
+    return parts.join(u'\n');
+}
+
+// Texts of the print and the exports.
+constexpr int kPrintedToPdfText = 30101;      // "The report was printed to the file %1 ..."
+constexpr int kPrintFailedText = 30102;       // "The report could not be printed: %1"
+constexpr int kSaveFailedText = 30103;        // "The file %1 could not be saved: %2"
+constexpr int kOldExcelFormatText = 30104;    // "The old Excel format (.XLS) needs LibreOffice ..."
 
 void quietStep(const std::function<void()> &step)
 {
@@ -599,24 +632,174 @@ void frm_ver::Aparece_Mensaje(const QString &comando, qint16 &Porcentaje)
     Text2->raise();
 }
 
+QList<int> frm_ver::visiblePageGrids() const
+{
+    QList<int> grids;
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 9})
+        if (m_list.gridVisible[n])
+            grids << n;
+    return grids;
+}
+
+void frm_ver::printVisibleGrids(ReportPrintJob &job)
+{
+    for (int n : visiblePageGrids()) {
+        Workbook &g = reportGrids().grid(n);
+        applyPagePrintSettings(g, n);
+        job.print(g);
+    }
+}
+
+void frm_ver::reportPrintOutcome(const QString &pdfFile, const QString &failure)
+{
+    if (!failure.isEmpty())
+        Prompts::instance().message(messageText(kPrintFailedText, failure), QString(), Prompts::Icon::Critical);
+    else if (!pdfFile.isEmpty())
+        Prompts::instance().message(messageText(kPrintedToPdfText, QDir::toNativeSeparators(pdfFile)), QString(),
+                                    Prompts::Icon::Information);
+}
+
 void frm_ver::pb_imprimir_Click()
 {
-    // Printing of the page on show comes with the printing work.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString failure;
+    QString pdf;
+    try {
+        ReportPrintJob job;
+        try {
+            printVisibleGrids(job);
+        } catch (const std::exception &e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        pdf = job.finish();
+    } catch (const std::exception &e) {
+        if (failure.isEmpty())
+            failure = QString::fromUtf8(e.what());
+    }
+    QApplication::restoreOverrideCursor();
+    reportPrintOutcome(pdf, failure);
+    setMainWindowSilentModeOff();
 }
 
 void frm_ver::Command1_Click()
 {
-    // Printing of all pages comes with the printing work.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString failure;
+    QString pdf;
+    try {
+        pb_first1_Click();
+        const int count = int(leadingNumber(fld_total1->text()));
+        ReportPrintJob job;
+        for (int k = 0; k < count; ++k) {
+            printVisibleGrids(job);
+            pb_next1_Click();
+        }
+        pdf = job.finish();
+        pb_first1_Click();
+    } catch (const std::exception &e) {
+        // The pages after the failure are not printed; the viewer stays where it failed.
+        failure = QString::fromUtf8(e.what());
+    }
+    QApplication::restoreOverrideCursor();
+    reportPrintOutcome(pdf, failure);
 }
 
 void frm_ver::pb_salvar1_Click()
 {
-    // The export of the page on show comes with the export work.
+    Prompts::FileRequest request;
+    request.title = Cargar_Texto(3418);
+    request.filter = Cargar_Texto(3419);
+    request.defaultExtension = QStringLiteral("XLS");
+    request.confirmOverwrite = true;
+    const QString file = Prompts::instance().saveFileName(request);
+    if (file.isEmpty())
+        return;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ExportResult result;
+    const QList<int> shown = visiblePageGrids();
+    if (!shown.isEmpty()) {
+        const Workbook &g = reportGrids().grid(shown.first());
+        result = exportReportPage(g.sheet(g.shownSheet()), shown.first(), file);
+    }
+    QApplication::restoreOverrideCursor();
+    if (!result.ok())
+        Prompts::instance().message(messageText(kSaveFailedText, QDir::toNativeSeparators(file), result.failure),
+                                    QString(), Prompts::Icon::Critical);
+    else if (result.oldFormatSkipped)
+        Prompts::instance().message(messageText(kOldExcelFormatText, QDir::toNativeSeparators(result.workbook2007)),
+                                    QString(), Prompts::Icon::Information);
 }
 
 void frm_ver::Pb_Salvar2_Click()
 {
-    // The export of all pages comes with the export work.
+    quietStep([this] { ExportarTodasPaginasConExcel(); });
+}
+
+void frm_ver::ExportarTodasPaginasConExcel()
+{
+    const QString stars(95, u'*');
+    Escribir_Log(stars);
+    Escribir_Log(QStringLiteral("INICIANDO EXPORTACION"));
+    Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.Iniciando funcion"));
+
+    Prompts::FileRequest request;
+    request.title = Cargar_Texto(3418);
+    request.filter = QStringLiteral("Excel (*.XLS)|*.XLS");
+    request.defaultExtension = QStringLiteral("XLS");
+    request.confirmOverwrite = true;
+    const QString file = Prompts::instance().saveFileName(request);
+    if (file.isEmpty())
+        return;
+    DirectorioTemporal = QDir::tempPath() + u'/';
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    pb_first1_Click();
+    Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.pb_first_click"));
+    const int count = int(leadingNumber(fld_total1->text()));
+    std::vector<Sheet> pages;
+    for (int n = 1; n <= count; ++n) {
+        Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.fpspread.ExporttoExcel ") + QString::number(n));
+        if (const QList<int> shown = visiblePageGrids(); !shown.isEmpty()) {
+            const Workbook &g = reportGrids().grid(shown.first());
+            pages.push_back(g.sheet(g.shownSheet()));
+        }
+        pb_next1_Click();
+        Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.fpspread.pb_next1_click"));
+    }
+    pb_first1_Click();
+    Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.F1book1.pb_fist1_click"));
+
+    AllPagesHooks hooks;
+    hooks.trace = [](const QString &line) { Escribir_Log(line); };
+    hooks.progress = [this](int percent) {
+        qint16 value = qint16(percent);
+        Aparece_Mensaje(QString(), value);
+    };
+    const ExportResult result = exportReportPages(pages, file, hooks);
+    if (result.ok()) {
+        Label2[1]->setToolTip(Cargar_Texto(1086) + QStringLiteral("(Export with Excel)"));
+        Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.(Export with Excel)"));
+    } else {
+        Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.F1book1.Error ") + result.failure);
+    }
+    qint16 done = 100;
+    Aparece_Mensaje(QString(), done);
+    Text1->hide();
+    Text2->hide();
+    Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.F1book1.Exit sub"));
+    Escribir_Log(QStringLiteral("EXPORTACION FINALIZADA"));
+    Escribir_Log(stars);
+
+    restore.dismiss();
+    QApplication::restoreOverrideCursor();
+    if (!result.ok())
+        Prompts::instance().message(messageText(kSaveFailedText, QDir::toNativeSeparators(file), result.failure),
+                                    QString(), Prompts::Icon::Critical);
+    else if (result.oldFormatSkipped)
+        Prompts::instance().message(messageText(kOldExcelFormatText, QDir::toNativeSeparators(result.workbook2007)),
+                                    QString(), Prompts::Icon::Information);
 }
 
 void frm_ver::resizeEvent(QResizeEvent *event)

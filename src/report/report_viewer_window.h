@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class ReportPrintJob;
 class SheetView;
 
 class frm_ver : public QWidget
@@ -90,11 +91,13 @@ public:
     void Resize_fpSpread(SheetView *grid);
     void Aparece_Mensaje(const QString &comando, qint16 &Porcentaje);
 
-    // Printing and export of the pages.
+    // Printing and export of the pages. A failure is reported once, with its reason; a
+    // print without a printer tells where its PDF file went.
     void pb_imprimir_Click();
     void Command1_Click();
     void pb_salvar1_Click();
     void Pb_Salvar2_Click();
+    void ExportarTodasPaginasConExcel();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -107,6 +110,10 @@ private:
     void applyPageList();
     void applyTabStyle(int index, bool current);
     PageListInputs mainWindowInputs() const;
+    // The page grids, in the order the print and the exports test them, that are visible.
+    QList<int> visiblePageGrids() const;
+    void printVisibleGrids(ReportPrintJob &job);
+    void reportPrintOutcome(const QString &pdfFile, const QString &failure);
     void dockIntoReportsPage();
     float twipsWidth() const;
     float twipsHeight() const;

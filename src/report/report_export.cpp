@@ -1,0 +1,261 @@
+#include "report/report_export.h"
+
+#include "common/failure.h"
+#include "common/number_text.h"
+#include "report/html_text_export.h"
+#include "report/libreoffice_conversion.h"
+#include "report/sheet_print.h"
+#include "report/xlsx_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+namespace {
+Failure fileFailure(const QString &reason)
+{
+    return Failure(75, QStringLiteral("Vetrisol"), reason);
+}
+
+// Writes the bytes to a temporary file beside the target and moves it over the target.
+void saveWhole(const QString &target, const QByteArray &bytes)
+{
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        throw fileFailure(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw fileFailure(reason);
+    }
+    if (!file.commit())
+        throw fileFailure(file.errorString());
+}
+
+QByteArray readWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw fileFailure(file.errorString());
+    return file.readAll();
+}
+
+// A private scratch folder, removed when it goes out of scope.
+class ScratchFolder
+{
+public:
+    ScratchFolder() : m_dir(QDir::tempPath() + QStringLiteral("/vetrisol-export-XXXXXX"))
+    {
+        if (!m_dir.isValid())
+            throw fileFailure(m_dir.errorString());
+    }
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The page set-up of a page's own workbook, after the way the page prints.
+XlsxPageSetup pageSetupOf(const Sheet &sheet, int gridNumber)
+{
+    XlsxPageSetup setup;
+    const auto print = pagePrintSetup(gridNumber);
+    const int lastColumn = print ? std::min(print->lastColumn, sheet.columnCount()) : sheet.columnCount();
+    if (sheet.rowCount() >= 1 && lastColumn >= 1)
+        setup.printArea = Block{1, 1, lastColumn, sheet.rowCount()};
+    if (print && print->scalingMode == 3) {
+        setup.fitPagesWide = 1;
+        setup.fitPagesTall = print->pageCount;
+    } else if (print && print->scalingMode == 2) {
+        setup.printScale = int(roundHalfEven(print->scaleFactor * 100));
+    }
+    return setup;
+}
+
+// Puts a finished Excel 2007 workbook in place: under the twin name (or the chosen one when
+// that names an .xlsx), and converted to the old format under the chosen name when
+// LibreOffice is there.
+void placeExcel(const QString &workbook, const QString &fileName, const ScratchFolder &scratch, ExportResult &result)
+{
+    const QString twin = excel2007TwinName(fileName);
+    const QString target2007 = twin.isEmpty() ? fileName : twin;
+    saveWhole(target2007, readWhole(workbook));
+    result.written << target2007;
+    result.workbook2007 = target2007;
+    if (twin.isEmpty())
+        return;
+    if (LibreOffice::program().isEmpty()) {
+        result.oldFormatSkipped = true;
+        return;
+    }
+    const QString old = LibreOffice::convert(workbook, QStringLiteral("xls:MS Excel 97"), scratch.path());
+    saveWhole(fileName, readWhole(old));
+    result.written << fileName;
+}
+
+// The report's page set-up of one sheet of the book of all pages; traces each step.
+XlsxPageSetup AjustarHoja(Sheet &hoja1, int pagesTall, const std::function<void(const QString &)> &trace)
+{
+    trace(QStringLiteral("AjustarHoja.Iniciando Funcion"));
+    trace(QStringLiteral("AjustarHoja.Hoja1.Columns.select"));
+    for (int c = 1; c <= std::min(19, hoja1.columnCount()); ++c)
+        hoja1.setColumnWidth(c, 600);  // width 5: 40 pixels
+    trace(QStringLiteral("AjustarHoja.oxl.selection.columnwidth=5"));
+    trace(QStringLiteral("AjustarHoja.Hoja1.PageSetup"));
+    XlsxPageSetup s;
+    const auto set = [&](const std::function<void()> &step, const char *line) {
+        step();
+        trace(QString::fromLatin1(line));
+    };
+    // Headers and footers stay empty.
+    set([] {}, "AjustarHoja.Hoja1.PageSetup.LeftHeader");
+    set([] {}, "AjustarHoja.Hoja1.PageSetup.CenterHeader");
+    set([] {}, "AjustarHoja.Hoja1.PageSetup.RifhtHeader");
+    set([] {}, "AjustarHoja.Hoja1.PageSetup.LeftFooter");
+    set([] {}, "AjustarHoja.Hoja1.PageSetup.CenterFooter");
+    set([] {}, "AjustarHoja.Hoja1.PageSetup.RightFooter");
+    set([&] { s.marginLeft = 0.25; }, "AjustarHoja.Hoja1.PageSetup.LeftMargin");
+    set([&] { s.marginRight = 0.25; }, "AjustarHoja.Hoja1.PageSetup.RightMargin");
+    set([&] { s.marginTop = 0.5; }, "AjustarHoja.Hoja1.PageSetup.TopMargin");
+    set([&] { s.marginBottom = 0.5; }, "AjustarHoja.Hoja1.PageSetup.BottomMargin");
+    set([&] { s.marginHeader = 0.25; }, "AjustarHoja.Hoja1.PageSetup.HeaderMargin");
+    set([&] { s.marginFooter = 0.25; }, "AjustarHoja.Hoja1.PageSetup.FooterMargin");
+    set([&] { s.printHeadings = false; }, "AjustarHoja.Hoja1.PageSetup.PrintHeadings");
+    set([&] { s.printGridLines = false; }, "AjustarHoja.Hoja1.PageSetup.PrintGridLines");
+    set([&] { s.centerHorizontally = false; }, "AjustarHoja.Hoja1.PageSetup.CenterHorizontally");
+    set([&] { s.centerVertically = false; }, "AjustarHoja.Hoja1.PageSetup.CenterVertically");
+    set([&] { s.landscape = false; }, "AjustarHoja.Hoja1.PageSetup.Orientation");
+    set([&] { s.paper = 9; }, "AjustarHoja.Hoja1.PageSetup.PaperSize");
+    set([] {}, "AjustarHoja.Hoja1.PageSetup.FirstPageNumber");  // automatic
+    set([&] { s.acrossThenDown = false; }, "AjustarHoja.Hoja1.PageSetup.Order");
+    set([] {}, "AjustarHoja.Hoja1.PageSetup.BlackAndWhite");  // in colour
+    set([&] { s.printScale = 100; }, "AjustarHoja.Hoja1.PageSetup.Zoom");
+    set([&] { s.fitPagesWide = 1; }, "AjustarHoja.Hoja1.PageSetup.FitToPagesWide");
+    set([&] { s.fitPagesTall = pagesTall; }, "AjustarHoja.Hoja1.PageSetup.FitToPagesTall");
+    // Pictures go in without fill and without outline.
+    trace(QStringLiteral("AjustarHoja.Hoja1.Shapes.Count"));
+    trace(QStringLiteral("AjustarHoja.Exit sub"));
+    return s;
+}
+} // namespace
+
+PageFileKind pageFileKind(const QString &fileName)
+{
+    const QString upper = fileName.toUpper();
+    if (upper.endsWith(QLatin1String("HTM")) || upper.endsWith(QLatin1String("HTML")))
+        return PageFileKind::Html;
+    if (upper.endsWith(QLatin1String("TXT")))
+        return PageFileKind::Text;
+    return PageFileKind::Excel;
+}
+
+QString excel2007TwinName(const QString &fileName)
+{
+    if (fileName.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        return QString();
+    return fileName + u'x';
+}
+
+ExportResult exportReportPage(const Sheet &sheet, int gridNumber, const QString &fileName)
+{
+    ExportResult result;
+    try {
+        switch (pageFileKind(fileName)) {
+        case PageFileKind::Html: {
+            const QFileInfo info(fileName);
+            const HtmlDocument doc = sheetToHtml(sheet, info.completeBaseName(), info.completeBaseName());
+            for (const HtmlPicture &picture : doc.pictures) {
+                const QString file = info.absoluteDir().filePath(picture.fileName);
+                saveWhole(file, picture.png);
+                result.written << file;
+            }
+            saveWhole(fileName, doc.html);
+            result.written << fileName;
+            break;
+        }
+        case PageFileKind::Text:
+            saveWhole(fileName, sheetToText(sheet));
+            result.written << fileName;
+            break;
+        case PageFileKind::Excel: {
+            ScratchFolder scratch;
+            const QString workbook = scratch.file(QStringLiteral("page.xlsx"));
+            XlsxBookWriter writer(workbook, scratch.path());
+            writer.addSheet(QStringLiteral("1"), sheet);
+            writer.setPageSetup(pageSetupOf(sheet, gridNumber));
+            writer.close();
+            placeExcel(workbook, fileName, scratch, result);
+            break;
+        }
+        }
+    } catch (const std::exception &e) {
+        result.failure = QString::fromUtf8(e.what());
+    }
+    return result;
+}
+
+ExportResult exportReportPages(const std::vector<Sheet> &pages, const QString &fileName, const AllPagesHooks &hooks)
+{
+    ExportResult result;
+    const auto trace = [&](const QString &line) {
+        if (hooks.trace)
+            hooks.trace(line);
+    };
+    const auto show = [&](int percent) {
+        if (hooks.progress)
+            hooks.progress(percent);
+    };
+    const int n = int(pages.size());
+    const double total = 2.0 * n + 6;
+    int i = 1;
+    const auto progressStep = [&] { show(int(roundHalfEven(i++ / total * 100))); };
+    QString textoError;
+
+    trace(QStringLiteral("TransformarExcel95_to_Excel2000.Inicio funcion"));
+    try {
+        if (n == 0)
+            throw fileFailure(QStringLiteral("The report has no pages"));
+        ScratchFolder scratch;
+        const QString workbook = scratch.file(QStringLiteral("report.xlsx"));
+        XlsxBookWriter writer(workbook, scratch.path());
+        for (int f = 1; f <= n; ++f) {
+            progressStep();
+            Sheet hoja = pages[size_t(f - 1)];
+            if (f == 1) {
+                const XlsxPageSetup setup = AjustarHoja(hoja, 1, trace);
+                writer.addSheet(QStringLiteral("1"), hoja);
+                writer.setPageSetup(setup);
+                trace(QStringLiteral("TransformarExcel95_to_Excel2000.AjustarHoja 1"));
+                continue;
+            }
+            progressStep();
+            trace(QStringLiteral("TransformarExcel95_to_Excel2000.osheet(1).name"));
+            const XlsxPageSetup setup = AjustarHoja(hoja, 2, trace);
+            writer.addSheet(QString::number(f), hoja);
+            trace(QStringLiteral("TransformarExcel95_to_Excel2000.Paste"));
+            writer.setPageSetup(setup);
+            trace(QStringLiteral("TransformarExcel95_to_Excel2000.AjustarHoja"));
+            trace(QStringLiteral("TransformarExcel95_to_Excel2000.DisplayGridLines=false"));
+        }
+        progressStep();
+        progressStep();
+        textoError = QStringLiteral(".saveas");
+        writer.close();
+        placeExcel(workbook, fileName, scratch, result);
+        trace(QStringLiteral("TransformarExcel95_to_Excel2000.saveAs ") + fileName);
+        trace(QStringLiteral("TransformarExcel95_to_Excel2000.owb(1).close"));
+        progressStep();
+        progressStep();
+        show(95);
+        trace(QStringLiteral("TransformarExcel95_to_Excel2000.Exit Funcion"));
+    } catch (const std::exception &e) {
+        result.failure = QString::fromUtf8(e.what());
+        trace(QStringLiteral("TransformarExcel95_to_Excel2000.F1book1.Error ") + result.failure);
+        if (!textoError.isEmpty())
+            trace(result.failure + QStringLiteral("\r\n.TextoError$=") + textoError);
+    }
+    return result;
+}

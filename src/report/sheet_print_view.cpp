@@ -1,0 +1,146 @@
+#include "report/sheet_print_view.h"
+
+#include "common/failure.h"
+#include "common/program_paths.h"
+#include "report/sheet_print.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+namespace {
+bool &ignorePrinters()
+{
+    static bool ignore = false;
+    return ignore;
+}
+
+Failure printFailure(const QString &reason)
+{
+    return Failure(482, QStringLiteral("Vetrisol"), reason);
+}
+
+QString docNameOf(const Workbook &grid)
+{
+    const PrintSettings &print = grid.sheet().printSettings();
+    return print.useTitle && !print.title.isEmpty() ? print.title : QStringLiteral("Vetrisol");
+}
+
+// A4 portrait with the narrow margins of the report.
+QPageLayout reportPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(6.35, 12.7, 6.35, 12.7),
+                       QPageLayout::Millimeter);
+}
+} // namespace
+
+struct ReportPrintJob::Private
+{
+    bool toPdf = false;
+    bool failed = false;
+    int printed = 0;
+    QString pdfFile;
+    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<QPdfWriter> writer;
+    QPainter painter;
+
+    void startPdf()
+    {
+        pdfFile = ReportPrintJob::newPdfFileName();
+        file = std::make_unique<QSaveFile>(pdfFile);
+        if (!file->open(QIODevice::WriteOnly))
+            throw printFailure(QStringLiteral("%1: %2").arg(pdfFile, file->errorString()));
+        writer = std::make_unique<QPdfWriter>(file.get());
+        writer->setPageLayout(reportPageLayout());
+        writer->setResolution(300);
+        writer->setTitle(QStringLiteral("Vetrisol"));
+        writer->setCreator(QStringLiteral("Vetrisol"));
+        if (!painter.begin(writer.get()))
+            throw printFailure(QStringLiteral("%1: the PDF could not be started").arg(pdfFile));
+    }
+};
+
+ReportPrintJob::ReportPrintJob() : d(std::make_unique<Private>())
+{
+    d->toPdf = !hasDefaultPrinter();
+}
+
+ReportPrintJob::~ReportPrintJob()
+{
+    if (d->painter.isActive())
+        d->painter.end();
+    if (d->file)
+        d->file->cancelWriting();
+}
+
+bool ReportPrintJob::toPdf() const { return d->toPdf; }
+
+void ReportPrintJob::print(const Workbook &grid)
+{
+    try {
+        if (d->toPdf) {
+            if (!d->writer)
+                d->startPdf();
+            printSheet(d->painter, *d->writer, grid, d->printed > 0);
+        } else {
+            const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+            QPrinter printer(info, QPrinter::HighResolution);
+            printer.setDocName(docNameOf(grid));
+            printer.setFullPage(false);
+            QPainter painter;
+            if (!painter.begin(&printer))
+                throw printFailure(QStringLiteral("The printer %1 could not be started").arg(info.printerName()));
+            printSheet(painter, printer, grid, false);
+            if (!painter.end() || printer.printerState() == QPrinter::Error)
+                throw printFailure(QStringLiteral("The printer %1 reported an error").arg(info.printerName()));
+        }
+        ++d->printed;
+    } catch (...) {
+        d->failed = true;
+        throw;
+    }
+}
+
+QString ReportPrintJob::finish()
+{
+    if (!d->toPdf || !d->writer)
+        return QString();
+    d->painter.end();
+    d->writer.reset();
+    if (d->failed || d->printed == 0) {
+        d->file->cancelWriting();
+        d->file.reset();
+        return QString();
+    }
+    const bool committed = d->file->commit();
+    const QString reason = d->file->errorString();
+    d->file.reset();
+    if (!committed)
+        throw printFailure(QStringLiteral("%1: %2").arg(d->pdfFile, reason));
+    return d->pdfFile;
+}
+
+bool ReportPrintJob::hasDefaultPrinter()
+{
+    return !ignorePrinters() && !QPrinterInfo::defaultPrinter().isNull();
+}
+
+void ReportPrintJob::setIgnorePrinters(bool ignore)
+{
+    ignorePrinters() = ignore;
+}
+
+QString ReportPrintJob::newPdfFileName()
+{
+    const QString stem = ProgramPaths::dataFolder() + QStringLiteral("/Report ") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
+    QString name = stem + QStringLiteral(".pdf");
+    for (int k = 2; QFileInfo::exists(name); ++k)
+        name = stem + QStringLiteral(" (%1).pdf").arg(k);
+    return name;
+}

@@ -1,0 +1,392 @@
+#include "report/xlsx_writer.h"
+
+#include "common/failure.h"
+#include "report/sheet_painter.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QHash>
+
+#include <xlsxwriter.h>
+
+#include <list>
+
+namespace {
+constexpr int kMaxTextLength = 32767;
+
+Failure writeFailure(const QString &reason)
+{
+    return Failure(75, QStringLiteral("Vetrisol"), reason);
+}
+
+Failure lxwFailure(lxw_error error)
+{
+    return writeFailure(QString::fromUtf8(lxw_strerror(error)));
+}
+
+lxw_color_t lxwColor(const QColor &color)
+{
+    const lxw_color_t rgb = color.rgb() & 0xFFFFFF;
+    return rgb == 0 ? lxw_color_t(LXW_COLOR_BLACK) : rgb;
+}
+
+uint8_t lxwBorder(BorderLine line)
+{
+    switch (line) {
+    case BorderLine::None: return LXW_BORDER_NONE;
+    case BorderLine::Thin: return LXW_BORDER_THIN;
+    case BorderLine::Medium: return LXW_BORDER_MEDIUM;
+    case BorderLine::Thick: return LXW_BORDER_THICK;
+    case BorderLine::Dashed: return LXW_BORDER_DASHED;
+    case BorderLine::Dotted: return LXW_BORDER_DOTTED;
+    case BorderLine::Double: return LXW_BORDER_DOUBLE;
+    }
+    return LXW_BORDER_NONE;
+}
+
+// Everything a cell format holds.
+struct Look
+{
+    CellFont font;
+    QColor fore;
+    QColor back;
+    HAlign hAlign = HAlign::General;
+    VAlign vAlign = VAlign::Center;
+    bool wrap = false;
+    CellBorder left, top, right, bottom;
+    int decimals = -1;  // number cells only
+
+    QString key() const
+    {
+        auto border = [](const CellBorder &b) {
+            return b.line == BorderLine::None ? QStringLiteral("-")
+                                              : QStringLiteral("%1%2").arg(int(b.line)).arg(b.color.rgb(), 0, 16);
+        };
+        return QStringLiteral("%1|%2|%3%4%5|%6|%7|%8%9%10|%11|%12|%13|%14|%15|%16")
+            .arg(font.name)
+            .arg(font.size)
+            .arg(int(font.bold))
+            .arg(int(font.italic))
+            .arg(int(font.underline))
+            .arg(fore.isValid() ? QString::number(fore.rgb(), 16) : QString())
+            .arg(back.isValid() ? QString::number(back.rgb(), 16) : QString())
+            .arg(int(hAlign))
+            .arg(int(vAlign))
+            .arg(int(wrap))
+            .arg(border(left), border(top), border(right), border(bottom))
+            .arg(decimals);
+    }
+};
+
+Look lookOf(const Sheet &sheet, const Cell &cell)
+{
+    Look look;
+    look.font = sheet.effectiveFont(cell);
+    look.fore = cell.fore;
+    look.back = cell.back;
+    look.hAlign = cell.hAlign;
+    look.vAlign = cell.vAlign;
+    look.wrap = cell.wordWrap;
+    look.left = cell.left;
+    look.top = cell.top;
+    look.right = cell.right;
+    look.bottom = cell.bottom;
+    if (cell.type == CellType::Number)
+        look.decimals = std::clamp(cell.decimals, 0, 15);
+    return look;
+}
+
+QByteArray utf8(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(u'\r', u'\n');
+    if (t.size() > kMaxTextLength)
+        t.truncate(kMaxTextLength);
+    return t.toUtf8();
+}
+
+// The picture as PNG bytes at 96 dpi (so that Excel sizes it by its pixels).
+QByteArray pngBytes(const QImage &image)
+{
+    QImage copy = image;
+    copy.setDotsPerMeterX(3780);
+    copy.setDotsPerMeterY(3780);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!copy.save(&buffer, "PNG"))
+        throw writeFailure(QStringLiteral("Invalid picture"));
+    return bytes;
+}
+} // namespace
+
+struct XlsxBookWriter::Private
+{
+    lxw_workbook *book = nullptr;
+    lxw_worksheet *current = nullptr;
+    bool screenGridLines = false;
+    QHash<QString, lxw_format *> formats;
+    QByteArray path;
+    QByteArray tempFolder;
+    std::list<QByteArray> keepAlive;  // texts and picture bytes libxlsxwriter points at
+    QHash<qint64, QByteArray> pictureCache;
+
+    lxw_format *format(const Look &look)
+    {
+        const QString key = look.key();
+        if (lxw_format *f = formats.value(key))
+            return f;
+        lxw_format *f = workbook_add_format(book);
+        const QByteArray &name = keepAlive.emplace_back(look.font.name.toUtf8());
+        format_set_font_name(f, name.constData());
+        format_set_font_size(f, look.font.size > 0 ? look.font.size : 10);
+        if (look.font.bold)
+            format_set_bold(f);
+        if (look.font.italic)
+            format_set_italic(f);
+        if (look.font.underline)
+            format_set_underline(f, LXW_UNDERLINE_SINGLE);
+        if (look.fore.isValid())
+            format_set_font_color(f, lxwColor(look.fore));
+        if (look.back.isValid()) {
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+            format_set_bg_color(f, lxwColor(look.back));
+        }
+        switch (look.hAlign) {
+        case HAlign::Left: format_set_align(f, LXW_ALIGN_LEFT); break;
+        case HAlign::Center: format_set_align(f, LXW_ALIGN_CENTER); break;
+        case HAlign::Right: format_set_align(f, LXW_ALIGN_RIGHT); break;
+        case HAlign::General: break;
+        }
+        switch (look.vAlign) {
+        case VAlign::Top: format_set_align(f, LXW_ALIGN_VERTICAL_TOP); break;
+        case VAlign::Center: format_set_align(f, LXW_ALIGN_VERTICAL_CENTER); break;
+        case VAlign::Bottom: format_set_align(f, LXW_ALIGN_VERTICAL_BOTTOM); break;
+        }
+        if (look.wrap)
+            format_set_text_wrap(f);
+        const std::pair<const CellBorder *, std::pair<void (*)(lxw_format *, uint8_t), void (*)(lxw_format *, lxw_color_t)>>
+            sides[] = {{&look.left, {format_set_left, format_set_left_color}},
+                       {&look.top, {format_set_top, format_set_top_color}},
+                       {&look.right, {format_set_right, format_set_right_color}},
+                       {&look.bottom, {format_set_bottom, format_set_bottom_color}}};
+        for (const auto &[border, setters] : sides) {
+            if (border->line == BorderLine::None)
+                continue;
+            setters.first(f, lxwBorder(border->line));
+            setters.second(f, lxwColor(border->color.isValid() ? border->color : QColor(0, 0, 0)));
+        }
+        if (look.decimals >= 0) {
+            const QByteArray &pattern = keepAlive.emplace_back(
+                look.decimals == 0 ? QByteArray("0") : QByteArray("0.") + QByteArray(look.decimals, '0'));
+            format_set_num_format(f, pattern.constData());
+        }
+        formats.insert(key, f);
+        return f;
+    }
+
+    const QByteArray &picture(const QImage &image)
+    {
+        auto it = pictureCache.find(image.cacheKey());
+        if (it == pictureCache.end())
+            it = pictureCache.insert(image.cacheKey(), pngBytes(image));
+        return *it;
+    }
+
+    void writeCells(const Sheet &sheet);
+    void writeSizes(const Sheet &sheet);
+    void writePictures(const Sheet &sheet);
+};
+
+XlsxBookWriter::XlsxBookWriter(const QString &path, const QString &tempFolder) : d(std::make_unique<Private>())
+{
+    d->path = QFileInfo(path).absoluteFilePath().toUtf8();
+    d->tempFolder = tempFolder.toUtf8();
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_FALSE;
+    options.tmpdir = tempFolder.isEmpty() ? nullptr : d->tempFolder.data();
+    d->book = workbook_new_opt(d->path.constData(), &options);
+    if (!d->book)
+        throw writeFailure(QStringLiteral("The workbook could not be started"));
+}
+
+XlsxBookWriter::~XlsxBookWriter()
+{
+    if (d->book)
+        workbook_close(d->book);
+}
+
+void XlsxBookWriter::addSheet(const QString &name, const Sheet &sheet, bool showGridLines)
+{
+    const QByteArray &sheetName = d->keepAlive.emplace_back(name.toUtf8());
+    if (const lxw_error e = workbook_validate_sheet_name(d->book, sheetName.constData()); e != LXW_NO_ERROR)
+        throw lxwFailure(e);
+    d->current = workbook_add_worksheet(d->book, sheetName.constData());
+    if (!d->current)
+        throw writeFailure(QStringLiteral("The sheet %1 could not be added").arg(name));
+    d->screenGridLines = showGridLines;
+    worksheet_gridlines(d->current, showGridLines ? LXW_SHOW_SCREEN_GRIDLINES : LXW_HIDE_ALL_GRIDLINES);
+    d->writeSizes(sheet);
+    d->writeCells(sheet);
+    d->writePictures(sheet);
+}
+
+void XlsxBookWriter::Private::writeSizes(const Sheet &sheet)
+{
+    worksheet_set_default_row(current, sheet.defaultRowHeight() / 20.0, LXW_FALSE);
+    for (int r = 1; r <= sheet.rowCount(); ++r) {
+        const bool hidden = sheet.isRowHidden(r);
+        const double twips = sheet.rowHeight(r);
+        if (!hidden && twips == sheet.defaultRowHeight())
+            continue;
+        lxw_row_col_options options{};
+        options.hidden = hidden ? 1 : 0;
+        worksheet_set_row_opt(current, lxw_row_t(r - 1), twips / 20.0, nullptr, &options);
+    }
+    for (int c = 1; c <= sheet.columnCount(); ++c) {
+        lxw_row_col_options options{};
+        options.hidden = sheet.isColumnHidden(c) ? 1 : 0;
+        worksheet_set_column_pixels_opt(current, lxw_col_t(c - 1), lxw_col_t(c - 1),
+                                        uint32_t(twipsToPixels(sheet.columnWidth(c))), nullptr, &options);
+    }
+}
+
+void XlsxBookWriter::Private::writeCells(const Sheet &sheet)
+{
+    auto write = [&](int row, int col, const Cell &cell, lxw_format *f) {
+        const lxw_row_t r = lxw_row_t(row - 1);
+        const lxw_col_t c = lxw_col_t(col - 1);
+        lxw_error e = LXW_NO_ERROR;
+        if (cell.type == CellType::Number && cell.hasValue) {
+            e = worksheet_write_number(current, r, c, cell.value, f);
+        } else {
+            const QString text = cell.displayText();
+            if (text.isEmpty()) {
+                e = worksheet_write_blank(current, r, c, f);
+            } else {
+                const QByteArray bytes = utf8(text);
+                e = worksheet_write_string(current, r, c, bytes.constData(), f);
+            }
+        }
+        if (e != LXW_NO_ERROR)
+            throw lxwFailure(e);
+    };
+
+    for (const auto &[at, cell] : sheet.cellsInOrder()) {
+        const auto [row, col] = at;
+        if (row > sheet.rowCount() || col > sheet.columnCount() || sheet.spanAt(row, col))
+            continue;
+        write(row, col, *cell, format(lookOf(sheet, *cell)));
+    }
+
+    // A span takes the look of its first cell; each cell keeps its own borders on the span's
+    // outer edges.
+    for (const Block &span : sheet.spans()) {
+        if (span.row > sheet.rowCount() || span.col > sheet.columnCount())
+            continue;
+        const Block b{span.col, span.row, std::min(span.col2, sheet.columnCount()), std::min(span.row2, sheet.rowCount())};
+        const Cell anchor = sheet.cellOrDefault(b.row, b.col);
+        Look anchorLook = lookOf(sheet, anchor);
+        auto lookAt = [&](int r, int c) {
+            Look look = anchorLook;
+            const Cell own = sheet.cellOrDefault(r, c);
+            look.left = c == b.col ? own.left : CellBorder{};
+            look.right = c == b.col2 ? own.right : CellBorder{};
+            look.top = r == b.row ? own.top : CellBorder{};
+            look.bottom = r == b.row2 ? own.bottom : CellBorder{};
+            return look;
+        };
+        if (b.columns() > 1 || b.rows() > 1) {
+            const lxw_error e = worksheet_merge_range(current, lxw_row_t(b.row - 1), lxw_col_t(b.col - 1),
+                                                      lxw_row_t(b.row2 - 1), lxw_col_t(b.col2 - 1), "",
+                                                      format(lookAt(b.row, b.col)));
+            if (e != LXW_NO_ERROR)
+                throw lxwFailure(e);
+        }
+        for (int r = b.row; r <= b.row2; ++r)
+            for (int c = b.col; c <= b.col2; ++c)
+                if (r != b.row || c != b.col)
+                    worksheet_write_blank(current, lxw_row_t(r - 1), lxw_col_t(c - 1), format(lookAt(r, c)));
+        write(b.row, b.col, anchor, format(lookAt(b.row, b.col)));
+    }
+}
+
+void XlsxBookWriter::Private::writePictures(const Sheet &sheet)
+{
+    const SheetGeometry g(sheet);
+    for (const PictureRegion &region : sheet.pictureRegions()) {
+        if (region.image.isNull() || region.block.row > g.rowCount() || region.block.col > g.columnCount())
+            continue;
+        const QRect target = g.blockRect(region.block);
+        if (target.isEmpty())
+            continue;
+        const QSize natural = region.image.size();
+        QRect where;
+        if (region.stretch && !region.keepAspect) {
+            where = target;
+        } else {
+            where = QRect(QPoint(0, 0), region.stretch ? natural.scaled(target.size(), Qt::KeepAspectRatio) : natural);
+            where.moveCenter(target.center());
+        }
+        if (where.isEmpty())
+            continue;
+        const QByteArray &bytes = picture(region.image);
+        lxw_image_options options{};
+        options.x_offset = std::max(0, where.left() - target.left());
+        options.y_offset = std::max(0, where.top() - target.top());
+        options.x_scale = double(where.width()) / natural.width();
+        options.y_scale = double(where.height()) / natural.height();
+        options.object_position = LXW_OBJECT_MOVE_AND_SIZE;
+        const lxw_error e = worksheet_insert_image_buffer_opt(
+            current, lxw_row_t(region.block.row - 1), lxw_col_t(region.block.col - 1),
+            reinterpret_cast<const unsigned char *>(bytes.constData()), size_t(bytes.size()), &options);
+        if (e != LXW_NO_ERROR)
+            throw lxwFailure(e);
+    }
+}
+
+void XlsxBookWriter::setPageSetup(const XlsxPageSetup &s)
+{
+    lxw_worksheet *ws = d->current;
+    if (!ws)
+        return;
+    worksheet_set_margins(ws, s.marginLeft, s.marginRight, s.marginTop, s.marginBottom);
+    lxw_header_footer_options header{};
+    header.margin = s.marginHeader;
+    worksheet_set_header_opt(ws, "", &header);
+    lxw_header_footer_options footer{};
+    footer.margin = s.marginFooter;
+    worksheet_set_footer_opt(ws, "", &footer);
+    if (s.printHeadings)
+        worksheet_print_row_col_headers(ws);
+    if (s.printGridLines)
+        worksheet_gridlines(ws, d->screenGridLines ? LXW_SHOW_ALL_GRIDLINES : LXW_SHOW_PRINT_GRIDLINES);
+    if (s.centerHorizontally)
+        worksheet_center_horizontally(ws);
+    if (s.centerVertically)
+        worksheet_center_vertically(ws);
+    if (s.landscape)
+        worksheet_set_landscape(ws);
+    else
+        worksheet_set_portrait(ws);
+    worksheet_set_paper(ws, uint8_t(s.paper));
+    if (s.acrossThenDown)
+        worksheet_print_across(ws);
+    if (s.fitPagesWide > 0 || s.fitPagesTall > 0)
+        worksheet_fit_to_pages(ws, uint16_t(std::max(0, s.fitPagesWide)), uint16_t(std::max(0, s.fitPagesTall)));
+    else if (s.printScale != 100)
+        worksheet_set_print_scale(ws, uint16_t(std::clamp(s.printScale, 10, 400)));
+    if (s.printArea.isValid())
+        worksheet_print_area(ws, lxw_row_t(s.printArea.row - 1), lxw_col_t(s.printArea.col - 1),
+                             lxw_row_t(s.printArea.row2 - 1), lxw_col_t(s.printArea.col2 - 1));
+}
+
+void XlsxBookWriter::close()
+{
+    lxw_workbook *book = d->book;
+    d->book = nullptr;
+    const lxw_error e = workbook_close(book);
+    if (e != LXW_NO_ERROR)
+        throw lxwFailure(e);
+}
