@@ -1,0 +1,408 @@
+// Export of report pages: the page on show as Excel (with its twin), HTML and text, all pages
+// as one workbook, the trace log, and the faults of saving (a failing folder, the overwrite
+// question, one message with the reason).
+#include "export_fixtures.h"
+
+#include "../support/python_reader.h"
+#include "../support/unwritable_folder.h"
+#include "report/report_export.h"
+#include "report/trace_log.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+using namespace exportfixtures;
+
+namespace {
+const QByteArray kHtmlReader = R"PY(
+import sys, json, re
+from html.parser import HTMLParser
+class Reader(HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.rows, self.cell, self.where, self.style, self.title = [], None, None, "", ""
+    def handle_starttag(self, tag, attrs):
+        a = dict(attrs)
+        if tag == "tr":
+            self.rows.append([])
+        elif tag == "td":
+            self.cell = {"text": "", "colspan": int(a.get("colspan", 1)), "rowspan": int(a.get("rowspan", 1)),
+                         "class": a.get("class"), "img": None}
+            self.rows[-1].append(self.cell)
+        elif tag == "img" and self.cell is not None:
+            self.cell["img"] = a.get("src")
+        elif tag == "br" and self.cell is not None:
+            self.cell["text"] += "\n"
+        elif tag in ("style", "title"):
+            self.where = tag
+    def handle_endtag(self, tag):
+        if tag == "td":
+            self.cell = None
+        if tag in ("style", "title"):
+            self.where = None
+    def handle_data(self, data):
+        if self.cell is not None:
+            self.cell["text"] += data
+        elif self.where == "style":
+            self.style += data
+        elif self.where == "title":
+            self.title += data
+r = Reader()
+r.feed(open(sys.argv[1], encoding="utf-8").read())
+print(json.dumps({"rows": r.rows, "title": r.title, "classes": dict(re.findall(r"\.(c\d+)\{([^}]*)\}", r.style))}))
+)PY";
+
+QStringList textLines(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray contents(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &file, const QByteArray &bytes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QJsonObject readWorkbook(const QString &file, const QStringList &cellsToDescribe = {})
+{
+    return runPythonReader(kXlsxReader, QStringList{file} + cellsToDescribe);
+}
+
+QList<double> numbers(const QJsonValue &array)
+{
+    QList<double> out;
+    for (const QJsonValue &v : array.toArray())
+        out << v.toDouble();
+    return out;
+}
+
+QStringList strings(const QJsonValue &array)
+{
+    QStringList out;
+    for (const QJsonValue &v : array.toArray())
+        out << v.toString();
+    return out;
+}
+
+class PageExport : public ::testing::Test
+{
+protected:
+    void SetUp() override { LibreOffice::setProgram(QString()); }
+    void TearDown() override { LibreOffice::setProgram(std::nullopt); }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+} // namespace
+
+TEST(PageFileKind, followsTheEndOfTheNameAndGivesTheExcelTwin)
+{
+    struct Case { const char *name; PageFileKind kind; const char *twin; };
+    const Case cases[] = {
+        {"report.xls", PageFileKind::Excel, "report.xlsx"},
+        {"Report.XLS", PageFileKind::Excel, "Report.XLSx"},
+        {"report.csv", PageFileKind::Excel, "report.csvx"},
+        {"report.xlsx", PageFileKind::Excel, ""},
+        {"report.htm", PageFileKind::Html, nullptr},
+        {"report.HTML", PageFileKind::Html, nullptr},
+        {"report.html", PageFileKind::Html, nullptr},
+        {"report.txt", PageFileKind::Text, nullptr},
+        {"REPORT.TXT", PageFileKind::Text, nullptr},
+    };
+    for (const Case &c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        EXPECT_EQ(pageFileKind(name), c.kind) << c.name;
+        if (c.twin) {
+            EXPECT_EQ(excel2007TwinName(name), QString::fromLatin1(c.twin)) << c.name;
+        }
+    }
+}
+
+TEST_F(PageExport, excelWorkbookHoldsCellsLooksSpansPictureAndPageSetUp)
+{
+    const ExportResult result = exportReportPage(samplePage(), 7, path(QStringLiteral("report.xls")));
+    ASSERT_TRUE(result.ok()) << result.failure.toStdString();
+    EXPECT_EQ(result.written, QStringList{path(QStringLiteral("report.xlsx"))});
+    EXPECT_TRUE(result.oldFormatSkipped);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("report.xls"))));
+
+    const QJsonObject book = readWorkbook(path(QStringLiteral("report.xlsx")), {"A1", "A2", "B2", "C4", "A7"});
+    ASSERT_EQ(strings(book["sheets"]), QStringList{"1"});
+    const QJsonObject sheet = book["data"]["1"].toObject();
+    const QJsonObject cells = sheet["cells"].toObject();
+    EXPECT_EQ(cells["A1"].toString(), QStringLiteral("Vetrisol <report> & Co"));
+    EXPECT_DOUBLE_EQ(cells["B2"].toDouble(), 1234.5);
+    EXPECT_EQ(cells["C4"].toString(), QStringLiteral("Merged title"));
+    EXPECT_EQ(cells["A8"].toString(), QStringLiteral("tab\there"));
+    EXPECT_EQ(strings(sheet["merged"]), (QStringList{"C4:F5", "G2:H5"}));
+    EXPECT_EQ(strings(sheet["hiddenRows"]), QStringList{"9"});
+
+    const QJsonObject looks = sheet["looks"].toObject();
+    EXPECT_TRUE(looks["A1"]["bold"].toBool());
+    EXPECT_EQ(looks["A1"]["color"].toString(), QStringLiteral("FFC00000"));
+    EXPECT_EQ(looks["A1"]["font"].toString(), QStringLiteral("Arial"));
+    EXPECT_EQ(looks["B2"]["format"].toString(), QStringLiteral("0.00"));
+    EXPECT_EQ(looks["C4"]["fill"].toString(), QStringLiteral("FFFFFF00"));
+    EXPECT_EQ(looks["A2"]["bottom"].toString(), QStringLiteral("thin"));
+    EXPECT_EQ(looks["A7"]["align"].toString(), QStringLiteral("center"));
+    // 100 pixels are 13.57 characters of the default font, plus Excel's padding.
+    EXPECT_NEAR(sheet["widths"]["A"].toDouble(), 14.28, 0.02);
+
+    EXPECT_EQ(numbers(sheet["fit"]), (QList<double>{1, 2}));
+    EXPECT_TRUE(sheet["fitToPage"].toBool());
+    EXPECT_EQ(sheet["paper"].toString(), QStringLiteral("9"));
+    EXPECT_EQ(sheet["orientation"].toString(), QStringLiteral("portrait"));
+    EXPECT_EQ(numbers(sheet["margins"]), (QList<double>{0.25, 0.25, 0.5, 0.5, 0.25, 0.25}));
+    EXPECT_FALSE(sheet["gridLines"].toBool());
+
+    EXPECT_EQ(book["media"].toInt(), 1);
+    ASSERT_EQ(book["anchors"].toArray().size(), 1);
+    EXPECT_EQ(numbers(book["anchors"][0]), (QList<double>{6, 1}));  // G2
+}
+
+TEST_F(PageExport, oldExcelFormatRoundTripsThroughLibreOffice)
+{
+    if (!hasLibreOffice())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const QString xls = path(QStringLiteral("report.xls"));
+    const ExportResult result = exportReportPage(samplePage(), 1, xls);
+    ASSERT_TRUE(result.ok()) << result.failure.toStdString();
+    EXPECT_FALSE(result.oldFormatSkipped);
+    EXPECT_EQ(result.written, (QStringList{path(QStringLiteral("report.xlsx")), xls}));
+    EXPECT_TRUE(contents(xls).startsWith("\xD0\xCF\x11\xE0"));  // the old compound-file format
+
+    QTemporaryDir back;
+    const QString again = LibreOffice::convert(xls, QStringLiteral("xlsx"), back.path());
+    const QJsonObject book = readWorkbook(again);
+    ASSERT_EQ(strings(book["sheets"]), QStringList{"1"});
+    const QJsonObject sheet = book["data"]["1"].toObject();
+    const QJsonObject cells = sheet["cells"].toObject();
+    EXPECT_EQ(cells["A1"].toString(), QStringLiteral("Vetrisol <report> & Co"));
+    EXPECT_DOUBLE_EQ(cells["B2"].toDouble(), 1234.5);
+    EXPECT_EQ(cells["C4"].toString(), QStringLiteral("Merged title"));
+    EXPECT_TRUE(strings(sheet["merged"]).contains(QStringLiteral("C4:F5")));
+}
+
+TEST_F(PageExport, htmlKeepsEscapedTextsSpansLooksAndPicturesBesideTheFile)
+{
+    const QString file = path(QStringLiteral("my report.htm"));
+    const ExportResult result = exportReportPage(samplePage(), 1, file);
+    ASSERT_TRUE(result.ok()) << result.failure.toStdString();
+
+    const QJsonObject doc = runPythonReader(kHtmlReader, {file});
+    EXPECT_EQ(doc["title"].toString(), QStringLiteral("my report"));
+    const QJsonArray rows = doc["rows"].toArray();
+    ASSERT_EQ(rows.size(), 11);  // twelve rows, one hidden
+    const QJsonObject classes = doc["classes"].toObject();
+    auto cssOf = [&](const QJsonValue &cell) { return classes[cell["class"].toString()].toString(); };
+
+    const QJsonValue a1 = rows[0].toArray()[0];
+    EXPECT_EQ(a1["text"].toString(), QStringLiteral("Vetrisol <report> & Co"));
+    EXPECT_TRUE(cssOf(a1).contains(QLatin1String("font-weight:bold")));
+    EXPECT_TRUE(cssOf(a1).contains(QLatin1String("color:#c00000")));
+
+    QJsonValue merged, picture;
+    QString all;
+    for (const QJsonValue &row : rows)
+        for (const QJsonValue &cell : row.toArray()) {
+            all += cell["text"].toString() + u'|';
+            if (cell["text"].toString() == QLatin1String("Merged title"))
+                merged = cell;
+            if (!cell["img"].isNull())
+                picture = cell;
+        }
+    EXPECT_TRUE(all.contains(QLatin1String("1234.50")));
+    EXPECT_FALSE(all.contains(QLatin1String("hidden text")));
+    EXPECT_EQ(merged["colspan"].toInt(), 4);
+    EXPECT_EQ(merged["rowspan"].toInt(), 2);
+    EXPECT_TRUE(cssOf(merged).contains(QLatin1String("background-color:#ffff00")));
+    EXPECT_EQ(picture["colspan"].toInt(), 2);
+    EXPECT_EQ(picture["rowspan"].toInt(), 4);
+    EXPECT_EQ(picture["img"].toString(), QStringLiteral("my%20report_1.png"));
+    const QImage beside(path(QStringLiteral("my report_1.png")));
+    EXPECT_EQ(beside.size(), QSize(40, 30));
+    EXPECT_EQ(beside.pixelColor(5, 5), QColor(0, 0, 255));
+}
+
+TEST_F(PageExport, textHasOneTabSeparatedLinePerShownRow)
+{
+    const QString file = path(QStringLiteral("report.txt"));
+    ASSERT_TRUE(exportReportPage(samplePage(), 1, file).ok());
+    EXPECT_EQ(textLines(file), (QStringList{
+                                   "Vetrisol <report> & Co",
+                                   "\t1234.50",
+                                   "",
+                                   "\t\tMerged title",
+                                   "",
+                                   "",
+                                   "Second line",
+                                   "tab here",
+                               }));
+}
+
+TEST_F(PageExport, aFailingTargetFolderLeavesTheOldFilesIntact)
+{
+    for (const char *name : {"report.txt", "report.htm", "report.xls"}) {
+        const QString file = path(QString::fromLatin1(name));
+        const QString twin = file + u'x';
+        writeFile(file, "old");
+        writeFile(twin, "old twin");
+        ExportResult result;
+        {
+            UnwritableFolder guard(dir.path());
+            result = exportReportPage(samplePage(), 1, file);
+        }
+        EXPECT_FALSE(result.ok()) << name;
+        EXPECT_FALSE(result.failure.trimmed().isEmpty()) << name;
+        EXPECT_EQ(contents(file), "old") << name;
+        EXPECT_EQ(contents(twin), "old twin") << name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << name;  // no scraps left
+        QFile::remove(file);
+        QFile::remove(twin);
+    }
+}
+
+TEST(TraceLog, appendsOneDatedLinePerEntry)
+{
+    QTemporaryDir dir;
+    ProgramPaths::setProgramFolder(dir.path());
+    const QString log = dir.filePath(QStringLiteral("Log.txt"));
+    ASSERT_FALSE(QFile::exists(log));
+    Escribir_Log(QString());
+    Escribir_Log(QStringLiteral("a:b"));
+    Escribir_Log(QStringLiteral("one\r\ntwo"));
+    ProgramPaths::setProgramFolder(QString());
+
+    const QStringList lines = QString::fromUtf8(contents(log)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5);  // four lines and the end of the last
+    const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d:"));
+    EXPECT_TRUE(stamp.match(lines[0]).hasMatch());
+    EXPECT_EQ(lines[0].size(), 20);
+    EXPECT_TRUE(lines[1].endsWith(QLatin1String(":a:b")) && stamp.match(lines[1]).hasMatch());
+    EXPECT_TRUE(lines[2].endsWith(QLatin1String(":one")));
+    EXPECT_EQ(lines[3], QStringLiteral("two"));
+    EXPECT_EQ(lines[4], QString());
+}
+
+// ----- the viewer's export buttons
+
+using ViewerExport = ReportViewer;
+
+TEST_F(ViewerExport, savingThePageOnShowAsksBeforeReplacingAndCancelWritesNothing)
+{
+    viewer->pb_salvar1_Click();
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::SaveFile), 1);
+    const Prompts::FileRequest request = prompts.shown(ScriptedPrompts::Kind::SaveFile)[0].file;
+    EXPECT_EQ(request.title, QStringLiteral("Save as ..."));
+    EXPECT_EQ(request.filter, QStringLiteral("Excel file(*.XLS)|*.XLS|Format HTML(*.HTM)|*.HTM|Text file (*.TXT)|*.TXT"));
+    EXPECT_EQ(request.defaultExtension, QStringLiteral("XLS"));
+    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{});
+}
+
+TEST_F(ViewerExport, thePageOnShowIsSavedAndAMissingLibreOfficeIsToldOnce)
+{
+    viewer->pb_next1_Click();  // the ventilation page
+    prompts.reply(path(QStringLiteral("page.xls")));
+    viewer->pb_salvar1_Click();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(path(QStringLiteral("page.xlsx"))));
+    const QJsonObject book = readWorkbook(path(QStringLiteral("page.xlsx")));
+    EXPECT_EQ(book["data"]["1"]["cells"]["A1"].toString(), QStringLiteral("Ventilation text"));
+
+    prompts.clear();
+    prompts.reply(path(QStringLiteral("page.txt")));
+    viewer->pb_salvar1_Click();
+    EXPECT_TRUE(messages().isEmpty());  // success is silent
+    EXPECT_EQ(textLines(path(QStringLiteral("page.txt"))), QStringList{"Ventilation text"});
+}
+
+TEST_F(ViewerExport, aFailedSaveIsReportedOnceWithItsReason)
+{
+    const QString file = path(QStringLiteral("page.txt"));
+    writeFile(file, "old");
+    prompts.reply(file);
+    {
+        UnwritableFolder guard(folder.path());
+        viewer->pb_salvar1_Click();
+    }
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(file));
+    EXPECT_TRUE(messages()[0].contains(QLatin1String("ermission"))) << messages()[0].toStdString();
+    EXPECT_EQ(prompts.shown(ScriptedPrompts::Kind::Message)[0].icon, Prompts::Icon::Critical);
+    EXPECT_EQ(contents(file), "old");
+}
+
+TEST_F(ViewerExport, allPagesGoIntoOneWorkbookInPageListOrderWithTheirTrace)
+{
+    const QString log = path(QStringLiteral("Log.txt"));
+    writeFile(log, "earlier entry\r\n");
+    const QStringList scratchBefore = QDir(QDir::tempPath()).entryList({"vetrisol-export-*"}, QDir::Dirs);
+    viewer->pb_next1_Click();
+    prompts.reply(path(QStringLiteral("all.xls")));
+    viewer->Pb_Salvar2_Click();
+
+    EXPECT_EQ(prompts.shown(ScriptedPrompts::Kind::SaveFile)[0].file.filter, QStringLiteral("Excel (*.XLS)|*.XLS"));
+    EXPECT_TRUE(prompts.shown(ScriptedPrompts::Kind::SaveFile)[0].file.confirmOverwrite);
+    ASSERT_EQ(messages().size(), 1);  // the old format needs LibreOffice
+    const QJsonObject book = readWorkbook(path(QStringLiteral("all.xlsx")));
+    ASSERT_EQ(strings(book["sheets"]), (QStringList{"1", "2", "3"}));
+    const QStringList expected{"General data text", "Ventilation text", "Heater text"};
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject sheet = book["data"][QString::number(i + 1)].toObject();
+        EXPECT_EQ(sheet["cells"]["A1"].toString(), expected[i]);
+        EXPECT_EQ(numbers(sheet["fit"]), (QList<double>{1, i == 0 ? 1.0 : 2.0})) << i;
+        EXPECT_EQ(sheet["paper"].toString(), QStringLiteral("9"));
+        EXPECT_EQ(numbers(sheet["margins"]), (QList<double>{0.25, 0.25, 0.5, 0.5, 0.25, 0.25}));
+        for (const char *column : {"A", "B", "S"})
+            EXPECT_NEAR(sheet["widths"][column].toDouble(), 5.71, 0.01) << i << column;
+    }
+
+    EXPECT_EQ(viewer->fld_numero1->text(), QStringLiteral("1"));
+    EXPECT_TRUE(viewer->Label2[1]->toolTip().endsWith(QLatin1String("(Export with Excel)")));
+    EXPECT_TRUE(viewer->Text1->isHidden());
+    EXPECT_EQ(QDir(QDir::tempPath()).entryList({"vetrisol-export-*"}, QDir::Dirs), scratchBefore);
+
+    const QStringList lines = QString::fromUtf8(contents(log)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 10);
+    EXPECT_EQ(lines[0], QStringLiteral("earlier entry"));  // appended, never deleted
+    const auto message = [](const QString &line) { return line.mid(20); };
+    EXPECT_EQ(message(lines[1]), QString(95, u'*'));
+    EXPECT_EQ(message(lines[2]), QStringLiteral("INICIANDO EXPORTACION"));
+    EXPECT_EQ(message(lines[3]), QStringLiteral("ExportarTodasPaginasConExcel.Iniciando funcion"));
+    EXPECT_EQ(message(lines[lines.size() - 2]), QStringLiteral("EXPORTACION FINALIZADA"));
+    EXPECT_EQ(message(lines.last()), QString(95, u'*'));
+    QStringList all;
+    for (const QString &line : lines)
+        all << message(line);
+    EXPECT_TRUE(all.contains(QStringLiteral("TransformarExcel95_to_Excel2000.saveAs ") + path(QStringLiteral("all.xls"))));
+    EXPECT_TRUE(all.contains(QStringLiteral("ExportarTodasPaginasConExcel.(Export with Excel)")));
+}
+
+TEST_F(ViewerExport, cancellingTheExportOfAllPagesLeavesItsThreeTraceLines)
+{
+    viewer->Pb_Salvar2_Click();
+    viewer->Pb_Salvar2_Click();
+    const QStringList lines =
+        QString::fromUtf8(contents(path(QStringLiteral("Log.txt")))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[3].endsWith(QString(95, u'*')));
+    EXPECT_TRUE(lines[5].endsWith(QLatin1String(":ExportarTodasPaginasConExcel.Iniciando funcion")));
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Log.txt"});
+}
