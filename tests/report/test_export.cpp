@@ -352,10 +352,18 @@ TEST_F(ViewerExport, allPagesGoIntoOneWorkbookInPageListOrderWithTheirTrace)
 {
     const QString log = path(QStringLiteral("Log.txt"));
     writeFile(log, "earlier entry\r\n");
-    const QStringList scratchBefore = QDir(QDir::tempPath()).entryList({"vetrisol-export-*"}, QDir::Dirs);
+    QTemporaryDir temp;  // the export's scratch folder goes below it, and must be gone after
+    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toUtf8());
     viewer->pb_next1_Click();
     prompts.reply(path(QStringLiteral("all.xls")));
     viewer->Pb_Salvar2_Click();
+    if (hadTemp)
+        qputenv("TMPDIR", savedTemp);
+    else
+        qunsetenv("TMPDIR");
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
 
     EXPECT_EQ(prompts.shown(ScriptedPrompts::Kind::SaveFile)[0].file.filter, QStringLiteral("Excel (*.XLS)|*.XLS"));
     EXPECT_TRUE(prompts.shown(ScriptedPrompts::Kind::SaveFile)[0].file.confirmOverwrite);
@@ -376,7 +384,6 @@ TEST_F(ViewerExport, allPagesGoIntoOneWorkbookInPageListOrderWithTheirTrace)
     EXPECT_EQ(viewer->fld_numero1->text(), QStringLiteral("1"));
     EXPECT_TRUE(viewer->Label2[1]->toolTip().endsWith(QLatin1String("(Export with Excel)")));
     EXPECT_TRUE(viewer->Text1->isHidden());
-    EXPECT_EQ(QDir(QDir::tempPath()).entryList({"vetrisol-export-*"}, QDir::Dirs), scratchBefore);
 
     const QStringList lines = QString::fromUtf8(contents(log)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 10);
