@@ -73,7 +73,7 @@ QString messageText(int number, const QString &first, const QString &second = QS
 }
 
 // Texts of the print and the exports.
-constexpr int kPrintedToPdfText = 30101;      // "The report was printed to the file %1 ..."
+constexpr int kPrintedToPdfText = 30101;      // "No printer is set up ...: the report was printed to the file %1."
 constexpr int kPrintFailedText = 30102;       // "The report could not be printed: %1"
 constexpr int kSaveFailedText = 30103;        // "The file %1 could not be saved: %2"
 constexpr int kOldExcelFormatText = 30104;    // "The old Excel format (.XLS) needs LibreOffice ..."

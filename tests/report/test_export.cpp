@@ -334,6 +334,10 @@ TEST_F(ViewerExport, thePageOnShowIsSavedAndAMissingLibreOfficeIsToldOnce)
 
 TEST_F(ViewerExport, aFailedSaveIsReportedOnceWithItsReason)
 {
+    QTemporaryDir tableDir;
+    const QString table = tableDir.filePath(QStringLiteral("texts.tsv"));
+    writeFile(table, "30103\tThe file %1 could not be saved: %2\n");
+    ASSERT_TRUE(Texts::loadTable(table));
     const QString file = path(QStringLiteral("page.txt"));
     writeFile(file, "old");
     prompts.reply(file);
@@ -342,7 +346,8 @@ TEST_F(ViewerExport, aFailedSaveIsReportedOnceWithItsReason)
         viewer->pb_salvar1_Click();
     }
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages()[0].contains(file));
+    EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("The file ") + file + QStringLiteral(" could not be saved: ")))
+        << messages()[0].toStdString();
     EXPECT_TRUE(messages()[0].contains(QLatin1String("ermission"))) << messages()[0].toStdString();
     EXPECT_EQ(prompts.shown(ScriptedPrompts::Kind::Message)[0].icon, Prompts::Icon::Critical);
     EXPECT_EQ(contents(file), "old");
