@@ -5,7 +5,7 @@
 TreeList::TreeList(QWidget *parent) : QTreeWidget(parent)
 {
     setColumnCount(1);
-    setHeaderHidden(false);
+    setHeaderHidden(true); // shown once the columns are set
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::SelectedClicked);
     connect(this, &QTreeWidget::currentItemChanged, this,
@@ -26,6 +26,7 @@ void TreeList::setColumns(const QStringList &fieldNames, const QStringList &capt
     for (qsizetype i = 0; i < fieldNames.size(); ++i)
         headers << (i < captions.size() ? captions.at(i) : fieldNames.at(i));
     setHeaderLabels(headers);
+    setHeaderHidden(false);
 }
 
 int TreeList::columnOf(const QString &fieldName) const

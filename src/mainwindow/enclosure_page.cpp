@@ -15,7 +15,43 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <QPainter>
+
 using namespace PageParts;
+
+namespace {
+// Installation position k seen from above: the enclosure (dark), its neighbours in a row
+// (light), a wall behind it (a thick line) and a covered top (hatched).
+QPixmap positionPicture(int k)
+{
+    QPixmap picture(40, 40);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    const bool wall = k == 1 || k == 3 || k == 5 || k == 6;
+    const bool right = k >= 2;
+    const bool left = k >= 4;
+    const bool covered = k == 6;
+    const QRect box(14, 14, 12, 16);
+    p.setPen(QColor(150, 160, 165));
+    p.setBrush(QColor(225, 230, 232));
+    if (right)
+        p.drawRect(box.translated(12, 0));
+    if (left)
+        p.drawRect(box.translated(-12, 0));
+    p.setPen(QColor(40, 50, 55));
+    p.setBrush(QColor(0, 149, 48));
+    p.drawRect(box);
+    if (covered) {
+        p.setBrush(QBrush(QColor(40, 50, 55), Qt::BDiagPattern));
+        p.drawRect(box);
+    }
+    if (wall) {
+        p.setPen(QPen(QColor(90, 70, 50), 3));
+        p.drawLine(2, 11, 38, 11);
+    }
+    return picture;
+}
+} // namespace
 
 EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
 {
@@ -40,13 +76,14 @@ EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
         C1Elastic_Modo_Colocacion[i] = new PictureTile(MyFrame2);
         C1Elastic_Modo_Colocacion[i]->setObjectName(indexed(QStringLiteral("C1Elastic_Modo_Colocacion"), i));
         place(C1Elastic_Modo_Colocacion[i], x, 380, tileSize, tileSize);
+        C1Elastic_Modo_Colocacion[i]->setPicture(positionPicture(i));
         Chk_Modo_Colocacion[i] = option(MyFrame2, indexed(QStringLiteral("Chk_Modo_Colocacion"), i), -1,
                                         x + tileSize / 2 - 120, 960, 300, 300);
         Lbl_Modo_Colocacion[i] = label(MyFrame2, indexed(QStringLiteral("Lbl_Modo_Colocacion"), i), 120 + i,
-                                       x + tileSize + 30, 350, column - tileSize - 40, 900);
+                                       x + tileSize + 30, 350, column - tileSize - 40, 920);
         Lbl_Modo_Colocacion[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QFont small = Lbl_Modo_Colocacion[i]->font();
-        small.setPointSizeF(small.pointSizeF() * 0.8);
+        small.setPointSizeF(small.pointSizeF() * 0.72);
         Lbl_Modo_Colocacion[i]->setFont(small);
         x += column;
     }
@@ -59,8 +96,8 @@ EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
     const int leftColumn = 5490;
 
     MyFrame1 = frame(MyFrame_Armarios2, QStringLiteral("MyFrame1"), 9925, 50, 100, leftColumn, 1800);
-    Label10 = label(MyFrame1, QStringLiteral("Label10"), 41, 100, 400, 1700);
-    Lst_Referencia = list(MyFrame1, QStringLiteral("Lst_Referencia"), 1800, 400, leftColumn - 1900);
+    Label10 = label(MyFrame1, QStringLiteral("Label10"), 41, 100, 400, 2200, 330);
+    Lst_Referencia = list(MyFrame1, QStringLiteral("Lst_Referencia"), 2300, 400, leftColumn - 2400);
     const int dimensionLeft[3] = {100, 1900, 3700};
     const int dimensionWidth = 1650;
     for (int k = 0; k < 3; ++k)
@@ -74,8 +111,8 @@ EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
     for (QComboBox *inches : {Lst_Alto1_Pulgadas, Lst_Ancho1_Pulgadas, Lst_Profundo1_Pulgadas})
         inches->hide();
     Label12[0] = label(MyFrame1, indexed(QStringLiteral("Label12"), 0), 43, 100, 1450, 1700);
-    fld_material = label(MyFrame1, QStringLiteral("fld_material"), -1, 1800, 1450, leftColumn - 1900);
-    Fld_Material_Outdoor = label(MyFrame1, QStringLiteral("Fld_Material_Outdoor"), -1, 1800, 1450, leftColumn - 1900);
+    fld_material = label(MyFrame1, QStringLiteral("fld_material"), -1, 2300, 1450, leftColumn - 2400);
+    Fld_Material_Outdoor = label(MyFrame1, QStringLiteral("Fld_Material_Outdoor"), -1, 2300, 1450, leftColumn - 2400);
     Fld_Material_Outdoor->hide();
 
     MyFrame5 = frame(MyFrame_Armarios2, QStringLiteral("MyFrame5"), 9925, 50, 100, leftColumn, 1800);

@@ -245,7 +245,10 @@ void Frm_Principal_NewDesign::Form_Load(const QString &commandLine)
     step([this] { fld_estat->setText(QStringLiteral("NOU")); });                            // 17
     step([] { Inicializar_Proyecto_Nuevo(); });                                             // 18
     step([] { Tipo_Proyecto = 1; });                                                        // 19
-    step([this] { Pb_Tab_Principal_Click(0); });                                            // 20
+    step([this] {                                                                           // 20
+        Pb_Tab_Principal_Click(0);
+        projectDataPage->fld_cliente->setFocus();
+    });
 
     int firstRunValue = 0;
     step([&firstRunValue] {                                                                 // 21: the stored flag

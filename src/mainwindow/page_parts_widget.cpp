@@ -92,13 +92,19 @@ void PictureTile::setTextColor(const QColor &color)
     update();
 }
 
+void PictureTile::setBottomMargin(int pixels)
+{
+    m_bottomMargin = pixels;
+    update();
+}
+
 void PictureTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(rect(), m_background);
     if (!m_picture.isNull()) {
-        const QRect inner = rect().adjusted(4, 4, -4, -4);
+        const QRect inner = rect().adjusted(4, 4, -4, -4 - m_bottomMargin);
         const QSize size = m_picture.size().scaled(inner.size(), Qt::KeepAspectRatio);
         const QRect target(inner.center() - QPoint(size.width() / 2, size.height() / 2), size);
         painter.drawPixmap(target, m_picture);

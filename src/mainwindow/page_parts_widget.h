@@ -51,6 +51,8 @@ public:
     void setBackgroundColor(const QColor &color);
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor &color);
+    // Pixels kept free under the picture (for a caption label).
+    void setBottomMargin(int pixels);
 
 signals:
     // The user clicked the tile; a disabled tile raises none.
@@ -65,6 +67,7 @@ private:
     QPixmap m_picture;
     QColor m_background = Qt::white;
     QColor m_textColor;
+    int m_bottomMargin = 0;
     bool m_pressed = false;
 };
 

@@ -32,12 +32,12 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
     // The tiles: four cooling and ventilation families, then the heaters.
     const int tilesTop = 50 + 600 + 50;
     const int tilesHeight = 2700;
-    const int tileWidth = 2750, tileHeight = 1750;
+    const int tileWidth = 2750, tileHeight = 1650, tileTop = 520;
     const int fourWidth = 4 * tileWidth + 5 * 100;
     MyFrame5_2 = frame(this, QStringLiteral("MyFrame5_2"), -1, 50, tilesTop, fourWidth, tilesHeight);
     MyFrame5_3 = frame(this, QStringLiteral("MyFrame5_3"), -1, 50 + fourWidth + 50, tilesTop, headingWidth - fourWidth - 50, tilesHeight);
-    Lbl_Titulo[0] = label(MyFrame5_2, indexed(QStringLiteral("Lbl_Titulo"), 0), 8805, 100, 30, fourWidth - 200, 300);
-    Lbl_Titulo[1] = label(MyFrame5_3, indexed(QStringLiteral("Lbl_Titulo"), 1), 8806, 100, 30, headingWidth - fourWidth - 50 - 200, 300);
+    Lbl_Titulo[0] = label(MyFrame5_2, indexed(QStringLiteral("Lbl_Titulo"), 0), 8805, 100, 20, fourWidth - 200, 480);
+    Lbl_Titulo[1] = label(MyFrame5_3, indexed(QStringLiteral("Lbl_Titulo"), 1), 8806, 100, 20, headingWidth - fourWidth - 50 - 200, 480);
     for (QLabel *title : Lbl_Titulo) {
         QFont f = title->font();
         f.setBold(true);
@@ -58,10 +58,11 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
         const int left = i < 4 ? 100 + i * (tileWidth + 100) : (headingWidth - fourWidth - 50 - tileWidth) / 2;
         auto *tile = new PictureTile(row);
         tile->setObjectName(QString::fromLatin1(family.tileName));
-        place(tile, left, 380, tileWidth, tileHeight);
+        place(tile, left, tileTop, tileWidth, tileHeight);
         tile->setPicture(programPicture(QString::fromLatin1(family.picture)));
+        tile->setBottomMargin(20);
         *family.tile = tile;
-        *family.check = check(row, QString::fromLatin1(family.checkName), family.text, left, 380 + tileHeight + 80, tileWidth);
+        *family.check = check(row, QString::fromLatin1(family.checkName), family.text, left, tileTop + tileHeight + 60, tileWidth);
         Lbl_Productos[i] = label(tile, indexed(QStringLiteral("Lbl_Productos"), i), -1, 60, tileHeight - 330, tileWidth - 120, 300);
         Lbl_Productos[i]->setText((*family.check)->text());
         Lbl_Productos[i]->setAlignment(Qt::AlignCenter);
