@@ -108,7 +108,7 @@ CommandBar::CommandBar(QMainWindow *window) : QObject(window), m_window(window)
     add(tb, toolBar, QStringLiteral("tNew"), -1, 134)->setIcon(standardIcon(QStyle::SP_FileIcon));
     add(tb, toolBar, QStringLiteral("tOpen"), -1, 133)->setIcon(standardIcon(QStyle::SP_DialogOpenButton));
     add(tb, toolBar, QStringLiteral("tSave"), -1, 132)->setIcon(standardIcon(QStyle::SP_DialogSaveButton));
-    add(tb, toolBar, QStringLiteral("tSaveAs"), -1, 4)->setIcon(standardIcon(QStyle::SP_DriveFDIcon));
+    add(tb, toolBar, QStringLiteral("tSaveAs"), 4)->setIcon(standardIcon(QStyle::SP_DriveFDIcon));
     toolBar->addSeparator();
     add(tb, toolBar, QStringLiteral("tHelp"), -1, 233)->setIcon(standardIcon(QStyle::SP_DialogHelpButton));
     add(tb, toolBar, QStringLiteral("tInternet"), -1, 9011)->setIcon(standardIcon(QStyle::SP_DriveNetIcon));
@@ -161,7 +161,8 @@ QAction *CommandBar::add(const QString &bandName, QWidget *host, const QString &
 {
     auto *action = new QAction(host);
     action->setObjectName(name);
-    action->setText(captionText >= 0 ? Cargar_Texto(captionText) : name);
+    if (captionText >= 0)
+        action->setText(Cargar_Texto(captionText));
     if (tipText >= 0)
         action->setToolTip(Cargar_Texto(tipText));
     host->addAction(action);

@@ -332,8 +332,11 @@ void Frm_Principal_NewDesign::Form_Resize()
             return;
         const QSize outer = frameGeometry().size();
         const QSize wanted = WindowRules::raisedToMinimum(outer);
-        if (wanted != outer && wanted != m_lastRaise) {
-            m_lastRaise = wanted; // ask once: a window manager that refuses is not asked again
+        // A size the window manager refused once is not asked for again.
+        if (wanted == outer) {
+            m_refusedSize = QSize();
+        } else if (outer != m_refusedSize) {
+            m_refusedSize = outer;
             resize(size() + (wanted - outer));
         }
     }, report);
@@ -358,6 +361,11 @@ void Frm_Principal_NewDesign::cargar_labels()
     // The captions of the window, its tabs and its pages are given when they are built; the
     // full caption pass (tooltips of the input fields, colour lists, hidden entries) is
     // completed by the captions work.
+    m_toolTips->Create(this);
+    m_toolTips->setMaxTipWidth(240);
+    m_toolTips->setDelayTime(2, 20000);
+    m_toolTips->setToolTipHeader(QString());
+    ActiveBar2->setBandVisible(QStringLiteral("Band2010"), false);
     ActiveBar2->setBandVisible(QStringLiteral("shortcuts"), false);
     setWindowTitle(QStringLiteral("VETrisol 7.1"));
 }

@@ -99,5 +99,5 @@ private:
     clsToolTip *m_toolTips = nullptr;
     QString m_helpFile;
     bool m_lastSaveSucceeded = false;
-    QSize m_lastRaise;
+    QSize m_refusedSize;
 };

@@ -373,3 +373,23 @@ TEST_F(MainWindowTest, aHiddenWindowClosesWithoutAsking)
     EXPECT_TRUE(w.close());
     EXPECT_TRUE(boxes.isEmpty());
 }
+
+TEST_F(MainWindowTest, aNormalWindowIsKeptAtTheMinimumSizeAndItsPagesFollowIt)
+{
+    Frm_Principal_NewDesign &w = start();
+    for (int round = 0; round < 2; ++round) {
+        w.resize(900, 700);
+        QApplication::processEvents();
+        EXPECT_EQ(w.frameGeometry().size(), QSize(1024, 768)) << round;
+    }
+    w.resize(1200, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(1200, 900));
+    const QRect area = w.centralWidget()->rect();
+    for (int panel = 1; panel < 8; ++panel)
+        EXPECT_EQ(w.C1Elastic1_Principal[panel]->geometry(),
+                  QRect(1, Frm_Principal_NewDesign::tabStripHeight, area.width() - 1,
+                        area.height() - Frm_Principal_NewDesign::tabStripHeight))
+            << panel;
+    EXPECT_EQ(w.C1Elastic_TabPrincipal->width(), area.width());
+}
