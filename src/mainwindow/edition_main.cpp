@@ -1,5 +1,6 @@
 // Entry point of a language edition; VETRISOL_EDITION names its text table.
 #include "common/texts.h"
+#include "mainwindow/command_line.h"
 #include "mainwindow/main_window.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@ int main(int argc, char **argv)
     Texts::loadEdition(QStringLiteral(VETRISOL_EDITION));
 
     Frm_Principal_NewDesign window;
-    window.show();
+    window.Form_Load(commandLineText(app.arguments().mid(1)));
+    if (!window.isVisible())
+        window.show();
     return app.exec();
 }

@@ -1,19 +1,28 @@
-#include "mainwindow/main_window.h"
+#include "common/prompt_dialog.h"
+#include "common/settings.h"
 #include "launcher/launcher_window.h"
+#include "mainwindow/main_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(EditionStartup, mainWindowShowsCaptionAndClosesCleanly)
 {
+    QTemporaryDir settings;
+    Settings::setStorageFile(settings.filePath(QStringLiteral("settings.ini")));
+    // Closing asks whether to save: answer No.
+    Prompt::setScript([](const Prompt::Box &) { return Prompt::No; });
     auto *window = new Frm_Principal_NewDesign;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     QApplication::processEvents();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("VETrisol 7.1"));
     EXPECT_TRUE(window->close());
+    Prompt::setScript({});
+    Settings::setStorageFile(QString());
 }
 
 TEST(EditionStartup, programFolderHoldsEveryProgramAndFolder)
