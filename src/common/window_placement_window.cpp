@@ -16,18 +16,6 @@ QScreen *screenOf(QWidget *window)
 }
 } // namespace
 
-void Centrar_Formulario(QWidget *window)
-{
-    if (!window)
-        return;
-    QScreen *screen = screenOf(window);
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize size = window->frameGeometry().size();
-    window->move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
-}
-
 void Guardar_Posicion_Ventana(QWidget *window)
 {
     if (!window)

@@ -31,7 +31,7 @@
 #include "mainwindow/wizard_tab_widget.h"
 #include "mainwindow/page_parts_widget.h"
 #include "project/project_state.h"
-#include "report/report_flags.h"
+#include "report/report_state.h"
 
 #include <QAction>
 #include <QApplication>
