@@ -4,7 +4,7 @@
 #include "common/failure.h"
 #include "common/mouse_pointer_widget.h"
 #include "common/program_paths.h"
-#include "common/prompt_dialog.h"
+#include "common/prompts.h"
 #include "common/step_errors.h"
 #include "common/texts.h"
 #include "common/window_placement_window.h"
@@ -77,7 +77,7 @@ frm_acercade::frm_acercade(QWidget *parent)
     });
     connect(SSCommand2, &QPushButton::clicked, this, [this] {
         runGuarded([this] { StartSysInfo(); },
-                   [this](const Failure &f) { Prompt::message(this, f.description(), programTitle, Prompt::Icon::Critical); });
+                   [this](const Failure &f) { Prompts::instance().message(f.description(), programTitle, Prompts::Icon::Critical); });
     });
 }
 
@@ -86,7 +86,7 @@ void frm_acercade::StartSysInfo()
     const QStringList command = ExternalPrograms::systemInfoCommand(ExternalPrograms::findOnPath);
     if (!command.isEmpty() && ExternalPrograms::startDetached(command.first(), command.mid(1)))
         return;
-    Prompt::message(this, Cargar_Texto(4002), programTitle);
+    Prompts::instance().message(Cargar_Texto(4002), programTitle);
 }
 
 void frm_acercade::done(int result)

@@ -1,7 +1,7 @@
 #include "common/browser_launch_widget.h"
 
 #include "common/external_programs.h"
-#include "common/prompt_dialog.h"
+#include "common/prompts.h"
 #include "common/step_errors.h"
 #include "common/texts.h"
 
@@ -17,6 +17,6 @@ void AbrirFirefoxOrChrome(QWidget *owner, const QString &address, int messageNum
                 return url.isValid() && !a.trimmed().isEmpty() && QDesktopServices::openUrl(url);
             });
         if (!opened)
-            Prompt::message(owner, Cargar_Texto(messageNumber), programTitle, Prompt::Icon::Warning);
-    }, [owner](const Failure &f) { Prompt::standardError(owner, QStringLiteral("AbrirFirefoxOrChrome"), f); });
+            Prompts::instance().message(Cargar_Texto(messageNumber), programTitle, Prompts::Icon::Exclamation);
+    }, [](const Failure &f) { showErrorBox(QStringLiteral("AbrirFirefoxOrChrome"), f); });
 }

@@ -1,7 +1,7 @@
 #include "common/display_check_dialog.h"
 
 #include "common/display_check.h"
-#include "common/prompt_dialog.h"
+#include "common/prompts.h"
 #include "common/step_errors.h"
 #include "common/texts.h"
 
@@ -10,7 +10,7 @@
 
 void Comprobar_Configuracion_Pantalla(QWidget *parent)
 {
-    auto report = [parent](const Failure &failure) { Prompt::message(parent, failure.description(), programTitle); };
+    auto report = [](const Failure &failure) { Prompts::instance().message(failure.description(), programTitle); };
     double colours = 0;
     int width = 0;
     int height = 0;
@@ -27,7 +27,7 @@ void Comprobar_Configuracion_Pantalla(QWidget *parent)
     }, report);
     runGuarded([&] {
         if (displayInsufficient(colours, width))
-            Prompt::message(parent, displayWarningText(Resolucion_Pantalla, colours), Texts::require(6801),
-                            Prompt::Icon::Warning);
+            Prompts::instance().message(displayWarningText(Resolucion_Pantalla, colours), Texts::require(6801),
+                                          Prompts::Icon::Exclamation);
     }, report);
 }

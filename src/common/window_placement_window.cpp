@@ -8,12 +8,6 @@
 
 namespace {
 constexpr int twipsPerPixel = 15;
-
-QScreen *screenOf(QWidget *window)
-{
-    QScreen *screen = window->screen();
-    return screen ? screen : QGuiApplication::primaryScreen();
-}
 } // namespace
 
 void Guardar_Posicion_Ventana(QWidget *window)

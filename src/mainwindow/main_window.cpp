@@ -7,7 +7,7 @@
 #include "common/field_advance_widget.h"
 #include "common/mouse_pointer_widget.h"
 #include "common/program_paths.h"
-#include "common/prompt_dialog.h"
+#include "common/prompts.h"
 #include "common/settings.h"
 #include "common/step_errors.h"
 #include "common/texts.h"
@@ -82,16 +82,16 @@ public:
     void setTabSelected(int tab, bool selected) override { w->Pb_Tab_Principal[tab]->setSelectedStyle(selected); }
     bool confirm(int textNumber) override
     {
-        const Prompt::Box box{Cargar_Texto(textNumber), Cargar_Texto(3452), Prompt::Yes | Prompt::No, Prompt::Yes,
-                              Prompt::Icon::Question};
-        return Prompt::show(w, box) == Prompt::Yes;
+        return Prompts::instance().message(Cargar_Texto(textNumber), Cargar_Texto(3452), Prompts::Icon::Question,
+                                           Prompts::Buttons::YesNo)
+            == Prompts::Answer::Yes;
     }
     void changePage(int leftTab, int enteredTab) override { Validar_Pagina_y_Cambiar(leftTab, enteredTab); }
     bool dataloggerReportPresent() const override { return Informe_Datalogger == 1; }
     void selectDataloggerReport() override { selectDataloggerReportPage(); }
     void reportFailure(const Failure &failure) override
     {
-        Prompt::standardError(w, QStringLiteral("Pb_Tab_Ptrincipal_Click"), failure);
+        showErrorBox(QStringLiteral("Pb_Tab_Ptrincipal_Click"), failure);
     }
 
 private:
@@ -165,7 +165,7 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
             ActiveBar2->setStatusText(tip);
     });
 
-    Settings::setMessageHandler([this](const QString &text) { Prompt::message(this, text, QString()); });
+    Settings::setMessageHandler([](const QString &text) { Prompts::instance().message(text, QString()); });
     layoutPanels();
 }
 
@@ -184,9 +184,7 @@ Frm_Principal_NewDesign *Frm_Principal_NewDesign::instance()
 
 void Frm_Principal_NewDesign::startupFailure(const Failure &failure, int step)
 {
-    Prompt::message(this,
-                    Cargar_Texto(1019) + failure.description() + Cargar_Texto(1020) + QString::number(step),
-                    Cargar_Texto(1021) + QStringLiteral(" ; Form_Load"));
+    showStartupErrorBox(failure, step);
 }
 
 void Frm_Principal_NewDesign::Form_Load(const QString &commandLine)
@@ -202,7 +200,7 @@ void Frm_Principal_NewDesign::Form_Load(const QString &commandLine)
     step([this] { Centrar_Formulario(this); });                                             // 3
     step([] { Configurar_Scripts_Navegador(); });                                           // 4
     step([this] {                                                                           // 5
-        readLanguageIndex();
+        Leer_Idioma();
         projectDataPage->Lst_metros_pulgadas->setVisible(Idioma == 6);
         projectDataPage->Lbl_metros_pulgadas->setVisible(Idioma == 6);
     });
@@ -321,7 +319,7 @@ void Frm_Principal_NewDesign::Form_Resize()
 {
     auto report = [this](const Failure &failure) {
         if (failure.number() != 380)
-            Prompt::standardError(this, QStringLiteral("Form_Resize"), failure);
+            showErrorBox(QStringLiteral("Form_Resize"), failure);
     };
     if (isMinimized())
         return;
@@ -428,7 +426,7 @@ void Frm_Principal_NewDesign::VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto()
 void Frm_Principal_NewDesign::ActiveBar2_ToolClick(const QString &toolName)
 {
     auto report = [this](const Failure &failure) {
-        Prompt::standardError(this, QStringLiteral("Activerbar_ToolClick"), failure);
+        showErrorBox(QStringLiteral("Activerbar_ToolClick"), failure);
     };
     switch (toolCommand(toolName)) {
     case ToolCommand::New:
@@ -529,7 +527,7 @@ void Frm_Principal_NewDesign::menu_catalogo_Click(int entry)
         const QString path = ProgramPaths::resolve(document);
         if (QFileInfo(path).isFile())
             QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    }, [this](const Failure &failure) { Prompt::message(this, failure.description(), programTitle); });
+    }, [](const Failure &failure) { Prompts::instance().message(failure.description(), programTitle); });
     setNormalPointer();
 }
 
@@ -543,12 +541,12 @@ void Frm_Principal_NewDesign::closeEvent(QCloseEvent *event)
     runGuarded([this] {
         if (!isVisible())
             return;
-        const Prompt::Box box{Cargar_Texto(1070) + QStringLiteral("\r\n"), Cargar_Texto(1072),
-                              Prompt::Yes | Prompt::No | Prompt::Cancel, Prompt::No, Prompt::Icon::None};
-        const Prompt::Button answer = Prompt::show(this, box);
-        if (answer == Prompt::No) {
+        const Prompts::Answer answer = Prompts::instance().message(
+            Cargar_Texto(1070) + QStringLiteral("\r\n"), Cargar_Texto(1072), Prompts::Icon::None,
+            Prompts::Buttons::YesNoCancel, Prompts::DefaultButton::Second);
+        if (answer == Prompts::Answer::No) {
             Cerrando_Aplicacion = 1;
-        } else if (answer == Prompt::Yes) {
+        } else if (answer == Prompts::Answer::Yes) {
             Cerrando_Aplicacion = 1;
             ActiveBar2_ToolClick(QStringLiteral("tSave"));
             if (!WindowRules::closes(true, WindowRules::CloseAnswer::Yes, m_lastSaveSucceeded))

@@ -1,8 +1,6 @@
 #include "mainwindow/pending_subsystems.h"
 
 // Completed by the common layer's Leer_Idioma (texts and language).
-void readLanguageIndex() {}
-
 // Completed by the project reset.
 void Inicializar_Proyecto_Nuevo() {}
 

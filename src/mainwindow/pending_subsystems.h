@@ -2,8 +2,6 @@
 // Calls into work that is not built yet. Each function is the one place its caller reaches
 // that work; its body stays empty until the work named beside it lands.
 
-// Language index from eco.ini: calls Leer_Idioma() once the common layer provides it.
-void readLanguageIndex();
 
 // Project model and project file.
 void Inicializar_Proyecto_Nuevo();        // the new-project reset

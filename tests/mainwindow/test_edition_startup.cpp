@@ -1,4 +1,4 @@
-#include "common/prompt_dialog.h"
+#include "common/scripted_prompts.h"
 #include "common/settings.h"
 #include "launcher/launcher_window.h"
 #include "mainwindow/main_window.h"
@@ -14,14 +14,15 @@ TEST(EditionStartup, mainWindowShowsCaptionAndClosesCleanly)
     QTemporaryDir settings;
     Settings::setStorageFile(settings.filePath(QStringLiteral("settings.ini")));
     // Closing asks whether to save: answer No.
-    Prompt::setScript([](const Prompt::Box &) { return Prompt::No; });
+    ScriptedPrompts prompts;
+    const ScopedPrompts scoped(prompts);
+    prompts.answer(Prompts::Answer::No);
     auto *window = new Frm_Principal_NewDesign;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     QApplication::processEvents();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("VETrisol 7.1"));
     EXPECT_TRUE(window->close());
-    Prompt::setScript({});
     Settings::setStorageFile(QString());
 }
 

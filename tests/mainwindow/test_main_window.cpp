@@ -1,5 +1,5 @@
 #include "common/program_paths.h"
-#include "common/prompt_dialog.h"
+#include "common/scripted_prompts.h"
 #include "common/settings.h"
 #include "common/texts.h"
 #include "mainwindow/command_bar_widget.h"
@@ -19,6 +19,26 @@
 #include <memory>
 
 namespace {
+// Scripted prompts that answer every box from a list, No when the list is empty.
+class ListPrompts : public ScriptedPrompts
+{
+public:
+    QList<Answer> answers;
+    Answer message(const QString &text, const QString &title, Icon icon, Buttons buttons,
+                   DefaultButton defaultButton) override
+    {
+        answer(answers.isEmpty() ? Answer::No : answers.takeFirst());
+        return ScriptedPrompts::message(text, title, icon, buttons, defaultButton);
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const Shown &box : shown(Kind::Message))
+            out << box.text;
+        return out;
+    }
+};
+
 // A main window over the built program folder, its settings in a temporary folder, and every
 // message box answered from a list (No when the list is empty) and recorded.
 class MainWindowTest : public ::testing::Test
@@ -30,17 +50,14 @@ protected:
         Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv"));
         ProgramPaths::setProgramFolder(QStringLiteral(VETRISOL_PROGRAM_DIR));
         Settings::setStorageFile(settingsDir.filePath(QStringLiteral("settings.ini")));
-        Prompt::setScript([this](const Prompt::Box &box) {
-            boxes << box.text;
-            return answers.isEmpty() ? Prompt::No : answers.takeFirst();
-        });
+        Prompts::setInstance(&prompts);
         Tipo_Proyecto = 0;
         Cerrando_Aplicacion = 0;
     }
     void TearDown() override
     {
         window.reset();
-        Prompt::setScript({});
+        Prompts::setInstance(nullptr);
         Settings::setStorageFile(QString());
         ProgramPaths::setProgramFolder(QString());
     }
@@ -70,8 +87,8 @@ protected:
 
     QTemporaryDir settingsDir;
     std::unique_ptr<Frm_Principal_NewDesign> window;
-    QStringList boxes;
-    QList<Prompt::Button> answers;
+    ListPrompts prompts;
+    QList<Prompts::Answer> &answers = prompts.answers;
 };
 
 struct Control { QString name; const char *kind; };
@@ -220,7 +237,7 @@ TEST_F(MainWindowTest, startsANewDesignProjectOnTheFirstPage)
               QStringLiteral("1"));
     for (WizardTab *tab : w.Pb_Tab_Principal)
         EXPECT_FALSE(tab->isHidden());
-    EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join(u'|'));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join(u'|'));
 }
 
 TEST_F(MainWindowTest, aLaterRunOpensMaximisedWhenClosedMaximised)
@@ -243,22 +260,22 @@ TEST_F(MainWindowTest, tabClicksShowTheirPagesAndAskBeforeLosingTheSolution)
         EXPECT_EQ(shownPanel(), tab + 1) << "tab " << tab;
         EXPECT_TRUE(w.Pb_Tab_Principal[tab]->isSelectedStyle());
     }
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(prompts.texts().isEmpty());
 
-    answers = {Prompt::No};
+    answers = {Prompts::Answer::No};
     w.Pb_Tab_Principal[6]->click(); // from project data straight to the reports
-    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(prompts.texts().size(), 1);
     EXPECT_EQ(shownPanel(), 1);
-    answers = {Prompt::Yes};
+    answers = {Prompts::Answer::Yes};
     w.Pb_Tab_Principal[6]->click();
     EXPECT_EQ(shownPanel(), 5) << "the solution page instead";
 
     w.Pb_Tab_Principal[5]->click();
-    boxes.clear();
-    answers = {Prompt::Yes};
+    prompts.clear();
+    answers = {Prompts::Answer::Yes};
     w.Pb_Tab_Principal[2]->click();
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes.first(), Cargar_Texto(9991));
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_EQ(prompts.texts().first(), Cargar_Texto(9991));
     EXPECT_EQ(shownPanel(), 3);
 }
 
@@ -274,7 +291,7 @@ TEST_F(MainWindowTest, aDataloggerTestShowsItsFourTabsLinedUp)
     EXPECT_EQ(w.Pb_Tab_Principal[5]->x(), w.Pb_Tab_Principal[1]->geometry().right() + 1 + 2) << "30 twips apart";
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(tool("tbStandard", qPrintable(QStringLiteral("0%1Caso").arg(k)))->isVisible(), k == 2) << k;
-    EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join(u'|'));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join(u'|'));
 
     // Back to a design project: every tab again.
     Tipo_Proyecto = 1;
@@ -292,9 +309,9 @@ TEST_F(MainWindowTest, missingIndicatorPicturesDoNotStopTheTabsOfADataloggerTest
     EXPECT_TRUE(w.Pb_Tab_Principal[2]->isHidden());
     EXPECT_FALSE(w.Pb_Tab_Principal[5]->isHidden());
     EXPECT_EQ(w.Pb_Tab_Principal[5]->text(), Cargar_Texto(10025));
-    // Two start-up boxes: the toolbar logo and the indicator pictures.
-    ASSERT_EQ(boxes.size(), 2) << qPrintable(boxes.join(u'|'));
-    EXPECT_TRUE(boxes.at(1).contains(QLatin1String("_MINI.GIF"), Qt::CaseInsensitive));
+    // Two start-up prompts.texts(): the toolbar logo and the indicator pictures.
+    ASSERT_EQ(prompts.texts().size(), 2) << qPrintable(prompts.texts().join(u'|'));
+    EXPECT_TRUE(prompts.texts().at(1).contains(QLatin1String("_MINI.GIF"), Qt::CaseInsensitive));
 }
 
 TEST_F(MainWindowTest, openWordStartsANewProjectAndShowsTheWindow)
@@ -339,13 +356,13 @@ TEST_F(MainWindowTest, commandsByNameReachTheStatusAndTheStepTools)
     w.ActiveBar2_ToolClick(QStringLiteral("PASO4"));
     for (int n = 1; n <= 6; ++n)
         EXPECT_EQ(tool("standardshortcuts", qPrintable(QStringLiteral("Paso%1").arg(n)))->isChecked(), n == 4) << n;
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(prompts.texts().isEmpty());
 }
 
 TEST_F(MainWindowTest, closingAsksAndStaysOpenUnlessTheWorkIsSafe)
 {
     Frm_Principal_NewDesign &w = start();
-    answers = {Prompt::Cancel};
+    answers = {Prompts::Answer::Cancel};
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(Cerrando_Aplicacion, 0);
@@ -353,15 +370,15 @@ TEST_F(MainWindowTest, closingAsksAndStaysOpenUnlessTheWorkIsSafe)
         << "the placement is written before the question";
 
     // Yes with a save that writes nothing (no file chosen): the work stays open.
-    answers = {Prompt::Yes};
+    answers = {Prompts::Answer::Yes};
     EXPECT_FALSE(w.close());
     EXPECT_FALSE(w.lastSaveSucceeded());
     EXPECT_EQ(Cerrando_Aplicacion, 0);
 
-    answers = {Prompt::No};
-    boxes.clear();
+    answers = {Prompts::Answer::No};
+    prompts.clear();
     EXPECT_TRUE(w.close());
-    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(prompts.texts().size(), 1);
     EXPECT_EQ(Cerrando_Aplicacion, 1);
 }
 
@@ -369,9 +386,9 @@ TEST_F(MainWindowTest, aHiddenWindowClosesWithoutAsking)
 {
     Frm_Principal_NewDesign &w = start();
     w.hide();
-    boxes.clear();
+    prompts.clear();
     EXPECT_TRUE(w.close());
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(prompts.texts().isEmpty());
 }
 
 TEST_F(MainWindowTest, aNormalWindowIsKeptAtTheMinimumSizeAndItsPagesFollowIt)
