@@ -200,8 +200,8 @@ TEST_F(LauncherTest, languageListMapsBothWays)
 TEST_F(LauncherTest, pictureNamesFollowLanguageAndShippedPicturesExist)
 {
     const struct { int picture; bool lit; int index; const char *name; } cases[] = {
-        {0, false, 0, "01_OFF_ES.png"}, {4, true, 1, "05_ON.png"},    {2, false, 6, "03_OFF.png"},
-        {1, true, 5, "02_ON_RU.png"},   {3, false, 3, "04_OFF_DE.png"}, {0, true, 9, "01_ON.png"},
+        {0, false, 0, "01_OFF_ES.gif"}, {4, true, 1, "05_ON.gif"},    {2, false, 6, "03_OFF.gif"},
+        {1, true, 5, "02_ON_RU.gif"},   {3, false, 3, "04_OFF_DE.gif"}, {0, true, 9, "01_ON.gif"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(pictureFileName(c.picture, c.lit, c.index), QLatin1String(c.name));
@@ -446,7 +446,7 @@ TEST_F(LauncherTest, windowBuildsWithNamedControlsInCurrentLanguage)
     EXPECT_EQ(list->itemText(0), QStringLiteral("Englisch"));
     EXPECT_TRUE(list->isEnabled());
     EXPECT_EQ(control<QLabel>(window, QStringLiteral("Image2(2)"))->property("tag").toString(),
-              QStringLiteral("03_OFF_DE.png"));
+              QStringLiteral("03_OFF_DE.gif"));
 
     window.show();
     QApplication::processEvents();
@@ -532,9 +532,9 @@ TEST_F(LauncherTest, hoveringLightsOnePictureAndUnderlinesOneEntry)
     };
     window.Image2_MouseMove(1);
     window.Image2_MouseMove(2);
-    EXPECT_EQ(tag(1), QStringLiteral("02_OFF.png"));
-    EXPECT_EQ(tag(2), QStringLiteral("03_ON.png"));
-    EXPECT_EQ(tag(0), QStringLiteral("01_OFF.png"));
+    EXPECT_EQ(tag(1), QStringLiteral("02_OFF.gif"));
+    EXPECT_EQ(tag(2), QStringLiteral("03_ON.gif"));
+    EXPECT_EQ(tag(0), QStringLiteral("01_OFF.gif"));
 
     auto entry = [&](int i) { return control<QLabel>(window, QStringLiteral("Texto_Boton2(%1)").arg(i)); };
     window.Texto_Boton2_MouseMove(2);
