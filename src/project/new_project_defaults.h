@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class ProjectValues;
+
 namespace NewProject {
 // Lst_metros_pulgadas: texts 9201, 9202.
 QStringList lengthUnitEntries();
@@ -29,6 +31,9 @@ constexpr int VoltageIndex = 3;           // 230 V
 constexpr int PositionIndex = 1;          // against a wall
 constexpr int PowerUnitIndex = 0;
 constexpr int SafetyMarginIndex = 2;      // 20 %
+
+// The input controls as a new project leaves them (the colour lists and the trees aside).
+ProjectValues newProjectControlValues(int idioma);
 
 // Today's date as "dd/mm/yyyy" with the user's date separator.
 QString todayText();
