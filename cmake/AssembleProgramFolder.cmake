@@ -1,5 +1,5 @@
 # Copies the data that ships with the program into the program folder.
-# A drawing named <name>.<ext>.svg is rendered into <name>.<ext> (jpg, png or bmp).
+# A drawing named <name>.<ext>.svg is rendered into <name>.<ext> (jpg, png, bmp, gif or ico).
 foreach(dir bmp dwg esquemas pdf temp BDD)
   file(MAKE_DIRECTORY ${PROGRAM_DIR}/${dir})
 endforeach()
@@ -13,7 +13,7 @@ foreach(dir bmp dwg esquemas pdf)
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}/${dir} ${SOURCE_DIR}/${dir}/*)
   foreach(rel IN LISTS files)
     set(src ${SOURCE_DIR}/${dir}/${rel})
-    if(rel MATCHES "^(.*)\\.(jpg|jpeg|png|bmp|gif)\\.svg$")
+    if(rel MATCHES "^(.*)\\.(jpg|jpeg|png|bmp|gif|ico)\\.svg$")
       set(dst ${PROGRAM_DIR}/${dir}/${CMAKE_MATCH_1}.${CMAKE_MATCH_2})
       if(NOT EXISTS ${dst} OR ${src} IS_NEWER_THAN ${dst})
         get_filename_component(dst_dir ${dst} DIRECTORY)

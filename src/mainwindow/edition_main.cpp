@@ -1,5 +1,7 @@
 // Entry point of a language edition; VETRISOL_EDITION names its text table.
+#include "common/qt_prompts_dialog.h"
 #include "common/texts.h"
+#include "mainwindow/command_line.h"
 #include "mainwindow/main_window.h"
 
 #include <QApplication>
@@ -10,8 +12,14 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Vetrisol"));
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
     Texts::loadEdition(QStringLiteral(VETRISOL_EDITION));
+    QtPrompts prompts;
+    Prompts::setInstance(&prompts);
 
     Frm_Principal_NewDesign window;
-    window.show();
-    return app.exec();
+    window.Form_Load(commandLineText(app.arguments().mid(1)));
+    if (!window.isVisible())
+        window.show();
+    const int code = app.exec();
+    Prompts::setInstance(nullptr);
+    return code;
 }

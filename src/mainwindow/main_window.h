@@ -1,10 +1,103 @@
 #pragma once
+// The main window: the seven-page wizard with its tab strip, the menus, toolbar and status
+// bar, the start-up and the closing of the program.
 #include <QMainWindow>
+#include <QString>
+#include <array>
 
-// The main window of an edition.
+class CommandBar;
+class EnclosurePage;
+class PowerPage;
+class ProjectDataPage;
+class QFrame;
+class QLineEdit;
+class ReportsPage;
+class ResultsPage;
+class SolutionPage;
+class TemperaturePage;
+class WizardTab;
+class clsToolTip;
+
 class Frm_Principal_NewDesign : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit Frm_Principal_NewDesign(QWidget *parent = nullptr);
+    ~Frm_Principal_NewDesign() override;
+
+    // The main window of the run (null before it exists).
+    static Frm_Principal_NewDesign *instance();
+
+    // Prepares the program before the window is first shown; commandLine is the text that
+    // follows the program name (see commandLineText).
+    void Form_Load(const QString &commandLine);
+    // Keeps the minimum size of the normal state and gives the page panels their rectangle.
+    void Form_Resize();
+    // The one way to change the wizard page (tab index 0..6).
+    void Pb_Tab_Principal_Click(int Index);
+    // Underlines the caption of the tab under the pointer.
+    void Pb_Tab_Principal_MouseMove(int Index);
+    // Runs the command of a menu, toolbar or step tool, named without regard to case.
+    void ActiveBar2_ToolClick(const QString &toolName);
+    // Fits the tabs and the project-kind indicator to Tipo_Proyecto.
+    void VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
+    // The layout pass of the pages (-1: the dissipated-power page only).
+    void Ajustar_Controles_Pantalla(int Solo_Potencia);
+    // The window's texts.
+    void cargar_labels();
+    void Salir_Aplicacion();
+    void Mostrar_Ayuda_Contenido();
+    void menu_catalogo_Click(int entry);
+
+    // The help file of the edition, set at start-up.
+    QString helpFile() const { return m_helpFile; }
+    // Whether the last Save command wrote the project.
+    bool lastSaveSucceeded() const { return m_lastSaveSucceeded; }
+    // The window's tooltips.
+    clsToolTip *toolTips() const { return m_toolTips; }
+
+    CommandBar *ActiveBar2 = nullptr;
+    QWidget *C1Elastic_TabPrincipal = nullptr;
+    std::array<WizardTab *, 7> Pb_Tab_Principal{};
+    std::array<QFrame *, 8> C1Elastic1_Principal{};
+    QLineEdit *fld_estat = nullptr;              // hidden: "NOU" turns the page checks on
+
+    ProjectDataPage *projectDataPage = nullptr;  // C1Elastic1_Principal(1)
+    EnclosurePage *enclosurePage = nullptr;      // (2)
+    TemperaturePage *temperaturePage = nullptr;  // (3)
+    PowerPage *powerPage = nullptr;              // (4)
+    SolutionPage *solutionPage = nullptr;        // (5)
+    ResultsPage *resultsPage = nullptr;          // (6)
+    ReportsPage *reportsPage = nullptr;          // (7)
+
+    // Where other windows are docked.
+    QFrame *Picture_Resultados = nullptr;
+    QFrame *Picture_USB = nullptr;
+    QFrame *Picture_Informes = nullptr;
+    QFrame *Picture_Fanbox = nullptr;
+
+    // -1 only while an "ABRIR" start runs New and Open: they then skip their save question.
+    qint16 Omitir_Pregunta_Guardar = 0;
+
+    // Width and height of a tab (twips), and the tab strip's height (pixels).
+    static constexpr int tabWidth = 2100;
+    static constexpr int tabHeight = 450;
+    static constexpr int tabStripHeight = 34;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;       // the closing of the program
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;           // activation
+    void keyReleaseEvent(QKeyEvent *event) override;    // keys while the window has the focus
+
+private:
+    class Navigation;
+    void layoutPanels();
+    void startupFailure(const class Failure &failure, int step);
+
+    Navigation *m_navigation = nullptr;
+    clsToolTip *m_toolTips = nullptr;
+    QString m_helpFile;
+    bool m_lastSaveSucceeded = false;
+    QSize m_refusedSize;
 };

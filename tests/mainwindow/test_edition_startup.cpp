@@ -1,19 +1,29 @@
-#include "mainwindow/main_window.h"
+#include "common/scripted_prompts.h"
+#include "common/settings.h"
 #include "launcher/launcher_window.h"
+#include "mainwindow/main_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(EditionStartup, mainWindowShowsCaptionAndClosesCleanly)
 {
+    QTemporaryDir settings;
+    Settings::setStorageFile(settings.filePath(QStringLiteral("settings.ini")));
+    // Closing asks whether to save: answer No.
+    ScriptedPrompts prompts;
+    const ScopedPrompts scoped(prompts);
+    prompts.answer(Prompts::Answer::No);
     auto *window = new Frm_Principal_NewDesign;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     QApplication::processEvents();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("VETrisol 7.1"));
     EXPECT_TRUE(window->close());
+    Settings::setStorageFile(QString());
 }
 
 TEST(EditionStartup, programFolderHoldsEveryProgramAndFolder)

@@ -1,0 +1,163 @@
+#include "common/settings.h"
+
+#include "common/program_paths.h"
+
+#include <QSettings>
+#include <cstdio>
+
+namespace {
+QString &overriddenFile()
+{
+    static QString file;
+    return file;
+}
+
+std::function<void(const QString &)> &messageHandler()
+{
+    static std::function<void(const QString &)> handler;
+    return handler;
+}
+
+// Marks a created key, so that an empty key exists too.
+const QString keyMarker = QStringLiteral(".key");
+
+QString groupOf(const QString &root, const QString &subkey)
+{
+    QString group = root;
+    if (!subkey.isEmpty())
+        group += u'/' + QString(subkey).replace(u'\\', u'/');
+    return group;
+}
+
+bool keyExists(QSettings &store, const QString &group)
+{
+    store.beginGroup(group);
+    const bool exists = store.contains(keyMarker) || !store.childKeys().isEmpty() || !store.childGroups().isEmpty();
+    store.endGroup();
+    return exists;
+}
+} // namespace
+
+namespace Settings {
+QString storageFile()
+{
+    if (!overriddenFile().isEmpty())
+        return overriddenFile();
+    return ProgramPaths::dataFolder() + QStringLiteral("/settings.ini");
+}
+
+void setStorageFile(const QString &path) { overriddenFile() = path; }
+
+void setMessageHandler(std::function<void(const QString &)> handler) { messageHandler() = std::move(handler); }
+
+QString Raiz_Registro(const QString &rootName)
+{
+    static const QStringList roots = {
+        QStringLiteral("HKEY_CLASSES_ROOT"), QStringLiteral("HKEY_CURRENT_USER"),
+        QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("HKEY_USERS"),
+        QStringLiteral("HKEY_PERFORMANCE_DATA"), QStringLiteral("HKEY_CURRENT_CONFIG"),
+        QStringLiteral("HKEY_DYN_DATA")};
+    return roots.contains(rootName) ? rootName : QString();
+}
+
+bool Separar_Clave_Registro(QString &path, QString &root)
+{
+    if (!path.startsWith(QLatin1String("HKEY_")) || path.endsWith(u'\\')) {
+        const QString message = QStringLiteral("Incorrect Format:\n\n") + path;
+        if (messageHandler())
+            messageHandler()(message);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+        root.clear();
+        return false;
+    }
+    const qsizetype slash = path.indexOf(u'\\');
+    if (slash >= 0) {
+        root = Raiz_Registro(path.left(slash));
+        path = path.mid(slash + 1);
+    } else {
+        root = Raiz_Registro(path);
+        path.clear();
+    }
+    return true;
+}
+
+QString Leer_Registro(const QString &path, const QString &valueName)
+{
+    QString subkey = path;
+    QString root;
+    if (!Separar_Clave_Registro(subkey, root) || root.isEmpty())
+        return QString();
+    QSettings store(storageFile(), QSettings::IniFormat);
+    const QString group = groupOf(root, subkey);
+    if (!keyExists(store, group))
+        return QStringLiteral("Error");
+    store.beginGroup(group);
+    if (!store.contains(valueName))
+        return QStringLiteral("Error");
+    QString value = store.value(valueName).toString();
+    if (value.size() > 254)
+        return QStringLiteral("Error");
+    // The read buffer is blank-padded and trimmed: leading blanks do not survive.
+    qsizetype first = 0;
+    while (first < value.size() && value.at(first) == u' ')
+        ++first;
+    return value.mid(first);
+}
+
+void Crear_Clave_Registro(const QString &path)
+{
+    QString subkey = path;
+    QString root;
+    if (!Separar_Clave_Registro(subkey, root) || root.isEmpty())
+        return;
+    QSettings store(storageFile(), QSettings::IniFormat);
+    store.beginGroup(groupOf(root, subkey));
+    if (!store.contains(keyMarker))
+        store.setValue(keyMarker, QString());
+}
+
+void Escribir_Registro(const QString &path, const QString &valueName, const QString &data)
+{
+    QString subkey = path;
+    QString root;
+    if (!Separar_Clave_Registro(subkey, root) || root.isEmpty())
+        return;
+    QSettings store(storageFile(), QSettings::IniFormat);
+    const QString group = groupOf(root, subkey);
+    if (!keyExists(store, group))
+        return;
+    store.beginGroup(group);
+    store.setValue(valueName, data);
+}
+
+QString GetSetting(const QString &appName, const QString &section, const QString &key, const QString &defaultValue)
+{
+    QSettings store(storageFile(), QSettings::IniFormat);
+    const QString name = QStringLiteral("Program Settings/%1/%2/%3").arg(appName, section, key);
+    return store.contains(name) ? store.value(name).toString() : defaultValue;
+}
+
+void SaveSetting(const QString &appName, const QString &section, const QString &key, const QString &value)
+{
+    QSettings store(storageFile(), QSettings::IniFormat);
+    store.setValue(QStringLiteral("Program Settings/%1/%2/%3").arg(appName, section, key), value);
+}
+
+void saveWindowPlacement(const WindowPlacement &placement)
+{
+    Crear_Clave_Registro(windowPositionKey);
+    Escribir_Registro(windowPositionKey, QStringLiteral("Left"), QString::number(placement.left));
+    Escribir_Registro(windowPositionKey, QStringLiteral("Top"), QString::number(placement.top));
+    Escribir_Registro(windowPositionKey, QStringLiteral("Height"), QString::number(placement.height));
+    Escribir_Registro(windowPositionKey, QStringLiteral("Width"), QString::number(placement.width));
+    Escribir_Registro(windowPositionKey, QStringLiteral("WindowState"), QString::number(placement.windowState));
+}
+
+bool storedWindowStateMaximised()
+{
+    bool ok = false;
+    const int state = Leer_Registro(windowPositionKey, QStringLiteral("WindowState")).trimmed().toInt(&ok);
+    return ok && state != 0;
+}
+} // namespace Settings

@@ -1,0 +1,152 @@
+#include "common/tree_list_widget.h"
+
+#include <functional>
+
+TreeList::TreeList(QWidget *parent) : QTreeWidget(parent)
+{
+    setColumnCount(1);
+    setHeaderHidden(true); // shown once the columns are set
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::SelectedClicked);
+    connect(this, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *current, QTreeWidgetItem *previous) { emit nodeChanged(current, previous); });
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
+        if (m_settingFromCode || column < 0 || column >= m_fields.size())
+            return;
+        if (m_fields.at(column).compare(m_editableField, Qt::CaseInsensitive) == 0)
+            emit cellEdited(item, m_fields.at(column), item->data(column, Qt::EditRole));
+    });
+}
+
+void TreeList::setColumns(const QStringList &fieldNames, const QStringList &captions)
+{
+    m_fields = fieldNames;
+    setColumnCount(int(qMax<qsizetype>(1, fieldNames.size())));
+    QStringList headers;
+    for (qsizetype i = 0; i < fieldNames.size(); ++i)
+        headers << (i < captions.size() ? captions.at(i) : fieldNames.at(i));
+    setHeaderLabels(headers);
+    setHeaderHidden(false);
+}
+
+int TreeList::columnOf(const QString &fieldName) const
+{
+    for (qsizetype i = 0; i < m_fields.size(); ++i)
+        if (m_fields.at(i).compare(fieldName, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+void TreeList::setColumnCaption(const QString &fieldName, const QString &caption)
+{
+    const int column = columnOf(fieldName);
+    if (column >= 0)
+        headerItem()->setText(column, caption);
+}
+
+void TreeList::setColumnVisible(const QString &fieldName, bool visible)
+{
+    const int column = columnOf(fieldName);
+    if (column >= 0)
+        setColumnHidden(column, !visible);
+}
+
+QTreeWidgetItem *TreeList::addNode(QTreeWidgetItem *parent, const QVariantMap &values)
+{
+    auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
+    if (!m_editableField.isEmpty())
+        node->setFlags(node->flags() | Qt::ItemIsEditable);
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        setValue(node, it.key(), it.value());
+    return node;
+}
+
+QVariant TreeList::value(const QTreeWidgetItem *node, const QString &fieldName) const
+{
+    const int column = columnOf(fieldName);
+    if (!node || column < 0)
+        return {};
+    return node->data(column, Qt::EditRole);
+}
+
+void TreeList::setValue(QTreeWidgetItem *node, const QString &fieldName, const QVariant &value)
+{
+    const int column = columnOf(fieldName);
+    if (!node || column < 0)
+        return;
+    m_settingFromCode = true;
+    node->setData(column, Qt::EditRole, value);
+    m_settingFromCode = false;
+}
+
+int TreeList::level(const QTreeWidgetItem *node)
+{
+    int depth = -1;
+    for (; node; node = node->parent())
+        ++depth;
+    return depth;
+}
+
+QList<QTreeWidgetItem *> TreeList::allNodes() const
+{
+    QList<QTreeWidgetItem *> nodes;
+    std::function<void(QTreeWidgetItem *)> walk = [&](QTreeWidgetItem *node) {
+        nodes.append(node);
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        walk(topLevelItem(i));
+    return nodes;
+}
+
+void TreeList::setFocusedNode(QTreeWidgetItem *node)
+{
+    setCurrentItem(node);
+}
+
+void TreeList::setNodeColor(QTreeWidgetItem *node, const QColor &background, const QColor &text)
+{
+    if (!node)
+        return;
+    for (int column = 0; column < columnCount(); ++column) {
+        if (background.isValid())
+            node->setBackground(column, background);
+        if (text.isValid())
+            node->setForeground(column, text);
+    }
+}
+
+void TreeList::setCellTip(QTreeWidgetItem *node, const QString &fieldName, const QString &tip)
+{
+    const int column = columnOf(fieldName);
+    if (node && column >= 0)
+        node->setToolTip(column, tip);
+}
+
+QString TreeList::cellTip(const QTreeWidgetItem *node, const QString &fieldName) const
+{
+    const int column = columnOf(fieldName);
+    return (node && column >= 0) ? node->toolTip(column) : QString();
+}
+
+void TreeList::setEditableField(const QString &fieldName)
+{
+    m_editableField = fieldName;
+    m_settingFromCode = true;
+    for (QTreeWidgetItem *node : allNodes()) {
+        if (fieldName.isEmpty())
+            node->setFlags(node->flags() & ~Qt::ItemIsEditable);
+        else
+            node->setFlags(node->flags() | Qt::ItemIsEditable);
+    }
+    m_settingFromCode = false;
+}
+
+bool TreeList::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // Only the cells of the editable field open an editor.
+    if (index.isValid() && (m_editableField.isEmpty() || index.column() != columnOf(m_editableField)))
+        return false;
+    return QTreeWidget::edit(index, trigger, event);
+}

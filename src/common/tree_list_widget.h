@@ -1,0 +1,57 @@
+#pragma once
+// A tree with named columns: columns found by field name, node values by field, the focused
+// node, node colours, tips per cell, one editable column, and a signal when the focused node
+// changes.
+#include <QColor>
+#include <QStringList>
+#include <QTreeWidget>
+#include <QVariant>
+
+class TreeList : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit TreeList(QWidget *parent = nullptr);
+
+    // Columns, in order, by field name (captions default to the field names).
+    void setColumns(const QStringList &fieldNames, const QStringList &captions = {});
+    QStringList fieldNames() const { return m_fields; }
+    // The column of a field, without regard to letter case; -1 when there is none.
+    int columnOf(const QString &fieldName) const;
+    void setColumnCaption(const QString &fieldName, const QString &caption);
+    void setColumnVisible(const QString &fieldName, bool visible);
+
+    // Nodes. A node without parent is a top-level node.
+    QTreeWidgetItem *addNode(QTreeWidgetItem *parent, const QVariantMap &values = {});
+    QVariant value(const QTreeWidgetItem *node, const QString &fieldName) const;
+    void setValue(QTreeWidgetItem *node, const QString &fieldName, const QVariant &value);
+    // 0 for a top-level node, 1 for its children, and so on.
+    static int level(const QTreeWidgetItem *node);
+    // All nodes, depth first.
+    QList<QTreeWidgetItem *> allNodes() const;
+
+    QTreeWidgetItem *focusedNode() const { return currentItem(); }
+    void setFocusedNode(QTreeWidgetItem *node);
+
+    void setNodeColor(QTreeWidgetItem *node, const QColor &background, const QColor &text = QColor());
+    void setCellTip(QTreeWidgetItem *node, const QString &fieldName, const QString &tip);
+    QString cellTip(const QTreeWidgetItem *node, const QString &fieldName) const;
+
+    // The one column whose cells the user may edit (none by default).
+    void setEditableField(const QString &fieldName);
+    QString editableField() const { return m_editableField; }
+
+signals:
+    // The focused node changed (also when set from code); previous may be null.
+    void nodeChanged(QTreeWidgetItem *node, QTreeWidgetItem *previous);
+    // The user changed the value of an editable cell.
+    void cellEdited(QTreeWidgetItem *node, const QString &fieldName, const QVariant &value);
+
+protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+
+private:
+    QStringList m_fields;
+    QString m_editableField;
+    bool m_settingFromCode = false;
+};

@@ -1,0 +1,232 @@
+#include "mainwindow/page_parts_widget.h"
+
+#include "common/program_paths.h"
+#include "common/texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+constexpr int twipsPerPixel = 15;
+int px(int twips) { return twips / twipsPerPixel; }
+const QColor captionBand(226, 240, 231);
+const QColor captionInk(0, 110, 50);
+} // namespace
+
+PageFrame::PageFrame(QWidget *parent) : QFrame(parent), m_frameColor(170, 200, 180)
+{
+    m_captionFont = font();
+    m_captionFont.setBold(true);
+}
+
+void PageFrame::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    update();
+}
+
+void PageFrame::setCaptionPointSize(int points)
+{
+    m_captionFont.setPointSize(points);
+    update();
+}
+
+int PageFrame::captionPointSize() const { return m_captionFont.pointSize(); }
+
+void PageFrame::setFrameColor(const QColor &color)
+{
+    m_frameColor = color;
+    update();
+}
+
+void PageFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath path;
+    path.addRoundedRect(outer, 4, 4);
+    painter.fillPath(path, QColor(252, 253, 252));
+    if (!m_caption.trimmed().isEmpty()) {
+        painter.save();
+        painter.setClipPath(path);
+        painter.fillRect(QRectF(0, 0, width(), captionHeight), captionBand);
+        painter.restore();
+        painter.setFont(m_captionFont);
+        painter.setPen(captionInk);
+        painter.drawText(QRect(8, 0, width() - 16, captionHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                         QFontMetrics(m_captionFont).elidedText(m_caption, Qt::ElideRight, width() - 16));
+    }
+    painter.setPen(QPen(m_frameColor, 1));
+    painter.drawPath(path);
+}
+
+PictureTile::PictureTile(QWidget *parent) : QFrame(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PictureTile::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void PictureTile::setBackgroundColor(const QColor &color)
+{
+    m_background = color;
+    update();
+}
+
+void PictureTile::setTextColor(const QColor &color)
+{
+    m_textColor = color;
+    update();
+}
+
+void PictureTile::setBottomMargin(int pixels)
+{
+    m_bottomMargin = pixels;
+    update();
+}
+
+void PictureTile::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillRect(rect(), m_background);
+    if (!m_picture.isNull()) {
+        const QRect inner = rect().adjusted(4, 4, -4, -4 - m_bottomMargin);
+        const QSize size = m_picture.size().scaled(inner.size(), Qt::KeepAspectRatio);
+        const QRect target(inner.center() - QPoint(size.width() / 2, size.height() / 2), size);
+        painter.drawPixmap(target, m_picture);
+    }
+    painter.setPen(QColor(190, 205, 195));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void PictureTile::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QFrame::mousePressEvent(event);
+}
+
+void PictureTile::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QFrame::mouseReleaseEvent(event);
+    if (click && isEnabled())
+        emit clicked();
+}
+
+namespace PageParts {
+QString indexed(const QString &name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+QPixmap programPicture(const QString &windowsPath)
+{
+    const QString path = ProgramPaths::resolve(windowsPath);
+    return QFileInfo::exists(path) ? QPixmap(path) : QPixmap();
+}
+
+void place(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+QWidget *panel(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *w = new QWidget(parent);
+    w->setObjectName(name);
+    place(w, left, top, width, height);
+    return w;
+}
+
+PageFrame *frame(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height)
+{
+    auto *f = new PageFrame(parent);
+    f->setObjectName(name);
+    if (captionText >= 0)
+        f->setCaption(Cargar_Texto(captionText));
+    place(f, left, top, width, height);
+    return f;
+}
+
+QLabel *label(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    if (captionText >= 0)
+        l->setText(Cargar_Texto(captionText));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    place(l, left, top, width, height);
+    return l;
+}
+
+QLabel *picture(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignCenter);
+    place(l, left, top, width, height);
+    return l;
+}
+
+QLineEdit *field(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *f = new QLineEdit(parent);
+    f->setObjectName(name);
+    place(f, left, top, width, height);
+    return f;
+}
+
+QComboBox *list(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(name);
+    place(c, left, top, width, height);
+    return c;
+}
+
+QRadioButton *option(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height)
+{
+    auto *o = new QRadioButton(parent);
+    o->setObjectName(name);
+    if (captionText >= 0)
+        o->setText(Cargar_Texto(captionText));
+    place(o, left, top, width, height);
+    return o;
+}
+
+QCheckBox *check(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height)
+{
+    auto *c = new QCheckBox(parent);
+    c->setObjectName(name);
+    if (captionText >= 0)
+        c->setText(Cargar_Texto(captionText));
+    place(c, left, top, width, height);
+    return c;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(name);
+    if (captionText >= 0)
+        b->setText(Cargar_Texto(captionText));
+    place(b, left, top, width, height);
+    return b;
+}
+} // namespace PageParts

@@ -1,0 +1,93 @@
+#pragma once
+// The building blocks of the wizard pages: titled frames, picture tiles, and helpers that
+// create a named control at a position given in twips (15 twips to the pixel).
+#include <QColor>
+#include <QFrame>
+#include <QPixmap>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// A titled frame: a light panel with its caption in a band along the top edge.
+class PageFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit PageFrame(QWidget *parent = nullptr);
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    // The caption's font size; the contents keep the page's font.
+    void setCaptionPointSize(int points);
+    int captionPointSize() const;
+    // The colour of the frame's border.
+    void setFrameColor(const QColor &color);
+    QColor frameColor() const { return m_frameColor; }
+    // Height of the caption band (pixels).
+    static constexpr int captionHeight = 22;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_caption;
+    QFont m_captionFont;
+    QColor m_frameColor;
+};
+
+// A clickable picture tile (a solution family, an installation position).
+class PictureTile : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit PictureTile(QWidget *parent = nullptr);
+    void setPicture(const QPixmap &picture);
+    QPixmap picture() const { return m_picture; }
+    QColor backgroundColor() const { return m_background; }
+    void setBackgroundColor(const QColor &color);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor &color);
+    // Pixels kept free under the picture (for a caption label).
+    void setBottomMargin(int pixels);
+
+signals:
+    // The user clicked the tile; a disabled tile raises none.
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap m_picture;
+    QColor m_background = Qt::white;
+    QColor m_textColor;
+    int m_bottomMargin = 0;
+    bool m_pressed = false;
+};
+
+namespace PageParts {
+// "Name(3)": the object name of member 3 of a control array.
+QString indexed(const QString &name, int index);
+// A picture of the program folder ("\bmp\name.jpg"); a null pixmap when it is missing.
+QPixmap programPicture(const QString &windowsPath);
+
+void place(QWidget *widget, int left, int top, int width, int height);
+QWidget *panel(QWidget *parent, const QString &name, int left, int top, int width, int height);
+PageFrame *frame(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height);
+QLabel *label(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height = 255);
+QLabel *picture(QWidget *parent, const QString &name, int left, int top, int width, int height);
+QLineEdit *field(QWidget *parent, const QString &name, int left, int top, int width, int height = 330);
+QComboBox *list(QWidget *parent, const QString &name, int left, int top, int width, int height = 330);
+QRadioButton *option(QWidget *parent, const QString &name, int captionText, int left, int top, int width,
+                     int height = 300);
+QCheckBox *check(QWidget *parent, const QString &name, int captionText, int left, int top, int width,
+                 int height = 300);
+QPushButton *button(QWidget *parent, const QString &name, int captionText, int left, int top, int width,
+                    int height = 420);
+} // namespace PageParts

@@ -1,0 +1,25 @@
+#pragma once
+// Calls into work that is not built yet. Each function is the one place its caller reaches
+// that work; its body stays empty until the work named beside it lands.
+
+
+// Project model and project file.
+void Inicializar_Proyecto_Nuevo();        // the new-project reset
+void menu_nuevo_Click(bool showChooser);  // New: save question, reset, first page, chooser
+void menu_abrir_Click();                  // Open: save question, file dialog, reader
+void Proyecto_Abrir();                    // reads Fichero_Proyecto as the project
+// Save and Save As; true only when the project was written. Save As sets
+// Cerrando_Aplicacion to 0 when its dialog is cancelled.
+bool Guardar();
+bool Guardar_Como();
+
+// Ambient inputs: the embedded map browser's set-up at start-up.
+void Configurar_Scripts_Navegador();
+
+// Thermal balance: the page checks and the preparation of the page entered (calculation
+// run, docking of the results window, the report viewer or the data-logger workspace).
+// Until it lands every move is accepted as it is.
+void Validar_Pagina_y_Cambiar(int leftTab, int enteredTab);
+
+// Report viewer: shows its data-logger page (its tab 7).
+void selectDataloggerReportPage();

@@ -1,0 +1,49 @@
+#pragma once
+// Page 1 of the wizard: project header, installation type and area, electrical data.
+#include <QFrame>
+#include <array>
+
+class PageFrame;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class ProjectDataPage : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit ProjectDataPage(QWidget *parent = nullptr);
+
+    std::array<PageFrame *, 3> MyFrame_1_1{};   // (0) project header, (1) installation, (2) electrical
+    std::array<QWidget *, 3> C1Elastic_1_1{};   // their inner panels
+    PageFrame *MyFrame_1_1_1 = nullptr;         // indoor / outdoor
+    PageFrame *MyFrame_1_1_2 = nullptr;         // public / private area
+
+    QLabel *Label1 = nullptr;
+    std::array<QLabel *, 1> Label2{};
+    std::array<QLabel *, 3> Label3{};           // only (2) on this page
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    std::array<QLabel *, 12> Label6{};          // (5), (6), (9), (10) on this page
+    QLabel *Label19 = nullptr;
+
+    QLineEdit *fld_cliente = nullptr;
+    QLineEdit *fld_responsable = nullptr;
+    QLineEdit *fld_proyecto = nullptr;
+    QLineEdit *fld_lugar = nullptr;
+    QLineEdit *fld_fecha = nullptr;
+    std::array<QRadioButton *, 2> Chk_TipoProyecto{};
+    std::array<QRadioButton *, 2> Chk_AreaInstalacion{};
+    QLabel *Lbl_metros_pulgadas = nullptr;
+    QComboBox *Lst_metros_pulgadas = nullptr;
+    QComboBox *Lst_Tension = nullptr;
+    QLineEdit *fld_tension = nullptr;           // hidden: the voltage as digits
+    QComboBox *Lst_Frecuencia = nullptr;
+    QLineEdit *fld_frecuencia = nullptr;        // hidden: the frequency as digits
+    QLineEdit *fld_intensidad = nullptr;
+    QLabel *picOriginal = nullptr;              // hidden: a logo picture as loaded
+    QLabel *picResized = nullptr;               // the fitted company logo
+    QPushButton *MyButton_Importar_Logo = nullptr;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// Page 3 of the wizard: temperature scale, conditions outside and inside the enclosure, and
+// the assistants (world weather map, data loggers).
+#include <QFrame>
+#include <array>
+
+class PageFrame;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class TemperaturePage : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit TemperaturePage(QWidget *parent = nullptr);
+
+    PageFrame *MyFrame3_0 = nullptr;             // temperature scale
+    QComboBox *Lst_Tipo_Temperatura = nullptr;
+    std::array<QRadioButton *, 2> Chk_Temperatura{};
+    std::array<QLabel *, 12> Label6{};           // (0)-(4), (7), (8), (11) on this page
+
+    PageFrame *MyFrame3_1 = nullptr;             // outside the enclosure
+    QWidget *C1Elastic3_1 = nullptr;
+    QLineEdit *fld_te_max = nullptr;
+    QLineEdit *fld_te_min = nullptr;
+    QLineEdit *fld_te_max_Fahrenheit = nullptr;
+    QLineEdit *fld_te_min_Fahrenheit = nullptr;
+    QLineEdit *fld_Humedad = nullptr;
+    QLineEdit *fld_h = nullptr;
+    QLineEdit *Fld_h_Pies = nullptr;
+    QLineEdit *Fld_Radiacion = nullptr;
+
+    PageFrame *MyFrame3_2 = nullptr;             // inside the enclosure
+    QWidget *C1Elastic3_2 = nullptr;
+    QLineEdit *fld_td_max = nullptr;
+    QLineEdit *fld_td_min = nullptr;
+    QLineEdit *fld_td_max_Fahrenheit = nullptr;
+    QLineEdit *fld_td_min_Fahrenheit = nullptr;
+
+    PageFrame *MyFrame3_3 = nullptr;             // weather map, or the indoor explanation
+    QWidget *C1Elastic1_b = nullptr;
+    QPushButton *Pb_Internet = nullptr;
+    QLabel *Lbl_Internet = nullptr;
+    PageFrame *MyFrame_3_3_1 = nullptr;          // continent map
+    QLabel *DescriptionBox1 = nullptr;
+    QLabel *Image_Temperature = nullptr;
+
+    PageFrame *MyFrame3_3b = nullptr;            // data-logger steps
+    QWidget *C1Elastic1_c = nullptr;
+    std::array<QPushButton *, 2> Pb_USB{};       // (0) here, (1) on the power page
+    std::array<QLabel *, 4> Image_USB{};         // (0) here
+    std::array<QLabel *, 4> Lbl_USB{};
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The commands behind the names of the menu, toolbar and step tools.
+#include <QString>
+
+enum class ToolCommand {
+    New, Open, Save, Exit, Step, HelpContents, HelpSearch, WebSite, Documentation, Catalogue, About,
+    Unknown, // only the status text changes
+};
+
+// The command of a tool name, compared without regard to letter case.
+ToolCommand toolCommand(const QString &toolName);
+// Whether a Save tool asks for a file name: always for the Save As names, and for any Save
+// while the File-menu entry Save is disabled (the project has no file yet).
+bool savesAs(const QString &toolName, bool saveEntryEnabled);
+// Step number 1..6 of a step tool ("Paso4" -> 4).
+int stepNumber(const QString &toolName);
+// Catalogue entry 1..8 of a catalogue tool ("menu_catalogo" -> 1, "menu_catalogo5" -> 5).
+int catalogueEntry(const QString &toolName);
+// The document of catalogue entries 1..7 in a language ("\pdf\..."); empty for any other entry.
+QString catalogueDocument(int entry, int idioma);
+// The help file of a language index ("\vetrisol6_EN.HLP" for any index outside 0..6).
+QString helpFileName(int idioma);
+
+// The text the status bar shows for a tool without a command.
+inline const QString unknownToolText = QStringLiteral("Botón no existente");

@@ -1,0 +1,649 @@
+#include "report/report_viewer_window.h"
+
+#include "common/prompts.h"
+#include "common/texts.h"
+#include "common/window_helpers_widget.h"
+#include "report/sheet_services.h"
+#include "report/sheet_view.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+constexpr float kTwipsPerPixel = 15.0f;
+const QColor kGreen(0, 149, 48);
+const QColor kCaption(98, 100, 105);
+
+int px(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
+QRect pxRect(const QRectF &t) { return QRect(px(t.left()), px(t.top()), px(t.width()), px(t.height())); }
+
+QWidget *mainWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("Frm_Principal_NewDesign"))
+            return w;
+    return nullptr;
+}
+
+// Runs one step of the load; a failure shows its text and the load goes on.
+void loadStep(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const std::exception &e) {
+        Prompts::instance().message(QString::fromUtf8(e.what()), QString());
+    }
+}
+
+void quietStep(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+enum class Pictogram { Export, ExportAll, Print, PrintAll, Previous, Next, First, Last, Quit };
+
+// The pictures of the tool buttons.
+QIcon pictogram(Pictogram kind)
+{
+    QPixmap pm(28, 28);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPen outline(kCaption, 1.6);
+    auto sheet = [&](QRectF r) {
+        p.setPen(outline);
+        p.setBrush(Qt::white);
+        QPainterPath path;
+        path.moveTo(r.topLeft());
+        path.lineTo(r.right() - 5, r.top());
+        path.lineTo(r.right(), r.top() + 5);
+        path.lineTo(r.bottomRight());
+        path.lineTo(r.bottomLeft());
+        path.closeSubpath();
+        p.drawPath(path);
+        p.setPen(QPen(kCaption, 1));
+        for (double y = r.top() + 8; y < r.bottom() - 3; y += 4)
+            p.drawLine(QPointF(r.left() + 3, y), QPointF(r.right() - 3, y));
+    };
+    auto arrowDown = [&](QPointF tip) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kGreen);
+        QPainterPath path;
+        path.moveTo(tip);
+        path.lineTo(tip + QPointF(-6, -6));
+        path.lineTo(tip + QPointF(-2.5, -6));
+        path.lineTo(tip + QPointF(-2.5, -12));
+        path.lineTo(tip + QPointF(2.5, -12));
+        path.lineTo(tip + QPointF(2.5, -6));
+        path.lineTo(tip + QPointF(6, -6));
+        path.closeSubpath();
+        p.drawPath(path);
+    };
+    auto printer = [&](QPointF o) {
+        p.setPen(outline);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(o + QPointF(5, 0), QSizeF(12, 7)));
+        p.setBrush(QColor(225, 225, 225));
+        p.drawRoundedRect(QRectF(o + QPointF(0, 7), QSizeF(22, 10)), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(o + QPointF(5, 13), QSizeF(12, 8)));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kGreen);
+        p.drawEllipse(o + QPointF(18.5, 10), 1.4, 1.4);
+    };
+    auto triangle = [&](bool right, double x) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kGreen);
+        QPainterPath path;
+        if (right) {
+            path.moveTo(x, 6);
+            path.lineTo(x + 12, 14);
+            path.lineTo(x, 22);
+        } else {
+            path.moveTo(x + 12, 6);
+            path.lineTo(x, 14);
+            path.lineTo(x + 12, 22);
+        }
+        path.closeSubpath();
+        p.drawPath(path);
+    };
+    switch (kind) {
+    case Pictogram::Export:
+        sheet(QRectF(6, 3, 16, 21));
+        arrowDown(QPointF(20, 26));
+        break;
+    case Pictogram::ExportAll:
+        sheet(QRectF(3, 2, 14, 18));
+        sheet(QRectF(9, 6, 14, 18));
+        arrowDown(QPointF(21, 27));
+        break;
+    case Pictogram::Print:
+        printer(QPointF(3, 4));
+        break;
+    case Pictogram::PrintAll:
+        sheet(QRectF(10, 1, 12, 10));
+        printer(QPointF(3, 6));
+        break;
+    case Pictogram::Previous: triangle(false, 7); break;
+    case Pictogram::Next: triangle(true, 9); break;
+    case Pictogram::First:
+        triangle(false, 10);
+        p.fillRect(QRectF(6, 6, 3, 16), kGreen);
+        break;
+    case Pictogram::Last:
+        triangle(true, 6);
+        p.fillRect(QRectF(19, 6, 3, 16), kGreen);
+        break;
+    case Pictogram::Quit:
+        p.setPen(QPen(kCaption, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(8, 8, 20, 20);
+        p.drawLine(20, 8, 8, 20);
+        break;
+    }
+    return QIcon(pm);
+}
+
+QToolButton *toolButton(QWidget *parent, const QString &name, Pictogram kind)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setIcon(pictogram(kind));
+    b->setIconSize(QSize(28, 28));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolTipDuration(20000);
+    return b;
+}
+
+QLabel *label(QWidget *parent, const QString &name)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    return l;
+}
+} // namespace
+
+frm_ver *frm_ver::instance()
+{
+    static QPointer<frm_ver> viewer;
+    if (!viewer) {
+        viewer = new frm_ver;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete viewer.data(); });
+    }
+    return viewer;
+}
+
+frm_ver::frm_ver(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frm_ver"));
+    setWindowTitle(QStringLiteral("Informe"));
+    QFont design(QStringLiteral("Arial"));
+    design.setPointSizeF(9.75);
+    design.setBold(true);
+    setFont(design);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    resize(px(11295), px(7725));
+    buildControls();
+    Form_Load();
+}
+
+frm_ver::~frm_ver() = default;
+
+void frm_ver::buildControls()
+{
+    ReportGrids &grids = reportGrids();
+    SheetView **views[] = {&fpSpread1, &fpSpread2, &fpSpread3, &fpSpread4, &fpSpread5,
+                           &fpSpread6, &fpSpread7, &fpSpread8, &fpSpread9};
+    for (int n = 1; n <= 9; ++n) {
+        auto *view = new SheetView(this);
+        view->setObjectName(QStringLiteral("fpSpread%1").arg(n));
+        view->setWorkbook(&grids.grid(n));
+        view->hide();
+        *views[n - 1] = view;
+    }
+
+    C1Elastic_TabPrincipal = new QFrame(this);
+    C1Elastic_TabPrincipal->setObjectName(QStringLiteral("C1Elastic_TabPrincipal"));
+    C1Elastic_TabPrincipal->setStyleSheet(QStringLiteral("background: rgb(0, 149, 48);"));
+    C1Elastic_TabPrincipal->setGeometry(0, px(375), width(), px(135));
+
+    for (int i = 0; i < 8; ++i) {
+        auto *tab = new QPushButton(this);
+        tab->setObjectName(QStringLiteral("Pb_Boton2(%1)").arg(i));
+        tab->setFocusPolicy(Qt::NoFocus);
+        tab->setCursor(Qt::PointingHandCursor);
+        tab->setGeometry(px(100 + i * 1400), 0, px(1390), px(i == 3 ? 405 : 375));
+        connect(tab, &QPushButton::clicked, this, [this, i] { Pb_Boton2_Click(qint16(i)); });
+        Pb_Boton2[i] = tab;
+        applyTabStyle(i, i == 0);
+        tab->setVisible(i < 7);
+    }
+
+    SSPanel1 = new QFrame(this);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    SSPanel1->setStyleSheet(QStringLiteral("#SSPanel1 { background: white; border-top: 1px solid rgb(200, 200, 200); }"));
+    Frame2 = new QFrame(SSPanel1);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(px(240), 0, px(6285), px(795));
+    Frame2->setStyleSheet(QStringLiteral("#Frame2 { background: transparent; border: none; }"));
+
+    pb_salir = toolButton(Frame2, QStringLiteral("pb_salir"), Pictogram::Quit);
+    pb_salvar1 = toolButton(Frame2, QStringLiteral("pb_salvar1"), Pictogram::Export);
+    Pb_Salvar2 = toolButton(Frame2, QStringLiteral("Pb_Salvar2"), Pictogram::ExportAll);
+    pb_imprimir = toolButton(Frame2, QStringLiteral("pb_imprimir"), Pictogram::Print);
+    Command1 = toolButton(Frame2, QStringLiteral("Command1"), Pictogram::PrintAll);
+    const std::pair<QToolButton *, int> tools[] = {{pb_salir, 0}, {pb_salvar1, 540}, {Pb_Salvar2, 1080},
+                                                   {pb_imprimir, 1620}, {Command1, 2160}};
+    for (const auto &[button, left] : tools)
+        button->setGeometry(px(left), px(90), px(495), px(495));
+    pb_salir->hide();
+
+    Frame1[0] = new QFrame(Frame2);
+    Frame1[0]->setObjectName(QStringLiteral("Frame1(0)"));
+    Frame1[0]->setGeometry(px(2790), px(-150), px(3540), px(780));
+    Frame1[0]->setStyleSheet(QStringLiteral("#Frame1\\(0\\) { background: transparent; border: none; }"));
+    pb_previous1 = toolButton(Frame1[0], QStringLiteral("pb_previous1"), Pictogram::Previous);
+    pb_next1 = toolButton(Frame1[0], QStringLiteral("pb_next1"), Pictogram::Next);
+    pb_first1 = toolButton(Frame1[0], QStringLiteral("pb_first1"), Pictogram::First);
+    pb_last1 = toolButton(Frame1[0], QStringLiteral("pb_last1"), Pictogram::Last);
+    pb_previous1->setGeometry(px(120), px(270), px(495), px(495));
+    pb_next1->setGeometry(px(660), px(270), px(495), px(495));
+    pb_first1->setGeometry(px(120), px(270), px(495), px(495));
+    pb_last1->setGeometry(px(2910), px(240), px(495), px(495));
+    pb_first1->hide();
+    pb_last1->hide();
+
+    fld_numero1 = label(Frame1[0], QStringLiteral("fld_numero1"));
+    Label2[1] = label(Frame1[0], QStringLiteral("Label2(1)"));
+    fld_total1 = label(Frame1[0], QStringLiteral("fld_total1"));
+    fld_numero1->move(px(930), px(330));
+    Label2[1]->move(px(1590), px(360));
+    fld_total1->move(px(1800), px(330));
+    fld_numero1->hide();
+    Label2[1]->hide();
+    fld_total1->hide();
+
+    for (int k = 0; k < 9; ++k) {
+        pagina[k] = new QLineEdit(this);
+        pagina[k]->setObjectName(QStringLiteral("pagina(%1)").arg(k));
+        pagina[k]->hide();
+    }
+
+    Text1 = new QLineEdit(SSPanel1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setEnabled(false);
+    Text1->setStyleSheet(QStringLiteral("background: white; border: 1px solid rgb(160, 160, 160);"));
+    Text2 = new QLineEdit(SSPanel1);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setEnabled(false);
+    Text2->setAlignment(Qt::AlignCenter);
+    Text2->setStyleSheet(QStringLiteral("background: rgb(0, 149, 48); color: white; font-weight: bold;"
+                                        " font-family: 'MS Sans Serif'; font-size: 8pt; border: none;"));
+    for (QLineEdit *t : {Text1, Text2}) {
+        t->setGeometry(px(10), px(570), px(1000), px(255));
+        t->hide();
+    }
+
+    status = label(this, QStringLiteral("status"));
+    status2 = label(this, QStringLiteral("status2"));
+    status->hide();
+    status2->hide();
+
+    const auto clickable = [this](QToolButton *b, void (frm_ver::*handler)()) {
+        connect(b, &QToolButton::clicked, this, handler);
+    };
+    clickable(pb_salvar1, &frm_ver::pb_salvar1_Click);
+    clickable(Pb_Salvar2, &frm_ver::Pb_Salvar2_Click);
+    clickable(pb_imprimir, &frm_ver::pb_imprimir_Click);
+    clickable(Command1, &frm_ver::Command1_Click);
+    clickable(pb_salir, &frm_ver::pb_salir_Click);
+    clickable(pb_previous1, &frm_ver::pb_previous1_Click);
+    clickable(pb_next1, &frm_ver::pb_next1_Click);
+    clickable(pb_first1, &frm_ver::pb_first1_Click);
+    clickable(pb_last1, &frm_ver::pb_last1_Click);
+    for (QToolButton *b : {Command1, pb_first1, pb_imprimir, pb_last1, pb_next1, pb_previous1, pb_salir})
+        b->installEventFilter(this);
+}
+
+void frm_ver::applyTabStyle(int index, bool current)
+{
+    QPushButton *tab = Pb_Boton2[index];
+    tab->setStyleSheet(QStringLiteral(
+        "QPushButton { background: white; color: rgb(98, 100, 105); border: 1px solid rgb(128, 128, 128);"
+        " border-bottom: none; border-top-left-radius: 7px; border-top-right-radius: 7px;"
+        " font-family: 'MS Sans Serif'; font-size: 8pt; font-weight: %1; padding: 0 4px; }"
+        "QPushButton:hover { color: rgb(0, 149, 48); }")
+                           .arg(current ? QStringLiteral("bold") : QStringLiteral("normal")));
+    tab->setProperty("current", current);
+}
+
+void frm_ver::Form_Load()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (QWidget *main = mainWindow()) {
+        setGeometry(main->geometry());
+        setWindowState(Qt::WindowMaximized);
+    }
+    Label2[1]->setText(Cargar_Texto(1086));
+
+    loadStep([this] {
+        const std::pair<QToolButton *, int> tips[] = {
+            {pb_salir, 1107}, {pb_imprimir, 1108}, {pb_next1, 1109}, {pb_last1, 1110}, {pb_previous1, 1111},
+            {pb_first1, 1112}, {Command1, 1113}, {pb_salvar1, 3417}, {Pb_Salvar2, 7050}};
+        for (const auto &[button, text] : tips)
+            button->setToolTip(Cargar_Texto(text));
+    });
+    loadStep([this] { setWindowTitle(QString()); });
+    loadStep([this] { Centrar_Formulario(this); });
+    ReportGrids &grids = reportGrids();
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 9}) {
+        loadStep([&grids, n] {
+            for (const ReportPage &page : reportPages()) {
+                if (page.grid != n)
+                    continue;
+                Workbook &grid = grids.grid(n);
+                if (!loadReportTemplate(grid, QString::fromLatin1(page.templatePath)))
+                    return;
+                grid.sheet().setRowCount(page.rows);
+                grid.sheet().setColumnCount(page.columns);
+                grid.setBackColor(QColor(255, 255, 255));
+                if (n == 2)
+                    grid.setSetting(GridSetting::OperationMode, 3);
+            }
+        });
+    }
+    loadStep([this] { poner_mensajes_excel(0); });
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 9}) {
+        loadStep([this, n] {
+            inicializar_fpSpread(grid(n));
+            grid(n)->setVisible(n == 1);
+        });
+    }
+    m_list.gridVisible.fill(false);
+    m_list.gridVisible[1] = true;
+    QApplication::restoreOverrideCursor();
+}
+
+SheetView *frm_ver::grid(int number) const
+{
+    switch (number) {
+    case 1: return fpSpread1;
+    case 2: return fpSpread2;
+    case 3: return fpSpread3;
+    case 4: return fpSpread4;
+    case 5: return fpSpread5;
+    case 6: return fpSpread6;
+    case 7: return fpSpread7;
+    case 8: return fpSpread8;
+    case 9: return fpSpread9;
+    default: return nullptr;
+    }
+}
+
+void frm_ver::inicializar_fpSpread(SheetView *view)
+{
+    ::inicializar_fpSpread(*view->workbook());
+}
+
+void frm_ver::poner_mensajes_excel(double NumeroSheet)
+{
+    // The captions of the sheets and of the tabs come with the caption work, which fills
+    // this in; until then the pages keep their templates' look without wording.
+    Q_UNUSED(NumeroSheet);
+}
+
+void frm_ver::cargar_esquema_fpSpread(QString &nombre, QString &posicion, SheetView *view, qint16 tipo)
+{
+    ::cargar_esquema_fpSpread(nombre, posicion, *view->workbook(), tipo);
+}
+
+void frm_ver::CrearFooter_fpSpread(SheetView *view, qint16 paginaNumero, qint16 fila, qint16 columnaInicial,
+                                   qint16 columnaFinal)
+{
+    ::CrearFooter_fpSpread(*view->workbook(), paginaNumero, fila, columnaInicial, columnaFinal);
+}
+
+void frm_ver::CargarNuevoLogoEnInformes(const QString &logo, SheetView *view)
+{
+    ::CargarNuevoLogoEnInformes(logo, *view->workbook());
+}
+
+PageListInputs frm_ver::mainWindowInputs() const
+{
+    PageListInputs in;
+    QWidget *main = mainWindow();
+    if (!main)
+        return in;
+    if (auto *option = main->findChild<QAbstractButton *>(QStringLiteral("chk_desconocida")))
+        in.chk_desconocida = option->isChecked();
+    if (auto *field = main->findChild<QLineEdit *>(QStringLiteral("fld_pd_desconocida")))
+        in.fld_pd_desconocida = field->text();
+    if (auto *fans = main->findChild<QWidget *>(QStringLiteral("chk_ventilador")))
+        in.chk_ventilador_tag = fans->property("Tag").toString();
+    return in;
+}
+
+void frm_ver::inicio()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    PageList::inicio(m_list, mainWindowInputs(), reportGrids());
+    applyPageList();
+    Form_Resize();
+}
+
+void frm_ver::applyPageList()
+{
+    for (int k = 1; k < 9; ++k)
+        pagina[k]->setText(m_list.pagina[k]);
+    fld_numero1->setText(m_list.fld_numero1);
+    fld_total1->setText(m_list.fld_total1);
+    for (int i = 0; i < 8; ++i) {
+        Pb_Boton2[i]->setProperty("Tag", m_list.tabTag[i]);
+        Pb_Boton2[i]->setVisible(m_list.tabVisible[i]);
+        if (Pb_Boton2[i]->property("current").toBool() != m_list.tabCurrent[i])
+            applyTabStyle(i, m_list.tabCurrent[i]);
+    }
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 9})
+        grid(n)->setVisible(m_list.gridVisible[n]);
+}
+
+void frm_ver::posicionar(qint16 numero_pagina)
+{
+    quietStep([&] { PageList::posicionar(m_list, numero_pagina, reportGrids()); });
+    applyPageList();
+}
+
+void frm_ver::Pb_Boton2_Click(qint16 Index)
+{
+    quietStep([&] { PageList::Pb_Boton2_Click(m_list, Index, reportGrids()); });
+    applyPageList();
+}
+
+void frm_ver::pb_first1_Click()
+{
+    quietStep([&] { PageList::pb_first1_Click(m_list, reportGrids()); });
+    applyPageList();
+}
+
+void frm_ver::pb_previous1_Click()
+{
+    quietStep([&] { PageList::pb_previous1_Click(m_list, reportGrids()); });
+    applyPageList();
+}
+
+void frm_ver::pb_next1_Click()
+{
+    quietStep([&] { PageList::pb_next1_Click(m_list, reportGrids()); });
+    applyPageList();
+}
+
+void frm_ver::pb_last1_Click()
+{
+    quietStep([&] { PageList::pb_last1_Click(m_list, reportGrids()); });
+    applyPageList();
+}
+
+void frm_ver::pb_salir_Click() {}
+
+float frm_ver::twipsWidth() const { return float(width()) * kTwipsPerPixel; }
+float frm_ver::twipsHeight() const { return float(height()) * kTwipsPerPixel; }
+
+void frm_ver::Form_Resize()
+{
+    if (m_inResize)
+        return;
+    m_inResize = true;
+    const auto done = qScopeGuard([this] { m_inResize = false; });
+
+    ViewerLayoutInput in;
+    in.width = twipsWidth();
+    in.height = twipsHeight();
+    in.minimized = isMinimized();
+    for (int i = 0; i < 8; ++i)
+        in.tabVisible[i] = !Pb_Boton2[i]->isHidden();
+    in.tabTop = float(Pb_Boton2[0]->y()) * kTwipsPerPixel;
+    in.tabHeight = float(Pb_Boton2[0]->height()) * kTwipsPerPixel;
+    in.stripHeight = float(C1Elastic_TabPrincipal->height()) * kTwipsPerPixel;
+    in.panelHeight = 852;
+    in.frame2Width = float(Frame2->width()) * kTwipsPerPixel;
+    const QRect g = fpSpread1->geometry();
+    in.previousGrid = QRectF(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
+                             g.height() * kTwipsPerPixel);
+    const ViewerLayout out = layoutViewer(in);
+    if (!out.laidOut)
+        return;
+
+    C1Elastic_TabPrincipal->setGeometry(pxRect(out.strip));
+    for (int i = 0; i < 8; ++i) {
+        if (!out.tabs[i])
+            continue;
+        const QRectF &t = *out.tabs[i];
+        Pb_Boton2[i]->setGeometry(px(t.left()), px(t.top()), px(t.width()), Pb_Boton2[i]->height());
+    }
+    for (int n = 1; n <= 9; ++n) {
+        SheetView *view = grid(n);
+        view->setGeometry(pxRect(out.grid));
+        view->workbook()->setSetting(GridSetting::OperationMode, n == 2 ? 3 : 2);
+    }
+    SSPanel1->setGeometry(pxRect(out.panel));
+    status->setGeometry(pxRect(out.status));
+    status2->setGeometry(pxRect(out.status2));
+    Text1->setGeometry(px(out.progressLeft), Text1->y(), px(out.progressWidth), Text1->height());
+    Text2->move(Text1->pos());
+    dockIntoReportsPage();
+    if (out.frame2Left)
+        Frame2->move(px(*out.frame2Left), Frame2->y());
+}
+
+void frm_ver::Resize_fpSpread(SheetView *view)
+{
+    ViewerLayoutInput in;
+    in.width = twipsWidth();
+    in.height = twipsHeight();
+    in.tabHeight = float(Pb_Boton2[0]->height()) * kTwipsPerPixel;
+    in.stripHeight = float(C1Elastic_TabPrincipal->height()) * kTwipsPerPixel;
+    const QRect g = view->geometry();
+    in.previousGrid = QRectF(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
+                             g.height() * kTwipsPerPixel);
+    view->setGeometry(pxRect(layoutViewer(in).grid));
+    view->workbook()->setSetting(GridSetting::OperationMode, view == fpSpread2 ? 3 : 2);
+}
+
+void frm_ver::dockIntoReportsPage()
+{
+    QWidget *main = mainWindow();
+    QWidget *container = main ? main->findChild<QWidget *>(QStringLiteral("Picture_Informes")) : nullptr;
+    if (!container)
+        return;
+    container->setVisible(true);
+    if (parentWidget() != container) {
+        setParent(container);
+        if (m_container)
+            m_container->removeEventFilter(this);
+        m_container = container;
+        container->installEventFilter(this);
+    }
+    setGeometry(container->contentsRect());
+    showNormal();
+}
+
+void frm_ver::Aparece_Mensaje(const QString &comando, qint16 &Porcentaje)
+{
+    Q_UNUSED(comando);
+    const ProgressBarState bar = progressBarAt(Porcentaje, float(Text1->width()) * kTwipsPerPixel);
+    Text2->setText(bar.text);
+    Text1->setVisible(bar.visible);
+    Text2->setVisible(bar.visible);
+    if (bar.visible)
+        Text2->resize(std::max(0, px(bar.fillWidth)), Text2->height());
+    Text1->repaint();
+    Text2->repaint();
+    Text1->raise();
+    Text2->raise();
+}
+
+void frm_ver::pb_imprimir_Click()
+{
+    // Printing of the page on show comes with the printing work.
+}
+
+void frm_ver::Command1_Click()
+{
+    // Printing of all pages comes with the printing work.
+}
+
+void frm_ver::pb_salvar1_Click()
+{
+    // The export of the page on show comes with the export work.
+}
+
+void frm_ver::Pb_Salvar2_Click()
+{
+    // The export of all pages comes with the export work.
+}
+
+void frm_ver::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frm_ver::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous()) {
+        event->ignore();
+        pb_salir_Click();
+        return;
+    }
+    event->accept();
+}
+
+bool frm_ver::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_container && event->type() == QEvent::Resize) {
+        setGeometry(m_container->contentsRect());
+        return false;
+    }
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        if (auto *button = qobject_cast<QToolButton *>(watched))
+            status->setText(button->toolTip());
+    }
+    return QWidget::eventFilter(watched, event);
+}

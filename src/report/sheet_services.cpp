@@ -1,0 +1,170 @@
+#include "report/sheet_services.h"
+
+#include "common/failure.h"
+#include "common/prompts.h"
+#include "common/program_paths.h"
+#include "common/texts.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+qint16 Fila_Esquema = 0;
+
+namespace {
+constexpr int kLastColumn = 19;
+
+void showMessage(const QString &text) { Prompts::instance().message(text, QString()); }
+
+QString footerText(int k) { return Cargar_Texto(9971 + k).left(254); }
+
+// The footer's steps; `step` runs each one (and decides what a failure does).
+void footerSteps(Sheet &sheet, int row, int firstCol, int lastCol, const std::function<void(const std::function<void()> &)> &step)
+{
+    step([&] {
+        if (sheet.rowCount() < row + 4)
+            sheet.setRowCount(row + 4);
+    });
+    for (int k = 0; k < 4; ++k)
+        step([&] { sheet.setStaticText(row + k, firstCol, footerText(k)); });
+    for (int k = 0; k < 4; ++k) {
+        for (int c = firstCol; c <= lastCol; ++c) {
+            step([&] { sheet.editCell(row + k, c).font.name = QStringLiteral("MS Sans Serif"); });
+            step([&] { sheet.editCell(row + k, c).font.size = 4; });
+            step([&] { sheet.editCell(row + k, c).hAlign = hAlignFromCode(0); });
+            step([&] { sheet.editCell(row + k, c).vAlign = vAlignFromCode(0); });
+            step([&] { sheet.editCell(row + k, c).wordWrap = false; });
+        }
+    }
+}
+
+QImage loadPicture(const QString &file)
+{
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        throw Failure(53, QStringLiteral("Vetrisol"), QStringLiteral("File not found"));
+    QImage image(file);
+    if (image.isNull())
+        throw Failure(481, QStringLiteral("Vetrisol"), QStringLiteral("Invalid picture"));
+    return image;
+}
+} // namespace
+
+std::optional<DiagramLayout> diagramLayout(int kind, const QString &word)
+{
+    DiagramLayout l;
+    switch (kind) {
+    case 1:
+        if (word == QLatin1String("LATERAL")) {
+            l.clearFirst = 51; l.clearLast = 110;
+            l.firstRow = 52; l.lastRow = 83; l.firstColumn = 2;
+        } else {
+            l.clearFirst = 84; l.clearLast = 110;
+            l.firstRow = 84; l.lastRow = 110; l.firstColumn = 2;
+        }
+        break;
+    case 2:
+        l.clearFirst = 44; l.clearLast = 110; l.rowsAfter = 75;
+        l.firstRow = 44; l.lastRow = 75; l.firstColumn = 2;
+        break;
+    case 3:
+        if (word == QLatin1String("LATERAL")) {
+            l.clearFirst = 63; l.clearLast = 100;
+            l.firstRow = 70; l.lastRow = 100; l.firstColumn = 1;
+        } else {
+            l.clearFirst = 100; l.clearLast = 130;
+            l.firstRow = 100; l.lastRow = 130; l.firstColumn = 1;
+        }
+        break;
+    case 4:
+        if (word == QLatin1String("LATERAL")) {
+            l.clearFirst = 43; l.clearLast = 55; l.blankFooterCells = true; l.rowsAfter = 64; l.footerRow = 60;
+            l.firstRow = 43; l.lastRow = 55; l.firstColumn = 4;
+        } else if (word == QLatin1String("TECHO")) {
+            l.rowsBefore = 74; l.clearFirst = 55; l.clearLast = 70; l.blankFooterCells = true; l.footerRow = 70;
+            l.firstRow = 56; l.lastRow = 70; l.firstColumn = 4;
+        } else if (word == QLatin1String("LATERAL_FANBOX")) {
+            l.rowsBefore = 103; l.clearFirst = 43; l.clearLast = 110;
+            l.firstRow = 43; l.lastRow = 73; l.firstColumn = 1;
+        } else if (word == QLatin1String("LATERAL_FANBOX2")) {
+            l.rowsBefore = 103;
+            l.firstRow = 74; l.lastRow = 100; l.firstColumn = 1;
+        } else {
+            return std::nullopt;
+        }
+        break;
+    default:
+        return std::nullopt;
+    }
+    l.spanColumns = kLastColumn - l.firstColumn;
+    l.spanRows = l.lastRow - l.firstRow;
+    return l;
+}
+
+QString diagramPictureFile(const QString &name)
+{
+    QString base = name;
+    const qsizetype cut = std::max(base.lastIndexOf(u'/'), base.lastIndexOf(u'\\'));
+    if (cut >= 0)
+        base = base.mid(cut + 1);
+    if (base.trimmed().isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
+        return QString();
+    return ProgramPaths::resolve(QStringLiteral("\\esquemas\\") + base + QStringLiteral(".jpg"));
+}
+
+void cargar_esquema_fpSpread(QString &nombre, QString &posicion, Workbook &grid, qint16 tipo)
+{
+    nombre = nombre.toLower();
+    posicion = posicion.toUpper();
+    if (nombre.isEmpty())
+        return;
+    const QString file = diagramPictureFile(nombre);
+    Sheet &sheet = grid.sheet();
+    try {
+        const auto layout = diagramLayout(tipo, posicion);
+        if (layout) {
+            const DiagramLayout &l = *layout;
+            Fila_Esquema = qint16(l.firstRow);
+            if (l.rowsBefore)
+                sheet.setRowCount(l.rowsBefore);
+            if (l.clearFirst)
+                sheet.clearBlock(Block{1, l.clearFirst, kLastColumn, l.clearLast}, false);
+            if (l.blankFooterCells) {
+                for (int r : {60, 61, 62, 63, 70, 71, 72, 73})
+                    sheet.setStaticText(r, 2, QString());
+            }
+            if (l.rowsAfter)
+                sheet.setRowCount(l.rowsAfter);
+            if (l.footerRow)
+                footerSteps(sheet, l.footerRow, 1, 18, [](const std::function<void()> &s) { s(); });
+
+            const Block block{l.firstColumn, Fila_Esquema, kLastColumn, l.lastRow};
+            sheet.editBlock(block, [](Cell &c) { c.type = CellType::Picture; });
+            const QImage picture = loadPicture(file);
+            sheet.setBlockPicture(block, picture, file);
+            sheet.editBlock(block, [](Cell &c) { c.pictureStretch = true; });
+            sheet.editBlock(block, [](Cell &c) { c.pictureKeepAspect = true; });
+            sheet.addSpan(l.firstColumn, Fila_Esquema, kLastColumn - l.firstColumn, l.lastRow - Fila_Esquema);
+        }
+        sheet.selectBlock(1, 1, 1, 1);
+    } catch (const std::exception &e) {
+        showMessage(Cargar_Texto(1120) + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
+    }
+}
+
+void CrearFooter_fpSpread(Workbook &grid, qint16 pagina, qint16 fila, qint16 columnaInicial, qint16 columnaFinal)
+{
+    Q_UNUSED(pagina);
+    Sheet &sheet = grid.sheet();
+    footerSteps(sheet, fila, columnaInicial, columnaFinal, [](const std::function<void()> &s) {
+        try {
+            s();
+        } catch (const std::exception &e) {
+            showMessage(QString::fromUtf8(e.what()));
+        }
+    });
+}
+
+void CargarNuevoLogoEnInformes(const QString &logo, Workbook &grid)
+{
+    Q_UNUSED(logo);
+    Q_UNUSED(grid);
+}

@@ -1,0 +1,277 @@
+#include "common/about_dialog.h"
+#include "common/display_check.h"
+#include "common/external_programs.h"
+#include "common/failure.h"
+#include "common/input_box_dialog.h"
+#include "common/program_paths.h"
+#include "common/safety_coefficient.h"
+#include "common/safety_coefficient_dialog.h"
+#include "common/texts.h"
+#include "common/tool_tip_widget.h"
+#include "common/window_embedding_widget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+class CommonWindows : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Texts::clear();
+        Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv"));
+    }
+};
+
+QComboBox *marginList(QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->addItems({QStringLiteral("0 %"), QStringLiteral("10 %"), QStringLiteral("20 %"), QStringLiteral("30 %"),
+                    QStringLiteral("40 %"), QStringLiteral("50 %")});
+    list->setCurrentIndex(2);
+    return list;
+}
+} // namespace
+
+TEST_F(CommonWindows, safetyMarginTable)
+{
+    const int expected[3][3] = {{30, 20, 10}, {40, 30, 20}, {50, 40, 30}}; // [filter change][pollution]
+    for (int f = 0; f < 3; ++f)
+        for (int p = 0; p < 3; ++p) {
+            EXPECT_EQ(safetyMargin(f, p), expected[f][p]) << f << " " << p;
+            EXPECT_EQ(safetyListIndex(safetyMargin(f, p)), expected[f][p] / 10);
+        }
+}
+
+TEST_F(CommonWindows, safetyDialogSetsTheListAndFreesTheMainWindow)
+{
+    QMainWindow main;
+    QComboBox *list = marginList(&main);
+    main.show();
+
+    QPointer<Frm_CoeficienteSeguridad> dialog = Frm_CoeficienteSeguridad::open(list, &main);
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_TRUE(dialog->isEnabled()) << "the assistant itself takes input";
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Coefficient of security: 30%"));
+    dialog->Option2[2]->click(); // low pollution, filters changed often
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Coefficient of security: 10%"));
+    dialog->pb_aceptar->click();
+    QApplication::processEvents();
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(dialog.isNull()) << "the assistant is gone after Accept";
+
+    dialog = Frm_CoeficienteSeguridad::open(list, &main);
+    dialog->pb_aceptar->click(); // the defaults: 30 %
+    EXPECT_EQ(list->currentIndex(), 3);
+}
+
+TEST_F(CommonWindows, safetyDialogClosedAnyOtherWayFreesTheMainWindowToo)
+{
+    QMainWindow main;
+    QComboBox *list = marginList(&main);
+    for (int way = 0; way < 3; ++way) {
+        QPointer<Frm_CoeficienteSeguridad> dialog = Frm_CoeficienteSeguridad::open(list, &main);
+        ASSERT_FALSE(main.isEnabled());
+        if (way == 0)
+            dialog->reject(); // Escape
+        else if (way == 1)
+            dialog->close();
+        else
+            delete dialog;
+        QApplication::processEvents();
+        EXPECT_TRUE(main.isEnabled()) << way;
+        EXPECT_EQ(list->currentIndex(), 2) << "only Accept changes the margin";
+    }
+}
+
+TEST_F(CommonWindows, inputBoxShowsTheTrimmedDefaultAndReturnsWhatWasTyped)
+{
+    Frm_Inputbox2::Message_Aux = QStringLiteral("Number of units");
+    Frm_Inputbox2::Title_Aux = QStringLiteral("Title");
+    Frm_Inputbox2::Default_Aux = QStringLiteral("  5 ");
+    {
+        Frm_Inputbox2 box;
+        box.show();
+        EXPECT_EQ(box.Text1->text(), QStringLiteral("5"));
+        EXPECT_EQ(box.Text1->selectedText(), QStringLiteral("5"));
+        EXPECT_EQ(box.Label1->text(), QStringLiteral("Number of units"));
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Title"));
+        EXPECT_EQ(box.Pb_Aceptar->text(), QStringLiteral("Accept"));
+        EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    auto answer = [](const QString &typed, bool accept) {
+        QTimer::singleShot(0, [typed, accept] {
+            auto *box = qobject_cast<Frm_Inputbox2 *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            box->Text1->setText(typed);
+            (accept ? box->Pb_Aceptar : box->Pb_Cancelar)->click();
+        });
+        return Frm_Inputbox2::InputBox2(QStringLiteral("K"), QStringLiteral("T"), QStringLiteral("7"));
+    };
+    EXPECT_EQ(answer(QStringLiteral(" 12 "), true), QStringLiteral(" 12 ")) << "blanks come back unchanged";
+    EXPECT_EQ(answer(QStringLiteral("12"), false), QString());
+    EXPECT_EQ(answer(QString(), true), QString());
+}
+
+TEST_F(CommonWindows, displayCheckRuleAndWarning)
+{
+    struct Case { int bits, width; bool insufficient; };
+    for (const Case &c : {Case{8, 1024, false}, Case{4, 1024, true}, Case{32, 640, true}, Case{24, 800, false},
+                          Case{24, 799, true}})
+        EXPECT_EQ(displayInsufficient(Numero_Colores(1, c.bits), c.width), c.insufficient) << c.bits << " " << c.width;
+
+    EXPECT_EQ(resolutionText(1024, 768), QStringLiteral(" 1024 x  768"));
+    const QString warning = displayWarningText(resolutionText(640, 480), Numero_Colores(1, 32));
+    EXPECT_TRUE(warning.startsWith(QStringLiteral("NOTE: \r\n\r\nThe current configuration of the screen is: \r\n")));
+    EXPECT_TRUE(warning.contains(QStringLiteral("Screen resolution:  640 x  480\r\n")));
+    EXPECT_TRUE(warning.contains(QStringLiteral("Number of colors:  4294967296\r\n\r\n")));
+}
+
+TEST_F(CommonWindows, browsersAreTriedInOrderThenTheDesktopHandler)
+{
+    QStringList started;
+    auto finder = [](QStringList installed) {
+        return [installed](const QString &name) {
+            return installed.contains(name) ? QStringLiteral("/usr/bin/") + name : QString();
+        };
+    };
+    auto failingStart = [&started](const QString &program, const QStringList &) {
+        started << program;
+        return false;
+    };
+    QStringList desktop;
+    auto opener = [&desktop](const QString &address) {
+        desktop << address;
+        return false;
+    };
+
+    // Firefox there but failing: Chrome next; then the open build; then the desktop handler.
+    EXPECT_FALSE(ExternalPrograms::openAddress(QStringLiteral("https://example.org"),
+                                               finder({"firefox", "google-chrome", "chromium"}), failingStart, opener));
+    EXPECT_EQ(started, (QStringList{"/usr/bin/firefox", "/usr/bin/google-chrome", "/usr/bin/chromium"}));
+    EXPECT_EQ(desktop, QStringList{"https://example.org"});
+
+    started.clear();
+    auto goodStart = [&started](const QString &program, const QStringList &arguments) {
+        started << program + u' ' + arguments.join(u' ');
+        return true;
+    };
+    EXPECT_TRUE(ExternalPrograms::openAddress(QStringLiteral("https://example.org"), finder({"firefox-esr"}),
+                                              goodStart, opener));
+    EXPECT_EQ(started, QStringList{"/usr/bin/firefox-esr https://example.org"});
+}
+
+TEST_F(CommonWindows, systemInformationProgramOfTheDesktop)
+{
+    auto only = [](const QString &installed) {
+        return [installed](const QString &name) { return name == installed ? QStringLiteral("/usr/bin/") + name : QString(); };
+    };
+    EXPECT_EQ(ExternalPrograms::systemInfoCommand(only(QStringLiteral("gnome-control-center"))),
+              (QStringList{"/usr/bin/gnome-control-center", "info-overview"}));
+    EXPECT_EQ(ExternalPrograms::systemInfoCommand(only(QStringLiteral("kinfocenter"))),
+              QStringList{"/usr/bin/kinfocenter"});
+    EXPECT_TRUE(ExternalPrograms::systemInfoCommand(only(QStringLiteral("none"))).isEmpty());
+}
+
+TEST_F(CommonWindows, aboutBoxNeedsItsLogo)
+{
+    ProgramPaths::setProgramFolder(QStringLiteral(VETRISOL_PROGRAM_DIR));
+    {
+        frm_acercade box;
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("About VetRisol"));
+        EXPECT_FALSE(box.Pix1->pixmap().isNull());
+        EXPECT_EQ(box.Pix1->x(), 240);
+    }
+    QTemporaryDir empty;
+    ProgramPaths::setProgramFolder(empty.path());
+    EXPECT_THROW(frm_acercade box, Failure);
+    ProgramPaths::setProgramFolder(QString());
+}
+
+TEST_F(CommonWindows, toolTipsKeepOneTextPerControl)
+{
+    QWidget form;
+    auto *field = new QLineEdit(&form);
+    auto *other = new QLineEdit(&form);
+    clsToolTip tips;
+    EXPECT_FALSE(tips.AddTool(field, QStringLiteral("early"))) << "nothing before Create";
+    EXPECT_EQ(tips.ToolCount(), 0);
+    ASSERT_TRUE(tips.Create(&form));
+
+    EXPECT_TRUE(tips.AddTool(field, QStringLiteral("Temperature between -40 °C and 90 °C")));
+    EXPECT_FALSE(tips.AddTool(field, QStringLiteral("second"))) << "a control has one tool";
+    EXPECT_EQ(tips.ToolText(field), QStringLiteral("Temperature between -40 °C and 90 °C"));
+    tips.setToolText(field, QStringLiteral("changed"));
+    EXPECT_EQ(tips.ToolText(field), QStringLiteral("changed"));
+    tips.setToolText(other, QStringLiteral("none"));
+    EXPECT_FALSE(tips.HasToolTip(other)) << "writing a text adds no tool";
+    tips.setToolText(field, QString());
+    EXPECT_FALSE(tips.HasToolTip(field)) << "an empty text removes the tool";
+
+    EXPECT_TRUE(tips.AddTool(other, QString()));
+    EXPECT_TRUE(tips.HasToolTip(other));
+    EXPECT_EQ(tips.ToolText(other), QString());
+
+    tips.setToolTipHeader(QStringLiteral("Header"));
+    tips.AddTool(field, QStringLiteral("text"));
+    EXPECT_EQ(tips.ToolText(field), QStringLiteral("Header\r\ntext"));
+    tips.setToolTipHeader(QString());
+    EXPECT_TRUE(tips.ToolTipHeaderShow());
+
+    tips.setMaxTipWidth(0);
+    EXPECT_EQ(tips.MaxTipWidth(), 65535);
+    tips.setMaxTipWidth(240);
+    EXPECT_EQ(tips.MaxTipWidth(), 240);
+    tips.setMargin(7, 5);
+    EXPECT_EQ(tips.Margin(7), 0);
+
+    delete field;
+    EXPECT_EQ(tips.ToolCount(), 1) << "a destroyed control leaves no tool behind";
+}
+
+TEST_F(CommonWindows, toolTipTextIsEchoedWhenThePointerEntersTheControl)
+{
+    QWidget form;
+    auto *field = new QLineEdit(&form);
+    clsToolTip tips;
+    tips.Create(&form);
+    tips.AddTool(field, QStringLiteral("Customer Name"));
+    QStringList echoed;
+    tips.setStatusEcho([&echoed](const QString &text) { echoed << text; });
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(field, &enter);
+    EXPECT_EQ(echoed, QStringList{QStringLiteral("Customer Name")});
+}
+
+TEST_F(CommonWindows, dockedWindowFillsItsContainer)
+{
+    QWidget main;
+    auto *container = new QWidget(&main);
+    container->setGeometry(10, 10, 200, 100); // 3000 x 1500 twips
+    auto *viewer = new QWidget;
+    viewer->resize(500, 400);
+    dockForm(viewer, container, true);
+    main.show();
+    QApplication::processEvents();
+    EXPECT_EQ(viewer->parentWidget(), container);
+    EXPECT_FALSE(viewer->isWindow());
+    EXPECT_EQ(viewer->geometry(), QRect(0, 0, 200, 100));
+    EXPECT_TRUE(viewer->isVisible());
+
+    container->resize(300, 120);
+    QApplication::processEvents();
+    EXPECT_EQ(viewer->geometry(), QRect(0, 0, 300, 120));
+}

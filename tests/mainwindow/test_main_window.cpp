@@ -1,0 +1,412 @@
+#include "common/program_paths.h"
+#include "common/scripted_prompts.h"
+#include "common/settings.h"
+#include "common/texts.h"
+#include "mainwindow/command_bar_widget.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/page_parts_widget.h"
+#include "mainwindow/solution_page.h"
+#include "mainwindow/wizard_tab_widget.h"
+#include "project/project_state.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+// Scripted prompts that answer every box from a list, No when the list is empty.
+class ListPrompts : public ScriptedPrompts
+{
+public:
+    QList<Answer> answers;
+    Answer message(const QString &text, const QString &title, Icon icon, Buttons buttons,
+                   DefaultButton defaultButton) override
+    {
+        answer(answers.isEmpty() ? Answer::No : answers.takeFirst());
+        return ScriptedPrompts::message(text, title, icon, buttons, defaultButton);
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const Shown &box : shown(Kind::Message))
+            out << box.text;
+        return out;
+    }
+};
+
+// A main window over the built program folder, its settings in a temporary folder, and every
+// message box answered from a list (No when the list is empty) and recorded.
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Texts::clear();
+        Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv"));
+        ProgramPaths::setProgramFolder(QStringLiteral(VETRISOL_PROGRAM_DIR));
+        Settings::setStorageFile(settingsDir.filePath(QStringLiteral("settings.ini")));
+        Prompts::setInstance(&prompts);
+        Tipo_Proyecto = 0;
+        Cerrando_Aplicacion = 0;
+    }
+    void TearDown() override
+    {
+        window.reset();
+        Prompts::setInstance(nullptr);
+        Settings::setStorageFile(QString());
+        ProgramPaths::setProgramFolder(QString());
+    }
+    Frm_Principal_NewDesign &start(const QString &commandLine = QString())
+    {
+        window = std::make_unique<Frm_Principal_NewDesign>();
+        window->Form_Load(commandLine);
+        if (!window->isVisible())
+            window->show();
+        QApplication::processEvents();
+        return *window;
+    }
+    int shownPanel() const
+    {
+        int shown = -1, count = 0;
+        for (int panel = 0; panel < 8; ++panel)
+            if (!window->C1Elastic1_Principal[panel]->isHidden()) {
+                shown = panel;
+                ++count;
+            }
+        return count == 1 ? shown : -count;
+    }
+    QAction *tool(const char *band, const char *name) const
+    {
+        return window->ActiveBar2->findTool(QString::fromLatin1(band), QString::fromLatin1(name));
+    }
+
+    QTemporaryDir settingsDir;
+    std::unique_ptr<Frm_Principal_NewDesign> window;
+    ListPrompts prompts;
+    QList<Prompts::Answer> &answers = prompts.answers;
+};
+
+struct Control { QString name; const char *kind; };
+
+QList<Control> inputControls()
+{
+    QList<Control> controls;
+    auto add = [&controls](const char *name, const char *kind) { controls.append({QString::fromLatin1(name), kind}); };
+    auto array = [&controls](const char *name, int count, const char *kind) {
+        for (int i = 0; i < count; ++i)
+            controls.append({PageParts::indexed(QString::fromLatin1(name), i), kind});
+    };
+    // Project data.
+    for (const char *name : {"fld_cliente", "fld_responsable", "fld_proyecto", "fld_lugar", "fld_fecha", "fld_tension",
+                             "fld_frecuencia", "fld_intensidad"})
+        add(name, "QLineEdit");
+    array("Chk_TipoProyecto", 2, "QRadioButton");
+    array("Chk_AreaInstalacion", 2, "QRadioButton");
+    for (const char *name : {"Lst_metros_pulgadas", "Lst_Tension", "Lst_Frecuencia"})
+        add(name, "QComboBox");
+    add("Lbl_metros_pulgadas", "QLabel");
+    add("picResized", "QLabel");
+    add("picOriginal", "QLabel");
+    add("MyButton_Importar_Logo", "QPushButton");
+    add("MyFrame_1_1_2", "PageFrame");
+    array("MyFrame_1_1", 3, "PageFrame");
+    // Enclosure.
+    add("dxTreeList2", "TreeList");
+    for (const char *name : {"lst_material", "Lst_Material_Outdoor", "lst_modo_colocacion", "Lst_Referencia",
+                             "Lst_Alto1", "Lst_Ancho1", "Lst_Profundo1", "Lst_Alto1_Pulgadas", "Lst_Ancho1_Pulgadas",
+                             "Lst_Profundo1_Pulgadas"})
+        add(name, "QComboBox");
+    for (const char *name : {"fld_alto2", "fld_ancho2", "fld_profundo2", "fld_precio2", "Fld_Alto2_Pulgadas",
+                             "Fld_Ancho2_Pulgadas", "Fld_Profundo2_Pulgadas"})
+        add(name, "QLineEdit");
+    array("Chk_Modo_Colocacion", 7, "QRadioButton");
+    array("C1Elastic_Modo_Colocacion", 7, "PictureTile");
+    array("Lbl_Modo_Colocacion", 7, "QLabel");
+    array("PropertiesListColors", 2, "QAbstractItemView");
+    add("VDPro1", "QGraphicsView");
+    add("fpSpread_Armarios", "QAbstractItemView");
+    add("fld_material", "QLabel");
+    add("Pix2", "QLabel");
+    for (const char *name : {"MyFrame1", "MyFrame5", "MyFrame1_b", "MyFrame2", "MyFrame3", "MyFrame_Armarios"})
+        add(name, "PageFrame");
+    // Temperature.
+    add("Lst_Tipo_Temperatura", "QComboBox");
+    array("Chk_Temperatura", 2, "QRadioButton");
+    for (const char *name : {"fld_te_max", "fld_te_min", "fld_td_max", "fld_td_min", "fld_te_max_Fahrenheit",
+                             "fld_te_min_Fahrenheit", "fld_td_max_Fahrenheit", "fld_td_min_Fahrenheit", "fld_h",
+                             "Fld_h_Pies", "fld_Humedad", "Fld_Radiacion"})
+        add(name, "QLineEdit");
+    add("Label6(7)", "QLabel");
+    add("Pb_Internet", "QPushButton");
+    add("Pb_USB(0)", "QPushButton");
+    // Dissipated power.
+    for (const char *name : {"chk_conocida", "chk_desconocida", "chk_desconocida2"})
+        add(name, "QRadioButton");
+    for (const char *name : {"fld_pd_conocida", "fld_pd_desconocida", "fld_pd_desconocida2", "Fld_ti", "Fld_te",
+                             "Fld_simultaneidad"})
+        add(name, "QLineEdit");
+    add("dxTreeList4_1", "TreeList");
+    add("fpSpread_MaterialDisipaPotencia", "QAbstractItemView");
+    add("Pb_USB(1)", "QPushButton");
+    for (const char *name : {"MyFrame4_2", "MyFrame4_3", "MyFrame4_4"})
+        add(name, "PageFrame");
+    // Thermal solution.
+    for (const char *name : {"chk_ventilador", "chk_climatizacion", "chk_inter_aire", "chk_inter_agua", "chk_calefactoras"})
+        add(name, "QCheckBox");
+    for (const char *name : {"C1Elastic_5_2_1", "C1Elastic_5_2_2", "C1Elastic_5_2_3", "C1Elastic_5_2_4", "C1Elastic_5_2_5"})
+        add(name, "PictureTile");
+    array("Lbl_Productos", 5, "QLabel");
+    for (const char *name : {"Lst_Unidad", "Lst_CoeficienteSeguridad", "Lst_TipoCapoIP55"})
+        add(name, "QComboBox");
+    array("Pb_SistemaControl", 2, "QPushButton");
+    add("Pb_CoeficienteSeguridad", "QPushButton");
+    add("Fld_Temperatura_Agua", "QLineEdit");
+    array("Chk_ClimatizadorTipo", 3, "QRadioButton");
+    array("Chk_Material_Intercambiador2", 2, "QRadioButton");
+    array("Chk_Certificacion2", 2, "QRadioButton");
+    array("Chk_Material_Intercambiador", 2, "QRadioButton");
+    array("Chk_Certificacion", 2, "QRadioButton");
+    array("Chk_Caudal", 12, "QRadioButton");
+    array("Chk_IP", 2, "QRadioButton");
+    array("chk_ventilador2", 4, "QRadioButton");
+    array("Chk_Color", 2, "QRadioButton");
+    array("Chk_Resistencia", 4, "QRadioButton");
+    for (const char *name : {"SSFrame7", "SSFrame8", "SSFrame_Ventiladores", "SSFrame_Climatizadores",
+                             "SSFrame_Intercambiadores_Aire_Agua"})
+        add(name, "PageFrame");
+    // The shell.
+    array("Pb_Tab_Principal", 7, "WizardTab");
+    array("C1Elastic1_Principal", 8, "QFrame");
+    for (const char *name : {"Picture_Resultados", "Picture_USB", "Picture_Informes", "Picture_Fanbox"})
+        add(name, "QFrame");
+    add("fld_estat", "QLineEdit");
+    add("C1Elastic_TabPrincipal", "QWidget");
+    return controls;
+}
+} // namespace
+
+TEST_F(MainWindowTest, everyControlIsThereOnceUnderItsNameAndKind)
+{
+    Frm_Principal_NewDesign &w = start();
+    for (const Control &control : inputControls()) {
+        const QList<QWidget *> found = w.findChildren<QWidget *>(control.name);
+        ASSERT_EQ(found.size(), 1) << qPrintable(control.name);
+        EXPECT_TRUE(found.first()->inherits(control.kind)) << qPrintable(control.name) << " is no " << control.kind;
+    }
+    // Controls that are pages' members stand on their own page.
+    EXPECT_TRUE(w.C1Elastic1_Principal[3]->isAncestorOf(w.findChild<QWidget *>(QStringLiteral("fld_te_max"))));
+    EXPECT_TRUE(w.C1Elastic1_Principal[6]->isAncestorOf(w.Picture_USB));
+    EXPECT_TRUE(w.C1Elastic1_Principal[5]->isAncestorOf(w.Picture_Fanbox));
+
+    const QList<QStringList> tools = {
+        {"mnuMain", "mnuFile", "mnuHelp"},
+        {"mnuFile", "menu_nuevo", "menu_abrir", "menu_guardar", "menu_guardar_como", "miFPrint", "menu_salir"},
+        {"mnuHelp", "menu_indice", "menu_buscar", "menu_web", "menu_web2", "menu_catalogo", "menu_catalogo2",
+         "menu_catalogo8", "menu_acercade"},
+        {"tbStandard", "tNew", "tOpen", "tSave", "tSaveAs", "tExit", "tHelp", "tInternet", "tInternetUpdate", "tLogo",
+         "00Caso", "04Caso", "tVista1", "tVista2"},
+        {"StatusBar", "status", "status2"},
+        {"standardshortcuts", "Paso1", "Paso4", "Paso6"},
+    };
+    for (const QStringList &band : tools)
+        for (const QString &name : band.mid(1))
+            EXPECT_NE(w.ActiveBar2->findTool(band.first(), name), nullptr) << qPrintable(band.first()) << " " << qPrintable(name);
+}
+
+TEST_F(MainWindowTest, startsANewDesignProjectOnTheFirstPage)
+{
+    Frm_Principal_NewDesign &w = start();
+    EXPECT_EQ(shownPanel(), 1);
+    EXPECT_TRUE(w.Pb_Tab_Principal[0]->isSelectedStyle());
+    EXPECT_FALSE(w.Pb_Tab_Principal[1]->isSelectedStyle());
+    EXPECT_EQ(Tipo_Proyecto, 1);
+    EXPECT_EQ(w.fld_estat->text(), QStringLiteral("NOU"));
+    EXPECT_FALSE(tool("mnuFile", "menu_guardar")->isEnabled());
+    EXPECT_TRUE(tool("mnuFile", "menu_guardar_como")->isEnabled());
+    EXPECT_FALSE(w.ActiveBar2->isBandVisible(QStringLiteral("shortcuts")));
+    EXPECT_FALSE(tool("tbStandard", "tLogo")->icon().isNull());
+    EXPECT_TRUE(w.helpFile().endsWith(QLatin1String(".HLP"), Qt::CaseInsensitive));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the normal pointer";
+    EXPECT_EQ(Settings::GetSetting(QStringLiteral("VetRisol 7.1"), QStringLiteral("Configuracion"),
+                                   QStringLiteral("PrimeraVez")),
+              QStringLiteral("1"));
+    for (WizardTab *tab : w.Pb_Tab_Principal)
+        EXPECT_FALSE(tab->isHidden());
+    EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join(u'|'));
+}
+
+TEST_F(MainWindowTest, aLaterRunOpensMaximisedWhenClosedMaximised)
+{
+    Settings::SaveSetting(QStringLiteral("VetRisol 7.1"), QStringLiteral("Configuracion"), QStringLiteral("PrimeraVez"),
+                          QStringLiteral("1"));
+    Settings::saveWindowPlacement({0, 0, 100, 100, 2});
+    EXPECT_TRUE(start().isMaximized());
+    window.reset();
+
+    Settings::saveWindowPlacement({0, 0, 100, 100, 0});
+    EXPECT_FALSE(start().isMaximized());
+}
+
+TEST_F(MainWindowTest, tabClicksShowTheirPagesAndAskBeforeLosingTheSolution)
+{
+    Frm_Principal_NewDesign &w = start();
+    for (int tab : {1, 2, 3, 4, 5, 6, 4, 0}) {
+        w.Pb_Tab_Principal[tab]->click();
+        EXPECT_EQ(shownPanel(), tab + 1) << "tab " << tab;
+        EXPECT_TRUE(w.Pb_Tab_Principal[tab]->isSelectedStyle());
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty());
+
+    answers = {Prompts::Answer::No};
+    w.Pb_Tab_Principal[6]->click(); // from project data straight to the reports
+    EXPECT_EQ(prompts.texts().size(), 1);
+    EXPECT_EQ(shownPanel(), 1);
+    answers = {Prompts::Answer::Yes};
+    w.Pb_Tab_Principal[6]->click();
+    EXPECT_EQ(shownPanel(), 5) << "the solution page instead";
+
+    w.Pb_Tab_Principal[5]->click();
+    prompts.clear();
+    answers = {Prompts::Answer::Yes};
+    w.Pb_Tab_Principal[2]->click();
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_EQ(prompts.texts().first(), Cargar_Texto(9991));
+    EXPECT_EQ(shownPanel(), 3);
+}
+
+TEST_F(MainWindowTest, aDataloggerTestShowsItsFourTabsLinedUp)
+{
+    Frm_Principal_NewDesign &w = start(QStringLiteral("NUEVO3"));
+    EXPECT_EQ(Tipo_Proyecto, 3);
+    EXPECT_TRUE(w.isVisible());
+    const bool shown[7] = {true, true, false, false, false, true, true};
+    for (int tab = 0; tab < 7; ++tab)
+        EXPECT_EQ(!w.Pb_Tab_Principal[tab]->isHidden(), shown[tab]) << tab;
+    EXPECT_EQ(w.Pb_Tab_Principal[5]->text(), Cargar_Texto(10025));
+    EXPECT_EQ(w.Pb_Tab_Principal[5]->x(), w.Pb_Tab_Principal[1]->geometry().right() + 1 + 2) << "30 twips apart";
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(tool("tbStandard", qPrintable(QStringLiteral("0%1Caso").arg(k)))->isVisible(), k == 2) << k;
+    EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join(u'|'));
+
+    // Back to a design project: every tab again.
+    Tipo_Proyecto = 1;
+    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
+    for (WizardTab *tab : w.Pb_Tab_Principal)
+        EXPECT_FALSE(tab->isHidden());
+    EXPECT_EQ(w.Pb_Tab_Principal[5]->text(), Cargar_Texto(18));
+}
+
+TEST_F(MainWindowTest, missingIndicatorPicturesDoNotStopTheTabsOfADataloggerTest)
+{
+    QTemporaryDir emptyProgramFolder;
+    ProgramPaths::setProgramFolder(emptyProgramFolder.path());
+    Frm_Principal_NewDesign &w = start(QStringLiteral("NUEVO5"));
+    EXPECT_TRUE(w.Pb_Tab_Principal[2]->isHidden());
+    EXPECT_FALSE(w.Pb_Tab_Principal[5]->isHidden());
+    EXPECT_EQ(w.Pb_Tab_Principal[5]->text(), Cargar_Texto(10025));
+    // Two start-up prompts.texts(): the toolbar logo and the indicator pictures.
+    ASSERT_EQ(prompts.texts().size(), 2) << qPrintable(prompts.texts().join(u'|'));
+    EXPECT_TRUE(prompts.texts().at(1).contains(QLatin1String("_MINI.GIF"), Qt::CaseInsensitive));
+}
+
+TEST_F(MainWindowTest, openWordStartsANewProjectAndShowsTheWindow)
+{
+    Frm_Principal_NewDesign &w = start(QStringLiteral("ABRIR"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Omitir_Pregunta_Guardar, 0);
+    EXPECT_EQ(shownPanel(), 1);
+}
+
+TEST_F(MainWindowTest, solutionTilesMarkTheChoiceAndTickTheirFamily)
+{
+    Frm_Principal_NewDesign &w = start();
+    SolutionPage *page = w.solutionPage;
+    int heaterClicks = 0, coolingClicks = 0;
+    QObject::connect(page->chk_calefactoras, &QCheckBox::toggled, [&heaterClicks] { ++heaterClicks; });
+    QObject::connect(page->chk_climatizacion, &QCheckBox::toggled, [&coolingClicks] { ++coolingClicks; });
+
+    page->tile(2)->setBackgroundColor(SolutionPage::chosenTileColor);
+    emit page->C1Elastic_5_2_5->clicked();
+    for (int tile = 1; tile <= 5; ++tile)
+        EXPECT_EQ(page->tile(tile)->backgroundColor(), tile == 5 ? SolutionPage::chosenTileColor : SolutionPage::tileColor)
+            << tile;
+    EXPECT_TRUE(page->chk_calefactoras->isChecked());
+    EXPECT_EQ(heaterClicks, 1);
+    emit page->C1Elastic_5_2_5->clicked();
+    EXPECT_TRUE(page->chk_calefactoras->isChecked()) << "ticking, never toggling";
+    EXPECT_EQ(heaterClicks, 1);
+
+    page->chk_climatizacion->setChecked(true);
+    coolingClicks = 0;
+    page->C1Elastic_5_2_Click(2);
+    EXPECT_EQ(coolingClicks, 0) << "an already ticked family only changes colour";
+    EXPECT_EQ(page->tile(2)->backgroundColor(), SolutionPage::chosenTileColor);
+}
+
+TEST_F(MainWindowTest, commandsByNameReachTheStatusAndTheStepTools)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.ActiveBar2_ToolClick(QStringLiteral("miFPrint"));
+    EXPECT_EQ(w.ActiveBar2->statusText(), QStringLiteral("Botón no existente"));
+    w.ActiveBar2_ToolClick(QStringLiteral("PASO4"));
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(tool("standardshortcuts", qPrintable(QStringLiteral("Paso%1").arg(n)))->isChecked(), n == 4) << n;
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
+TEST_F(MainWindowTest, closingAsksAndStaysOpenUnlessTheWorkIsSafe)
+{
+    Frm_Principal_NewDesign &w = start();
+    answers = {Prompts::Answer::Cancel};
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(Cerrando_Aplicacion, 0);
+    EXPECT_EQ(Settings::Leer_Registro(Settings::windowPositionKey, QStringLiteral("WindowState")), QStringLiteral("0"))
+        << "the placement is written before the question";
+
+    // Yes with a save that writes nothing (no file chosen): the work stays open.
+    answers = {Prompts::Answer::Yes};
+    EXPECT_FALSE(w.close());
+    EXPECT_FALSE(w.lastSaveSucceeded());
+    EXPECT_EQ(Cerrando_Aplicacion, 0);
+
+    answers = {Prompts::Answer::No};
+    prompts.clear();
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(prompts.texts().size(), 1);
+    EXPECT_EQ(Cerrando_Aplicacion, 1);
+}
+
+TEST_F(MainWindowTest, aHiddenWindowClosesWithoutAsking)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.hide();
+    prompts.clear();
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
+TEST_F(MainWindowTest, aNormalWindowIsKeptAtTheMinimumSizeAndItsPagesFollowIt)
+{
+    Frm_Principal_NewDesign &w = start();
+    for (int round = 0; round < 2; ++round) {
+        w.resize(900, 700);
+        QApplication::processEvents();
+        EXPECT_EQ(w.frameGeometry().size(), QSize(1024, 768)) << round;
+    }
+    w.resize(1200, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(1200, 900));
+    const QRect area = w.centralWidget()->rect();
+    for (int panel = 1; panel < 8; ++panel)
+        EXPECT_EQ(w.C1Elastic1_Principal[panel]->geometry(),
+                  QRect(1, Frm_Principal_NewDesign::tabStripHeight, area.width() - 1,
+                        area.height() - Frm_Principal_NewDesign::tabStripHeight))
+            << panel;
+    EXPECT_EQ(w.C1Elastic_TabPrincipal->width(), area.width());
+}

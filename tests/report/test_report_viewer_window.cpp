@@ -1,0 +1,142 @@
+// The report viewer window: its controls, its load from the templates and its navigation.
+#include "common/program_paths.h"
+#include "common/texts.h"
+#include "common/scripted_prompts.h"
+#include "report/report_state.h"
+#include "report/report_viewer_window.h"
+#include "report/sheet_view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+// The event class the Qt test library uses to mark events as coming from the window system.
+class QSpontaneKeyEvent
+{
+public:
+    static void mark(QEvent *event) { event->setSpontaneous(); }
+};
+
+namespace {
+class ViewerWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ProgramPaths::setProgramFolder(QStringLiteral(VETRISOL_PROGRAM_DIR));
+        Texts::clear();
+        ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv")));
+    }
+    void TearDown() override
+    {
+        Informe_Ventiladores = Informe_Resistencias = Informe_Datalogger = 0;
+        ProgramPaths::setProgramFolder(QString());
+    }
+    QStringList alerts() const
+    {
+        QStringList texts;
+        for (const auto &box : prompts.shown(ScriptedPrompts::Kind::Message))
+            texts << box.text;
+        return texts;
+    }
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
+};
+} // namespace
+
+TEST_F(ViewerWindow, buildsWithItsControlsFoundByName)
+{
+    frm_ver viewer;
+    QStringList names{QStringLiteral("C1Elastic_TabPrincipal"), QStringLiteral("SSPanel1"), QStringLiteral("Frame2"),
+                      QStringLiteral("Frame1(0)"), QStringLiteral("pb_salvar1"), QStringLiteral("Pb_Salvar2"),
+                      QStringLiteral("pb_imprimir"), QStringLiteral("Command1"), QStringLiteral("pb_salir"),
+                      QStringLiteral("pb_previous1"), QStringLiteral("pb_next1"), QStringLiteral("pb_first1"),
+                      QStringLiteral("pb_last1"), QStringLiteral("fld_numero1"), QStringLiteral("Label2(1)"),
+                      QStringLiteral("fld_total1"), QStringLiteral("Text1"), QStringLiteral("Text2"),
+                      QStringLiteral("status"), QStringLiteral("status2")};
+    for (int n = 1; n <= 9; ++n)
+        names << QStringLiteral("fpSpread%1").arg(n);
+    for (int i = 0; i < 8; ++i)
+        names << QStringLiteral("Pb_Boton2(%1)").arg(i);
+    for (int k = 0; k < 9; ++k)
+        names << QStringLiteral("pagina(%1)").arg(k);
+    for (const QString &name : names)
+        EXPECT_NE(viewer.findChild<QWidget *>(name), nullptr) << name.toStdString();
+
+    EXPECT_EQ(viewer.findChild<QLabel *>(QStringLiteral("Label2(1)"))->text(), QStringLiteral("of"));
+    EXPECT_EQ(viewer.pb_next1->toolTip(), QStringLiteral("Go to the next page"));
+    EXPECT_EQ(viewer.Pb_Salvar2->toolTip(), QStringLiteral("Export all pages"));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(viewer.Pb_Boton2[i]->isVisibleTo(&viewer), i < 7) << i;
+    for (QWidget *hidden : {static_cast<QWidget *>(viewer.pb_salir), static_cast<QWidget *>(viewer.pb_first1),
+                            static_cast<QWidget *>(viewer.pb_last1), static_cast<QWidget *>(viewer.fld_total1),
+                            static_cast<QWidget *>(viewer.Text1), static_cast<QWidget *>(viewer.status)})
+        EXPECT_FALSE(hidden->isVisibleTo(&viewer)) << hidden->objectName().toStdString();
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(viewer.pb_next1, &enter);
+    EXPECT_EQ(viewer.status->text(), QStringLiteral("Go to the next page"));
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u'|').toStdString();
+}
+
+TEST_F(ViewerWindow, loadsEveryTemplateShowsPageOneAndNavigates)
+{
+    frm_ver viewer;
+    viewer.resize(1000, 700);
+    for (const ReportPage &page : reportPages()) {
+        SheetView *grid = viewer.grid(page.grid);
+        EXPECT_EQ(grid->workbook()->sheet().rowCount(), page.rows) << page.id;
+        EXPECT_EQ(grid->workbook()->sheet().columnCount(), page.columns) << page.id;
+        EXPECT_FALSE(grid->workbook()->settingOn(GridSetting::HorizontalGridLines)) << page.id;
+        EXPECT_EQ(grid->isVisibleTo(&viewer), page.id == 1) << page.id;
+    }
+    EXPECT_FALSE(viewer.fpSpread8->isVisibleTo(&viewer));
+    EXPECT_EQ(viewer.fpSpread2->workbook()->setting(GridSetting::OperationMode), 3);
+
+    Informe_Ventiladores = 1;
+    Informe_Resistencias = 1;
+    viewer.fld_numero1->setText(QStringLiteral("1"));
+    viewer.posicionar(1);
+    viewer.inicio();
+    EXPECT_EQ(viewer.fld_total1->text(), QStringLiteral("3"));
+    EXPECT_EQ(viewer.pagina[2]->text(), QStringLiteral("3"));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(viewer.Pb_Boton2[i]->isVisibleTo(&viewer), i == 0 || i == 2 || i == 6) << i;
+    EXPECT_EQ(viewer.Pb_Boton2[2]->x(), qRound(2600 / 15.0));
+    EXPECT_EQ(viewer.fpSpread1->width(), qRound(10300 / 15.0));
+    EXPECT_EQ(viewer.fpSpread1->x(), qRound((15000 - 10300) / 2 / 15.0));
+    EXPECT_TRUE(viewer.Pb_Boton2[0]->property("current").toBool());
+
+    viewer.pb_next1->click();
+    EXPECT_TRUE(viewer.fpSpread7->isVisibleTo(&viewer));
+    EXPECT_FALSE(viewer.fpSpread1->isVisibleTo(&viewer));
+    EXPECT_EQ(viewer.fld_numero1->text(), QStringLiteral("2"));
+
+    viewer.Pb_Boton2[6]->click();
+    EXPECT_TRUE(viewer.fpSpread6->isVisibleTo(&viewer));
+    EXPECT_TRUE(viewer.Pb_Boton2[6]->property("current").toBool());
+    EXPECT_FALSE(viewer.Pb_Boton2[2]->property("current").toBool());
+
+    viewer.pb_next1->click();  // at the last position: nothing changes
+    EXPECT_EQ(viewer.fld_numero1->text(), QStringLiteral("3"));
+    viewer.pb_first1_Click();
+    EXPECT_TRUE(viewer.fpSpread1->isVisibleTo(&viewer));
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u'|').toStdString();
+}
+
+TEST_F(ViewerWindow, theUserCannotCloseItButTheProgramCan)
+{
+    frm_ver viewer;
+    QCloseEvent fromUser;
+    QSpontaneKeyEvent::mark(&fromUser);
+    static_cast<QObject &>(viewer).event(&fromUser);  // as delivered from the window system
+    EXPECT_FALSE(fromUser.isAccepted());
+    viewer.show();
+    EXPECT_TRUE(viewer.close());
+    EXPECT_FALSE(viewer.isVisible());
+}

@@ -1,0 +1,157 @@
+// The page templates and the sheet files they are written in.
+#include "../support/print_qt.h"
+#include "common/program_paths.h"
+#include "report/report_pages.h"
+#include "report/sheet_file.h"
+#include "report/sheet_painter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+class Templates : public ::testing::Test
+{
+protected:
+    void SetUp() override { ProgramPaths::setProgramFolder(QStringLiteral(VETRISOL_PROGRAM_DIR)); }
+    void TearDown() override { ProgramPaths::setProgramFolder(QString()); }
+};
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+} // namespace
+
+TEST_F(Templates, everyTemplateLoadsWithItsCountsAndFitsTheGridWidth)
+{
+    struct Case { QString path; int rows, columns; };
+    const Case cases[] = {
+        {QStringLiteral("\\esquemas\\F1book1malverton.ss8"), 93, 19},
+        {QStringLiteral("\\esquemas\\F1book2malverton.ss8"), 51, 22},
+        {QStringLiteral("\\esquemas\\F1book3malverton.ss8"), 100, 19},
+        {QStringLiteral("\\esquemas\\F1book4malverton.ss8"), 100, 19},
+        {QStringLiteral("\\esquemas\\F1book5malverton.ss8"), 100, 16},
+        {QStringLiteral("\\esquemas\\F1book6malverton.ss8"), 60, 19},
+        {QStringLiteral("\\esquemas\\F1book6malverton_ultrathin.ss8"), 92, 19},
+        {QStringLiteral("\\esquemas\\F1book7malverton.ss8"), 55, 19},
+        {QStringLiteral("\\esquemas\\f1book7malverton_fanbox.ss8"), 103, 19},
+        {QStringLiteral("\\esquemas\\F1book9malverton_usb2.ss8"), 131, 17},
+        {QStringLiteral("\\esquemas\\vacio.ss8"), 100, 26},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        Workbook grid;
+        ASSERT_TRUE(loadReportTemplate(grid, c.path));
+        ASSERT_EQ(grid.sheetCount(), 1);
+        const Sheet &sheet = grid.sheet();
+        EXPECT_EQ(sheet.rowCount(), c.rows);
+        EXPECT_EQ(sheet.columnCount(), c.columns);
+        if (c.path.contains(QLatin1String("vacio")))
+            continue;
+        // Each page fits the 10300-twip grid (less its scroll bar) and carries its title style.
+        double width = 0;
+        for (int col = 1; col <= sheet.columnCount(); ++col)
+            width += sheet.columnWidth(col);
+        EXPECT_LE(width, 10000);
+        const int titleColumn = c.path.contains(QLatin1String("book5")) ? 2 : 3;
+        ASSERT_NE(sheet.cell(4, titleColumn), nullptr);
+        EXPECT_TRUE(sheet.cell(4, titleColumn)->font.bold);
+        EXPECT_TRUE(sheet.cell(4, titleColumn)->text.isEmpty());  // captions come at run time
+    }
+}
+
+TEST_F(Templates, aMissingTemplateLeavesTheGridAsItWas)
+{
+    QTemporaryDir dir;
+    ProgramPaths::setProgramFolder(dir.path());
+    Workbook grid;
+    grid.sheet().setStaticText(2, 2, QStringLiteral("kept"));
+    EXPECT_FALSE(loadReportTemplate(grid, QStringLiteral("\\esquemas\\F1book1malverton.ss8")));
+    EXPECT_EQ(grid.sheet().text(2, 2), QStringLiteral("kept"));
+    EXPECT_EQ(grid.sheet().rowCount(), 100);
+
+    // A file that is there but cannot be read counts as there and changes nothing either.
+    QDir(dir.path()).mkpath(QStringLiteral("esquemas"));
+    writeFile(dir.filePath(QStringLiteral("esquemas/f1book1malverton.json")), "{ not json");
+    EXPECT_TRUE(loadReportTemplate(grid, QStringLiteral("\\esquemas\\F1book1malverton.ss8")));
+    EXPECT_EQ(grid.sheet().text(2, 2), QStringLiteral("kept"));
+}
+
+TEST_F(Templates, styledRangesSpansAndPicturesOfATemplateAreApplied)
+{
+    QTemporaryDir dir;
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString pictureFile = dir.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(picture.save(pictureFile));
+    const QString file = dir.filePath(QStringLiteral("t.json"));
+    writeFile(file, QStringLiteral(R"({"sheets": [{"rows": 30, "columns": 8, "columnWidths": {"A:B": 150},
+        "rowHeights": {"4": 480}, "hiddenRows": ["6:7"],
+        "styles": {"band": {"back": "#009530", "font": {"bold": true}}},
+        "format": [{"range": "C4:H4", "style": "band", "font": {"size": 14}, "border": {"outline": "thin #808080"}}],
+        "spans": ["C4:E4"], "cells": {"F9": {"type": "number", "value": 2.5, "decimals": 1}, "C10": "fixed"},
+        "pictures": [{"range": "C12:E15", "file": "%1"}]}]})")
+                        .arg(pictureFile)
+                        .toUtf8());
+    Workbook grid;
+    ASSERT_TRUE(loadSheetFile(grid, file));
+    const Sheet &s = grid.sheet();
+    EXPECT_EQ(s.columnWidth(2), 150);
+    EXPECT_EQ(s.rowHeight(4), 480);
+    EXPECT_TRUE(s.isRowHidden(7));
+    const Cell &d4 = *s.cell(4, 4);
+    EXPECT_EQ(d4.back, QColor(0, 149, 48));
+    EXPECT_TRUE(d4.font.bold);
+    EXPECT_EQ(d4.font.size, 14);
+    EXPECT_EQ(d4.top.line, BorderLine::Thin);
+    EXPECT_EQ(d4.bottom.line, BorderLine::Thin);
+    EXPECT_EQ(d4.left.line, BorderLine::None);
+    EXPECT_EQ(s.cell(4, 3)->left.line, BorderLine::Thin);
+    EXPECT_EQ(s.spanAt(4, 5), (Block{3, 4, 5, 4}));
+    EXPECT_EQ(s.text(9, 6), QStringLiteral("2.5"));
+    EXPECT_EQ(s.text(10, 3), QStringLiteral("fixed"));
+    ASSERT_EQ(s.pictureRegions().size(), 1u);
+    EXPECT_EQ(s.pictureRegions().front().block, (Block{3, 12, 5, 15}));
+}
+
+TEST_F(Templates, aSavedSheetLoadsBackWithItsDataAndFormatting)
+{
+    Workbook grid;
+    ASSERT_TRUE(loadReportTemplate(grid, QStringLiteral("\\esquemas\\F1book3malverton.ss8")));
+    Sheet &s = grid.sheet();
+    s.setStaticText(23, 9, QStringLiteral("Model Ä-1"));
+    s.editCell(23, 9).fore = QColor(128, 0, 0);
+    s.setNumberCell(17, 13, 2, 0, 100000);
+    s.setValue(17, 13, 1234.5);
+    s.addSpan(2, 52, 17, 31);
+    s.setRowHidden(20, true);
+    s.setRowCount(110);
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QTemporaryDir dir;
+    const QString pictureFile = dir.filePath(QStringLiteral("diagram.png"));
+    ASSERT_TRUE(picture.save(pictureFile));
+    s.setBlockPicture(Block{2, 52, 19, 83}, picture, pictureFile);
+
+    const QString file = dir.filePath(QStringLiteral("saved.json"));
+    ASSERT_TRUE(saveSheetFile(grid, file));
+    Workbook back;
+    ASSERT_TRUE(loadSheetFile(back, file));
+    const Sheet &b = back.sheet();
+    EXPECT_EQ(b.rowCount(), 110);
+    EXPECT_EQ(b.text(23, 9), QStringLiteral("Model Ä-1"));
+    EXPECT_EQ(b.cell(23, 9)->fore, QColor(128, 0, 0));
+    EXPECT_EQ(b.cell(23, 9)->type, CellType::StaticText);
+    EXPECT_EQ(b.text(17, 13), QStringLiteral("1234.50"));
+    EXPECT_TRUE(b.isRowHidden(20));
+    EXPECT_EQ(b.spans(), s.spans());
+    EXPECT_EQ(b.cell(4, 3)->font, s.cell(4, 3)->font);
+    EXPECT_EQ(b.cell(4, 3)->bottom, s.cell(4, 3)->bottom);
+    ASSERT_EQ(b.pictureRegions().size(), 1u);
+    EXPECT_EQ(b.pictureRegions().front().block, Block::ofSpan(2, 52, 17, 31));
+    EXPECT_EQ(SheetGeometry(b).width(), SheetGeometry(s).width());
+}

@@ -1,0 +1,90 @@
+// The viewer's layout and progress bar, from sizes in twips.
+#include "report/viewer_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+ViewerLayoutInput window(float w, float h, int visibleTabs)
+{
+    ViewerLayoutInput in;
+    in.width = w;
+    in.height = h;
+    for (int i = 0; i < visibleTabs; ++i)
+        in.tabVisible[i] = true;
+    return in;
+}
+} // namespace
+
+TEST(ViewerLayout, gridsAreAtMost10300WideAndCentred)
+{
+    struct Case { float w; float left, width; };
+    for (const Case c : {Case{10500, 50, 10400}, Case{9000, 50, 8900}, Case{10501, 100.5f, 10300}, Case{12000, 850, 10300}}) {
+        const ViewerLayout l = layoutViewer(window(c.w, 7725, 1));
+        EXPECT_FLOAT_EQ(l.grid.left(), c.left) << c.w;
+        EXPECT_FLOAT_EQ(l.grid.width(), c.width) << c.w;
+    }
+    const ViewerLayout l = layoutViewer(window(12000, 7725, 1));
+    EXPECT_FLOAT_EQ(l.strip.top(), 375);
+    EXPECT_FLOAT_EQ(l.grid.top(), 505);
+    EXPECT_FLOAT_EQ(l.grid.height(), 7725 - 852 - 375 - 100 - 135);
+    EXPECT_FLOAT_EQ(l.panel.top(), l.grid.bottom());
+    EXPECT_FLOAT_EQ(l.panel.width(), 12000);
+    EXPECT_FLOAT_EQ(l.progressWidth, 12000);
+    ASSERT_TRUE(l.frame2Left);
+    EXPECT_FLOAT_EQ(*l.frame2Left, (12000 - 6285) / 2.0f);
+    EXPECT_FALSE(layoutViewer(window(6000, 7725, 1)).frame2Left);
+}
+
+TEST(ViewerLayout, visibleTabsShareTheWidthUpTo2500Each)
+{
+    const ViewerLayout one = layoutViewer(window(12000, 7725, 1));
+    EXPECT_FLOAT_EQ(one.tabs[0]->left(), 100);
+    EXPECT_FLOAT_EQ(one.tabs[0]->width(), 2490);
+    EXPECT_FALSE(one.tabs[1]);
+
+    const ViewerLayout eight = layoutViewer(window(12000, 7725, 8));
+    const float lefts[] = {100, 1575, 3050, 4525, 6000, 7475, 8950, 10425};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FLOAT_EQ(eight.tabs[i]->left(), lefts[i]);
+        EXPECT_FLOAT_EQ(eight.tabs[i]->width(), 1465);
+    }
+
+    ViewerLayoutInput in = window(12000, 7725, 0);
+    in.tabVisible[2] = in.tabVisible[6] = true;  // hidden tabs are skipped, not moved
+    const ViewerLayout two = layoutViewer(in);
+    EXPECT_FLOAT_EQ(two.tabs[2]->left(), 100);
+    EXPECT_FLOAT_EQ(two.tabs[6]->left(), 2600);
+    EXPECT_FALSE(two.tabs[0]);
+}
+
+TEST(ViewerLayout, aMinimisedWindowIsNotLaidOutAndATooLowOneKeepsTheGridHeight)
+{
+    ViewerLayoutInput in = window(12000, 7725, 3);
+    in.minimized = true;
+    EXPECT_FALSE(layoutViewer(in).laidOut);
+
+    in = window(12000, 1000, 3);
+    in.previousGrid = QRectF(50, 505, 8000, 4000);
+    const ViewerLayout low = layoutViewer(in);
+    EXPECT_FLOAT_EQ(low.grid.height(), 4000);
+    EXPECT_FLOAT_EQ(low.grid.width(), 8000);
+    EXPECT_FLOAT_EQ(low.panel.top(), 4505);
+}
+
+TEST(ViewerLayout, theProgressBarShowsItsTextAndFillsUpToTheTrack)
+{
+    struct Case { qint16 percent; const char *text; bool visible; float fill; qint16 after; };
+    const Case cases[] = {
+        {0, " 0 %", false, 0, 0},          {-5, "-5 %", false, 0, -5},
+        {50, " 50 %", true, 4999, 50},     {40, " 40 %", true, 3999, 40},
+        {100, " 100 %", true, 9999, 100},  {150, " 150 %", true, 9999, 100},
+    };
+    for (const Case &c : cases) {
+        qint16 percent = c.percent;
+        const ProgressBarState bar = progressBarAt(percent, 10000);
+        EXPECT_EQ(bar.text, QString::fromLatin1(c.text)) << c.percent;
+        EXPECT_EQ(bar.visible, c.visible) << c.percent;
+        EXPECT_FLOAT_EQ(bar.fillWidth, c.fill) << c.percent;
+        EXPECT_EQ(percent, c.after) << c.percent;
+    }
+}
