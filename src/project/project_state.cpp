@@ -1,7 +1,5 @@
 #include "project/project_state.h"
 
-#include "datalogger/workspace/proyecto_usb.h"
-#include "power/equipment_list.h"
 
 qint32 Tipo_Proyecto = 0;
 QString Fichero_Proyecto;
@@ -16,17 +14,3 @@ double Te_Medida = 0;
 double Rocio1 = 0;
 double Rocio2 = 0;
 qint16 Ignorar_Click_Material = 0;
-
-void resetProjectVariables()
-{
-    Numero_Equipos = 1;
-    K_Usuario = 0;
-    USB_ModoDialogo = 0;
-    Te_Medida = 0;
-    Ti_Medida = 0;
-    Coeficiente_Solar_Color = 0;
-    Color_Armario.clear();
-    Texto_Ubicacion.clear();
-    Tipo_Proyecto = 1;
-    ProyectoUSB = newProyectoUSB(Tipo_Proyecto);
-}

@@ -31,7 +31,3 @@ extern qint16 Ignorar_Click_Material;
 
 // The basket's limit and the bounds a project file must keep.
 constexpr int MaxEnclosuresInBasket = 10;
-
-// Resets the values above that a new project resets (not the path and the dew points), and
-// the equipment list, the stored data-logger analysis and the data-logger dialog flag.
-void resetProjectVariables();
