@@ -42,6 +42,7 @@ void ActualizarListaCestaDeLaCompra(qint16 count, std::span<const Armario> set, 
     }
     runStep(procedure, [&] {
         grid->setFrameShape(QFrame::NoFrame);
+        grid->resizeColumnsToContents();
         grid->setCurrentCell(0, 0);
     });
 }

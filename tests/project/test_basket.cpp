@@ -1,5 +1,6 @@
 // The enclosure basket: the suite rules and their messages, removal and the grid's rows.
 #include "project_test_support.h"
+#include "../support/print_qt.h"
 
 #include "common/catalogue.h"
 #include "common/scripted_prompts.h"

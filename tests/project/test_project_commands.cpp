@@ -1,6 +1,7 @@
 // The New, Open, Save and Save As commands: questions, dialogs, the state they leave, and
 // saves that fail without touching the previous file.
 #include "project_test_support.h"
+#include "../support/print_qt.h"
 
 #include "common/program_paths.h"
 #include "common/scripted_prompts.h"

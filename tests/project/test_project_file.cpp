@@ -1,6 +1,7 @@
 // The project file: writer, reader of the three enclosure layouts, files of earlier versions,
 // and damaged files.
 #include "project_test_support.h"
+#include "../support/print_qt.h"
 #include "../support/locale_guard.h"
 
 #include "common/number_text.h"
