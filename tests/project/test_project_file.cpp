@@ -444,7 +444,9 @@ TEST_F(ProjectFile, readerRulesForSingleKeys)
         {"PERDIDA", "PD", "-100", "fld_pd_desconocida", "0"},
         {"PERDIDA", "PD", "vatios", "fld_pd_desconocida", "0"},
     };
-    LocaleGuard locale{QLocale(QLocale::Spanish, QLocale::Spain)};
+    // A decimal comma and no "." grouping: the user's format alone would refuse "25.5".
+    LocaleGuard locale{QLocale(QLocale::French, QLocale::France)};
+    ASSERT_FALSE(isNumericText(QStringLiteral("25.5")));
     for (const Case &c : cases) {
         const QString value = c.value ? QString::fromUtf8(c.value) : QString();
         ASSERT_TRUE(readText(withKey(base, QLatin1String(c.section), QLatin1String(c.key), value)))
@@ -513,6 +515,13 @@ TEST_F(ProjectFile, layoutTwoMaterialsFollowTheRunningEdition)
     EXPECT_EQ(model.Armarios[0].ALTO, 1);
     EXPECT_EQ(model.Armarios[0].CONJUNTOARMARIOS, 0);
 
+    // The coefficient of the user's own material comes back; older files have none.
+    text = withKey(base, QStringLiteral("ARMARIO"), QStringLiteral("COLOR1"), QStringLiteral("RAL 7035\r\nK_USUARIO=6.5"));
+    ASSERT_TRUE(readText(text));
+    EXPECT_EQ(model.K_Usuario, 6.5);
+    ASSERT_TRUE(readText(base));
+    EXPECT_EQ(model.K_Usuario, 0);
+
     ASSERT_TRUE(readText(withKey(base, QStringLiteral("ARMARIO"), QStringLiteral("NUMEROREFERENCIAS"), QStringLiteral("0"))));
     EXPECT_EQ(model.Numero_Armarios, 0);
     EXPECT_TRUE(actions(QLatin1String(ProjectFileAction::DrawEnclosures)).isEmpty());
@@ -574,6 +583,7 @@ TEST_F(ProjectFile, damagedFilesGiveOneBoxAndACleanProject)
     const QList<Case> cases = {
         {"no file at all", QString()},
         {"truncated", fixtureText(QStringLiteral("truncated.cli"))},
+        {"missing TE_MIN", fixtureText(QStringLiteral("missing_required_key.cli"))},
         {"absurd enclosure count", fixtureText(QStringLiteral("absurd_counts.cli"))},
         {"missing APARATO", withKey(base, QStringLiteral("APARATO"), QStringLiteral("APARATO"), QString())},
         {"empty required value", withKey(base, QStringLiteral("TEMPERATURA"), QStringLiteral("TE_MIN"), QStringLiteral(""))},
