@@ -51,6 +51,8 @@ void setOptionChecked(QAbstractButton *button, bool on)
 
 void fillList(QComboBox *list, const QStringList &entries)
 {
+    // Filling a list chooses nothing: no change handler runs.
+    const QSignalBlocker quiet(list);
     list->clear();
     list->addItems(entries);
     list->setCurrentIndex(-1);
@@ -158,6 +160,7 @@ void Inicializar_Proyecto_Nuevo()
     step([&] { data->Lst_metros_pulgadas->setCurrentIndex(NewProject::lengthUnitIndex(Idioma)); }); // 19
     step([&] { enclosure->MyFrame5->setGeometry(enclosure->MyFrame1->geometry()); });        // 20
     step([&] {                                                                              // 21
+        const QSignalBlocker quiet(enclosure->lst_material);
         enclosure->lst_material->clear();
         for (QLineEdit *box : {enclosure->fld_alto2, enclosure->fld_ancho2, enclosure->fld_profundo2,
                                enclosure->fld_precio2})
