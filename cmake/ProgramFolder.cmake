@@ -20,11 +20,14 @@ file(GLOB_RECURSE VETRISOL_DATA_FILES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/resources/pdf/*
      ${CMAKE_SOURCE_DIR}/resources/eco.ini)
 set(VETRISOL_DATA_STAMP ${CMAKE_BINARY_DIR}/program_folder.stamp)
+# The list's hash is part of the command, so adding or renaming a file re-runs it.
+string(MD5 VETRISOL_DATA_LIST_HASH "${VETRISOL_DATA_FILES}")
 add_custom_command(
   OUTPUT ${VETRISOL_DATA_STAMP}
   COMMAND ${CMAKE_COMMAND}
           -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/resources
           -DPROGRAM_DIR=${VETRISOL_PROGRAM_DIR}
+          -DFILE_LIST_HASH=${VETRISOL_DATA_LIST_HASH}
           -DRASTERIZE=$<TARGET_FILE:vetrisol_rasterize>
           -P ${CMAKE_SOURCE_DIR}/cmake/AssembleProgramFolder.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${VETRISOL_DATA_STAMP}

@@ -2,6 +2,7 @@
 
 #include "common/input_helpers.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -16,11 +17,18 @@ bool isTextBox(const QWidget *widget)
 {
     if (!widget)
         return false;
-    if (qobject_cast<const QLineEdit *>(widget)) {
-        const QWidget *parent = widget->parentWidget();
-        return !qobject_cast<const QComboBox *>(parent) && !qobject_cast<const QAbstractSpinBox *>(parent);
+    if (!qobject_cast<const QLineEdit *>(widget) && !qobject_cast<const QTextEdit *>(widget)
+        && !qobject_cast<const QPlainTextEdit *>(widget))
+        return false;
+    // The editor of a combo box, a spin box or a grid cell belongs to that control.
+    for (const QWidget *owner = widget->parentWidget(); owner; owner = owner->parentWidget()) {
+        if (qobject_cast<const QComboBox *>(owner) || qobject_cast<const QAbstractSpinBox *>(owner)
+            || qobject_cast<const QAbstractItemView *>(owner))
+            return false;
+        if (owner->isWindow())
+            break;
     }
-    return qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
+    return true;
 }
 
 void Tecla_Siguiente_Campo(QWidget *window, int keyCode)

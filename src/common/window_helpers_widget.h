@@ -12,7 +12,7 @@ class QWidget;
 void Tecla_Siguiente_Campo(QWidget *window, int keyCode);
 
 // True when the widget is a text box (a line or multi-line text field, not the editor of a
-// combo box or spin box).
+// combo box, a spin box or a grid cell).
 bool isTextBox(const QWidget *widget);
 
 // Moves the window so that it stands in the middle of its screen; a window larger than the

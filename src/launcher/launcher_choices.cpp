@@ -85,7 +85,7 @@ QString pictureFileName(int picture, bool lit, int index)
 {
     static const char *const suffixes[] = {"_ES", "", "_FR", "_DE", "_IT", "_RU", ""};
     const char *suffix = (index >= 0 && index <= 6) ? suffixes[index] : "";
-    return QStringLiteral("0%1_%2%3.png")
+    return QStringLiteral("0%1_%2%3.gif")
         .arg(picture + 1)
         .arg(lit ? QStringLiteral("ON") : QStringLiteral("OFF"))
         .arg(QLatin1String(suffix));

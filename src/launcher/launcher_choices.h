@@ -56,7 +56,7 @@ int languageOfListPosition(int position);
 
 inline constexpr int kPictureCount = 5;
 // File name in bmp/ of picture 0..4 in its lit or plain state for a language index:
-// "0" + (picture + 1) + "_OFF_ES.png" etc.; English (index 1, 6 and any other) has no suffix.
+// "0" + (picture + 1) + "_OFF_ES.gif" etc.; English (index 1, 6 and any other) has no suffix.
 QString pictureFileName(int picture, bool lit, int index);
 // The real path of that picture in the program folder.
 QString picturePath(int picture, bool lit, int index);

@@ -1,5 +1,6 @@
 #include "launcher/launcher_window.h"
 
+#include "common/error_box.h"
 #include "common/program_paths.h"
 #include "common/prompts.h"
 #include "common/texts.h"
@@ -57,12 +58,12 @@ void setTextColour(QWidget *widget, const QColor &colour)
 }
 
 // The pointer is screen-wide: an override cursor, or none for the normal arrow.
-void setPointer(Qt::CursorShape shape)
+void setPointer(const QCursor &cursor)
 {
     if (QGuiApplication::overrideCursor())
-        QGuiApplication::changeOverrideCursor(shape);
+        QGuiApplication::changeOverrideCursor(cursor);
     else
-        QGuiApplication::setOverrideCursor(shape);
+        QGuiApplication::setOverrideCursor(cursor);
 }
 
 void normalPointer()
@@ -218,7 +219,12 @@ Frm_Inicio_NewDesign::Frm_Inicio_NewDesign(QWidget *parent)
     PonerMensajes();
 
     Modo_Lista_Idioma = QStringLiteral("SALIR");
-    Lst_Idioma->setEnabled(Cargar_Texto(kLanguageCountText).trimmed() != QLatin1String("1"));
+    // A table without the language count is reported, and the list stays disabled.
+    bool oneLanguage = true;
+    runStep(QStringLiteral("Form_Load"), [&] {
+        oneLanguage = Texts::require(kLanguageCountText).trimmed() == QLatin1String("1");
+    });
+    Lst_Idioma->setEnabled(!oneLanguage);
     Modo_Lista_Idioma = QStringLiteral("ENTRAR");
 
     for (int i = 0; i < kPictureCount; ++i) {
@@ -493,7 +499,12 @@ void Frm_Inicio_NewDesign::Lbl_Titulo_Click(int index)
 
 void Frm_Inicio_NewDesign::Lbl_Titulo_MouseMove(int)
 {
-    setPointer(Qt::PointingHandCursor);
+    if (!m_handPointer) {
+        // The installation's hand pointer; the system's hand when that file cannot be loaded.
+        const QPixmap hand(ProgramPaths::resolve(QStringLiteral("\\bmp\\HANDL00E.ICO")));
+        m_handPointer = hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand);
+    }
+    setPointer(*m_handPointer);
 }
 
 void Frm_Inicio_NewDesign::Texto_Boton1_MouseMove(int)
@@ -517,13 +528,15 @@ void Frm_Inicio_NewDesign::Texto_Boton2_Click(int index)
 
 void Frm_Inicio_NewDesign::setEntryLook(int index, bool highlighted)
 {
-    if (m_entryHighlighted[index] == highlighted)
+    // An entry that already has the colour is left alone, underline included.
+    LauncherLabel *entry = Texto_Boton2[index];
+    const QColor colour = highlighted ? QColor(Qt::black) : kGrey;
+    if (entry->palette().color(QPalette::WindowText) == colour)
         return;
-    m_entryHighlighted[index] = highlighted;
-    setTextColour(Texto_Boton2[index], highlighted ? QColor(Qt::black) : kGrey);
-    QFont font = Texto_Boton2[index]->font();
+    setTextColour(entry, colour);
+    QFont font = entry->font();
     font.setUnderline(highlighted);
-    Texto_Boton2[index]->setFont(font);
+    entry->setFont(font);
 }
 
 void Frm_Inicio_NewDesign::Texto_Boton2_MouseMove(int index)
@@ -559,9 +572,10 @@ void Frm_Inicio_NewDesign::Lst_Idioma_Click()
 
 void Frm_Inicio_NewDesign::Form_MouseMove()
 {
+    // Only the colour goes back to grey; the underline stays as it is.
     normalPointer();
-    for (int i = 0; i < 8; ++i)
-        setEntryLook(i, false);
+    for (LauncherLabel *entry : Texto_Boton2)
+        setTextColour(entry, kGrey);
 }
 
 void Frm_Inicio_NewDesign::mouseMoveEvent(QMouseEvent *event)

@@ -3,10 +3,12 @@
 // and the document entries.
 #include "launcher/launcher_choices.h"
 
+#include <QCursor>
 #include <QFrame>
 #include <QLabel>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QPushButton;
@@ -117,5 +119,5 @@ private:
     void reportStartFailure(Launcher::StartResult result, const QString &program);
 
     QString m_pictureTags[Launcher::kPictureCount];
-    bool m_entryHighlighted[8] = {};
+    std::optional<QCursor> m_handPointer;
 };

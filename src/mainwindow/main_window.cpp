@@ -5,13 +5,14 @@
 #include "common/browser_launch_widget.h"
 #include "common/display_check_dialog.h"
 #include "common/external_programs.h"
-#include "common/field_advance_widget.h"
+#include "common/input_helpers.h"
 #include "common/mouse_pointer_widget.h"
 #include "common/program_paths.h"
 #include "common/prompts.h"
 #include "common/settings.h"
 #include "common/step_errors.h"
 #include "common/texts.h"
+#include "common/window_helpers_widget.h"
 #include "common/tool_tip_widget.h"
 #include "common/window_placement_window.h"
 #include "mainwindow/command_bar_widget.h"
@@ -600,5 +601,5 @@ void Frm_Principal_NewDesign::keyReleaseEvent(QKeyEvent *event)
     // Only while the window itself, none of its controls, has the focus.
     QWidget *focus = QApplication::focusWidget();
     if (!focus || focus == this)
-        Tecla_Siguiente_Campo(event->key(), QStringLiteral("PRINCIPAL"));
+        Tecla_Siguiente_Campo(this, virtualKeyCode(*event));
 }

@@ -20,7 +20,7 @@ double Calculo_Potencia_Disipada(const DissipatedPowerInputs &inputs);
 
 // The report cell of the dissipated power: the full value in number form + " W", and with the
 // measured method the temperatures, in °C (Lst_Tipo_Temperatura 0) or in °F whole form.
-// The °F form fails (overflow) outside the 16-bit range.
+// The °F form fails (overflow) outside the 16-bit range; the caller then blanks its cell.
 QString dissipatedPowerCellText(const DissipatedPowerInputs &inputs, double potencia, double Ti_Medida,
                                 double Te_Medida, int Lst_Tipo_Temperatura);
 

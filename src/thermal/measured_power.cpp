@@ -1,5 +1,6 @@
 #include "thermal/measured_power.h"
 
+#include "common/failure.h"
 #include "common/number_text.h"
 #include "thermal/effective_surface.h"
 #include "thermal/heat_transfer.h"
@@ -14,16 +15,19 @@ double Potencia_Diferencia_Temperatura(const QString &Fld_ti, const QString &Fld
     return (Ti - Te) * (S * K);
 }
 
-std::optional<MeasuredPower> Calcular_Potencia_Por_Temperatura(const QString &Fld_ti, const QString &Fld_te,
-                                                               qint16 modo, qint16 count,
-                                                               std::span<const Armario> set, double K_Usuario)
+void Calcular_Potencia_Por_Temperatura(const QString &Fld_ti, const QString &Fld_te, qint16 modo, qint16 count,
+                                       std::span<const Armario> set, double K_Usuario, MeasuredPower &page)
 {
     if (Fld_te.isEmpty() || Fld_ti.isEmpty())
-        return std::nullopt;
-    const double P = Potencia_Diferencia_Temperatura(Fld_ti, Fld_te, modo, count, set, K_Usuario);
-    MeasuredPower taken;
-    taken.fld_pd_desconocida2 = QString::number(toInt16(P));
-    taken.Ti_Medida = leadingNumber(Fld_ti);
-    taken.Te_Medida = leadingNumber(Fld_te);
-    return taken;
+        return;
+    qint16 shown = 0;
+    try {
+        shown = toInt16(Potencia_Diferencia_Temperatura(Fld_ti, Fld_te, modo, count, set, K_Usuario));
+    } catch (const Failure &) {
+        page.fld_pd_desconocida2.clear();
+        throw;
+    }
+    page.fld_pd_desconocida2 = QString::number(shown);
+    page.Ti_Medida = leadingNumber(Fld_ti);
+    page.Te_Medida = leadingNumber(Fld_te);
 }

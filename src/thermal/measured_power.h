@@ -3,7 +3,6 @@
 #include "project/armario.h"
 
 #include <QString>
-#include <optional>
 #include <span>
 
 // P = (Ti − Te) · (S · K) in W, from the texts of Fld_ti and Fld_te (°C), with K as it comes
@@ -11,6 +10,7 @@
 double Potencia_Diferencia_Temperatura(const QString &Fld_ti, const QString &Fld_te, qint16 modo, qint16 count,
                                        std::span<const Armario> set, double K_Usuario);
 
+// What the power page holds of this method.
 struct MeasuredPower
 {
     QString fld_pd_desconocida2; // W, whole number, plain digits
@@ -18,8 +18,9 @@ struct MeasuredPower
     double Te_Medida = 0;        // °C
 };
 
-// What the power page takes over: nothing while either field is empty. A power that does not
-// round into 16 bits fails (overflow), and nothing is taken over.
-std::optional<MeasuredPower> Calcular_Potencia_Por_Temperatura(const QString &Fld_ti, const QString &Fld_te,
-                                                               qint16 modo, qint16 count,
-                                                               std::span<const Armario> set, double K_Usuario);
+// Takes the power and the two temperatures over into the page; nothing changes while either
+// field is empty. A power that does not round into 16 bits fails (overflow) after blanking the
+// power field, so no earlier power stays beside the new temperatures; the stored temperatures
+// then keep their values.
+void Calcular_Potencia_Por_Temperatura(const QString &Fld_ti, const QString &Fld_te, qint16 modo, qint16 count,
+                                       std::span<const Armario> set, double K_Usuario, MeasuredPower &page);

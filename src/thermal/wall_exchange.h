@@ -17,4 +17,5 @@ double Calculo_Potencia_Autoconveccion(const QString &Ta, const QString &Tb, qin
 QString wallPowerCellText(double potencia);
 
 // Results-window power field (wall or heating power): 18 blanks, whole form, " W".
+// Fails as the cell text does; the caller then blanks the field.
 QString powerPanelText(double potencia);

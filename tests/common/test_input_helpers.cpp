@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -79,6 +80,30 @@ TEST(InputHelpers, enterUpAndDownInATextBoxMoveToTheNextField)
     Tecla_Siguiente_Campo(&window, 65); // any other key stays
     EXPECT_EQ(window.focusWidget(), third);
     EXPECT_TRUE(third->text().isEmpty());
+}
+
+TEST(InputHelpers, nothingIsSentWhileAGridCellIsBeingEdited)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *grid = new QTableWidget(2, 2, &window);
+    auto *after = new QLineEdit(&window);
+    layout->addWidget(grid);
+    layout->addWidget(after);
+    window.show();
+    window.activateWindow();
+
+    grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("3")));
+    grid->setCurrentCell(0, 0);
+    grid->editItem(grid->item(0, 0));
+    QWidget *editor = window.focusWidget();
+    ASSERT_TRUE(qobject_cast<QLineEdit *>(editor));
+    EXPECT_FALSE(isTextBox(editor));
+    for (int key : {13, 38, 40})
+        Tecla_Siguiente_Campo(&window, key);
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_EQ(grid->currentColumn(), 0);
+    EXPECT_EQ(window.focusWidget(), editor);
 }
 
 TEST(InputHelpers, centringMayGiveANegativePosition)

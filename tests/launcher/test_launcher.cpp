@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -199,8 +200,8 @@ TEST_F(LauncherTest, languageListMapsBothWays)
 TEST_F(LauncherTest, pictureNamesFollowLanguageAndShippedPicturesExist)
 {
     const struct { int picture; bool lit; int index; const char *name; } cases[] = {
-        {0, false, 0, "01_OFF_ES.png"}, {4, true, 1, "05_ON.png"},    {2, false, 6, "03_OFF.png"},
-        {1, true, 5, "02_ON_RU.png"},   {3, false, 3, "04_OFF_DE.png"}, {0, true, 9, "01_ON.png"},
+        {0, false, 0, "01_OFF_ES.gif"}, {4, true, 1, "05_ON.gif"},    {2, false, 6, "03_OFF.gif"},
+        {1, true, 5, "02_ON_RU.gif"},   {3, false, 3, "04_OFF_DE.gif"}, {0, true, 9, "01_ON.gif"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(pictureFileName(c.picture, c.lit, c.index), QLatin1String(c.name));
@@ -445,7 +446,7 @@ TEST_F(LauncherTest, windowBuildsWithNamedControlsInCurrentLanguage)
     EXPECT_EQ(list->itemText(0), QStringLiteral("Englisch"));
     EXPECT_TRUE(list->isEnabled());
     EXPECT_EQ(control<QLabel>(window, QStringLiteral("Image2(2)"))->property("tag").toString(),
-              QStringLiteral("03_OFF_DE.png"));
+              QStringLiteral("03_OFF_DE.gif"));
 
     window.show();
     QApplication::processEvents();
@@ -485,6 +486,19 @@ TEST_F(LauncherTest, oneLanguageBuildDisablesTheList)
     EXPECT_FALSE(control<QComboBox>(window, QStringLiteral("Lst_Idioma"))->isEnabled());
 }
 
+TEST_F(LauncherTest, tableWithoutLanguageCountReportsAndDisablesTheList)
+{
+    Texts::clear();
+    writeFile(QStringLiteral("partial.tsv"), "112\tVetRisol 7.1\n");
+    ASSERT_TRUE(Texts::loadTable(path(QStringLiteral("partial.tsv"))));
+    Idioma = 0;
+    Frm_Inicio_NewDesign window;
+    EXPECT_FALSE(control<QComboBox>(window, QStringLiteral("Lst_Idioma"))->isEnabled());
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().at(0).startsWith(QStringLiteral("Error en 'Form_Load' # 326"))) << qPrintable(messages().at(0));
+    EXPECT_EQ(window.Modo_Lista_Idioma, QStringLiteral("ENTRAR"));
+}
+
 TEST_F(LauncherTest, choosingALanguageRefillsTheListAndPictures)
 {
     Idioma = 1;
@@ -518,9 +532,9 @@ TEST_F(LauncherTest, hoveringLightsOnePictureAndUnderlinesOneEntry)
     };
     window.Image2_MouseMove(1);
     window.Image2_MouseMove(2);
-    EXPECT_EQ(tag(1), QStringLiteral("02_OFF.png"));
-    EXPECT_EQ(tag(2), QStringLiteral("03_ON.png"));
-    EXPECT_EQ(tag(0), QStringLiteral("01_OFF.png"));
+    EXPECT_EQ(tag(1), QStringLiteral("02_OFF.gif"));
+    EXPECT_EQ(tag(2), QStringLiteral("03_ON.gif"));
+    EXPECT_EQ(tag(0), QStringLiteral("01_OFF.gif"));
 
     auto entry = [&](int i) { return control<QLabel>(window, QStringLiteral("Texto_Boton2(%1)").arg(i)); };
     window.Texto_Boton2_MouseMove(2);
@@ -529,9 +543,37 @@ TEST_F(LauncherTest, hoveringLightsOnePictureAndUnderlinesOneEntry)
     EXPECT_EQ(entry(2)->palette().color(QPalette::WindowText), QColor(98, 100, 105));
     EXPECT_TRUE(entry(5)->font().underline());
     EXPECT_EQ(entry(5)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    // The window's background turns every entry grey and leaves the underline alone.
     window.Form_MouseMove();
-    EXPECT_FALSE(entry(5)->font().underline());
+    EXPECT_TRUE(entry(5)->font().underline());
     EXPECT_EQ(entry(5)->palette().color(QPalette::WindowText), QColor(98, 100, 105));
+    // An entry that is grey already is not touched when another one is under the mouse.
+    window.Texto_Boton2_MouseMove(3);
+    EXPECT_TRUE(entry(3)->font().underline());
+    EXPECT_TRUE(entry(5)->font().underline());
+    EXPECT_FALSE(entry(2)->font().underline());
+}
+
+TEST_F(LauncherTest, titlePointerIsTheHandOfTheProgramFolder)
+{
+    {
+        Frm_Inicio_NewDesign window;
+        window.Lbl_Titulo_MouseMove(0);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor) << "no pointer file";
+        window.Form_MouseMove();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    QDir().mkpath(path(QStringLiteral("bmp")));
+    QImage hand(32, 32, QImage::Format_ARGB32);
+    hand.fill(Qt::red);
+    ASSERT_TRUE(hand.save(path(QStringLiteral("bmp/handl00e.ico")), "ICO"));
+    Frm_Inicio_NewDesign window;
+    window.Lbl_Titulo_MouseMove(2);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BitmapCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->pixmap().size(), QSize(32, 32));
 }
 
 TEST_F(LauncherTest, panelClickStartsTheEditionAndCloses)

@@ -375,29 +375,40 @@ TEST_F(Thermal, measuredPowerFromTheTemperatureDifference)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.ti) + "/" + c.te + " " + c.armario.MATERIAL.toStdString());
         const std::vector<Armario> set{c.armario};
-        const auto taken = Calcular_Potencia_Por_Temperatura(QLatin1String(c.ti), QLatin1String(c.te), c.mode,
-                                                             c.count, set, 0);
-        ASSERT_TRUE(taken.has_value());
+        MeasuredPower page{QStringLiteral("999"), 1, 2};
+        Calcular_Potencia_Por_Temperatura(QLatin1String(c.ti), QLatin1String(c.te), c.mode, c.count, set, 0, page);
         EXPECT_NEAR(Potencia_Diferencia_Temperatura(QLatin1String(c.ti), QLatin1String(c.te), c.mode, c.count, set, 0),
                     c.P, 1e-9);
-        EXPECT_EQ(taken->fld_pd_desconocida2, QLatin1String(c.field));
-        EXPECT_EQ(taken->Ti_Medida, leadingNumber(QLatin1String(c.ti)));
-        EXPECT_EQ(taken->Te_Medida, leadingNumber(QLatin1String(c.te)));
+        EXPECT_EQ(page.fld_pd_desconocida2, QLatin1String(c.field));
+        EXPECT_EQ(page.Ti_Medida, leadingNumber(QLatin1String(c.ti)));
+        EXPECT_EQ(page.Te_Medida, leadingNumber(QLatin1String(c.te)));
     }
 }
 
 TEST_F(Thermal, measuredPowerNeedsBothFieldsAndASixteenBitResult)
 {
     const std::vector<Armario> one{steel()};
-    EXPECT_FALSE(Calcular_Potencia_Por_Temperatura(QString(), QStringLiteral("30"), 0, 1, one, 0));
-    EXPECT_FALSE(Calcular_Potencia_Por_Temperatura(QStringLiteral("45"), QString(), 0, 1, one, 0));
+    const MeasuredPower previous{QStringLiteral("471"), 45, 30};
+    MeasuredPower page = previous;
+    Calcular_Potencia_Por_Temperatura(QString(), QStringLiteral("30"), 0, 1, one, 0, page);
+    Calcular_Potencia_Por_Temperatura(QStringLiteral("45"), QString(), 0, 1, one, 0, page);
+    EXPECT_EQ(page.fld_pd_desconocida2, previous.fld_pd_desconocida2);
+    EXPECT_EQ(page.Ti_Medida, previous.Ti_Medida);
+    EXPECT_EQ(page.Te_Medida, previous.Te_Medida);
 
     const std::vector<Armario> block{unitBlock};
-    const auto fits = Calcular_Potencia_Por_Temperatura(QStringLiteral("32766.5"), QStringLiteral("0"), UnitBlockMode, 1, block, 1);
-    ASSERT_TRUE(fits);
-    EXPECT_EQ(fits->fld_pd_desconocida2, QStringLiteral("32766"));
-    EXPECT_THROW(Calcular_Potencia_Por_Temperatura(QStringLiteral("32767.5"), QStringLiteral("0"), UnitBlockMode, 1, block, 1),
+    Calcular_Potencia_Por_Temperatura(QStringLiteral("32766.5"), QStringLiteral("0"), UnitBlockMode, 1, block, 1, page);
+    EXPECT_EQ(page.fld_pd_desconocida2, QStringLiteral("32766"));
+
+    // Too large to show: the failure reaches the caller, and the earlier power is not left
+    // standing in the field (nor read later as the dissipated power).
+    page = previous;
+    EXPECT_THROW(Calcular_Potencia_Por_Temperatura(QStringLiteral("32767.5"), QStringLiteral("0"), UnitBlockMode, 1,
+                                                   block, 1, page),
                  Failure);
+    EXPECT_EQ(page.fld_pd_desconocida2, QString());
+    EXPECT_EQ(page.Ti_Medida, previous.Ti_Medida);
+    EXPECT_EQ(page.Te_Medida, previous.Te_Medida);
 }
 
 // ---- heating power
