@@ -452,6 +452,16 @@ TEST_F(ProjectWindow, logoIsFittedShownAndWritten)
     ASSERT_EQ(prompts.count(Kind::Message), 1);
     EXPECT_TRUE(prompts.last().text.startsWith(QStringLiteral("  # ")));
     EXPECT_EQ(fileBytes(logoFileToRead()), logo);
+
+    // A logo file that cannot be written: the fitted picture is shown, then the failure box.
+    ASSERT_TRUE(QFile::remove(logoFileToWrite()));
+    ASSERT_TRUE(QDir().mkpath(logoFileToWrite()));
+    prompts.clear();
+    resized.hide();
+    Reescalar_Pictures(picture("ancho.bmp", 284, 52), &original, &resized);
+    EXPECT_FALSE(resized.isHidden());
+    ASSERT_EQ(prompts.count(Kind::Message), 1);
+    EXPECT_TRUE(prompts.last().text.startsWith(QStringLiteral("Error en 'Reescalar_Pictures' # ")));
 }
 
 TEST_F(ProjectWindow, familyTilesFollowThePossibleFamilies)
