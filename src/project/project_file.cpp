@@ -110,10 +110,7 @@ QString dateTimeText(const DateTime &value)
 // Upper-case texts 63..66 of the running edition.
 QStringList materialNames()
 {
-    QStringList names;
-    for (int n = 63; n <= 66; ++n)
-        names.append(Cargar_Texto(n).toUpper());
-    return names;
+    return NewProject::materialEntries();
 }
 
 QString materialCode(const QString &material)
