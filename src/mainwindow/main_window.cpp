@@ -1,6 +1,7 @@
 #include "mainwindow/main_window.h"
 
 #include "common/about_dialog.h"
+#include "common/catalogue.h"
 #include "common/browser_launch_widget.h"
 #include "common/display_check_dialog.h"
 #include "common/external_programs.h"
@@ -31,6 +32,9 @@
 #include "mainwindow/wizard_navigation.h"
 #include "mainwindow/wizard_tab_widget.h"
 #include "mainwindow/page_parts_widget.h"
+#include "project/enclosure_colours_panel.h"
+#include "project/project_file_window.h"
+#include "project/project_reset_window.h"
 #include "project/project_state.h"
 #include "report/report_state.h"
 
@@ -167,6 +171,7 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
     });
 
     Settings::setMessageHandler([](const QString &text) { Prompts::instance().message(text, QString()); });
+    registerProjectResetAfterOpenError();
     layoutPanels();
 }
 
@@ -367,6 +372,9 @@ void Frm_Principal_NewDesign::cargar_labels()
     ActiveBar2->setBandVisible(QStringLiteral("Band2010"), false);
     ActiveBar2->setBandVisible(QStringLiteral("shortcuts"), false);
     setWindowTitle(QStringLiteral("VETrisol 7.1"));
+    // The colour lists: steel (text 63) and polyester (text 65).
+    ColoresArmarioCargar(Cargar_Texto(63).toUpper(), Ruta_Base_Datos(), enclosurePage->PropertiesListColors[0]);
+    ColoresArmarioCargar(Cargar_Texto(65).toUpper(), Ruta_Base_Datos(), enclosurePage->PropertiesListColors[1]);
 }
 
 void Frm_Principal_NewDesign::Pb_Tab_Principal_Click(int Index)

@@ -1,16 +1,6 @@
 #include "mainwindow/pending_subsystems.h"
 
 // Completed by the common layer's Leer_Idioma (texts and language).
-// Completed by the project reset.
-void Inicializar_Proyecto_Nuevo() {}
-
-// Completed by the project file commands.
-void menu_nuevo_Click(bool) {}
-void menu_abrir_Click() {}
-void Proyecto_Abrir() {}
-bool Guardar() { return false; }
-bool Guardar_Como() { return false; }
-
 // Completed by the ambient and climate inputs (weather map).
 void Configurar_Scripts_Navegador() {}
 

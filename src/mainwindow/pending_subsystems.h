@@ -3,16 +3,6 @@
 // that work; its body stays empty until the work named beside it lands.
 
 
-// Project model and project file.
-void Inicializar_Proyecto_Nuevo();        // the new-project reset
-void menu_nuevo_Click(bool showChooser);  // New: save question, reset, first page, chooser
-void menu_abrir_Click();                  // Open: save question, file dialog, reader
-void Proyecto_Abrir();                    // reads Fichero_Proyecto as the project
-// Save and Save As; true only when the project was written. Save As sets
-// Cerrando_Aplicacion to 0 when its dialog is cancelled.
-bool Guardar();
-bool Guardar_Como();
-
 // Ambient inputs: the embedded map browser's set-up at start-up.
 void Configurar_Scripts_Navegador();
 

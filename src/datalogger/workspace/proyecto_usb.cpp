@@ -1,0 +1,17 @@
+#include "datalogger/workspace/proyecto_usb.h"
+
+ProyectoUSB_Datos ProyectoUSB;
+qint16 USB_ModoDialogo = 0;
+
+ProyectoUSB_Datos newProyectoUSB(qint32 tipoProyecto)
+{
+    ProyectoUSB_Datos data;
+    data.FECHAGUARDADO = DateTime::now();
+    data.TIPO_PROYECTO2 = tipoProyecto;
+    data.ESGRADOSCENTIGRADOS = -1;
+    data.FECHAINICIO = DateTime::noDate();
+    data.FECHAFINAL = DateTime::noDate();
+    data.HORAINICIO = DateTime::noDate();
+    data.HORAFINAL = DateTime::noDate();
+    return data;
+}

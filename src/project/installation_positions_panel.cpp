@@ -1,0 +1,57 @@
+#include "project/installation_positions_panel.h"
+
+#include "common/catalogue.h"
+#include "common/failure.h"
+#include "common/program_paths.h"
+#include "mainwindow/enclosure_page.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/page_parts_widget.h"
+#include "mainwindow/project_data_page.h"
+#include "mainwindow/solution_page.h"
+#include "project/family_tiles.h"
+#include "project/project_state.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+void Cargar_Modos_Colocacion()
+{
+    Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
+    if (!w)
+        return;
+    EnclosurePage *page = w->enclosurePage;
+    const QSignalBlocker quiet(page->lst_modo_colocacion);
+    page->lst_modo_colocacion->clear();
+    for (int k = 0; k <= 6; ++k)
+        page->lst_modo_colocacion->addItem(positionShortText(k));
+    page->lst_modo_colocacion->setCurrentIndex(-1);
+    for (int k = 0; k <= 6; ++k) {
+        page->Lbl_Modo_Colocacion[k]->setText(positionShortText(k));
+        page->C1Elastic_Modo_Colocacion[k]->setToolTip(positionLongText(k));
+        page->Chk_Modo_Colocacion[k]->setText(QString());
+    }
+}
+
+void Actualizar_Imagenes_Familias()
+{
+    Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
+    if (!w)
+        return;
+    SolutionPage *page = w->solutionPage;
+    const bool indoor = w->projectDataPage->Chk_TipoProyecto[0]->isChecked();
+    const bool fanBox = EsCasoArmarioOutdoor2(Numero_Armarios, Armarios, indoor, Ruta_Base_Datos()) != 0;
+    for (int family = 1; family <= 5; ++family) {
+        const FamilyTileLook look = familyTileLook(family, page->familyCheck(family)->isEnabled(), fanBox);
+        const QPixmap picture = PageParts::programPicture(look.picture);
+        if (picture.isNull())
+            throw Failure(53, QStringLiteral("Vetrisol"),
+                          QStringLiteral("File not found: ") + ProgramPaths::resolve(look.picture));
+        PictureTile *tile = page->tile(family);
+        tile->setPicture(picture);
+        tile->setEnabled(look.enabled);
+        if (look.markImpossible)
+            tile->setTextColor(QColor(255, 0, 0));
+    }
+}

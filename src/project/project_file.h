@@ -1,0 +1,82 @@
+#pragma once
+// The project file (.CLI): the writer and the reader between an IniFile and the record of
+// control values plus the module values a project holds.
+//
+// Sections in file order: PROJECTO, TEMPERATURA, PERDIDA, POTENCIA_1.., ARMARIO, APARATO,
+// USB. An empty input box is stored as "-100". Enclosure layouts (CONOCER): 0 one special
+// enclosure by its dimensions, 1 one catalogue enclosure by its reference, 2 the list of
+// enclosures (the only one written).
+#include "datalogger/workspace/proyecto_usb.h"
+#include "power/equipment_list.h"
+#include "project/armario.h"
+#include "project/save_file.h"
+
+#include <QString>
+#include <array>
+
+class IniFile;
+class ProjectValues;
+
+// The module values that a project file holds, as one copy: the reader fills it and the
+// caller makes it current only when the whole file was read.
+struct ProjectModel
+{
+    qint32 Tipo_Proyecto = 1;
+    std::array<Armario, MaxArmarios> Armarios{};
+    qint16 Numero_Armarios = 0;
+    double K_Usuario = 0;
+    double Rocio1 = 0;
+    double Rocio2 = 0;
+    double Ti_Medida = 0;
+    double Te_Medida = 0;
+    std::array<Equipo_Potencia, MaxEquipos + 1> Lista_Equipos{};
+    qint16 Numero_Equipos = 1;
+    ProyectoUSB_Datos ProyectoUSB;
+
+    static ProjectModel current();
+    void makeCurrent() const;
+};
+
+// Names of the actions the reader logs between its control changes (ProjectValues::runAction).
+namespace ProjectFileAction {
+inline constexpr char RedrawBasket[] = "ActualizarListaCestaDeLaCompra";
+inline constexpr char DrawEnclosures[] = "CargarPlanoAutocad";            // draw and colour the set
+inline constexpr char EquipmentTreeFromList[] = "dxTreelistPotencia_Abrir_Datos";
+inline constexpr char EquipmentGridFromTree[] = "dxTreelistPotencia_AnadirNodo_Cesta";
+inline constexpr char IgnoreMaterialClick[] = "Ignorar_Click_Material"; // argument 1 or 0
+inline constexpr char ColourOfFile[] = "Color_Armario";                 // argument: list 0/1, -1 none
+inline constexpr char ProjectTypeScreens[] = "VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto";
+} // namespace ProjectFileAction
+
+// Writes the whole project into an empty IniFile in the order of the file. The equipment list
+// of the model is written as it stands (the caller refreshes it from the tree first unless the
+// power is known). A project type of 0 becomes 1 in the model too. Throws a Failure when the
+// model cannot be written (more equipment lines than the list holds).
+void writeProjectFile(const ProjectValues &controls, ProjectModel &model, IniFile &file);
+
+// Writes the project (writeProjectFile) and saves it over the path in the edition's ANSI code
+// page with CRLF; a failure leaves the previous file as it was.
+ProjectWriteResult saveProjectFile(const QString &path, const ProjectValues &controls,
+                                   ProjectModel &model, SaveWriteStep write = nullptr);
+
+// Reads a project file into the control values (each change logged in file order for the
+// window to replay) and the model. `controls` and `model` come in as the new-project reset
+// left them. False when the file cannot be read (a missing required key, a count out of
+// bounds, a value that fails): the open-error box has been shown once through
+// Mensaje_Error_Abrir, which resets the project, and nothing read should be kept.
+bool readProjectFile(const IniFile &file, ProjectValues &controls, ProjectModel &model,
+                     const QString &cataloguePath);
+
+// The equipment-list sections into the model (NUMERO of PERDIDA and POTENCIA_1..). Throws
+// when a required key is missing or NUMERO is out of bounds.
+void readEquipmentList(const IniFile &file, ProjectModel &model);
+
+// The reader's number test: a number in the user's format or with "." as the separator.
+bool isProjectFileNumber(const QString &text);
+// A decimal number as the file writes it: ".", no grouping, at most 15 significant digits,
+// no trailing zeros (600, 1800.5, 0.25).
+QString projectDecimalText(double value);
+
+// Bounds the reader keeps.
+constexpr int MaxPosition = 6;
+constexpr int MaxMaterialIndex = 4;

@@ -1,0 +1,289 @@
+#include "project/project_file_window.h"
+
+#include "common/catalogue.h"
+#include "common/error_box.h"
+#include "common/ini_file.h"
+#include "common/mouse_pointer_widget.h"
+#include "common/project_file_errors.h"
+#include "common/tree_list_widget.h"
+#include "mainwindow/command_bar_widget.h"
+#include "mainwindow/enclosure_page.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/power_page.h"
+#include "mainwindow/project_data_page.h"
+#include "project/basket_grid_panel.h"
+#include "project/enclosure_colours_panel.h"
+#include "project/new_project_dialog.h"
+#include "project/pending_calls.h"
+#include "project/project_file.h"
+#include "project/project_reset_window.h"
+#include "project/project_state.h"
+#include "report/report_viewer_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace {
+
+Frm_Principal_NewDesign *mainWindow()
+{
+    return Frm_Principal_NewDesign::instance();
+}
+
+QAction *tool(const char *band, const char *name)
+{
+    return mainWindow()->ActiveBar2->tool(QLatin1String(band), QLatin1String(name));
+}
+
+bool isColourList(const QString &name)
+{
+    return name.startsWith(QLatin1String("PropertiesListColors("));
+}
+
+void paintWithVisibleLists()
+{
+    EnclosurePage *page = mainWindow()->enclosurePage;
+    for (QTreeWidget *list : page->PropertiesListColors) {
+        if (list->isHidden() || !list->currentItem())
+            continue;
+        const ColourItem colour = selectedColourOf(list);
+        paintEnclosureDrawing(page->VDPro1, colour.value, colour.key);
+    }
+}
+
+// The main window as the file commands see it.
+class MainWindowHost : public ProjectWindowHost
+{
+public:
+    bool isWindowVisible() const override { return mainWindow()->isVisible(); }
+    void setBusyCursor(bool busy) override { busy ? setBusyPointer() : setNormalPointer(); }
+    void loadHiddenWindows() override
+    {
+        loadResultsWindowHidden();
+        frm_ver::instance()->hide();
+    }
+    void setPageCheckMarker(const QString &marker) override { mainWindow()->fld_estat->setText(marker); }
+    void setStatusCaption(const QString &caption) override { tool("StatusBar", "status2")->setText(caption); }
+    void resetProject() override { Inicializar_Proyecto_Nuevo(); }
+    bool isDataLoggerWindowLoaded() const override { return dataLoggerWindow() != nullptr; }
+    void unloadDataLoggerWindow() override
+    {
+        if (QWidget *window = dataLoggerWindow()) {
+            window->close();
+            window->deleteLater();
+        }
+    }
+    void showNewProjectChooser() override
+    {
+        Frm_Nuevo chooser(mainWindow());
+        chooser.exec();
+    }
+    void applyProjectTypeScreens() override { mainWindow()->VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto(); }
+    void showFirstPage() override { mainWindow()->Pb_Tab_Principal_Click(0); }
+    void setToolsOfNewProject() override
+    {
+        tool("mnuFile", "menu_guardar")->setEnabled(false);
+        tool("mnuFile", "menu_guardar_como")->setEnabled(true);
+        tool("tbStandard", "tSave")->setEnabled(true);
+        tool("tbStandard", "tVista1")->setChecked(false);
+        tool("tbStandard", "tVista2")->setChecked(false);
+    }
+    bool isSaveEnabled() const override { return tool("mnuFile", "menu_guardar")->isEnabled(); }
+    void setSaveEnabled(bool enabled) override { tool("mnuFile", "menu_guardar")->setEnabled(enabled); }
+    void relayoutToolbar() override { mainWindow()->ActiveBar2->RecalcLayout(); }
+    void refreshSolutionPage() override { refreshSolutionPagePictures(); }
+    void readProject() override { Proyecto_Abrir(); }
+    ProjectWriteResult writeProject(const QString &path) override { return Escribir_Fichero_Proyecto(path); }
+
+private:
+    static QWidget *dataLoggerWindow()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName().toUpper() == QLatin1String("FRM_USB"))
+                return window;
+        return nullptr;
+    }
+};
+
+ProjectCommands &commands()
+{
+    static MainWindowHost host;
+    static ProjectCommands theCommands(host);
+    theCommands.Sin_Preguntar_Guardar = mainWindow() ? mainWindow()->Omitir_Pregunta_Guardar : 0;
+    return theCommands;
+}
+
+} // namespace
+
+ProjectValues projectControlsOf(QWidget *window)
+{
+    ProjectValues values;
+    if (!window)
+        return values;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty())
+            continue;
+        if (auto *box = qobject_cast<QLineEdit *>(control)) {
+            values.setText(name, box->text());
+        } else if (auto *list = qobject_cast<QComboBox *>(control)) {
+            QStringList entries;
+            for (int i = 0; i < list->count(); ++i)
+                entries.append(list->itemText(i));
+            values.setItems(name, entries);
+            values.setIndex(name, list->currentIndex());
+        } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            if (button->isCheckable())
+                values.setChecked(name, button->isChecked());
+        } else if (auto *colours = qobject_cast<QTreeWidget *>(control); colours && isColourList(name)) {
+            QStringList keys;
+            for (int i = 0; i < colours->topLevelItemCount(); ++i)
+                keys.append(colourItemOf(colours->topLevelItem(i)).key);
+            values.setItems(name, keys);
+            values.setIndex(name, colours->currentItem() ? colours->indexOfTopLevelItem(colours->currentItem()) : -1);
+            values.setVisible(name, !colours->isHidden());
+        }
+    }
+    values.clearChanges();
+    return values;
+}
+
+void WindowControlSink::setText(const QString &control, const QString &text)
+{
+    QWidget *widget = m_window->findChild<QWidget *>(control);
+    if (auto *box = qobject_cast<QLineEdit *>(widget))
+        box->setText(text);
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setText(text);
+}
+
+void WindowControlSink::setIndex(const QString &control, int index)
+{
+    QWidget *widget = m_window->findChild<QWidget *>(control);
+    if (auto *list = qobject_cast<QComboBox *>(widget)) {
+        if (index >= list->count())
+            throw Failure(380, QStringLiteral("Vetrisol"), QStringLiteral("Invalid property value"));
+        list->setCurrentIndex(index);
+    } else if (auto *colours = qobject_cast<QTreeWidget *>(widget)) {
+        colours->setCurrentItem(index >= 0 ? colours->topLevelItem(index) : nullptr);
+    }
+}
+
+void WindowControlSink::setChecked(const QString &control, bool on)
+{
+    setOptionChecked(m_window->findChild<QAbstractButton *>(control), on);
+}
+
+void WindowControlSink::setItems(const QString &control, const QStringList &items)
+{
+    if (auto *list = m_window->findChild<QComboBox *>(control))
+        fillList(list, items);
+}
+
+void WindowControlSink::runAction(const QString &action, int argument)
+{
+    Frm_Principal_NewDesign *w = mainWindow();
+    EnclosurePage *page = w->enclosurePage;
+    if (action == QLatin1String(ProjectFileAction::RedrawBasket)) {
+        ActualizarListaCestaDeLaCompra(Numero_Armarios, Armarios, page->fpSpread_Armarios,
+                                       qint16(qMax(0, w->projectDataPage->Lst_metros_pulgadas->currentIndex())));
+    } else if (action == QLatin1String(ProjectFileAction::DrawEnclosures)) {
+        drawEnclosureSet(page->VDPro1, Numero_Armarios, Armarios, false);
+        paintWithVisibleLists();
+    } else if (action == QLatin1String(ProjectFileAction::EquipmentTreeFromList)) {
+        equipmentTreeFromList(w->powerPage->dxTreeList4_1);
+    } else if (action == QLatin1String(ProjectFileAction::EquipmentGridFromTree)) {
+        equipmentGridFromTree(w->powerPage->dxTreeList4_1);
+    } else if (action == QLatin1String(ProjectFileAction::IgnoreMaterialClick)) {
+        Ignorar_Click_Material = qint16(argument);
+    } else if (action == QLatin1String(ProjectFileAction::ColourOfFile)) {
+        if (argument == 0 || argument == 1)
+            takeColourOfList(page->PropertiesListColors[argument]);
+        paintWithVisibleLists();
+    } else if (action == QLatin1String(ProjectFileAction::ProjectTypeScreens)) {
+        runStep(QStringLiteral("Proyecto_Abrir"), [w] { w->VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto(); });
+    }
+}
+
+void Proyecto_Abrir()
+{
+    Frm_Principal_NewDesign *w = mainWindow();
+    if (!w)
+        return;
+    setBusyPointer();
+    Inicializar_Proyecto_Nuevo();
+    setBusyPointer();
+    tool("mnuFile", "menu_guardar")->setEnabled(true);
+    tool("mnuFile", "menu_guardar_como")->setEnabled(true);
+    tool("tbStandard", "tSave")->setEnabled(true);
+    w->ActiveBar2->RecalcLayout();
+
+    IniFile file;
+    file.load(Fichero_Proyecto);
+    ProjectValues values = projectControlsOf(w);
+    ProjectModel model = ProjectModel::current();
+    if (!readProjectFile(file, values, model, Ruta_Base_Datos())) {
+        // A reset project is saved only under a new name, never over the file that failed.
+        tool("mnuFile", "menu_guardar")->setEnabled(false);
+        w->ActiveBar2->RecalcLayout();
+        return;
+    }
+    model.makeCurrent();
+    WindowControlSink sink(w);
+    try {
+        replayChanges(values.changes(), sink);
+    } catch (...) {
+        showErrorBox(QStringLiteral("Proyecto_Abrir"), currentFailure());
+    }
+}
+
+ProjectWriteResult Escribir_Fichero_Proyecto(const QString &path)
+{
+    Frm_Principal_NewDesign *w = mainWindow();
+    setBusyPointer();
+    if (!w->powerPage->chk_conocida->isChecked())
+        refreshEquipmentListFromTree(w->powerPage->dxTreeList4_1);
+    const ProjectValues values = projectControlsOf(w);
+    ProjectModel model = ProjectModel::current();
+    const ProjectWriteResult result = saveProjectFile(path, values, model);
+    Tipo_Proyecto = model.Tipo_Proyecto;
+    return result;
+}
+
+void menu_nuevo_Click(bool showChooser)
+{
+    commands().menu_nuevo_Click(showChooser ? -1 : 0);
+}
+
+void menu_abrir_Click()
+{
+    commands().menu_abrir_Click();
+}
+
+bool Guardar()
+{
+    const SaveResult result = commands().Guardar();
+    if (result == SaveResult::Cancelled)
+        Cerrando_Aplicacion = 0;
+    return result == SaveResult::Saved;
+}
+
+bool Guardar_Como()
+{
+    const SaveResult result = commands().Guardar_Como();
+    if (result == SaveResult::Cancelled)
+        Cerrando_Aplicacion = 0;
+    return result == SaveResult::Saved;
+}
+
+void registerProjectResetAfterOpenError()
+{
+    setProjectResetAfterOpenError([] { Inicializar_Proyecto_Nuevo(); });
+}

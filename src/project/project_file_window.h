@@ -1,0 +1,40 @@
+#pragma once
+// The project file and its commands on the main window: the controls moved to and from the
+// record of control values, the reader and writer, and New, Open, Save and Save As.
+#include "project/project_commands.h"
+#include "project/project_values.h"
+
+class QWidget;
+
+// The values of the main window's input controls, by object name.
+ProjectValues projectControlsOf(QWidget *window);
+// Control changes made on the main window's controls, found by object name.
+class WindowControlSink : public ControlSink
+{
+public:
+    explicit WindowControlSink(QWidget *window) : m_window(window) {}
+    void setText(const QString &control, const QString &text) override;
+    void setIndex(const QString &control, int index) override;
+    void setChecked(const QString &control, bool on) override;
+    void setItems(const QString &control, const QStringList &items) override;
+    void runAction(const QString &action, int argument) override;
+
+private:
+    QWidget *m_window;
+};
+
+// Reads Fichero_Proyecto into the project (after a new-project reset). The busy pointer stays on.
+void Proyecto_Abrir();
+// Writes the project to a file; the previous file stays as it was when this fails.
+ProjectWriteResult Escribir_Fichero_Proyecto(const QString &path);
+
+// The commands as the main window's menus and toolbar run them.
+void menu_nuevo_Click(bool showChooser);
+void menu_abrir_Click();
+// True only when the project was written. Save As sets Cerrando_Aplicacion to 0 when its
+// dialog is cancelled.
+bool Guardar();
+bool Guardar_Como();
+
+// Registers the new-project reset as the one the open-error box runs.
+void registerProjectResetAfterOpenError();

@@ -1,0 +1,336 @@
+// The New, Open, Save and Save As commands: questions, dialogs, the state they leave, and
+// saves that fail without touching the previous file.
+#include "project_test_support.h"
+#include "../support/print_qt.h"
+
+#include "common/program_paths.h"
+#include "common/scripted_prompts.h"
+#include "project/project_commands.h"
+#include "project/project_state.h"
+
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ProjectTest;
+using Answer = Prompts::Answer;
+using Kind = ScriptedPrompts::Kind;
+
+namespace {
+
+// The main window as the commands see it; the project read and written is a real file.
+class FakeWindow : public ProjectWindowHost
+{
+public:
+    bool isWindowVisible() const override { return visible; }
+    void setBusyCursor(bool on) override { busy = on; }
+    void loadHiddenWindows() override { ++hiddenWindowLoads; }
+    void setPageCheckMarker(const QString &m) override { marker = m; }
+    void setStatusCaption(const QString &c) override { caption = c; }
+    void resetProject() override { ++resets; }
+    bool isDataLoggerWindowLoaded() const override { return loggerLoaded; }
+    void unloadDataLoggerWindow() override { loggerLoaded = false; ++loggerUnloads; }
+    void showNewProjectChooser() override { ++choosers; Tipo_Proyecto = chosenType; }
+    void applyProjectTypeScreens() override { ++screens; }
+    void showFirstPage() override { ++firstPages; }
+    void setToolsOfNewProject() override { saveEnabled = false; }
+    bool isSaveEnabled() const override { return saveEnabled; }
+    void setSaveEnabled(bool on) override { saveEnabled = on; }
+    void relayoutToolbar() override {}
+    void refreshSolutionPage() override {}
+    void readProject() override
+    {
+        ++reads;
+        IniFile file;
+        file.load(Fichero_Proyecto);
+        ProjectValues controls = newControls();
+        ProjectModel model = newModel();
+        saveEnabled = true;
+        if (!readProjectFile(file, controls, model, sampleCatalogue()))
+            saveEnabled = false;
+    }
+    ProjectWriteResult writeProject(const QString &path) override
+    {
+        ++writes;
+        ProjectValues controls = newControls();
+        controls.setText(QStringLiteral("fld_cliente"), client);
+        ProjectModel model = newModel();
+        return saveProjectFile(path, controls, model, failingWrite);
+    }
+
+    bool visible = true;
+    bool busy = false;
+    bool saveEnabled = false;
+    bool loggerLoaded = false;
+    QString marker;
+    QString caption;
+    QString client = QStringLiteral("Cliente nuevo");
+    qint32 chosenType = 4;
+    SaveWriteStep failingWrite = nullptr;
+    int hiddenWindowLoads = 0, resets = 0, choosers = 0, screens = 0, firstPages = 0, reads = 0,
+        writes = 0, loggerUnloads = 0;
+};
+
+qint64 diskFull(QSaveFile &file, const QByteArray &bytes)
+{
+    file.write(bytes.left(10));
+    return -1;
+}
+
+class Commands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        loadSpanishTexts();
+        ProgramPaths::setProgramFolder(dir.path());
+        Fichero_Proyecto.clear();
+        Error_Fichero_Mostrado.clear();
+        Tipo_Proyecto = 1;
+        setProjectResetAfterOpenError([this] { window.resetProject(); });
+    }
+    void TearDown() override { setProjectResetAfterOpenError({}); }
+
+    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+    void writeFile(const QString &file, const QByteArray &bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QStringList titles() const
+    {
+        QStringList t;
+        for (const auto &s : prompts.shown())
+            t.append(s.title);
+        return t;
+    }
+
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
+    FakeWindow window;
+    ProjectCommands commands{window};
+};
+
+} // namespace
+
+TEST_F(Commands, newAsksYesNoCancelAndStopsOnCancel)
+{
+    prompts.answer(Answer::Cancel);
+    commands.menu_nuevo_Click(-1);
+    ASSERT_EQ(prompts.count(Kind::Message), 1);
+    EXPECT_EQ(prompts.last().title, Cargar_Texto(1071));
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(1070) + QStringLiteral("\r\n"));
+    EXPECT_EQ(prompts.last().buttons, Prompts::Buttons::YesNoCancel);
+    EXPECT_EQ(prompts.last().defaultButton, Prompts::DefaultButton::Second);
+    EXPECT_EQ(window.resets, 0);
+    EXPECT_FALSE(window.busy);
+
+    // No: the project is reset, the chooser sets the type, the logger window goes.
+    window.loggerLoaded = true;
+    prompts.answer(Answer::No);
+    commands.menu_nuevo_Click(-1);
+    EXPECT_EQ(window.resets, 1);
+    EXPECT_EQ(window.choosers, 1);
+    EXPECT_EQ(Tipo_Proyecto, 4);
+    EXPECT_EQ(window.screens, 1);
+    EXPECT_EQ(window.loggerUnloads, 1);
+    EXPECT_EQ(window.firstPages, 1);
+    EXPECT_EQ(window.marker, QStringLiteral("NOU"));
+    EXPECT_EQ(window.caption, Cargar_Texto(140));
+    EXPECT_FALSE(window.saveEnabled);
+    EXPECT_EQ(window.hiddenWindowLoads, 1);
+}
+
+TEST_F(Commands, newAtStartUpAsksNothingAndShowsNoChooser)
+{
+    window.visible = false;
+    window.loggerLoaded = true;
+    commands.menu_nuevo_Click(0);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(window.resets, 1);
+    EXPECT_EQ(window.choosers, 0);
+    EXPECT_EQ(window.loggerUnloads, 0);
+
+    window.visible = true;
+    commands.Sin_Preguntar_Guardar = -1;
+    commands.menu_nuevo_Click(0);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(window.choosers, 0);
+}
+
+TEST_F(Commands, newAnsweredYesSavesFirstAndStopsWhenTheSaveIsCancelled)
+{
+    // No file yet: Yes leads to Save As; cancelling it keeps the project.
+    prompts.answer(Answer::Yes);
+    prompts.reply(QString());
+    commands.menu_nuevo_Click(-1);
+    ASSERT_EQ(prompts.count(Kind::SaveFile), 1);
+    EXPECT_EQ(prompts.shown(Kind::SaveFile).first().file.title, Cargar_Texto(74));
+    EXPECT_EQ(prompts.shown(Kind::SaveFile).first().file.filter, Cargar_Texto(72));
+    EXPECT_EQ(prompts.shown(Kind::SaveFile).first().file.folder, dir.path());
+    EXPECT_EQ(window.resets, 0);
+
+    // Yes with a name: saved, then the new project.
+    prompts.answer(Answer::Yes);
+    prompts.reply(path("obra.CLI"));
+    commands.menu_nuevo_Click(-1);
+    EXPECT_TRUE(QFile::exists(path("obra.CLI")));
+    EXPECT_EQ(window.resets, 1);
+    EXPECT_EQ(Fichero_Proyecto, path("obra.CLI")); // New keeps the path
+    EXPECT_FALSE(window.saveEnabled);               // but the next Save asks for a name
+
+    // A save that fails stops New as well, after one box.
+    window.saveEnabled = true;
+    window.failingWrite = diskFull;
+    prompts.clear();
+    prompts.answer(Answer::Yes);
+    commands.menu_nuevo_Click(-1);
+    EXPECT_EQ(window.resets, 1);
+    ASSERT_EQ(prompts.count(Kind::Message), 2);
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(1073) + QStringLiteral("\r\n") + Cargar_Texto(1074));
+}
+
+TEST_F(Commands, openStateTable)
+{
+    // Cancelled dialog: nothing changes but the marker.
+    window.caption = QStringLiteral("antes");
+    window.marker = QStringLiteral("X");
+    prompts.answer(Answer::No);
+    prompts.reply(QString());
+    commands.menu_abrir_Click();
+    ASSERT_EQ(prompts.count(Kind::Message), 1);
+    EXPECT_EQ(prompts.shown(Kind::Message).first().title, Cargar_Texto(1069));
+    EXPECT_EQ(prompts.shown(Kind::Message).first().icon, Prompts::Icon::Question);
+    ASSERT_EQ(prompts.count(Kind::OpenFile), 1);
+    EXPECT_EQ(prompts.shown(Kind::OpenFile).first().file.title, Cargar_Texto(118));
+    EXPECT_EQ(window.reads, 0);
+    EXPECT_TRUE(Fichero_Proyecto.isEmpty());
+    EXPECT_EQ(window.caption, QStringLiteral("antes"));
+    EXPECT_EQ(window.marker, QStringLiteral("NOU"));
+
+    // A readable file.
+    ASSERT_TRUE(QFile::copy(fixture(QStringLiteral("layout2_two_enclosures.cli")), path("suite.CLI")));
+    prompts.answer(Answer::No);
+    prompts.reply(path("suite.CLI"));
+    commands.menu_abrir_Click();
+    EXPECT_EQ(window.reads, 1);
+    EXPECT_EQ(Fichero_Proyecto, path("suite.CLI"));
+    EXPECT_EQ(window.caption, QStringLiteral("suite.CLI"));
+    EXPECT_TRUE(window.saveEnabled);
+    EXPECT_EQ(window.firstPages, 1);
+
+    // An unreadable file: one box, the path and name kept, Save goes to Save As.
+    writeFile(path("roto.CLI"), "[PROJECTO]\r\nCLIENTE=x\r\n");
+    const QByteArray broken = fileBytes(path("roto.CLI"));
+    prompts.clear();
+    prompts.answer(Answer::No);
+    prompts.reply(path("roto.CLI"));
+    commands.menu_abrir_Click();
+    EXPECT_EQ(prompts.count(Kind::Message), 2); // the question and one open-error box
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(60) + QStringLiteral("\r\n") + Cargar_Texto(61));
+    EXPECT_EQ(Fichero_Proyecto, path("roto.CLI"));
+    EXPECT_EQ(window.caption, QStringLiteral("roto.CLI"));
+    EXPECT_FALSE(window.saveEnabled);
+    EXPECT_EQ(window.resets, 1);
+    prompts.clear();
+    prompts.reply(QString());
+    EXPECT_EQ(commands.saveTool(), SaveResult::Cancelled);
+    EXPECT_EQ(prompts.count(Kind::SaveFile), 1);
+    EXPECT_EQ(fileBytes(path("roto.CLI")), broken);
+
+    // Cancel on the question: no dialog at all.
+    prompts.clear();
+    prompts.answer(Answer::Cancel);
+    commands.menu_abrir_Click();
+    EXPECT_EQ(prompts.count(Kind::OpenFile), 0);
+
+    // ABRIR at start-up: no question.
+    prompts.clear();
+    commands.Sin_Preguntar_Guardar = -1;
+    prompts.reply(QString());
+    commands.menu_abrir_Click();
+    EXPECT_EQ(prompts.count(Kind::Message), 0);
+    EXPECT_EQ(prompts.count(Kind::OpenFile), 1);
+}
+
+TEST_F(Commands, saveAndSaveAsStateTable)
+{
+    // Save without a file goes to Save As.
+    prompts.reply(path("nuevo.CLI"));
+    EXPECT_EQ(commands.Guardar(), SaveResult::Saved);
+    EXPECT_EQ(Fichero_Proyecto, path("nuevo.CLI"));
+    EXPECT_EQ(window.caption, QStringLiteral("nuevo.CLI"));
+    EXPECT_TRUE(window.saveEnabled);
+    EXPECT_TRUE(prompts.shown(Kind::Message).isEmpty());
+
+    // Save writes the current file again.
+    window.client = QStringLiteral("Segundo");
+    EXPECT_EQ(commands.saveTool(), SaveResult::Saved);
+    EXPECT_EQ(prompts.count(Kind::SaveFile), 1);
+    EXPECT_TRUE(fileBytes(path("nuevo.CLI")).contains("CLIENTE=Segundo"));
+
+    // Save As onto an existing file, answered No: nothing written, no path, the name shown.
+    const QByteArray kept = fileBytes(path("nuevo.CLI"));
+    window.client = QStringLiteral("Tercero");
+    prompts.reply(path("nuevo.CLI"));
+    prompts.answer(Answer::No);
+    EXPECT_EQ(commands.Guardar_Como(), SaveResult::Cancelled);
+    EXPECT_EQ(prompts.last().title, Cargar_Texto(78));
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(79) + QStringLiteral("\r\n") + Cargar_Texto(80));
+    EXPECT_TRUE(Fichero_Proyecto.isEmpty());
+    EXPECT_EQ(window.caption, QStringLiteral("nuevo.CLI"));
+    EXPECT_EQ(fileBytes(path("nuevo.CLI")), kept);
+
+    // Answered Yes: replaced.
+    prompts.reply(path("nuevo.CLI"));
+    prompts.answer(Answer::Yes);
+    EXPECT_EQ(commands.Guardar_Como(), SaveResult::Saved);
+    EXPECT_TRUE(fileBytes(path("nuevo.CLI")).contains("CLIENTE=Tercero"));
+
+    // Cancelled dialog: nothing changes.
+    prompts.reply(QString());
+    EXPECT_EQ(commands.Guardar_Como(), SaveResult::Cancelled);
+    EXPECT_EQ(Fichero_Proyecto, path("nuevo.CLI"));
+}
+
+TEST_F(Commands, failingSaveLeavesTheOldFileAndReportsOnce)
+{
+    prompts.reply(path("obra.CLI"));
+    ASSERT_EQ(commands.Guardar_Como(), SaveResult::Saved);
+    const QByteArray before = fileBytes(path("obra.CLI"));
+
+    window.client = QStringLiteral("Cambiado");
+    window.failingWrite = diskFull;
+    EXPECT_EQ(commands.Guardar(), SaveResult::Failed);
+    EXPECT_EQ(fileBytes(path("obra.CLI")), before);
+    ASSERT_EQ(prompts.count(Kind::Message), 1);
+    EXPECT_EQ(prompts.last().title, Cargar_Texto(62));
+    EXPECT_EQ(prompts.last().icon, Prompts::Icon::Critical);
+
+    // Save As onto the same file after Yes: still the old file, one box.
+    prompts.clear();
+    prompts.reply(path("obra.CLI"));
+    prompts.answer(Answer::Yes);
+    EXPECT_EQ(commands.Guardar_Como(), SaveResult::Failed);
+    EXPECT_EQ(fileBytes(path("obra.CLI")), before);
+    EXPECT_EQ(prompts.count(Kind::Message), 2); // the overwrite question and one error box
+
+    // A folder that cannot hold the file: the create error, in capitals.
+    window.failingWrite = nullptr;
+    prompts.clear();
+    prompts.reply(path("obra.CLI/otro.CLI"));
+    EXPECT_EQ(commands.Guardar_Como(), SaveResult::Failed);
+    ASSERT_EQ(prompts.count(Kind::Message), 1);
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(1035).toUpper());
+    EXPECT_EQ(fileBytes(path("obra.CLI")), before);
+}
+
+TEST(FileName, isWhatFollowsTheLastSeparator)
+{
+    EXPECT_EQ(Obtener_Nombre_Fichero(QStringLiteral("C:\\Proyectos\\obra.CLI")), QStringLiteral("obra.CLI"));
+    EXPECT_EQ(Obtener_Nombre_Fichero(QStringLiteral("/home/ana/obra.CLI")), QStringLiteral("obra.CLI"));
+    EXPECT_EQ(Obtener_Nombre_Fichero(QStringLiteral("obra.CLI")), QString());
+    EXPECT_EQ(Obtener_Nombre_Fichero(QStringLiteral("C:\\Proyectos\\")), QString());
+}

@@ -1,0 +1,489 @@
+// The project on the main window: the new-project reset, the basket grid, the colour lists,
+// Save and Open through the window's controls, the chooser, the logo and the family tiles.
+#include "project_test_support.h"
+#include "../support/print_qt.h"
+
+#include "common/catalogue.h"
+#include "common/program_paths.h"
+#include "common/scripted_prompts.h"
+#include "common/settings.h"
+#include "mainwindow/command_bar_widget.h"
+#include "mainwindow/enclosure_page.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/page_parts_widget.h"
+#include "mainwindow/power_page.h"
+#include "mainwindow/project_data_page.h"
+#include "mainwindow/solution_page.h"
+#include "mainwindow/temperature_page.h"
+#include "mainwindow/wizard_tab_widget.h"
+#include "project/basket_grid_panel.h"
+#include "project/company_logo.h"
+#include "project/company_logo_panel.h"
+#include "project/enclosure_colours_panel.h"
+#include "project/installation_positions_panel.h"
+#include "project/new_project_dialog.h"
+#include "project/project_file_window.h"
+#include "project/project_reset_window.h"
+#include "project/project_state.h"
+#include "report/report_state.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QImageReader>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace ProjectTest;
+using Kind = ScriptedPrompts::Kind;
+
+namespace {
+
+// A program folder of its own: the built pictures copied, the sample catalogue linked.
+class ProgramFolder
+{
+public:
+    ProgramFolder()
+    {
+        const QString built = QStringLiteral(VETRISOL_PROGRAM_DIR);
+        QDir(m_dir.path()).mkpath(QStringLiteral("bmp"));
+        QDir(m_dir.path()).mkpath(QStringLiteral("BDD"));
+        for (QDirIterator it(built + QStringLiteral("/bmp"), QDir::Files); it.hasNext();) {
+            it.next();
+            QFile::copy(it.filePath(), m_dir.filePath(QStringLiteral("bmp/") + it.fileName()));
+        }
+        QFile::link(built + QStringLiteral("/BDD/VETRISOL6.sqlite"), m_dir.filePath(QStringLiteral("BDD/VETRISOL6.sqlite")));
+    }
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+class ProjectWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Texts::clear();
+        Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
+        IniFile::setAnsiCodePage("windows-1252");
+        ProgramPaths::setProgramFolder(folder.path());
+        Settings::setStorageFile(settingsDir.filePath(QStringLiteral("settings.ini")));
+        Error_Fichero_Mostrado.clear();
+        Fichero_Proyecto.clear();
+        Tipo_Proyecto = 0;
+    }
+    void TearDown() override
+    {
+        window.reset();
+        Catalogue::releaseConnections();
+        Settings::setStorageFile(QString());
+        ProgramPaths::setProgramFolder(QString());
+        Idioma = 0;
+    }
+    Frm_Principal_NewDesign &start()
+    {
+        window = std::make_unique<Frm_Principal_NewDesign>();
+        window->Form_Load(QString());
+        Idioma = 0; // the program folder has no eco.ini
+        window->show();
+        QApplication::processEvents();
+        prompts.clear();
+        return *window;
+    }
+    QAction *tool(const char *band, const char *name) const
+    {
+        return window->ActiveBar2->tool(QLatin1String(band), QLatin1String(name));
+    }
+    void addToBasket(const QString &reference, double alto, double ancho, double profundo)
+    {
+        AnadirArmarioEnCesta(Numero_Armarios, Armarios, alto, ancho, profundo, QStringLiteral("CHAPA ACERO"),
+                             reference, window->enclosurePage->fpSpread_Armarios, 0, QStringLiteral("SF"));
+    }
+
+    ProgramFolder folder;
+    QTemporaryDir settingsDir;
+    QTemporaryDir work;
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
+    std::unique_ptr<Frm_Principal_NewDesign> window;
+};
+
+} // namespace
+
+TEST_F(ProjectWindow, resetGivesTheDefaultsOfANewProject)
+{
+    Frm_Principal_NewDesign &w = start();
+    ProjectDataPage *data = w.projectDataPage;
+    TemperaturePage *temperature = w.temperaturePage;
+    EnclosurePage *enclosure = w.enclosurePage;
+    SolutionPage *solution = w.solutionPage;
+
+    // Dirty the project, then reset.
+    data->fld_cliente->setText(QStringLiteral("Cliente"));
+    data->Chk_TipoProyecto[1]->setChecked(true);
+    solution->chk_climatizacion->setChecked(true);
+    Numero_Armarios = 2;
+    Armarios[0].Unidades_Max_Techo = 3;
+    K_Usuario = 7;
+    Color_Armario = QStringLiteral("RAL 7032");
+    Coeficiente_Solar_Color = 0.55;
+    Informe_Climatizadores = 1;
+    Rocio1 = 4.5;
+    Fichero_Proyecto = QStringLiteral("/tmp/obra.CLI");
+    w.powerPage->Fld_ti->setText(QStringLiteral("40"));
+    Inicializar_Proyecto_Nuevo();
+
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(data->fld_cliente->text().isEmpty());
+    EXPECT_EQ(data->fld_fecha->text(), NewProject::todayText());
+    EXPECT_FALSE(data->Chk_TipoProyecto[0]->isChecked());
+    EXPECT_FALSE(data->Chk_TipoProyecto[1]->isChecked());
+    EXPECT_TRUE(data->Chk_AreaInstalacion[0]->isChecked());
+    EXPECT_TRUE(data->MyFrame_1_1_2->isHidden());
+    EXPECT_EQ(data->Lst_Tension->currentIndex(), 3);
+    EXPECT_EQ(data->Lst_Tension->currentText(), QStringLiteral("230 V (Corriente alterna)"));
+    EXPECT_EQ(data->fld_tension->text(), QStringLiteral("230"));
+    EXPECT_EQ(data->fld_frecuencia->text(), QStringLiteral("50"));
+    EXPECT_EQ(data->Lst_metros_pulgadas->currentIndex(), 0);
+    EXPECT_TRUE(data->picResized->isHidden());
+    EXPECT_TRUE(data->MyButton_Importar_Logo->isHidden());
+    EXPECT_EQ(enclosure->lst_material->count(), 4);
+    EXPECT_EQ(enclosure->lst_material->currentIndex(), -1);
+    EXPECT_EQ(enclosure->Lst_Material_Outdoor->itemText(2), QStringLiteral("HD POLYESTER"));
+    EXPECT_EQ(enclosure->lst_modo_colocacion->count(), 7);
+    EXPECT_EQ(enclosure->lst_modo_colocacion->currentText(), QStringLiteral("Situado contra una pared"));
+    EXPECT_TRUE(enclosure->Chk_Modo_Colocacion[1]->isChecked());
+    EXPECT_TRUE(enclosure->Chk_Modo_Colocacion[1]->text().isEmpty());
+    EXPECT_EQ(enclosure->C1Elastic_Modo_Colocacion[0]->toolTip(), Cargar_Texto(213));
+    EXPECT_EQ(selectedColourOf(enclosure->PropertiesListColors[0]).key, QStringLiteral("RAL 7035"));
+    EXPECT_EQ(enclosure->fpSpread_Armarios->property("tag").toString(), QStringLiteral("0"));
+    EXPECT_EQ(enclosure->fpSpread_Armarios->rowCount(), 1);
+    EXPECT_EQ(temperature->fld_td_max->text(), QStringLiteral("35"));
+    EXPECT_EQ(temperature->fld_td_min->text(), QStringLiteral("10"));
+    EXPECT_TRUE(temperature->fld_td_max_Fahrenheit->text().isEmpty());
+    EXPECT_EQ(temperature->Lst_Tipo_Temperatura->currentIndex(), 0);
+    EXPECT_EQ(temperature->fld_Humedad->text(), QStringLiteral("70"));
+    EXPECT_EQ(temperature->Fld_Radiacion->text(), QStringLiteral("1000"));
+    EXPECT_TRUE(w.powerPage->chk_desconocida->isChecked());
+    EXPECT_EQ(w.powerPage->Fld_simultaneidad->text(), QStringLiteral("80"));
+    EXPECT_EQ(solution->Lst_CoeficienteSeguridad->currentText(), QStringLiteral("20 %"));
+    EXPECT_FALSE(solution->chk_climatizacion->isChecked());
+    EXPECT_FALSE(solution->Pb_SistemaControl[0]->isEnabled());
+    EXPECT_EQ(Numero_Armarios, 0);
+    EXPECT_EQ(Armarios[0].Unidades_Max_Techo, 3); // the fit limits stay
+    EXPECT_EQ(K_Usuario, 0);
+    EXPECT_TRUE(Color_Armario.isEmpty());
+    EXPECT_EQ(Coeficiente_Solar_Color, 0);
+    EXPECT_EQ(Informe_Climatizadores, 0);
+    EXPECT_EQ(Tipo_Proyecto, 1);
+    EXPECT_EQ(ProyectoUSB.ESGRADOSCENTIGRADOS, -1);
+    EXPECT_TRUE(ProyectoUSB.FECHAINICIO.isNoDate());
+    // Not part of the reset.
+    EXPECT_EQ(Rocio1, 4.5);
+    EXPECT_EQ(Fichero_Proyecto, QStringLiteral("/tmp/obra.CLI"));
+    EXPECT_EQ(w.powerPage->Fld_ti->text(), QStringLiteral("40"));
+}
+
+TEST_F(ProjectWindow, resetInTheUnitedStatesEdition)
+{
+    Frm_Principal_NewDesign &w = start();
+    Idioma = 6;
+    Inicializar_Proyecto_Nuevo();
+    EXPECT_EQ(w.projectDataPage->Lst_Frecuencia->currentText(), QStringLiteral("60"));
+    EXPECT_EQ(w.projectDataPage->fld_frecuencia->text(), QStringLiteral("60"));
+    EXPECT_EQ(w.projectDataPage->Lst_metros_pulgadas->currentIndex(), 1);
+    EXPECT_EQ(w.temperaturePage->Lst_Tipo_Temperatura->currentIndex(), 1);
+    EXPECT_TRUE(w.temperaturePage->Chk_Temperatura[1]->isChecked());
+    EXPECT_EQ(w.temperaturePage->fld_td_max_Fahrenheit->text(), QStringLiteral("95"));
+    EXPECT_TRUE(w.temperaturePage->fld_td_min_Fahrenheit->text().isEmpty());
+    EXPECT_EQ(w.temperaturePage->fld_td_min->text(), QStringLiteral("10"));
+}
+
+TEST_F(ProjectWindow, damagedLogoCostsOneBoxAndTheResetCompletes)
+{
+    Frm_Principal_NewDesign &w = start();
+    QFile logo(folder.file(QStringLiteral("bmp/logo_empresa.jpg")));
+    ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+    logo.write("not a picture");
+    logo.close();
+    w.projectDataPage->fld_cliente->setText(QStringLiteral("x"));
+    Inicializar_Proyecto_Nuevo();
+    ASSERT_EQ(prompts.count(Kind::Message), 1);
+    EXPECT_EQ(prompts.last().icon, Prompts::Icon::Critical);
+    EXPECT_TRUE(w.projectDataPage->picResized->isHidden());
+    EXPECT_EQ(Tipo_Proyecto, 1); // the last steps still ran
+}
+
+TEST_F(ProjectWindow, basketGridShowsTheSuite)
+{
+    Frm_Principal_NewDesign &w = start();
+    QTableWidget *grid = w.enclosurePage->fpSpread_Armarios;
+    addToBasket(QStringLiteral("SF200.080.040"), 2000, 800, 400);
+    addToBasket(QStringLiteral("SF200.060.040"), 2000, 600, 400);
+    addToBasket(QStringLiteral("SF200.080.040"), 2000, 800, 400);
+    addToBasket(QStringLiteral("SF180.080.040"), 1800, 800, 400); // another height
+    ASSERT_EQ(prompts.count(Kind::Message), 1);
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(4017));
+    EXPECT_EQ(prompts.last().icon, Prompts::Icon::Critical);
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->property("tag").toString(), QStringLiteral("3"));
+    EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("SF200.060.040"));
+    EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral(" 2000x 600x 400"));
+    EXPECT_EQ(grid->item(1, 2)->text(), QStringLiteral("Armarios de pie"));
+    EXPECT_EQ(grid->item(1, 0)->background().color(), QColor(224, 224, 224));
+    EXPECT_EQ(grid->item(2, 0)->background().color(), QColor(255, 255, 255));
+    EXPECT_FALSE(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
+
+    const QString shot = QStringLiteral("/tmp/vetrisol_enclosure_page.png");
+    w.resize(1280, 860);
+    w.Pb_Tab_Principal_Click(1);
+    QApplication::processEvents();
+    w.grab().save(shot);
+
+    EliminarArmarioEnCesta(Numero_Armarios, Armarios, grid, 0, 1);
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("SF200.060.040"));
+    EXPECT_EQ(grid->item(1, 0)->background().color(), QColor(224, 224, 224));
+    EliminarArmarioEnCesta(Numero_Armarios, Armarios, grid, 0, 1);
+    EliminarArmarioEnCesta(Numero_Armarios, Armarios, grid, 0, 1);
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->property("tag").toString(), QStringLiteral("0"));
+    prompts.clear();
+    EliminarArmarioEnCesta(Numero_Armarios, Armarios, grid, 0, 1);
+    ASSERT_EQ(prompts.count(Kind::Message), 1);
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(4021));
+}
+
+TEST_F(ProjectWindow, colourListsFollowTheMaterial)
+{
+    Frm_Principal_NewDesign &w = start();
+    QTreeWidget *steel = w.enclosurePage->PropertiesListColors[0];
+    QTreeWidget *polyester = w.enclosurePage->PropertiesListColors[1];
+    ASSERT_EQ(steel->topLevelItemCount(), 7);
+    const ColourItem unpainted = colourItemOf(steel->topLevelItem(6));
+    EXPECT_EQ(unpainted.caption, QStringLiteral("Sin pintar"));
+    EXPECT_EQ(unpainted.secondText, QStringLiteral("Sin pintar"));
+    EXPECT_EQ(unpainted.key, QStringLiteral("No color"));
+    EXPECT_EQ(colourItemOf(steel->topLevelItem(1)).data, 0.55);
+
+    const struct { const char *material; bool list0, list1; } cases[] = {
+        {"CHAPA ACERO", true, false}, {"ACERO INOXIDABLE", true, false}, {"  POLYESTER ", false, true},
+        {"ALUMINIO", false, false}, {"chapa acero", false, false}, {"Madera", false, false}};
+    for (const auto &c : cases) {
+        ColoresArmarioVisualizar(QString::fromUtf8(c.material), steel, polyester);
+        EXPECT_EQ(!steel->isHidden(), c.list0) << c.material;
+        EXPECT_EQ(!polyester->isHidden(), c.list1) << c.material;
+    }
+    // Reloading replaces the items.
+    ColoresArmarioCargar(QStringLiteral("CHAPA ACERO"), Ruta_Base_Datos(), steel);
+    EXPECT_EQ(steel->topLevelItemCount(), 7);
+}
+
+TEST_F(ProjectWindow, saveAndOpenGiveBackTheControls)
+{
+    Frm_Principal_NewDesign &w = start();
+    ProjectDataPage *data = w.projectDataPage;
+    data->fld_cliente->setText(QStringLiteral("Compañía Eléctrica"));
+    data->fld_proyecto->setText(QStringLiteral("Línea 4"));
+    data->Chk_TipoProyecto[1]->setChecked(true);
+    data->Chk_AreaInstalacion[1]->setChecked(true);
+    w.temperaturePage->fld_te_max->setText(QStringLiteral("42"));
+    w.temperaturePage->fld_te_min->setText(QStringLiteral("-10"));
+    w.powerPage->chk_conocida->setChecked(true);
+    w.powerPage->fld_pd_conocida->setText(QStringLiteral("1500"));
+    addToBasket(QStringLiteral("SF200.080.040"), 2000, 800, 400);
+    addToBasket(QStringLiteral("SF200.060.040"), 2000, 600, 400);
+    w.enclosurePage->lst_modo_colocacion->setCurrentIndex(4);
+    w.enclosurePage->PropertiesListColors[0]->setCurrentItem(w.enclosurePage->PropertiesListColors[0]->topLevelItem(4));
+    K_Usuario = 0;
+    const QString path = work.filePath(QStringLiteral("obra.CLI"));
+    ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+
+    Inicializar_Proyecto_Nuevo();
+    EXPECT_TRUE(data->fld_cliente->text().isEmpty());
+    Fichero_Proyecto = path;
+    Proyecto_Abrir();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(data->fld_cliente->text(), QStringLiteral("Compañía Eléctrica"));
+    EXPECT_EQ(data->fld_proyecto->text(), QStringLiteral("Línea 4"));
+    EXPECT_TRUE(data->Chk_TipoProyecto[1]->isChecked());
+    EXPECT_FALSE(data->Chk_TipoProyecto[0]->isChecked());
+    EXPECT_TRUE(data->Chk_AreaInstalacion[1]->isChecked());
+    EXPECT_EQ(w.temperaturePage->fld_te_max->text(), QStringLiteral("42"));
+    EXPECT_EQ(w.temperaturePage->fld_te_min_Fahrenheit->text(), QStringLiteral("14"));
+    EXPECT_TRUE(w.powerPage->chk_conocida->isChecked());
+    EXPECT_FALSE(w.powerPage->chk_desconocida->isChecked());
+    EXPECT_EQ(w.powerPage->fld_pd_conocida->text(), QStringLiteral("1500"));
+    EXPECT_EQ(w.enclosurePage->lst_modo_colocacion->currentIndex(), 4);
+    EXPECT_TRUE(w.enclosurePage->Chk_Modo_Colocacion[4]->isChecked());
+    EXPECT_EQ(Numero_Armarios, 2);
+    EXPECT_EQ(w.enclosurePage->fpSpread_Armarios->rowCount(), 2);
+    EXPECT_EQ(w.enclosurePage->fpSpread_Armarios->item(1, 0)->text(), QStringLiteral("SF200.060.040"));
+    // The colour the file names is the project's colour, with its solar coefficient.
+    EXPECT_EQ(selectedColourOf(w.enclosurePage->PropertiesListColors[0]).key, QStringLiteral("RAL 6005"));
+    EXPECT_EQ(Color_Armario, QStringLiteral("RAL 6005"));
+    EXPECT_EQ(Coeficiente_Solar_Color, 0.85);
+    EXPECT_TRUE(tool("mnuFile", "menu_guardar")->isEnabled());
+    EXPECT_EQ(Error_Fichero_Mostrado, QStringLiteral("NO"));
+}
+
+TEST_F(ProjectWindow, unreadableFileLeavesANewProjectThatSavesOnlyUnderANewName)
+{
+    Frm_Principal_NewDesign &w = start();
+    const QString path = work.filePath(QStringLiteral("roto.CLI"));
+    ASSERT_TRUE(QFile::copy(fixture(QStringLiteral("truncated.cli")), path));
+    w.projectDataPage->fld_cliente->setText(QStringLiteral("antes"));
+    Fichero_Proyecto = path;
+    Proyecto_Abrir();
+    ASSERT_EQ(prompts.count(Kind::Message), 1);
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(60) + QStringLiteral("\r\n") + Cargar_Texto(61));
+    EXPECT_TRUE(w.projectDataPage->fld_cliente->text().isEmpty()); // reset, not half a project
+    EXPECT_FALSE(tool("mnuFile", "menu_guardar")->isEnabled());
+    EXPECT_EQ(Fichero_Proyecto, path);
+}
+
+TEST_F(ProjectWindow, newCommandWithTheChooser)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.projectDataPage->fld_cliente->setText(QStringLiteral("antes"));
+    // The chooser answers with its second picture as soon as it is shown.
+    QTimer::singleShot(0, [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *chooser = qobject_cast<Frm_Nuevo *>(top))
+                chooser->Image2_Click(1);
+    });
+    prompts.answer(Prompts::Answer::No);
+    w.ActiveBar2_ToolClick(QStringLiteral("tNew"));
+    EXPECT_EQ(Tipo_Proyecto, 2);
+    EXPECT_TRUE(w.projectDataPage->fld_cliente->text().isEmpty());
+    EXPECT_EQ(tool("StatusBar", "status2")->text(), Cargar_Texto(140));
+    EXPECT_FALSE(tool("mnuFile", "menu_guardar")->isEnabled());
+    EXPECT_TRUE(w.Pb_Tab_Principal[2]->isHidden()); // the screens of a data-logger test
+}
+
+TEST_F(ProjectWindow, chooserLightsPicturesAndClosesOnlyThroughOne)
+{
+    Idioma = 0;
+    Frm_Nuevo chooser;
+    EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Nuevo Proyecto"));
+    EXPECT_EQ(chooser.size(), QSize(665, 248));
+    EXPECT_TRUE(chooser.OKButton->isHidden());
+    EXPECT_EQ(chooser.picturesLoaded(), 5);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(chooser.Image2[k]->property("tag").toString(), QStringLiteral("\\bmp\\0%1_OFF_ES.gif").arg(k + 1));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    chooser.pointerOver(2);
+    chooser.pointerOver(2);
+    EXPECT_EQ(chooser.picturesLoaded(), 6);
+    EXPECT_EQ(chooser.Image2[2]->property("tag").toString(), QStringLiteral("\\bmp\\03_ON_ES.gif"));
+    chooser.pointerOver(3);
+    EXPECT_EQ(chooser.picturesLoaded(), 8); // the two that change
+    chooser.pointerOver(-1);
+    EXPECT_EQ(chooser.picturesLoaded(), 9);
+
+    chooser.show();
+    QApplication::processEvents();
+    chooser.grab().save(QStringLiteral("/tmp/vetrisol_new_project_chooser.png"));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&chooser, &escape);
+    chooser.close();
+    EXPECT_TRUE(chooser.isVisible());
+    USB_ModoDialogo = -1;
+    chooser.Image2_Click(4);
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_EQ(Tipo_Proyecto, 5);
+    EXPECT_EQ(USB_ModoDialogo, 0);
+
+    Idioma = 6;
+    Frm_Nuevo english;
+    EXPECT_EQ(english.Image2[0]->property("tag").toString(), QStringLiteral("\\bmp\\01_OFF.gif"));
+}
+
+TEST_F(ProjectWindow, logoIsFittedShownAndWritten)
+{
+    QLabel original, resized;
+    const auto picture = [this](const char *name, int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(QColor(0, 120, 60));
+        const QString path = work.filePath(QLatin1String(name));
+        image.save(path, QByteArray(name).endsWith(".JPG") ? "JPG" : nullptr);
+        return path;
+    };
+    const struct { const char *name; int w, h; QSize fitted; } cases[] = {
+        {"ancho.bmp", 284, 52, {142, 26}}, {"cuadrado.JPG", 100, 100, {52, 52}}, {"pequeno.gif.bmp", 71, 13, {142, 26}}};
+    for (const auto &c : cases) {
+        Reescalar_Pictures(picture(c.name, c.w, c.h), &original, &resized);
+        EXPECT_EQ(resized.pixmap().size(), c.fitted) << c.name;
+        EXPECT_FALSE(resized.isHidden()) << c.name;
+        QImageReader reader(logoFileToRead());
+        reader.setDecideFormatFromContent(true);
+        EXPECT_EQ(reader.format(), QByteArray("bmp")) << c.name;
+        EXPECT_EQ(reader.read().size(), c.fitted) << c.name;
+    }
+    const QByteArray logo = fileBytes(logoFileToRead());
+
+    // Another extension, or none: nothing happens.
+    Reescalar_Pictures(picture("otro.png", 300, 100), &original, &resized);
+    Reescalar_Pictures(work.filePath(QStringLiteral("sinpunto")), &original, &resized);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    // Damaged content: one box, the previous logo kept.
+    QFile broken(work.filePath(QStringLiteral("roto.jpg")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("garbage");
+    broken.close();
+    Reescalar_Pictures(broken.fileName(), &original, &resized);
+    ASSERT_EQ(prompts.count(Kind::Message), 1);
+    EXPECT_TRUE(prompts.last().text.startsWith(QStringLiteral("  # ")));
+    EXPECT_EQ(fileBytes(logoFileToRead()), logo);
+
+    // A logo file that cannot be written: the fitted picture is shown, then the failure box.
+    ASSERT_TRUE(QFile::remove(logoFileToWrite()));
+    ASSERT_TRUE(QDir().mkpath(logoFileToWrite()));
+    prompts.clear();
+    resized.hide();
+    Reescalar_Pictures(picture("ancho.bmp", 284, 52), &original, &resized);
+    EXPECT_FALSE(resized.isHidden());
+    ASSERT_EQ(prompts.count(Kind::Message), 1);
+    EXPECT_TRUE(prompts.last().text.startsWith(QStringLiteral("Error en 'Reescalar_Pictures' # ")));
+}
+
+TEST_F(ProjectWindow, familyTilesFollowThePossibleFamilies)
+{
+    Frm_Principal_NewDesign &w = start();
+    SolutionPage *page = w.solutionPage;
+    for (int family = 1; family <= 5; ++family)
+        page->familyCheck(family)->setEnabled(true);
+    page->chk_climatizacion->setEnabled(false);
+    const QColor before = page->C1Elastic_5_2_3->textColor();
+    Actualizar_Imagenes_Familias();
+    EXPECT_FALSE(page->C1Elastic_5_2_2->isEnabled());
+    EXPECT_EQ(page->C1Elastic_5_2_2->textColor(), QColor(255, 0, 0));
+    EXPECT_TRUE(page->C1Elastic_5_2_3->isEnabled());
+    EXPECT_EQ(page->C1Elastic_5_2_3->textColor(), before);
+    EXPECT_EQ(page->C1Elastic_5_2_2->picture().toImage(),
+              PageParts::programPicture(QStringLiteral("\\bmp\\Climatizadoresb.jpg")).toImage());
+    EXPECT_EQ(page->C1Elastic_5_2_1->picture().toImage(),
+              PageParts::programPicture(QStringLiteral("\\bmp\\ventiladores_malverton.jpg")).toImage());
+    // Enabling again keeps the red text.
+    page->chk_climatizacion->setEnabled(true);
+    Actualizar_Imagenes_Familias();
+    EXPECT_TRUE(page->C1Elastic_5_2_2->isEnabled());
+    EXPECT_EQ(page->C1Elastic_5_2_2->textColor(), QColor(255, 0, 0));
+}
