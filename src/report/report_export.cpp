@@ -101,7 +101,10 @@ XlsxPageSetup AjustarHoja(Sheet &hoja1, int pagesTall, const std::function<void(
 {
     trace(QStringLiteral("AjustarHoja.Iniciando Funcion"));
     trace(QStringLiteral("AjustarHoja.Hoja1.Columns.select"));
-    for (int c = 1; c <= std::min(19, hoja1.columnCount()); ++c)
+    // Columns A:S exist on every worksheet, also where the page itself is narrower.
+    if (hoja1.columnCount() < 19)
+        hoja1.setColumnCount(19);
+    for (int c = 1; c <= 19; ++c)
         hoja1.setColumnWidth(c, 600);  // width 5: 40 pixels
     trace(QStringLiteral("AjustarHoja.oxl.selection.columnwidth=5"));
     trace(QStringLiteral("AjustarHoja.Hoja1.PageSetup"));
@@ -204,6 +207,7 @@ ExportResult exportReportPages(const std::vector<Sheet> &pages, const QString &f
         if (hooks.trace)
             hooks.trace(line);
     };
+    const auto traceStep = [&](const char *step) { trace(QStringLiteral("TransformarExcel95_to_Excel2000.") + QLatin1String(step)); };
     const auto show = [&](int percent) {
         if (hooks.progress)
             hooks.progress(percent);
@@ -212,49 +216,79 @@ ExportResult exportReportPages(const std::vector<Sheet> &pages, const QString &f
     const double total = 2.0 * n + 6;
     int i = 1;
     const auto progressStep = [&] { show(int(roundHalfEven(i++ / total * 100))); };
+    const auto pageFile = [&](int f) { return hooks.pageFolder + QStringLiteral("~temp%1.xls").arg(f); };
     QString textoError;
+    bool secondPhase = false;
 
-    trace(QStringLiteral("TransformarExcel95_to_Excel2000.Inicio funcion"));
+    traceStep("Inicio funcion");
     try {
-        if (n == 0)
-            throw fileFailure(QStringLiteral("The report has no pages"));
+        traceStep("dim oXL");
+        traceStep("dim oWB(8)");
+        traceStep("dim osheet(8)");
+        traceStep("dim oRng");
         ScratchFolder scratch;
         const QString workbook = scratch.file(QStringLiteral("report.xlsx"));
         XlsxBookWriter writer(workbook, scratch.path());
+        traceStep("CreateObject");
+        secondPhase = true;
+
+        // First pass: each page taken up in turn; the first one laid out as sheet "1".
         for (int f = 1; f <= n; ++f) {
             progressStep();
-            Sheet hoja = pages[size_t(f - 1)];
+            traceStep("Before Dir");
+            traceStep("After Dir");
+            traceStep("Before oxl.Workbooks.Open");
+            trace(QStringLiteral("TransformarExcel95_to_Excel2000.oxl.workbooks.open ") + pageFile(f));
+            traceStep("After oxl.Workbooks.Open");
             if (f == 1) {
+                Sheet hoja = pages[0];
                 const XlsxPageSetup setup = AjustarHoja(hoja, 1, trace);
                 writer.addSheet(QStringLiteral("1"), hoja);
                 writer.setPageSetup(setup);
-                trace(QStringLiteral("TransformarExcel95_to_Excel2000.AjustarHoja 1"));
-                continue;
+                trace(QStringLiteral("TransformarExcel95_to_Excel2000.AjustarHoja %1").arg(f));
             }
+        }
+        if (n == 0)
+            throw fileFailure(QStringLiteral("The report has no pages"));
+
+        // Second pass: every further page becomes sheet f of the book.
+        for (int f = 2; f <= n; ++f) {
             progressStep();
-            trace(QStringLiteral("TransformarExcel95_to_Excel2000.osheet(1).name"));
+            traceStep("osheet(1).name");
+            traceStep("Activate");
+            traceStep("Select");
+            traceStep("Copy");
+            traceStep("Activate2");
+            Sheet hoja = pages[size_t(f - 1)];
+            traceStep("Paste");
+            traceStep("range(a1).select");
             const XlsxPageSetup setup = AjustarHoja(hoja, 2, trace);
             writer.addSheet(QString::number(f), hoja);
-            trace(QStringLiteral("TransformarExcel95_to_Excel2000.Paste"));
             writer.setPageSetup(setup);
-            trace(QStringLiteral("TransformarExcel95_to_Excel2000.AjustarHoja"));
-            trace(QStringLiteral("TransformarExcel95_to_Excel2000.DisplayGridLines=false"));
+            traceStep("AjustarHoja");
+            traceStep("DisplayGridLines=false");
         }
         progressStep();
+        for (int f = 1; f <= n; ++f)
+            traceStep("ws.visible=xlsheetvisible");
         progressStep();
         textoError = QStringLiteral(".saveas");
         writer.close();
         placeExcel(workbook, fileName, scratch, result);
         trace(QStringLiteral("TransformarExcel95_to_Excel2000.saveAs ") + fileName);
-        trace(QStringLiteral("TransformarExcel95_to_Excel2000.owb(1).close"));
+        traceStep("owb(1).close");
         progressStep();
+        for (int f = 2; f <= n; ++f)
+            traceStep("owb(i).close false");
         progressStep();
+        traceStep("oxl.Quit");
+        traceStep("oxl=nothing");
         show(95);
-        trace(QStringLiteral("TransformarExcel95_to_Excel2000.Exit Funcion"));
+        traceStep("Exit Funcion");
     } catch (const std::exception &e) {
         result.failure = QString::fromUtf8(e.what());
         trace(QStringLiteral("TransformarExcel95_to_Excel2000.F1book1.Error ") + result.failure);
-        if (!textoError.isEmpty())
+        if (secondPhase)
             trace(result.failure + QStringLiteral("\r\n.TextoError$=") + textoError);
     }
     return result;

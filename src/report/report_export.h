@@ -39,6 +39,7 @@ struct AllPagesHooks
 {
     std::function<void(const QString &)> trace;  // one trace-log line
     std::function<void(int)> progress;           // percent of the progress bar
+    QString pageFolder;                          // folder the trace names the pages' files in
 };
 
 // Writes all pages, in order, into one workbook: sheets "1".."N", each with the report's page

@@ -298,6 +298,105 @@ TEST(TraceLog, appendsOneDatedLinePerEntry)
     EXPECT_EQ(lines[4], QString());
 }
 
+TEST_F(PageExport, everySheetOfTheBookOfAllPagesHasColumnsAToSOfWidthFive)
+{
+    Sheet narrow(10, 16);  // the air-to-water page has 16 columns, the data-logger page 17
+    narrow.setStaticText(1, 1, QStringLiteral("narrow"));
+    Sheet wide(10, 22);
+    wide.setDefaultColumnWidth(1200);
+    const QString file = path(QStringLiteral("all.xls"));
+    ASSERT_TRUE(exportReportPages({narrow, wide, narrow}, file, {}).ok());
+
+    const QJsonObject book = readWorkbook(path(QStringLiteral("all.xlsx")));
+    ASSERT_EQ(strings(book["sheets"]), (QStringList{"1", "2", "3"}));
+    for (const QString &name : {"1", "2", "3"}) {
+        const QJsonObject widths = book["data"][name]["widths"].toObject();
+        for (const char *column : {"A", "P", "Q", "S"})
+            EXPECT_NEAR(widths[column].toDouble(), 5.71, 0.01) << name.toStdString() << column;
+    }
+    EXPECT_NEAR(book["data"]["2"]["widths"]["T"].toDouble(), 11.43, 0.01);  // beyond S the page keeps its own
+    EXPECT_EQ(book["data"]["1"]["cells"]["A1"].toString(), QStringLiteral("narrow"));
+}
+
+TEST_F(PageExport, theBookOfAllPagesTracesTheMergeStepsInOrderAndStepsTheProgress)
+{
+    QStringList lines;
+    QList<int> progress;
+    AllPagesHooks hooks;
+    hooks.trace = [&](const QString &line) { lines << line; };
+    hooks.progress = [&](int percent) { progress << percent; };
+    hooks.pageFolder = QStringLiteral("/tmp/");
+    const QString file = path(QStringLiteral("all.xls"));
+    ASSERT_TRUE(exportReportPages({samplePage(), samplePage()}, file, hooks).ok());
+
+    // The page set-up's own lines, each block the same.
+    QStringList layout{QStringLiteral("AjustarHoja.Iniciando Funcion"), QStringLiteral("AjustarHoja.Hoja1.Columns.select"),
+                       QStringLiteral("AjustarHoja.oxl.selection.columnwidth=5"), QStringLiteral("AjustarHoja.Hoja1.PageSetup")};
+    for (const char *member : {"LeftHeader", "CenterHeader", "RifhtHeader", "LeftFooter", "CenterFooter", "RightFooter",
+                               "LeftMargin", "RightMargin", "TopMargin", "BottomMargin", "HeaderMargin", "FooterMargin",
+                               "PrintHeadings", "PrintGridLines", "CenterHorizontally", "CenterVertically", "Orientation",
+                               "PaperSize", "FirstPageNumber", "Order", "BlackAndWhite", "Zoom", "FitToPagesWide",
+                               "FitToPagesTall"})
+        layout << QStringLiteral("AjustarHoja.Hoja1.PageSetup.") + QLatin1String(member);
+    layout << QStringLiteral("AjustarHoja.Hoja1.Shapes.Count") << QStringLiteral("AjustarHoja.Exit sub");
+
+    QStringList expected;
+    const auto merge = [&](std::initializer_list<const char *> steps) {
+        for (const char *step : steps)
+            expected << QStringLiteral("TransformarExcel95_to_Excel2000.") + QLatin1String(step);
+    };
+    const auto open = [&](int f) {
+        merge({"Before Dir", "After Dir", "Before oxl.Workbooks.Open"});
+        expected << QStringLiteral("TransformarExcel95_to_Excel2000.oxl.workbooks.open /tmp/~temp%1.xls").arg(f);
+        merge({"After oxl.Workbooks.Open"});
+    };
+    merge({"Inicio funcion", "dim oXL", "dim oWB(8)", "dim osheet(8)", "dim oRng", "CreateObject"});
+    open(1);
+    expected << layout;
+    merge({"AjustarHoja 1"});
+    open(2);
+    merge({"osheet(1).name", "Activate", "Select", "Copy", "Activate2", "Paste", "range(a1).select"});
+    expected << layout;
+    merge({"AjustarHoja", "DisplayGridLines=false", "ws.visible=xlsheetvisible", "ws.visible=xlsheetvisible"});
+    expected << QStringLiteral("TransformarExcel95_to_Excel2000.saveAs ") + file;
+    merge({"owb(1).close", "owb(i).close false", "oxl.Quit", "oxl=nothing", "Exit Funcion"});
+    EXPECT_EQ(lines, expected);
+
+    // 2·N + 3 steps of 2·N + 6, then 95.
+    EXPECT_EQ(progress, (QList<int>{10, 20, 30, 40, 50, 60, 70, 95}));
+    progress.clear();
+    ASSERT_TRUE(exportReportPages({samplePage()}, file, hooks).ok());
+    EXPECT_EQ(progress, (QList<int>{12, 25, 38, 50, 62, 95}));
+}
+
+TEST_F(PageExport, aFailedBookOfAllPagesTracesTheErrorWithTheLastCriticalStep)
+{
+    struct Case { bool pages; bool unwritable; const char *textoError; };
+    const Case cases[] = {
+        {false, false, ""},       // no page: the first sheet cannot be named
+        {true, true, ".saveas"},  // the target's folder refuses the file
+    };
+    for (const Case &c : cases) {
+        QStringList lines;
+        AllPagesHooks hooks;
+        hooks.trace = [&](const QString &line) { lines << line; };
+        std::vector<Sheet> pages;
+        if (c.pages)
+            pages.push_back(samplePage());
+        ExportResult result;
+        {
+            std::optional<UnwritableFolder> guard;
+            if (c.unwritable)
+                guard.emplace(dir.path());
+            result = exportReportPages(pages, path(QStringLiteral("all.xls")), hooks);
+        }
+        ASSERT_FALSE(result.ok()) << c.textoError;
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("TransformarExcel95_to_Excel2000.F1book1.Error ") + result.failure);
+        EXPECT_EQ(lines.last(), result.failure + QStringLiteral("\r\n.TextoError$=") + QLatin1String(c.textoError));
+    }
+}
+
 // ----- the viewer's export buttons
 
 using ViewerExport = ReportViewer;
