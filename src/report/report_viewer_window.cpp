@@ -207,6 +207,7 @@ QLabel *label(QWidget *parent, const QString &name)
     l->setObjectName(name);
     return l;
 }
+
 } // namespace
 
 frm_ver *frm_ver::instance()
@@ -727,8 +728,16 @@ void frm_ver::pb_salvar1_Click()
         Prompts::instance().message(messageText(kSaveFailedText, QDir::toNativeSeparators(file), result.failure),
                                     QString(), Prompts::Icon::Critical);
     else if (result.oldFormatSkipped)
-        Prompts::instance().message(messageText(kOldExcelFormatText, QDir::toNativeSeparators(result.workbook2007)),
-                                    QString(), Prompts::Icon::Information);
+        tellOldFormatNeedsLibreOffice(result.workbook2007);
+}
+
+void frm_ver::tellOldFormatNeedsLibreOffice(const QString &workbook2007)
+{
+    if (m_oldFormatTold)
+        return;
+    m_oldFormatTold = true;
+    Prompts::instance().message(messageText(kOldExcelFormatText, QDir::toNativeSeparators(workbook2007)), QString(),
+                                Prompts::Icon::Information);
 }
 
 void frm_ver::Pb_Salvar2_Click()
@@ -760,7 +769,8 @@ void frm_ver::ExportarTodasPaginasConExcel()
     const int count = int(leadingNumber(fld_total1->text()));
     std::vector<Sheet> pages;
     for (int n = 1; n <= count; ++n) {
-        Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.fpspread.ExporttoExcel ") + QString::number(n));
+        Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.fpspread.ExporttoExcel ") + DirectorioTemporal
+                     + QStringLiteral("~temp") + QString::number(n) + QStringLiteral(".xls"));
         if (const QList<int> shown = visiblePageGrids(); !shown.isEmpty()) {
             const Workbook &g = reportGrids().grid(shown.first());
             pages.push_back(g.sheet(g.shownSheet()));
@@ -772,6 +782,7 @@ void frm_ver::ExportarTodasPaginasConExcel()
     Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.F1book1.pb_fist1_click"));
 
     AllPagesHooks hooks;
+    hooks.pageFolder = DirectorioTemporal;
     hooks.trace = [](const QString &line) { Escribir_Log(line); };
     hooks.progress = [this](int percent) {
         qint16 value = qint16(percent);
@@ -798,8 +809,7 @@ void frm_ver::ExportarTodasPaginasConExcel()
         Prompts::instance().message(messageText(kSaveFailedText, QDir::toNativeSeparators(file), result.failure),
                                     QString(), Prompts::Icon::Critical);
     else if (result.oldFormatSkipped)
-        Prompts::instance().message(messageText(kOldExcelFormatText, QDir::toNativeSeparators(result.workbook2007)),
-                                    QString(), Prompts::Icon::Information);
+        tellOldFormatNeedsLibreOffice(result.workbook2007);
 }
 
 void frm_ver::resizeEvent(QResizeEvent *event)

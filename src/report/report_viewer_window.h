@@ -66,6 +66,11 @@ public:
     // The Windows-style temporary folder of the last export of all pages.
     QString DirectorioTemporal;
 
+    // Without LibreOffice only the Excel 2007 workbook is written; the viewer (one for the run)
+    // tells the user so once.
+    void tellOldFormatNeedsLibreOffice(const QString &workbook2007);
+    bool m_oldFormatTold = false;
+
     // Report look of one grid.
     void inicializar_fpSpread(SheetView *grid);
     // Captions of the sheets and tabs (0: all, 7: all with the fan sheet, 7.1: all with the

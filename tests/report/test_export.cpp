@@ -425,6 +425,12 @@ TEST_F(ViewerExport, thePageOnShowIsSavedAndAMissingLibreOfficeIsToldOnce)
     EXPECT_EQ(book["data"]["1"]["cells"]["A1"].toString(), QStringLiteral("Ventilation text"));
 
     prompts.clear();
+    prompts.reply(path(QStringLiteral("again.xls")));
+    viewer->pb_salvar1_Click();
+    EXPECT_TRUE(messages().isEmpty());  // told once
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("again.xlsx"))));
+
+    prompts.clear();
     prompts.reply(path(QStringLiteral("page.txt")));
     viewer->pb_salvar1_Click();
     EXPECT_TRUE(messages().isEmpty());  // success is silent
