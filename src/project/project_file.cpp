@@ -532,11 +532,16 @@ void Reader::readLayout2()
         throw Unreadable();
     m_model.Numero_Armarios = n;
     const QStringList names = materialNames();
+    // A file that holds the user's coefficient keeps the material text of its special
+    // enclosure, which then takes that coefficient; the code in MATERIAL2_ is for older readers.
+    const Value k = read(ARMARIO, QStringLiteral("K_USUARIO"));
+    const bool ownMaterial = k.count > 0 && isProjectFileNumber(k.text) && leadingNumber(k.text) > 0;
     for (int i = 0; i < n; ++i) {
         const QString suffix = QString::number(i);
         Armario &a = m_model.Armarios[i];
         a.MATERIAL = read(ARMARIO, QStringLiteral("MATERIAL_") + suffix).text;
-        if (!names.contains(a.MATERIAL)) {
+        const bool special = read(ARMARIO, QStringLiteral("REFERENCIA_") + suffix).text.isEmpty();
+        if (!names.contains(a.MATERIAL) && !(ownMaterial && special)) {
             const QString code = read(ARMARIO, QStringLiteral("MATERIAL2_") + suffix).text;
             int chosen = 0;
             for (int k = 0; k < 4; ++k)

@@ -8,6 +8,7 @@
 #include "common/scripted_prompts.h"
 #include "common/catalogue.h"
 #include "project/project_state.h"
+#include "thermal/heat_transfer.h"
 #include "../common/catalogue_fixture.h"
 
 #include <QDir>
@@ -525,6 +526,27 @@ TEST_F(ProjectFile, layoutTwoMaterialsFollowTheRunningEdition)
     ASSERT_TRUE(readText(withKey(base, QStringLiteral("ARMARIO"), QStringLiteral("NUMEROREFERENCIAS"), QStringLiteral("0"))));
     EXPECT_EQ(model.Numero_Armarios, 0);
     EXPECT_TRUE(actions(QLatin1String(ProjectFileAction::DrawEnclosures)).isEmpty());
+}
+
+TEST_F(ProjectFile, specialEnclosureOfOwnMaterialKeepsItsCoefficientAfterReopening)
+{
+    ProjectValues c = newControls();
+    ProjectModel m = newModel();
+    m.Numero_Armarios = 1;
+    m.Armarios[0] = {QString(), 1200, 600, 300, QStringLiteral("MADERA"), QString(), 0, QString()};
+    m.K_Usuario = 6.5;
+    const QString written = writtenText(c, m);
+    ASSERT_TRUE(written.contains(QStringLiteral("\r\nMATERIAL2_0=63\r\n"))); // older readers: steel
+
+    ASSERT_TRUE(readText(written));
+    EXPECT_EQ(model.Armarios[0].MATERIAL, QStringLiteral("MADERA"));
+    EXPECT_EQ(model.K_Usuario, 6.5);
+    EXPECT_EQ(heatTransferCoefficient(model.Numero_Armarios, model.Armarios, model.K_Usuario), 6.5);
+
+    // A catalogue enclosure of a material the edition does not name still takes the code.
+    m.Armarios[0].REFERENCIA = QStringLiteral("SF120.060.030");
+    ASSERT_TRUE(readText(writtenText(c, m)));
+    EXPECT_EQ(model.Armarios[0].MATERIAL, QStringLiteral("CHAPA ACERO"));
 }
 
 TEST_F(ProjectFile, olderRangeGivesItsMessageOnceAfterTheBasket)
