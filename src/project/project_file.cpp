@@ -391,7 +391,7 @@ void Reader::numberBox(const QString &section, const QString &key, const QString
     m_controls.setText(box, text);
     if (toTwin && !Quitar_Espacios(text).isEmpty()) {
         const double converted = roundHalfEven(toTwin(leadingNumber(text)));
-        m_controls.setText(twin, QString::number(qint64(converted)));
+        m_controls.setText(twin, QString::number(toInt32(converted))); // absurd values fail the read
     }
 }
 

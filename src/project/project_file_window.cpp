@@ -240,7 +240,12 @@ void Proyecto_Abrir()
     try {
         replayChanges(values.changes(), sink);
     } catch (...) {
-        showErrorBox(QStringLiteral("Proyecto_Abrir"), currentFailure());
+        // A file that cannot be shown counts as unreadable: one box, a clean new project, and
+        // no Save over the file.
+        Error_Fichero_Mostrado = QStringLiteral("NO");
+        Mensaje_Error_Abrir();
+        tool("mnuFile", "menu_guardar")->setEnabled(false);
+        w->ActiveBar2->RecalcLayout();
     }
 }
 

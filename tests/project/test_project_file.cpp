@@ -619,6 +619,7 @@ TEST_F(ProjectFile, damagedFilesGiveOneBoxAndACleanProject)
         {"material 7 in layout 0", withKey(fixtureText(QStringLiteral("layout0_special_enclosure.cli")),
                                            QStringLiteral("ARMARIO"), QStringLiteral("MATERIAL"), QStringLiteral("7"))},
         {"a test input beyond 32 bits", withKey(base, QStringLiteral("USB"), QStringLiteral("TMAX"), QStringLiteral("1E12"))},
+        {"a temperature whose twin has no whole form", withKey(base, QStringLiteral("TEMPERATURA"), QStringLiteral("TE_MAX"), QStringLiteral("1E300"))},
     };
     for (const Case &c : cases) {
         prompts.clear();
