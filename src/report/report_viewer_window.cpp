@@ -477,9 +477,18 @@ void frm_ver::inicio()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    readPageListControls();
     PageList::inicio(m_list, mainWindowInputs(), reportGrids());
     applyPageList();
     Form_Resize();
+}
+
+void frm_ver::readPageListControls()
+{
+    // Callers write the position labels (the main window sets fld_numero1 before it shows a
+    // page), so the labels, not the last state applied, say where the list stands.
+    m_list.fld_numero1 = fld_numero1->text();
+    m_list.fld_total1 = fld_total1->text();
 }
 
 void frm_ver::applyPageList()
@@ -500,36 +509,42 @@ void frm_ver::applyPageList()
 
 void frm_ver::posicionar(qint16 numero_pagina)
 {
+    readPageListControls();
     quietStep([&] { PageList::posicionar(m_list, numero_pagina, reportGrids()); });
     applyPageList();
 }
 
 void frm_ver::Pb_Boton2_Click(qint16 Index)
 {
+    readPageListControls();
     quietStep([&] { PageList::Pb_Boton2_Click(m_list, Index, reportGrids()); });
     applyPageList();
 }
 
 void frm_ver::pb_first1_Click()
 {
+    readPageListControls();
     quietStep([&] { PageList::pb_first1_Click(m_list, reportGrids()); });
     applyPageList();
 }
 
 void frm_ver::pb_previous1_Click()
 {
+    readPageListControls();
     quietStep([&] { PageList::pb_previous1_Click(m_list, reportGrids()); });
     applyPageList();
 }
 
 void frm_ver::pb_next1_Click()
 {
+    readPageListControls();
     quietStep([&] { PageList::pb_next1_Click(m_list, reportGrids()); });
     applyPageList();
 }
 
 void frm_ver::pb_last1_Click()
 {
+    readPageListControls();
     quietStep([&] { PageList::pb_last1_Click(m_list, reportGrids()); });
     applyPageList();
 }

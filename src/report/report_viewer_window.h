@@ -112,6 +112,7 @@ protected:
 private:
     void buildControls();
     void Form_Load();
+    void readPageListControls();
     void applyPageList();
     void applyTabStyle(int index, bool current);
     PageListInputs mainWindowInputs() const;

@@ -6,8 +6,17 @@
 
 #include <QMap>
 #include <algorithm>
+#include <atomic>
 
 namespace {
+// Revisions are drawn from one counter, so a sheet that takes the place of another (a reload)
+// never shows a revision that the old one had.
+quint64 nextRevision()
+{
+    static std::atomic<quint64> counter{0};
+    return ++counter;
+}
+
 Failure invalidValue()
 {
     return Failure(380, QStringLiteral("Vetrisol"), QStringLiteral("Invalid property value"));
@@ -170,7 +179,7 @@ void Sheet::checkColumn(int col)
 
 void Sheet::touch()
 {
-    ++m_revision;
+    m_revision = nextRevision();
     if (m_owner)
         m_owner->sheetChanged();
 }

@@ -197,7 +197,7 @@ public:
 
     // Cells in row-major order (for painting, saving, exporting).
     QList<QPair<QPair<int, int>, const Cell *>> cellsInOrder() const;
-    // Bumped on every change.
+    // Changes on every change; never the same for two states of any sheets.
     quint64 revision() const { return m_revision; }
 
 private:

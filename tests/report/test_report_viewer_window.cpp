@@ -140,3 +140,27 @@ TEST_F(ViewerWindow, theUserCannotCloseItButTheProgramCan)
     EXPECT_TRUE(viewer.close());
     EXPECT_FALSE(viewer.isVisible());
 }
+
+TEST_F(ViewerWindow, navigationReadsThePositionFromItsLabelAsCallersSetIt)
+{
+    frm_ver viewer;
+    Informe_Ventiladores = 1;
+    Informe_Resistencias = 1;  // pages 1, 3, 8
+    viewer.fld_numero1->setText(QStringLiteral("1"));
+    viewer.posicionar(1);
+    viewer.inicio();
+    viewer.pb_last1_Click();
+    ASSERT_EQ(viewer.fld_numero1->text(), QStringLiteral("3"));
+
+    // The main window's entry into the reports page: caption "1", then the page at that position.
+    viewer.fld_numero1->setText(QStringLiteral("1"));
+    viewer.posicionar(1);
+    EXPECT_EQ(viewer.fld_numero1->text(), QStringLiteral("1"));
+    viewer.pb_next1_Click();
+    EXPECT_EQ(viewer.fld_numero1->text(), QStringLiteral("2"));
+    EXPECT_TRUE(viewer.fpSpread7->isVisibleTo(&viewer));
+
+    viewer.fld_numero1->setText(QStringLiteral(" 3"));  // read as a number: the blank does not matter
+    viewer.pb_previous1_Click();
+    EXPECT_EQ(viewer.fld_numero1->text(), QStringLiteral("2"));
+}

@@ -69,3 +69,31 @@ TEST(SheetView, aWrappedTextNeedsMoreHeightInANarrowerColumn)
     EXPECT_GT(narrow, 2 * wide - 100);
     EXPECT_EQ(cellTextHeight(sheet, 2, 1), 0);
 }
+
+TEST(SheetView, aReloadedSheetIsLaidOutAnew)
+{
+    // Two loads in a row: the new sheet may take the old one's place in memory.
+    auto loaded = [](double columnWidth) {
+        Sheet s(4, 4);
+        s.setDefaultRowHeight(300);
+        s.setDefaultColumnWidth(columnWidth);
+        s.editCell(2, 3).back = QColor(0, 0, 255);
+        return s;
+    };
+    Workbook book;
+    inicializar_fpSpread(book);
+    std::vector<Sheet> first;
+    first.push_back(loaded(600));  // column C at 80-120 px
+    book.replaceSheets(std::move(first));
+    SheetView view;
+    view.setWorkbook(&book);
+    view.resize(400, 200);
+    EXPECT_EQ(view.grab().toImage().pixelColor(100, 30), QColor(0, 0, 255));
+
+    std::vector<Sheet> second;
+    second.push_back(loaded(1500));  // column C at 200-300 px
+    book.replaceSheets(std::move(second));
+    const QImage image = view.grab().toImage();
+    EXPECT_EQ(image.pixelColor(250, 30), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(100, 30), QColor(255, 255, 255));
+}
