@@ -469,7 +469,7 @@ PageListInputs frm_ver::mainWindowInputs() const
     if (auto *field = main->findChild<QLineEdit *>(QStringLiteral("fld_pd_desconocida")))
         in.fld_pd_desconocida = field->text();
     if (auto *fans = main->findChild<QWidget *>(QStringLiteral("chk_ventilador")))
-        in.chk_ventilador_tag = fans->property("Tag").toString();
+        in.chk_ventilador_tag = fans->property("tag").toString();
     return in;
 }
 
@@ -498,7 +498,7 @@ void frm_ver::applyPageList()
     fld_numero1->setText(m_list.fld_numero1);
     fld_total1->setText(m_list.fld_total1);
     for (int i = 0; i < 8; ++i) {
-        Pb_Boton2[i]->setProperty("Tag", m_list.tabTag[i]);
+        Pb_Boton2[i]->setProperty("tag", m_list.tabTag[i]);
         Pb_Boton2[i]->setVisible(m_list.tabVisible[i]);
         if (Pb_Boton2[i]->property("current").toBool() != m_list.tabCurrent[i])
             applyTabStyle(i, m_list.tabCurrent[i]);
