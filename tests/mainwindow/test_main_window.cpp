@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -381,6 +382,20 @@ TEST_F(MainWindowTest, closingAsksAndStaysOpenUnlessTheWorkIsSafe)
     prompts.clear();
     EXPECT_TRUE(w.close());
     EXPECT_EQ(prompts.texts().size(), 1);
+    EXPECT_EQ(Cerrando_Aplicacion, 1);
+}
+
+TEST_F(MainWindowTest, closingWithYesOnANeverSavedProjectSavesUnderTheChosenNameAndCloses)
+{
+    Frm_Principal_NewDesign &w = start();
+    const QString file = settingsDir.filePath(QStringLiteral("cabinet.CLI"));
+    prompts.clear();
+    answers = {Prompts::Answer::Yes};
+    prompts.reply(file); // the name given in the Save As dialog
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::SaveFile), 1) << "a project without a file asks for a name";
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_TRUE(w.lastSaveSucceeded());
     EXPECT_EQ(Cerrando_Aplicacion, 1);
 }
 
