@@ -89,3 +89,12 @@ QString ScriptedPrompts::saveFileName(const FileRequest &request)
     m_shown.append(s);
     return s.reply;
 }
+
+QStringList ScriptedPrompts::texts(Kind kind) const
+{
+    QStringList out;
+    for (const Shown &box : m_shown)
+        if (box.kind == kind)
+            out << box.text;
+    return out;
+}

@@ -36,6 +36,8 @@ public:
     // The boxes of one kind, in the order shown.
     QList<Shown> shown(Kind kind) const;
     int count(Kind kind) const;
+    // The texts of the boxes of one kind, in the order shown.
+    QStringList texts(Kind kind = Kind::Message) const;
     const Shown &last() const { return m_shown.last(); }
     // Answers and replies queued but not used yet.
     int pendingAnswers() const { return int(m_answers.size()); }

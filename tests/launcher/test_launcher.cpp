@@ -79,13 +79,7 @@ protected:
     }
 
     // The texts of the message boxes shown.
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const auto &box : prompts.shown(ScriptedPrompts::Kind::Message))
-            texts << box.text;
-        return texts;
-    }
+    QStringList messages() const { return prompts.texts(); }
 
     QTemporaryDir m_dir;
     ScriptedPrompts prompts;

@@ -31,13 +31,6 @@ public:
         answer(answers.isEmpty() ? Answer::No : answers.takeFirst());
         return ScriptedPrompts::message(text, title, icon, buttons, defaultButton);
     }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const Shown &box : shown(Kind::Message))
-            out << box.text;
-        return out;
-    }
 };
 
 // A main window over the built program folder, its settings in a temporary folder, and every

@@ -140,13 +140,7 @@ protected:
         ProgramPaths::setProgramFolder(QString());
     }
     QString path(const QString &name) const { return folder.filePath(name); }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const auto &box : prompts.shown(ScriptedPrompts::Kind::Message))
-            texts << box.text;
-        return texts;
-    }
+    QStringList messages() const { return prompts.texts(); }
 
     QTemporaryDir folder;
     ScriptedPrompts prompts;

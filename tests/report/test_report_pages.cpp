@@ -58,13 +58,7 @@ protected:
 
     ReportGrids grids;
     ReportPageList list;
-    QStringList alerts() const
-    {
-        QStringList texts;
-        for (const auto &box : prompts.shown(ScriptedPrompts::Kind::Message))
-            texts << box.text;
-        return texts;
-    }
+    QStringList alerts() const { return prompts.texts(); }
     ScriptedPrompts prompts;
     ScopedPrompts scope{prompts};
 };

@@ -37,13 +37,7 @@ protected:
         Informe_Ventiladores = Informe_Resistencias = Informe_Datalogger = 0;
         ProgramPaths::setProgramFolder(QString());
     }
-    QStringList alerts() const
-    {
-        QStringList texts;
-        for (const auto &box : prompts.shown(ScriptedPrompts::Kind::Message))
-            texts << box.text;
-        return texts;
-    }
+    QStringList alerts() const { return prompts.texts(); }
     ScriptedPrompts prompts;
     ScopedPrompts scope{prompts};
 };

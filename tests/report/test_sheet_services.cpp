@@ -49,13 +49,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    QStringList alerts() const
-    {
-        QStringList texts;
-        for (const auto &box : prompts.shown(ScriptedPrompts::Kind::Message))
-            texts << box.text;
-        return texts;
-    }
+    QStringList alerts() const { return prompts.texts(); }
     ScriptedPrompts prompts;
     ScopedPrompts scope{prompts};
 };
