@@ -70,24 +70,12 @@ QString ScriptedPrompts::inputBox(const QString &message, const QString &title,
 
 QString ScriptedPrompts::openFileName(const FileRequest &request)
 {
-    Shown s;
-    s.kind = Kind::OpenFile;
-    s.title = request.title;
-    s.file = request;
-    s.reply = nextReply();
-    m_shown.append(s);
-    return s.reply;
+    return fileDialog(Kind::OpenFile, request);
 }
 
 QString ScriptedPrompts::saveFileName(const FileRequest &request)
 {
-    Shown s;
-    s.kind = Kind::SaveFile;
-    s.title = request.title;
-    s.file = request;
-    s.reply = nextReply();
-    m_shown.append(s);
-    return s.reply;
+    return fileDialog(Kind::SaveFile, request);
 }
 
 QStringList ScriptedPrompts::texts(Kind kind) const
@@ -97,4 +85,15 @@ QStringList ScriptedPrompts::texts(Kind kind) const
         if (box.kind == kind)
             out << box.text;
     return out;
+}
+
+QString ScriptedPrompts::fileDialog(Kind kind, const FileRequest &request)
+{
+    Shown s;
+    s.kind = kind;
+    s.title = request.title;
+    s.file = request;
+    s.reply = nextReply();
+    m_shown.append(s);
+    return s.reply;
 }

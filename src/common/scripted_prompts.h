@@ -55,6 +55,7 @@ public:
 
 private:
     QString nextReply();
+    QString fileDialog(Kind kind, const FileRequest &request);
 
     QQueue<Answer> m_answers;
     QQueue<QString> m_replies;

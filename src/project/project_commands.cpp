@@ -134,7 +134,7 @@ SaveResult ProjectCommands::Guardar()
     return result;
 }
 
-SaveResult ProjectCommands::Guardar_Proyecto()
+ProjectWriteResult ProjectCommands::writeProjectFile()
 {
     Error_Fichero_Mostrado = QStringLiteral("NO");
     m_host.setBusyCursor(true);
@@ -145,6 +145,12 @@ SaveResult ProjectCommands::Guardar_Proyecto()
         result = ProjectWriteResult::WriteFailed;
     }
     m_host.setBusyCursor(false);
+    return result;
+}
+
+SaveResult ProjectCommands::Guardar_Proyecto()
+{
+    const ProjectWriteResult result = writeProjectFile();
     if (result == ProjectWriteResult::Written)
         return SaveResult::Saved;
     Mensaje_Error_Guardar();
@@ -175,15 +181,7 @@ SaveResult ProjectCommands::Guardar_Proyecto_Como()
             return SaveResult::Cancelled;
         }
     }
-    Error_Fichero_Mostrado = QStringLiteral("NO");
-    m_host.setBusyCursor(true);
-    ProjectWriteResult result = ProjectWriteResult::WriteFailed;
-    try {
-        result = m_host.writeProject(Fichero_Proyecto);
-    } catch (...) {
-        result = ProjectWriteResult::WriteFailed;
-    }
-    m_host.setBusyCursor(false);
+    const ProjectWriteResult result = writeProjectFile();
     switch (result) {
     case ProjectWriteResult::Written:
         m_host.setSaveEnabled(true);

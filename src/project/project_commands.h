@@ -58,6 +58,10 @@ public:
     SaveResult Guardar_Proyecto_Como();
 
 private:
+    // Writes Fichero_Proyecto with the error box armed and the busy pointer on; a failure
+    // of any kind counts as a failed write.
+    ProjectWriteResult writeProjectFile();
+
     bool askToSaveFirst(int titleText, bool questionIcon);
 
     ProjectWindowHost &m_host;
