@@ -1,4 +1,4 @@
-#include "mainwindow/project_data_page.h"
+#include "inputs/project_data_page.h"
 
 #include "mainwindow/page_parts_widget.h"
 

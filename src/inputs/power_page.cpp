@@ -1,4 +1,4 @@
-#include "mainwindow/power_page.h"
+#include "inputs/power_page.h"
 
 #include "common/texts.h"
 #include "common/tree_list_widget.h"

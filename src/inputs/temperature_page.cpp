@@ -1,4 +1,4 @@
-#include "mainwindow/temperature_page.h"
+#include "inputs/temperature_page.h"
 
 #include "mainwindow/page_parts_widget.h"
 
