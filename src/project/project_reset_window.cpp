@@ -195,13 +195,14 @@ void Inicializar_Proyecto_Nuevo()
         setOptionChecked(temperature->Chk_Temperatura[0], true);
     });
     step([&] {                                                                              // 31
+        // The twins first: each Celsius value written after them fills its twin.
+        for (QLineEdit *twin : {temperature->fld_te_max_Fahrenheit, temperature->fld_te_min_Fahrenheit,
+                                temperature->fld_td_max_Fahrenheit, temperature->fld_td_min_Fahrenheit})
+            twin->clear();
         temperature->fld_te_max->clear();
         temperature->fld_te_min->clear();
         temperature->fld_td_max->setText(QStringLiteral("35"));
         temperature->fld_td_min->setText(QStringLiteral("10"));
-        for (QLineEdit *twin : {temperature->fld_te_max_Fahrenheit, temperature->fld_te_min_Fahrenheit,
-                                temperature->fld_td_max_Fahrenheit, temperature->fld_td_min_Fahrenheit})
-            twin->clear();
     });
     step([&] { temperature->fld_h->setText(QStringLiteral("1")); });                        // 32
     if (us)                                                                                 // 33
@@ -231,6 +232,12 @@ void Inicializar_Proyecto_Nuevo()
     step([] {                                                                               // 38
         Te_Medida = 0;
         Ti_Medida = 0;
+    });
+    step([&] {
+        // The measured temperatures of the last project must not give this one its power.
+        power->Fld_ti->clear();
+        power->Fld_te->clear();
+        power->MyFrame4_4_1->show();
     });
     step([&] { loadEquipmentTree(power->dxTreeList4_1); });                                 // 39
     step([&] {                                                                              // 41

@@ -1,0 +1,35 @@
+#include "inputs/field_check.h"
+
+#include "common/number_text.h"
+#include "common/texts.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace Inputs {
+
+QString tableText(int number)
+{
+    return Texts::contains(number) ? Texts::require(number) : QString();
+}
+
+bool countsAsNumber(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    if (isNumericText(trimmed))
+        return true;
+    bool ok = false;
+    QLocale::c().toDouble(trimmed, &ok);
+    return ok;
+}
+
+QString wholeText(double value)
+{
+    if (value == 0)
+        value = 0; // no "-0"
+    return QString::number(value, 'f', 0);
+}
+
+} // namespace Inputs
