@@ -196,6 +196,16 @@ void TemperaturePage::fld_te_min_LostFocus() { temperatureLostFocus(TemperatureF
 void TemperaturePage::fld_te_max_fahrenheit_LostFocus() { temperatureLostFocus(TemperatureField::te_max_Fahrenheit); }
 void TemperaturePage::fld_te_min_Fahrenheit_LostFocus() { temperatureLostFocus(TemperatureField::te_min_Fahrenheit); }
 
+void TemperaturePage::syncTwinsFromRecord()
+{
+    for (int k = 0; k < 4; ++k) {
+        const auto celsius = TemperatureField(k);
+        InputFields::setMirror(temperatureField(Inputs::twinOf(celsius)),
+                               Inputs::twinText(celsius, temperatureField(celsius)->text()));
+    }
+    InputFields::setMirror(Fld_h_Pies, Inputs::feetText(fld_h->text()));
+}
+
 void TemperaturePage::Chk_Temperatura_Click(int Index)
 {
     if (Lst_Tipo_Temperatura->currentIndex() != Index && Index < Lst_Tipo_Temperatura->count())

@@ -28,6 +28,10 @@ public:
     void temperatureLostFocus(Inputs::TemperatureField field);
     QLineEdit *temperatureField(Inputs::TemperatureField field) const;
 
+    // Writes every twin (the Fahrenheit temperatures, the altitude in feet) from its field of
+    // record, as code writes them.
+    void syncTwinsFromRecord();
+
     // The scale: the option buttons select the list's item, the list shows that set of fields.
     void Chk_Temperatura_Click(int Index);
     void Lst_Tipo_Temperatura_Click();

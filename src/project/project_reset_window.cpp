@@ -195,7 +195,6 @@ void Inicializar_Proyecto_Nuevo()
         setOptionChecked(temperature->Chk_Temperatura[0], true);
     });
     step([&] {                                                                              // 31
-        // The twins first: each Celsius value written after them fills its twin.
         for (QLineEdit *twin : {temperature->fld_te_max_Fahrenheit, temperature->fld_te_min_Fahrenheit,
                                 temperature->fld_td_max_Fahrenheit, temperature->fld_td_min_Fahrenheit})
             twin->clear();
@@ -203,8 +202,12 @@ void Inicializar_Proyecto_Nuevo()
         temperature->fld_te_min->clear();
         temperature->fld_td_max->setText(QStringLiteral("35"));
         temperature->fld_td_min->setText(QStringLiteral("10"));
+        temperature->syncTwinsFromRecord();
     });
-    step([&] { temperature->fld_h->setText(QStringLiteral("1")); });                        // 32
+    step([&] {                                                                              // 32
+        temperature->fld_h->setText(QStringLiteral("1"));
+        temperature->syncTwinsFromRecord();
+    });
     if (us)                                                                                 // 33
         step([&] {
             temperature->Lst_Tipo_Temperatura->setCurrentIndex(1);

@@ -176,7 +176,9 @@ TEST_F(ProjectWindow, resetGivesTheDefaultsOfANewProject)
     EXPECT_EQ(enclosure->fpSpread_Armarios->rowCount(), 1);
     EXPECT_EQ(temperature->fld_td_max->text(), QStringLiteral("35"));
     EXPECT_EQ(temperature->fld_td_min->text(), QStringLiteral("10"));
-    EXPECT_TRUE(temperature->fld_td_max_Fahrenheit->text().isEmpty());
+    // The twins hold the same temperatures, so that a switch of scale shows them.
+    EXPECT_EQ(temperature->fld_td_max_Fahrenheit->text(), QStringLiteral("95"));
+    EXPECT_EQ(temperature->fld_td_min_Fahrenheit->text(), QStringLiteral("50"));
     EXPECT_EQ(temperature->Lst_Tipo_Temperatura->currentIndex(), 0);
     EXPECT_EQ(temperature->fld_Humedad->text(), QStringLiteral("70"));
     EXPECT_EQ(temperature->Fld_Radiacion->text(), QStringLiteral("1000"));
@@ -197,7 +199,9 @@ TEST_F(ProjectWindow, resetGivesTheDefaultsOfANewProject)
     // Not part of the reset.
     EXPECT_EQ(Rocio1, 4.5);
     EXPECT_EQ(Fichero_Proyecto, QStringLiteral("/tmp/obra.CLI"));
-    EXPECT_EQ(w.powerPage->Fld_ti->text(), QStringLiteral("40"));
+    // The measured temperatures of the last project are cleared with it.
+    EXPECT_TRUE(w.powerPage->Fld_ti->text().isEmpty());
+    EXPECT_FALSE(w.powerPage->MyFrame4_4_1->isHidden());
 }
 
 TEST_F(ProjectWindow, resetInTheUnitedStatesEdition)
@@ -211,8 +215,12 @@ TEST_F(ProjectWindow, resetInTheUnitedStatesEdition)
     EXPECT_EQ(w.temperaturePage->Lst_Tipo_Temperatura->currentIndex(), 1);
     EXPECT_TRUE(w.temperaturePage->Chk_Temperatura[1]->isChecked());
     EXPECT_EQ(w.temperaturePage->fld_td_max_Fahrenheit->text(), QStringLiteral("95"));
-    EXPECT_TRUE(w.temperaturePage->fld_td_min_Fahrenheit->text().isEmpty());
+    EXPECT_EQ(w.temperaturePage->fld_td_min_Fahrenheit->text(), QStringLiteral("50"));
     EXPECT_EQ(w.temperaturePage->fld_td_min->text(), QStringLiteral("10"));
+    // The fields on show are those of the chosen scale.
+    EXPECT_TRUE(w.temperaturePage->fld_td_max->isHidden());
+    EXPECT_FALSE(w.temperaturePage->fld_td_max_Fahrenheit->isHidden());
+    EXPECT_EQ(w.temperaturePage->Fld_h_Pies->text(), QStringLiteral("3"));
 }
 
 TEST_F(ProjectWindow, damagedLogoCostsOneBoxAndTheResetCompletes)
