@@ -1,5 +1,6 @@
 #include "inputs/field_check.h"
 
+#include "common/failure.h"
 #include "common/number_text.h"
 #include "common/texts.h"
 
@@ -23,6 +24,26 @@ bool countsAsNumber(const QString &text)
     bool ok = false;
     QLocale::c().toDouble(trimmed, &ok);
     return ok;
+}
+
+std::optional<double> numberIn(const QString &text)
+{
+    if (!countsAsNumber(text))
+        return std::nullopt;
+    try {
+        return leadingNumber(text);
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+}
+
+double valueOf(const QString &text)
+{
+    try {
+        return leadingNumber(text);
+    } catch (const Failure &) {
+        return 0;
+    }
 }
 
 QString wholeText(double value)

@@ -38,6 +38,12 @@ QString tableText(int number);
 // one written with "." as the decimal point (pasted values). Blank text is no number.
 bool countsAsNumber(const QString &text);
 
+// The value of a text that counts as a number (read with "." as the only decimal point,
+// stopping at the first character that cannot continue it); none for any other text.
+std::optional<double> numberIn(const QString &text);
+// The value of a text, 0 for one that is no number (a partner's text).
+double valueOf(const QString &text);
+
 // A whole number as plain digits, "-" before a negative value ("-0" never appears).
 QString wholeText(double value);
 

@@ -14,21 +14,13 @@ FieldCheck knownPowerCheck(const QString &text)
     FieldCheck result;
     if (Quitar_Espacios(text).isEmpty())
         return result;
-    bool number = countsAsNumber(text);
-    double value = 0;
-    if (number) {
-        try {
-            value = leadingNumber(text);
-        } catch (const Failure &) {
-            number = false;
-        }
-    }
+    const std::optional<double> number = numberIn(text);
     if (!number) {
         result.notices.append({Cargar_Texto(69), Cargar_Texto(62)});
         result.pageForward = true;
         result.text = QString();
         result.focusBack = true;
-    } else if (value > 20000) {
+    } else if (*number > 20000) {
         result.pageForward = true;
         result.notices.append({tableText(1058), Cargar_Texto(62)});
         result.text = QStringLiteral("20000");
@@ -48,19 +40,12 @@ FieldCheck simultaneityCheck(const QString &text)
         result.text = QStringLiteral("80");
         result.focusBack = true;
     };
-    bool number = countsAsNumber(value);
-    double coefficient = 0;
-    if (number) {
-        try {
-            coefficient = roundHalfEven(leadingNumber(value));
-        } catch (const Failure &) {
-            number = false;
-        }
-    }
+    const std::optional<double> number = numberIn(value);
     if (!number) {
         reject(tableText(184));
         return result;
     }
+    const double coefficient = roundHalfEven(*number);
     if (coefficient < 0 || coefficient > 100) {
         reject(tableText(16001));
         return result;

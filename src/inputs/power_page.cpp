@@ -234,7 +234,7 @@ void PowerPage::attachBehaviour()
             [this](int row) { fpSpread_MaterialDisipaPotencia_DblClick(row); });
 
     // The picture of the data-logger set-up under the note, and its small toolbar.
-    Image_Armario = picture(MyFrame4_4, QStringLiteral("Image_Armario"), 200, 5800, 3000, 2250);
+    Image_Armario = picture(MyFrame4_4, QStringLiteral("Image_Armario"), 200, 5750, 2600, 1950);
     const QPixmap setUp(ProgramPaths::resolve(QStringLiteral("\\bmp\\algo2_v2.jpg")));
     if (!setUp.isNull()) {
         Image_Armario->setPixmap(setUp);
@@ -245,7 +245,7 @@ void PowerPage::attachBehaviour()
     ActiveBar22->setObjectName(QStringLiteral("ActiveBar22"));
     QAction *info = ActiveBar22->addAction(style()->standardIcon(QStyle::SP_MessageBoxInformation), QString());
     info->setObjectName(QStringLiteral("tInfo"));
-    place(ActiveBar22, 200 + 3000 + 100, 5800, 600, 600);
+    place(ActiveBar22, 200 + 2600 + 100, 5750, 600, 600);
     connect(ActiveBar22, &QToolBar::actionTriggered, this, [this] { Image_Armario_DblClick(); });
 }
 
@@ -285,11 +285,12 @@ void PowerPage::fld_pd_conocida_GotFocus()
     }
     // The known power is not edited while another method is chosen.
     if (Frm_Principal_NewDesign *w = mainWindow())
-        QTimer::singleShot(0, w, [w] {
-            if (QWidget *bar = w->ActiveBar2->band(QStringLiteral("tbStandard")))
+        QTimer::singleShot(0, w, [w, field = fld_pd_conocida] {
+            QWidget *bar = w->ActiveBar2->band(QStringLiteral("tbStandard"));
+            if (bar && bar->focusPolicy() != Qt::NoFocus)
                 bar->setFocus(Qt::OtherFocusReason);
             else
-                w->setFocus(Qt::OtherFocusReason);
+                field->clearFocus();
         });
 }
 

@@ -103,11 +103,7 @@ std::optional<QString> voltageOfPosition(int position)
 
 bool frequencyShown(const QString &voltage)
 {
-    try {
-        return leadingNumber(voltage) > 48;
-    } catch (const Failure &) {
-        return true;
-    }
+    return valueOf(voltage) > 48;
 }
 
 FieldCheck currentCheck(const QString &text)
@@ -115,20 +111,13 @@ FieldCheck currentCheck(const QString &text)
     FieldCheck result;
     if (Quitar_Espacios(text).isEmpty())
         return result;
-    const bool number = countsAsNumber(text);
-    double value = 0;
-    if (number) {
-        try {
-            value = leadingNumber(text);
-        } catch (const Failure &) {
-        }
-    }
+    const std::optional<double> number = numberIn(text);
     if (!number) {
         result.notices.append({Cargar_Texto(69), Cargar_Texto(62)});
         result.pageForward = true;
         result.text = QStringLiteral("200");
         result.focusBack = true;
-    } else if (value < 0) {
+    } else if (*number < 0) {
         result.notices.append({Cargar_Texto(69), Cargar_Texto(62)});
         result.text = QStringLiteral("200");
     }

@@ -14,18 +14,6 @@ namespace {
 constexpr double lowestMetres = -3000;
 constexpr double highestMetres = 6000;
 
-// The value of a text that counts as a number; nullopt otherwise.
-std::optional<double> numberOf(const QString &text)
-{
-    if (!countsAsNumber(text))
-        return std::nullopt;
-    try {
-        return leadingNumber(text);
-    } catch (const Failure &) {
-        return std::nullopt;
-    }
-}
-
 void reject(FieldCheck &result, const QString &message, const QString &fallback)
 {
     result.notices.append({message, Cargar_Texto(62)});
@@ -53,7 +41,7 @@ HumidityCheck humidityCheck(const QString &text, const QString &teMin)
         result.text = QStringLiteral("70");
         return result;
     }
-    const std::optional<double> value = numberOf(text);
+    const std::optional<double> value = numberIn(text);
     const int message = !value ? 3033 : (*value < 0 || *value > 100) ? 3032 : 0;
     if (message != 0) {
         result.notices.append({tableText(message), QString()});
@@ -62,7 +50,7 @@ HumidityCheck humidityCheck(const QString &text, const QString &teMin)
         result.focusBack = true;
         return result;
     }
-    const std::optional<double> minimum = numberOf(teMin);
+    const std::optional<double> minimum = numberIn(teMin);
     const double outside = minimum.value_or(0);
     result.setsDewPoints = outside >= 2 && outside <= 50;
     return result;
@@ -70,13 +58,13 @@ HumidityCheck humidityCheck(const QString &text, const QString &teMin)
 
 QString feetText(const QString &metres)
 {
-    const std::optional<double> value = numberOf(metres);
+    const std::optional<double> value = numberIn(metres);
     return value ? wholeText(roundHalfEven(Metros_a_Pies(*value))) : QString();
 }
 
 QString metresText(const QString &feet)
 {
-    const std::optional<double> value = numberOf(feet);
+    const std::optional<double> value = numberIn(feet);
     return value ? wholeText(roundHalfEven(Pies_a_Metros(*value))) : QString();
 }
 
@@ -85,7 +73,7 @@ FieldCheck altitudeCheck(const QString &text)
     FieldCheck result;
     if (Quitar_Espacios(text).isEmpty())
         return result;
-    const std::optional<double> value = numberOf(text);
+    const std::optional<double> value = numberIn(text);
     if (!value)
         reject(result, Cargar_Texto(69), QStringLiteral("1"));
     else if (*value < lowestMetres)
@@ -101,7 +89,7 @@ FieldCheck feetCheck(const QString &text)
     FieldCheck result;
     if (Quitar_Espacios(text).isEmpty())
         return result;
-    const std::optional<double> value = numberOf(text);
+    const std::optional<double> value = numberIn(text);
     if (!value)
         reject(result, Cargar_Texto(69), QStringLiteral("1"));
     else if (*value < Metros_a_Pies(lowestMetres))
@@ -133,7 +121,7 @@ FieldCheck radiationCheck(const QString &text)
     FieldCheck result;
     if (Quitar_Espacios(text).isEmpty())
         return result;
-    const std::optional<double> value = numberOf(text);
+    const std::optional<double> value = numberIn(text);
     if (!value)
         reject(result, Cargar_Texto(69), QStringLiteral("1"));
     else if (*value > 1400)

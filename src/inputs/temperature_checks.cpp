@@ -90,15 +90,10 @@ QString controlName(TemperatureField field)
 
 QString twinText(TemperatureField field, const QString &text)
 {
-    if (!countsAsNumber(text))
+    const std::optional<double> value = numberIn(text);
+    if (!value)
         return QString();
-    double value = 0;
-    try {
-        value = leadingNumber(text);
-    } catch (const Failure &) {
-        return QString();
-    }
-    const double converted = isFahrenheit(field) ? Fahrenheit_a_Celsius(value) : Celsius_a_Fahrenheit(value);
+    const double converted = isFahrenheit(field) ? Fahrenheit_a_Celsius(*value) : Celsius_a_Fahrenheit(*value);
     return wholeText(roundHalfEven(converted));
 }
 
@@ -122,15 +117,7 @@ FieldCheck temperatureLeaveCheck(TemperatureField field, const QString &text, co
         return result;
     }
 
-    double value = 0;
-    bool number = countsAsNumber(text);
-    if (number) {
-        try {
-            value = std::floor(leadingNumber(text));
-        } catch (const Failure &) {
-            number = false;
-        }
-    }
+    const std::optional<double> number = numberIn(text);
     if (!number) {
         reject(Cargar_Texto(69));
         // The highest outside temperature keeps its page as it is.
@@ -138,6 +125,7 @@ FieldCheck temperatureLeaveCheck(TemperatureField field, const QString &text, co
         result.pointerReset = isOutsideMaximum(field);
         return result;
     }
+    const double value = std::floor(*number);
     QString current = wholeText(value);
     result.text = current;
 
@@ -147,12 +135,7 @@ FieldCheck temperatureLeaveCheck(TemperatureField field, const QString &text, co
     }
 
     if (!partner.trimmed().isEmpty()) {
-        double other = 0;
-        try {
-            other = leadingNumber(partner);
-        } catch (const Failure &) {
-            other = 0;
-        }
+        const double other = valueOf(partner);
         const double maximum = rule.isMaximum ? value : other;
         const double minimum = rule.isMaximum ? other : value;
         if (maximum < minimum) {
@@ -171,7 +154,7 @@ FieldCheck temperatureLeaveCheck(TemperatureField field, const QString &text, co
         result.text = current;
         result.focusBack = true;
     };
-    auto currentValue = [&] { return current.trimmed().isEmpty() ? 0.0 : leadingNumber(current); };
+    auto currentValue = [&] { return valueOf(current); };
     if (isOutsideMaximum(field)) {
         if (value > inScale(field, 55))
             question(1068);
@@ -201,19 +184,12 @@ FieldCheck measuredTemperatureCheck(MeasuredField field, const QString &text, co
         result.text = QString();
         result.focusBack = true;
     };
-    double value = 0;
-    bool number = countsAsNumber(trimmed);
-    if (number) {
-        try {
-            value = std::floor(leadingNumber(trimmed));
-        } catch (const Failure &) {
-            number = false;
-        }
-    }
+    const std::optional<double> number = numberIn(trimmed);
     if (!number) {
         reject(Cargar_Texto(69), errorTitle);
         return result;
     }
+    const double value = std::floor(*number);
     result.text = wholeText(value);
     // The range that text 3000 states.
     if (value < -40 || value > 90) {
@@ -222,11 +198,7 @@ FieldCheck measuredTemperatureCheck(MeasuredField field, const QString &text, co
     }
     const QString otherText = other.trimmed();
     if (!otherText.isEmpty()) {
-        double otherValue = 0;
-        try {
-            otherValue = leadingNumber(otherText);
-        } catch (const Failure &) {
-        }
+        const double otherValue = valueOf(otherText);
         const double inside = field == MeasuredField::Fld_ti ? value : otherValue;
         const double outside = field == MeasuredField::Fld_te ? value : otherValue;
         if (outside > inside) {
@@ -236,12 +208,7 @@ FieldCheck measuredTemperatureCheck(MeasuredField field, const QString &text, co
     }
     const QString site = teMax.trimmed();
     if (field == MeasuredField::Fld_te && !site.isEmpty()) {
-        double siteValue = 0;
-        try {
-            siteValue = leadingNumber(site);
-        } catch (const Failure &) {
-        }
-        if (value > siteValue) {
+        if (value > valueOf(site)) {
             const QString warning = tableText(3454) + QStringLiteral("(") + *result.text + QStringLiteral(" ºC)")
                 + QStringLiteral(" > ") + tableText(26) + QStringLiteral("(") + site + QStringLiteral(" ºC)");
             reject(warning, tableText(3452));

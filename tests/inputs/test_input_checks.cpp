@@ -89,7 +89,6 @@ struct TemperatureCase
 
 TEST_F(InputChecks, temperatureLeaveChecks)
 {
-    const QString q1068 = text(1068), q1062 = text(1062), q4014 = text(4014);
     const TemperatureCase cases[] = {
         // Outside maximum: range, the question above 55, order against the minimum.
         {TF::te_max, "80", "", true, {true}, "80", "176", {1068}, {}, false, false},
@@ -149,11 +148,13 @@ TEST_F(InputChecks, temperatureLeaveChecks)
         const FieldCheck check = temperatureLeaveCheck(c.field, QLatin1String(c.typed), QLatin1String(c.partner),
                                                        c.indoor, answers.ask());
         EXPECT_EQ(check.text.has_value(), c.text != nullptr);
-        if (c.text && check.text)
+        if (c.text && check.text) {
             EXPECT_EQ(*check.text, QLatin1String(c.text));
+        }
         EXPECT_EQ(check.twin.has_value(), c.twin != nullptr);
-        if (c.twin && check.twin)
+        if (c.twin && check.twin) {
             EXPECT_EQ(*check.twin, QLatin1String(c.twin));
+        }
         QStringList expectedQuestions;
         for (int warning : c.questions) {
             const QString warningText = isFahrenheit(c.field) && warning == 1068 ? fahrenheitText(1068) : text(warning);
@@ -161,12 +162,12 @@ TEST_F(InputChecks, temperatureLeaveChecks)
         }
         EXPECT_EQ(answers.asked, expectedQuestions);
         EXPECT_EQ(noticeTexts(check), c.notice.isEmpty() ? QStringList() : QStringList{c.notice});
-        if (!check.notices.isEmpty())
+        if (!check.notices.isEmpty()) {
             EXPECT_EQ(check.notices.first().title, text(62));
+        }
         EXPECT_EQ(check.pageForward, c.pageForward);
         EXPECT_EQ(check.focusBack, c.focusBack);
     }
-    (void)q1068; (void)q1062; (void)q4014;
 }
 
 TEST_F(InputChecks, outsideMaximumResetsThePointerExceptOnRangeAndOrder)
@@ -248,8 +249,9 @@ TEST_F(InputChecks, measuredTemperatures)
         EXPECT_EQ(*check.text, QLatin1String(c.text));
         EXPECT_EQ(noticeTexts(check), c.notice.isEmpty() ? QStringList() : QStringList{c.notice});
         EXPECT_EQ(check.focusBack, !c.notice.isEmpty());
-        if (c.notice == site)
+        if (c.notice == site) {
             EXPECT_EQ(check.notices.first().title, text(3452));
+        }
     }
     EXPECT_TRUE(text(3000).contains(QStringLiteral("-40")));
     EXPECT_TRUE(text(3000).contains(QStringLiteral("90")));
@@ -305,11 +307,13 @@ TEST_F(InputChecks, altitudeAndFeet)
         SCOPED_TRACE(c.typed);
         const FieldCheck check = c.feet ? feetCheck(QLatin1String(c.typed)) : altitudeCheck(QLatin1String(c.typed));
         EXPECT_EQ(check.text.has_value(), c.text != nullptr);
-        if (c.text && check.text)
+        if (c.text && check.text) {
             EXPECT_EQ(*check.text, QLatin1String(c.text));
+        }
         EXPECT_EQ(check.twin.has_value() && !check.twin->isEmpty(), c.twin != nullptr);
-        if (c.twin && check.twin)
+        if (c.twin && check.twin) {
             EXPECT_EQ(*check.twin, QLatin1String(c.twin));
+        }
         EXPECT_EQ(noticeTexts(check), c.notice.isEmpty() ? QStringList() : QStringList{c.notice});
     }
     EXPECT_TRUE(feetHigh.endsWith(QStringLiteral("19685 ft")));
@@ -392,10 +396,12 @@ TEST_F(InputChecks, installationViewOverNodeKindAndHeavyDuty)
         EXPECT_EQ(view.colourSource, c.colours);
         EXPECT_EQ(view.relayout, c.relayout);
         EXPECT_EQ(view.mapFrame.has_value(), c.relayout);
-        if (view.mapFrame)
+        if (view.mapFrame) {
             EXPECT_EQ(*view.mapFrame, !c.indoor);
-        if (view.indoorTool)
+        }
+        if (view.indoorTool) {
             EXPECT_EQ(*view.indoorTool, c.indoor);
+        }
     }
 }
 
@@ -572,7 +578,8 @@ TEST_F(InputChecks, dataloggerButtons)
         const QStringList texts = prompts.texts();
         EXPECT_EQ(texts.contains(text(9631)), c.message9631);
         EXPECT_EQ(texts.size(), (c.message9631 || c.fails) ? 1 : 0);
-        if (c.fails)
+        if (c.fails) {
             EXPECT_TRUE(texts.first().contains(QStringLiteral("Pb_Usb_Click")));
+        }
     }
 }

@@ -1,7 +1,7 @@
 // The input pages on the main window, offscreen: typing and leaving fields, the twins, the
 // temperature scale, the installation type, the units, the supply and the power methods.
 #include "../support/print_qt.h"
-#include "../support/program_folder.h"
+#include "../support/main_window_fixture.h"
 #include "common/catalogue.h"
 #include "common/ini_file.h"
 #include "common/program_paths.h"
@@ -37,39 +37,18 @@ using Kind = ScriptedPrompts::Kind;
 
 namespace {
 
-class InputPages : public ::testing::Test
+class InputPages : public MainWindowTest
 {
 protected:
     void SetUp() override
     {
-        Texts::clear();
-        Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
-        IniFile::setAnsiCodePage("windows-1252");
-        ProgramPaths::setProgramFolder(folder.path());
-        Settings::setStorageFile(settingsDir.filePath(QStringLiteral("settings.ini")));
-        Fichero_Proyecto.clear();
+        MainWindowTest::SetUp();
         Numero_Armarios = 0;
     }
     void TearDown() override
     {
-        window.reset();
-        Catalogue::releaseConnections();
-        Settings::setStorageFile(QString());
-        ProgramPaths::setProgramFolder(QString());
-        Idioma = 0;
+        MainWindowTest::TearDown();
         Numero_Armarios = 0;
-    }
-    Frm_Principal_NewDesign &start(int language = 0)
-    {
-        window = std::make_unique<Frm_Principal_NewDesign>();
-        window->Form_Load(QString());
-        Idioma = language;
-        if (language != 0)
-            Inicializar_Proyecto_Nuevo();
-        window->show();
-        QApplication::processEvents();
-        prompts.clear();
-        return *window;
     }
     // Types a text key by key, as the keyboard would.
     static void type(QLineEdit *field, const QString &keys)
@@ -97,12 +76,6 @@ protected:
         QApplication::processEvents();
     }
 
-    ProgramFolder folder;
-    QTemporaryDir settingsDir;
-    QTemporaryDir work;
-    ScriptedPrompts prompts;
-    ScopedPrompts scope{prompts};
-    std::unique_ptr<Frm_Principal_NewDesign> window;
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 // Save and Open through the window's controls, the chooser, the logo and the family tiles.
 #include "project_test_support.h"
 #include "../support/print_qt.h"
-#include "../support/program_folder.h"
+#include "../support/main_window_fixture.h"
 
 #include "common/catalogue.h"
 #include "common/program_paths.h"
@@ -53,37 +53,14 @@ using Kind = ScriptedPrompts::Kind;
 
 namespace {
 
-class ProjectWindow : public ::testing::Test
+class ProjectWindow : public MainWindowTest
 {
 protected:
     void SetUp() override
     {
-        Texts::clear();
-        Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
-        IniFile::setAnsiCodePage("windows-1252");
-        ProgramPaths::setProgramFolder(folder.path());
-        Settings::setStorageFile(settingsDir.filePath(QStringLiteral("settings.ini")));
+        MainWindowTest::SetUp();
         Error_Fichero_Mostrado.clear();
-        Fichero_Proyecto.clear();
         Tipo_Proyecto = 0;
-    }
-    void TearDown() override
-    {
-        window.reset();
-        Catalogue::releaseConnections();
-        Settings::setStorageFile(QString());
-        ProgramPaths::setProgramFolder(QString());
-        Idioma = 0;
-    }
-    Frm_Principal_NewDesign &start()
-    {
-        window = std::make_unique<Frm_Principal_NewDesign>();
-        window->Form_Load(QString());
-        Idioma = 0; // the program folder has no eco.ini
-        window->show();
-        QApplication::processEvents();
-        prompts.clear();
-        return *window;
     }
     QAction *tool(const char *band, const char *name) const
     {
@@ -95,12 +72,6 @@ protected:
                              reference, window->enclosurePage->fpSpread_Armarios, 0, QStringLiteral("SF"));
     }
 
-    ProgramFolder folder;
-    QTemporaryDir settingsDir;
-    QTemporaryDir work;
-    ScriptedPrompts prompts;
-    ScopedPrompts scope{prompts};
-    std::unique_ptr<Frm_Principal_NewDesign> window;
 };
 
 } // namespace
