@@ -316,3 +316,30 @@ TEST_F(InputPages, pagesAsTheUserSeesThem)
         w.grab().save(QString::fromLocal8Bit(folderForShots) + QStringLiteral("/page%1.png").arg(tab));
     }
 }
+
+TEST_F(InputPages, enterInAMeasuredTemperatureMovesToTheNextFieldOnce)
+{
+    Frm_Principal_NewDesign &w = start();
+    PowerPage *p = w.powerPage;
+    p->chk_desconocida2->setChecked(true);
+    w.Pb_Tab_Principal_Click(3);
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    p->Fld_ti->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(p->Fld_ti->hasFocus());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(p->Fld_ti, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(p->Fld_ti, &release);
+    QApplication::processEvents();
+    EXPECT_TRUE(p->Fld_te->hasFocus());
+    // Elsewhere Enter only is discarded.
+    w.Pb_Tab_Principal_Click(2);
+    w.temperaturePage->fld_Humedad->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QApplication::sendEvent(w.temperaturePage->fld_Humedad, &press);
+    QApplication::sendEvent(w.temperaturePage->fld_Humedad, &release);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.temperaturePage->fld_Humedad->hasFocus());
+}
