@@ -442,7 +442,9 @@ QJsonObject sheetObject(const Sheet &s)
     o.insert(QLatin1String("font"), fontObject(s.defaultFont()));
     o.insert(QLatin1String("rowHeight"), s.defaultRowHeight());
     o.insert(QLatin1String("columnWidth"), s.defaultColumnWidth());
-    QJsonObject widths, heights;
+    // Objects with many keys are collected first and made once: inserting each key into a
+    // growing object costs time in proportion to its size.
+    QVariantMap widths, heights;
     QJsonArray hiddenRows, hiddenColumns;
     for (int c = 1; c <= s.columnCount(); ++c) {
         if (s.columnWidth(c) != s.defaultColumnWidth())
@@ -456,11 +458,11 @@ QJsonObject sheetObject(const Sheet &s)
         if (s.isRowHidden(r))
             hiddenRows.append(QString::number(r));
     }
-    o.insert(QLatin1String("columnWidths"), widths);
-    o.insert(QLatin1String("rowHeights"), heights);
+    o.insert(QLatin1String("columnWidths"), QJsonObject::fromVariantMap(widths));
+    o.insert(QLatin1String("rowHeights"), QJsonObject::fromVariantMap(heights));
     o.insert(QLatin1String("hiddenRows"), hiddenRows);
     o.insert(QLatin1String("hiddenColumns"), hiddenColumns);
-    QJsonObject cells;
+    QVariantMap cells;
     for (const auto &[at, cell] : s.cellsInOrder()) {
         Cell plain = *cell;
         if (plain.type == CellType::Picture && plain.pictureId != 0)
@@ -469,7 +471,7 @@ QJsonObject sheetObject(const Sheet &s)
         if (!co.isEmpty() || cell->type == CellType::Picture)
             cells.insert(columnName(at.second) + QString::number(at.first), co);
     }
-    o.insert(QLatin1String("cells"), cells);
+    o.insert(QLatin1String("cells"), QJsonObject::fromVariantMap(cells));
     QJsonArray spans;
     for (const Block &b : s.spans())
         spans.append(blockText(b));
