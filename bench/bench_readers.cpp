@@ -1,5 +1,6 @@
 // The readers' bounds: refusing a 50 MB project file, and saving and loading a sheet of
-// 15,640 filled cells (920 rows, C1:S920).
+// 15,640 filled cells (920 rows, C1:S920) and of half as many, to show both grow
+// in proportion to the cells.
 #include "common/ini_file.h"
 #include "report/sheet_file.h"
 #include "report/workbook.h"
@@ -68,7 +69,7 @@ static void saveFilledSheet(benchmark::State &state)
         benchmark::DoNotOptimize(saveSheetFile(grid, path));
     state.counters["cells"] = double(grid.sheet().cellsInOrder().size());
 }
-BENCHMARK(saveFilledSheet)->Arg(920)->Arg(3680)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveFilledSheet)->Arg(460)->Arg(920)->Unit(benchmark::kMillisecond);
 
 static void loadFilledSheet(benchmark::State &state)
 {
@@ -76,7 +77,7 @@ static void loadFilledSheet(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("lleno.json"));
     {
         Workbook filled;
-        fillSheet(filled);
+        fillSheet(filled, int(state.range(0)));
         saveSheetFile(filled, path);
     }
     for (auto _ : state) {
@@ -86,4 +87,4 @@ static void loadFilledSheet(benchmark::State &state)
         benchmark::DoNotOptimize(grid.sheet().rowCount());
     }
 }
-BENCHMARK(loadFilledSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadFilledSheet)->Arg(460)->Arg(920)->Unit(benchmark::kMillisecond);

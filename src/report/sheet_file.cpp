@@ -433,6 +433,23 @@ QString blockText(const Block &b)
     return a + u':' + columnName(b.col2) + QString::number(b.row2);
 }
 
+struct Member
+{
+    QString key;
+    QJsonValue value;
+};
+
+// An object of many members made in one go: the members in key order, so that each one is
+// added at the end (a key inserted amid the others moves all that follow it).
+QJsonObject objectOf(QList<Member> members)
+{
+    std::sort(members.begin(), members.end(), [](const Member &a, const Member &b) { return a.key < b.key; });
+    QJsonObject object;
+    for (const Member &m : members)
+        object.insert(m.key, m.value);
+    return object;
+}
+
 QJsonObject sheetObject(const Sheet &s)
 {
     QJsonObject o;
@@ -442,36 +459,34 @@ QJsonObject sheetObject(const Sheet &s)
     o.insert(QLatin1String("font"), fontObject(s.defaultFont()));
     o.insert(QLatin1String("rowHeight"), s.defaultRowHeight());
     o.insert(QLatin1String("columnWidth"), s.defaultColumnWidth());
-    // Objects with many keys are collected first and made once: inserting each key into a
-    // growing object costs time in proportion to its size.
-    QVariantMap widths, heights;
+    QList<Member> widths, heights;
     QJsonArray hiddenRows, hiddenColumns;
     for (int c = 1; c <= s.columnCount(); ++c) {
         if (s.columnWidth(c) != s.defaultColumnWidth())
-            widths.insert(columnName(c), s.columnWidth(c));
+            widths.append({columnName(c), s.columnWidth(c)});
         if (s.isColumnHidden(c))
             hiddenColumns.append(columnName(c));
     }
     for (int r = 1; r <= s.rowCount(); ++r) {
         if (s.rowHeight(r) != s.defaultRowHeight())
-            heights.insert(QString::number(r), s.rowHeight(r));
+            heights.append({QString::number(r), s.rowHeight(r)});
         if (s.isRowHidden(r))
             hiddenRows.append(QString::number(r));
     }
-    o.insert(QLatin1String("columnWidths"), QJsonObject::fromVariantMap(widths));
-    o.insert(QLatin1String("rowHeights"), QJsonObject::fromVariantMap(heights));
+    o.insert(QLatin1String("columnWidths"), objectOf(std::move(widths)));
+    o.insert(QLatin1String("rowHeights"), objectOf(std::move(heights)));
     o.insert(QLatin1String("hiddenRows"), hiddenRows);
     o.insert(QLatin1String("hiddenColumns"), hiddenColumns);
-    QVariantMap cells;
+    QList<Member> cells;
     for (const auto &[at, cell] : s.cellsInOrder()) {
         Cell plain = *cell;
         if (plain.type == CellType::Picture && plain.pictureId != 0)
             plain.type = CellType::General;  // the pictures list below restores these
-        const QJsonObject co = cellObject(plain);
+        QJsonObject co = cellObject(plain);
         if (!co.isEmpty() || cell->type == CellType::Picture)
-            cells.insert(columnName(at.second) + QString::number(at.first), co);
+            cells.append({columnName(at.second) + QString::number(at.first), std::move(co)});
     }
-    o.insert(QLatin1String("cells"), QJsonObject::fromVariantMap(cells));
+    o.insert(QLatin1String("cells"), objectOf(std::move(cells)));
     QJsonArray spans;
     for (const Block &b : s.spans())
         spans.append(blockText(b));
