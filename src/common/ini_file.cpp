@@ -50,7 +50,8 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
 }
 
-QString trimmedBlanks(QStringView text)
+// Where a text is without the blanks at both ends: its first and one past its last character.
+std::pair<qsizetype, qsizetype> blankFree(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -58,6 +59,12 @@ QString trimmedBlanks(QStringView text)
         ++begin;
     while (end > begin && isBlank(text.at(end - 1)))
         --end;
+    return {begin, end};
+}
+
+QString trimmedBlanks(QStringView text)
+{
+    const auto [begin, end] = blankFree(text);
     return text.sliced(begin, end - begin).toString();
 }
 
@@ -169,12 +176,7 @@ IniFile::Entry IniFile::keyEntry(QString line)
     Entry entry;
     entry.line = std::move(line);
     const QStringView view(entry.line);
-    qsizetype begin = 0;
-    qsizetype end = view.size();
-    while (begin < end && isBlank(view.at(begin)))
-        ++begin;
-    while (end > begin && isBlank(view.at(end - 1)))
-        --end;
+    const auto [begin, end] = blankFree(view);
     if (begin == end || view.at(begin) == u';')
         return entry;
     const qsizetype equals = view.sliced(begin, end - begin).indexOf(u'=');
