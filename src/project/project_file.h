@@ -32,7 +32,7 @@ struct ProjectModel
     std::array<Equipo_Potencia, MaxEquipos + 1> Lista_Equipos{};
     qint16 Numero_Equipos = 1;
     ProyectoUSB_Datos ProyectoUSB;
-    qint16 Aparato_Leido = 0;
+    qint16 Aparato_Leido = 0;  // the family read from APARATO, 0 when none
 
     static ProjectModel current();
     void makeCurrent() const;
