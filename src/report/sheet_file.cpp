@@ -318,8 +318,8 @@ Sheet readSheet(const QJsonObject &o, int index)
     const int rowCount = o.value(QLatin1String("rows")).toInt(100);
     const int columnCount = o.value(QLatin1String("columns")).toInt(26);
     if (rowCount < 1 || rowCount > MaxSheetFileRows || columnCount < 1 || columnCount > MaxSheetFileColumns)
-        throw Refusal{QStringLiteral("sheet %1 declares %2 rows and %3 columns, more than the %4 rows and %5 "
-                                     "columns a sheet file may hold")
+        throw Refusal{QStringLiteral("sheet %1 declares %2 rows and %3 columns; a sheet file holds 1 to %4 rows "
+                                     "and 1 to %5 columns")
                           .arg(index).arg(rowCount).arg(columnCount).arg(MaxSheetFileRows).arg(MaxSheetFileColumns)};
     Sheet sheet(rowCount, columnCount);
     sheet.setName(o.value(QLatin1String("name")).toString(QString::number(index)));
