@@ -16,6 +16,7 @@
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/solution_page.h"
 #include "project/armario.h"
+#include "project/company_logo.h"
 #include "project/project_file_window.h"
 #include "project/project_reset_window.h"
 #include "project/project_state.h"
@@ -25,6 +26,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -342,4 +345,42 @@ TEST_F(InputPages, enterInAMeasuredTemperatureMovesToTheNextFieldOnce)
     QApplication::sendEvent(w.temperaturePage->fld_Humedad, &release);
     QApplication::processEvents();
     EXPECT_TRUE(w.temperaturePage->fld_Humedad->hasFocus());
+}
+
+TEST_F(InputPages, logoImportThroughTheButton)
+{
+    Frm_Principal_NewDesign &w = start();
+    ProjectDataPage *d = w.projectDataPage;
+    // Cancelled: nothing changes.
+    prompts.reply(QString());
+    d->MyButton_Importar_Logo_Click();
+    ASSERT_EQ(prompts.count(Kind::OpenFile), 1);
+    EXPECT_EQ(prompts.last().file.title, Cargar_Texto(9302));
+    EXPECT_FALSE(QFileInfo::exists(logoFileToRead()));
+
+    QImage picture(284, 52, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString good = work.filePath(QStringLiteral("logo.bmp"));
+    ASSERT_TRUE(picture.save(good, "BMP"));
+    prompts.reply(good);
+    d->MyButton_Importar_Logo_Click();
+    ASSERT_TRUE(QFileInfo::exists(logoFileToRead()));
+    EXPECT_FALSE(d->picResized->isHidden());
+
+    // A picture that cannot be read leaves the logo file as it was.
+    QFile logo(logoFileToRead());
+    ASSERT_TRUE(logo.open(QIODevice::ReadOnly));
+    const QByteArray before = logo.readAll();
+    logo.close();
+    const QString bad = work.filePath(QStringLiteral("roto.jpg"));
+    QFile broken(bad);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    prompts.clear();
+    prompts.reply(bad);
+    d->MyButton_Importar_Logo_Click();
+    EXPECT_EQ(prompts.count(Kind::Message), 1);
+    ASSERT_TRUE(logo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(logo.readAll(), before);
 }
