@@ -14,6 +14,14 @@ QString tableText(int number)
     return Texts::contains(number) ? Texts::require(number) : QString();
 }
 
+void reject(FieldCheck &result, const QString &message, const QString &fallback, bool pageForward, bool focusBack)
+{
+    result.notices.append({message, Cargar_Texto(62)});
+    result.pageForward = pageForward;
+    result.text = fallback;
+    result.focusBack = focusBack;
+}
+
 bool countsAsNumber(const QString &text)
 {
     const QString trimmed = text.trimmed();

@@ -28,6 +28,11 @@ struct FieldCheck
     bool pointerReset = false;      // set the default mouse pointer
 };
 
+// A rejection: the message titled text 62 "ERROR", the fallback written, and by default the
+// page brought forward and the focus given back.
+void reject(FieldCheck &result, const QString &message, const QString &fallback, bool pageForward = true,
+            bool focusBack = true);
+
 // Asks a Yes/No question; true for Yes.
 using Ask = std::function<bool(const QString &text)>;
 

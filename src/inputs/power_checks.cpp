@@ -15,17 +15,10 @@ FieldCheck knownPowerCheck(const QString &text)
     if (Quitar_Espacios(text).isEmpty())
         return result;
     const std::optional<double> number = numberIn(text);
-    if (!number) {
-        result.notices.append({Cargar_Texto(69), Cargar_Texto(62)});
-        result.pageForward = true;
-        result.text = QString();
-        result.focusBack = true;
-    } else if (*number > 20000) {
-        result.pageForward = true;
-        result.notices.append({tableText(1058), Cargar_Texto(62)});
-        result.text = QStringLiteral("20000");
-        result.focusBack = true;
-    }
+    if (!number)
+        reject(result, Cargar_Texto(69), QString());
+    else if (*number > 20000)
+        reject(result, tableText(1058), QStringLiteral("20000"));
     return result;
 }
 

@@ -22,8 +22,7 @@ FieldCheck dateCheck(const QString &text)
     if (DateTime::isDateText(trimmed) || locale.toDate(trimmed, QLocale::ShortFormat).isValid()
         || locale.toDate(trimmed, QLocale::LongFormat).isValid())
         return result;
-    result.notices.append({Cargar_Texto(69), Cargar_Texto(62)});
-    result.text = QString();
+    reject(result, Cargar_Texto(69), QString(), false, false);
     return result;
 }
 
@@ -112,15 +111,10 @@ FieldCheck currentCheck(const QString &text)
     if (Quitar_Espacios(text).isEmpty())
         return result;
     const std::optional<double> number = numberIn(text);
-    if (!number) {
-        result.notices.append({Cargar_Texto(69), Cargar_Texto(62)});
-        result.pageForward = true;
-        result.text = QStringLiteral("200");
-        result.focusBack = true;
-    } else if (*number < 0) {
-        result.notices.append({Cargar_Texto(69), Cargar_Texto(62)});
-        result.text = QStringLiteral("200");
-    }
+    if (!number)
+        reject(result, Cargar_Texto(69), QStringLiteral("200"));
+    else if (*number < 0)
+        reject(result, Cargar_Texto(69), QStringLiteral("200"), false, false);
     return result;
 }
 

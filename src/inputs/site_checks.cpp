@@ -14,14 +14,6 @@ namespace {
 constexpr double lowestMetres = -3000;
 constexpr double highestMetres = 6000;
 
-void reject(FieldCheck &result, const QString &message, const QString &fallback)
-{
-    result.notices.append({message, Cargar_Texto(62)});
-    result.pageForward = true;
-    result.text = fallback;
-    result.focusBack = true;
-}
-
 // Text 70 or 71 cut before its metre figure, followed by the whole feet of that figure.
 QString feetMessage(int number, const QString &figure, double metres)
 {

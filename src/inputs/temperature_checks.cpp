@@ -102,14 +102,10 @@ FieldCheck temperatureLeaveCheck(TemperatureField field, const QString &text, co
 {
     FieldCheck result;
     const Rule rule = ruleOf(field);
-    const QString errorTitle = Cargar_Texto(62);
     const QString fallback = rejectionValue(field, indoor);
-    auto reject = [&](const QString &message) {
-        result.notices.append({message, errorTitle});
-        result.pageForward = true;
-        result.text = fallback;
+    auto rejectField = [&](const QString &message) {
+        reject(result, message, fallback);
         result.twin = twinText(field, fallback);
-        result.focusBack = true;
     };
 
     if (text.trimmed().isEmpty()) {
@@ -119,7 +115,7 @@ FieldCheck temperatureLeaveCheck(TemperatureField field, const QString &text, co
 
     const std::optional<double> number = numberIn(text);
     if (!number) {
-        reject(Cargar_Texto(69));
+        rejectField(Cargar_Texto(69));
         // The highest outside temperature keeps its page as it is.
         result.pageForward = field != TemperatureField::te_max;
         result.pointerReset = isOutsideMaximum(field);
@@ -130,7 +126,7 @@ FieldCheck temperatureLeaveCheck(TemperatureField field, const QString &text, co
     result.text = current;
 
     if (value < inScale(field, rule.low) || value > inScale(field, rule.high)) {
-        reject(messageText(field, rule.rangeMessage));
+        rejectField(messageText(field, rule.rangeMessage));
         return result;
     }
 
@@ -139,7 +135,7 @@ FieldCheck temperatureLeaveCheck(TemperatureField field, const QString &text, co
         const double maximum = rule.isMaximum ? value : other;
         const double minimum = rule.isMaximum ? other : value;
         if (maximum < minimum) {
-            reject(tableText(rule.orderMessage));
+            rejectField(tableText(rule.orderMessage));
             return result;
         }
     }
@@ -178,22 +174,17 @@ FieldCheck measuredTemperatureCheck(MeasuredField field, const QString &text, co
     result.text = trimmed;
     if (trimmed.isEmpty())
         return result;
-    const QString errorTitle = Cargar_Texto(62);
-    auto reject = [&](const QString &message, const QString &title) {
-        result.notices.append({message, title});
-        result.text = QString();
-        result.focusBack = true;
-    };
+    auto rejectField = [&](const QString &message) { reject(result, message, QString(), false); };
     const std::optional<double> number = numberIn(trimmed);
     if (!number) {
-        reject(Cargar_Texto(69), errorTitle);
+        rejectField(Cargar_Texto(69));
         return result;
     }
     const double value = std::floor(*number);
     result.text = wholeText(value);
     // The range that text 3000 states.
     if (value < -40 || value > 90) {
-        reject(tableText(3000), errorTitle);
+        rejectField(tableText(3000));
         return result;
     }
     const QString otherText = other.trimmed();
@@ -202,7 +193,7 @@ FieldCheck measuredTemperatureCheck(MeasuredField field, const QString &text, co
         const double inside = field == MeasuredField::Fld_ti ? value : otherValue;
         const double outside = field == MeasuredField::Fld_te ? value : otherValue;
         if (outside > inside) {
-            reject(tableText(3408), errorTitle);
+            rejectField(tableText(3408));
             return result;
         }
     }
@@ -211,7 +202,8 @@ FieldCheck measuredTemperatureCheck(MeasuredField field, const QString &text, co
         if (value > valueOf(site)) {
             const QString warning = tableText(3454) + QStringLiteral("(") + *result.text + QStringLiteral(" ºC)")
                 + QStringLiteral(" > ") + tableText(26) + QStringLiteral("(") + site + QStringLiteral(" ºC)");
-            reject(warning, tableText(3452));
+            rejectField(warning);
+            result.notices.last().title = tableText(3452);
             return result;
         }
     }
