@@ -7,7 +7,7 @@
 #include "common/tree_list_widget.h"
 #include "common/version_helpers.h"
 #include "datalogger/workspace/proyecto_usb.h"
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/power_page.h"

@@ -2,6 +2,8 @@
 // Page 2 of the wizard: the enclosure catalogue tree, reference or special size, colour,
 // installation position, the basket of enclosures, the range photo and the drawing.
 #include <QFrame>
+#include <QString>
+#include <QtGlobal>
 #include <array>
 
 class PageFrame;
@@ -14,6 +16,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TreeList;
 
 class EnclosurePage : public QFrame
@@ -21,6 +24,15 @@ class EnclosurePage : public QFrame
     Q_OBJECT
 public:
     explicit EnclosurePage(QWidget *parent = nullptr);
+
+    // Makes `Node` the chosen node and rebuilds the page for it (OldNode is not used).
+    void dxTreeList2_OnChangeNode(QTreeWidgetItem *OldNode, QTreeWidgetItem *Node);
+    // The default range for the installation type and area of the project-data page.
+    void Seleccionar_Armario_Por_Defecto();
+    bool EsArmarioHeavyDutySeleccionado() const;
+    bool EsArmarioSinPintarSeleccionado() const;
+    // The chosen node (any kind); null before the first choice.
+    QTreeWidgetItem *Nodo_Armario_Seleccionado = nullptr;
 
     PageFrame *MyFrame_Armarios = nullptr;       // catalogue tree
     TreeList *dxTreeList2 = nullptr;
@@ -69,3 +81,16 @@ public:
     PageFrame *MyFrame6b = nullptr;              // drawing of the enclosure set
     QGraphicsView *VDPro1 = nullptr;
 };
+
+// Public routines of the enclosure page of the main window. Without a main window they do
+// nothing and answer False or the empty text.
+// The default range for the installation type and area (Chk_TipoProyecto, Chk_AreaInstalacion).
+void Seleccionar_Armario_Por_Defecto();
+// True when the chosen catalogue node is one of the heavy-duty ranges.
+bool EsArmarioHeavyDutySeleccionado();
+// True when the first colour list has the unpainted finish selected; False when it cannot be read.
+bool EsArmarioSinPintarSeleccionado();
+// Makes the staging set Armarios_Nuevos the project's set; -1 also redraws the basket grid.
+void ActualizarVariableGlobalArmarios(qint16 actualizar_cesta);
+// The ARMARIOS_CORRECTION code of the chosen node; empty before any choice.
+QString EncontrarNombreFamiliasArmarios();

@@ -1,7 +1,8 @@
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/enclosure_page.h"
 
 #include "common/texts.h"
 #include "common/tree_list_widget.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 
 #include <QComboBox>
@@ -175,3 +176,44 @@ EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
     VDPro1->setBackgroundBrush(Qt::white);
     place(VDPro1, 25, 330, photoWidth - 75, photoHeight - 50 - 330 - 75);
 }
+
+void EnclosurePage::dxTreeList2_OnChangeNode(QTreeWidgetItem *, QTreeWidgetItem *Node)
+{
+    Nodo_Armario_Seleccionado = Node;
+}
+
+void EnclosurePage::Seleccionar_Armario_Por_Defecto() {}
+
+bool EnclosurePage::EsArmarioHeavyDutySeleccionado() const { return false; }
+
+bool EnclosurePage::EsArmarioSinPintarSeleccionado() const { return false; }
+
+namespace {
+EnclosurePage *mainEnclosurePage()
+{
+    Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
+    return w ? w->enclosurePage : nullptr;
+}
+} // namespace
+
+void Seleccionar_Armario_Por_Defecto()
+{
+    if (EnclosurePage *page = mainEnclosurePage())
+        page->Seleccionar_Armario_Por_Defecto();
+}
+
+bool EsArmarioHeavyDutySeleccionado()
+{
+    EnclosurePage *page = mainEnclosurePage();
+    return page && page->EsArmarioHeavyDutySeleccionado();
+}
+
+bool EsArmarioSinPintarSeleccionado()
+{
+    EnclosurePage *page = mainEnclosurePage();
+    return page && page->EsArmarioSinPintarSeleccionado();
+}
+
+void ActualizarVariableGlobalArmarios(qint16) {}
+
+QString EncontrarNombreFamiliasArmarios() { return QString(); }
