@@ -394,6 +394,12 @@ void EnclosurePage::dxTreeList2_OnChangeNode(QTreeWidgetItem *, QTreeWidgetItem 
     if (!Node)
         return;
     Nodo_Armario_Seleccionado = Node;
+    // A choice made by a caller is the tree's focused node too.
+    if (dxTreeList2->currentItem() != Node) {
+        m_choosingFromCode = true;
+        dxTreeList2->setCurrentItem(Node);
+        m_choosingFromCode = false;
+    }
     // The node the new-project reset chooses loses its mark when another range is chosen.
     QTreeWidgetItem *first = dxTreeList2->topLevelItem(0);
     QTreeWidgetItem *defaultNode = first && first->child(0) && first->child(0)->child(0)
