@@ -393,13 +393,17 @@ void EnclosurePage::dxTreeList2_OnChangeNode(QTreeWidgetItem *, QTreeWidgetItem 
 {
     if (!Node)
         return;
+    QTreeWidgetItem *previous = Nodo_Armario_Seleccionado;
     Nodo_Armario_Seleccionado = Node;
     // A choice made by a caller is the tree's focused node too.
-    if (dxTreeList2->currentItem() != Node) {
+    const auto focus = [this](QTreeWidgetItem *node) {
+        if (dxTreeList2->currentItem() == node)
+            return;
         m_choosingFromCode = true;
-        dxTreeList2->setCurrentItem(Node);
+        dxTreeList2->setCurrentItem(node);
         m_choosingFromCode = false;
-    }
+    };
+    focus(Node);
     // The node the new-project reset chooses loses its mark when another range is chosen.
     QTreeWidgetItem *first = dxTreeList2->topLevelItem(0);
     QTreeWidgetItem *defaultNode = first && first->child(0) && first->child(0)->child(0)
@@ -423,9 +427,16 @@ void EnclosurePage::dxTreeList2_OnChangeNode(QTreeWidgetItem *, QTreeWidgetItem 
         MyFrame5->setGeometry(MyFrame1->geometry());
         Pix2->hide();
     } else if (kind == QLatin1String("ARMARIO")) {
-        // Everything is read first: a failed read leaves the previous range shown.
-        const RangeChoice choice = readRangeChoice(EnclosureCatalogue(Ruta_Base_Datos()),
-                                                   nodeText(dxTreeList2, Node, "ID_ENCLOSURE"));
+        // Everything is read first: a failed read leaves the previous range and its node.
+        RangeChoice choice;
+        try {
+            choice = readRangeChoice(EnclosureCatalogue(Ruta_Base_Datos()), nodeText(dxTreeList2, Node, "ID_ENCLOSURE"));
+        } catch (...) {
+            Nodo_Armario_Seleccionado = previous;
+            focus(previous);
+            colourTreeNodes();
+            throw;
+        }
         applyRangeChoice(choice);
     }
     MyFrame1_b->setGeometry(MyFrame1->x(), MyFrame1->y() + MyFrame1->height() + 100 / 15, MyFrame1->width(),
