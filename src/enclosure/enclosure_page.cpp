@@ -233,6 +233,17 @@ QString nodeText(const TreeList *tree, const QTreeWidgetItem *node, const char *
 const QColor nodeGrey(98, 100, 105);
 const QColor chosenGrey(159, 160, 164);
 
+// Runs a step; a failure shows its text alone and the next step follows.
+void stepOf(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (...) {
+        Prompts::instance().message(currentFailure().description(), QString(), Prompts::Icon::None,
+                                    Prompts::Buttons::Ok);
+    }
+}
+
 // Selects an entry of a list from code; the position it already shows raises nothing.
 void selectIndex(QComboBox *list, int index)
 {
@@ -454,22 +465,10 @@ void EnclosurePage::applyRangeChoice(const RangeChoice &choice)
     rangeId = choice.rangeId;
     Rs_Gama_Armarios = choice.enclosures;
 
+    fillDimensionList(Lst_Alto1, Lst_Alto1_Pulgadas, choice.heights);
+    fillDimensionList(Lst_Ancho1, Lst_Ancho1_Pulgadas, choice.widths);
+    fillDimensionList(Lst_Profundo1, Lst_Profundo1_Pulgadas, choice.depths);
     Actualizando_Listas = -1;
-    const QChar separator = localeDecimalSeparator().at(0);
-    const std::tuple<QComboBox *, QComboBox *, const QStringList *> lists[] = {
-        {Lst_Alto1, Lst_Alto1_Pulgadas, &choice.heights},
-        {Lst_Ancho1, Lst_Ancho1_Pulgadas, &choice.widths},
-        {Lst_Profundo1, Lst_Profundo1_Pulgadas, &choice.depths}};
-    for (const auto &[millimetres, inches, values] : lists) {
-        millimetres->clear();
-        inches->clear();
-        for (const QString &value : *values) {
-            millimetres->addItem(value);
-            inches->addItem(inchText(leadingNumber(value), separator));
-        }
-        millimetres->setCurrentIndex(-1);
-        inches->setCurrentIndex(-1);
-    }
     Lst_Referencia->clear();
     for (const RangeEnclosure &enclosure : choice.enclosures)
         Lst_Referencia->addItem(enclosure.referencia);
@@ -517,14 +516,6 @@ void EnclosurePage::showMaterialControls()
 
 void EnclosurePage::Seleccionar_Armario_Por_Defecto()
 {
-    const auto stepOf = [](const std::function<void()> &step) {
-        try {
-            step();
-        } catch (...) {
-            Prompts::instance().message(currentFailure().description(), QString(), Prompts::Icon::None,
-                                        Prompts::Buttons::Ok);
-        }
-    };
     const bool indoor = isIndoor();
     const bool privateArea = !indoor && !isPublicArea();
     const QString target = defaultRangeId(indoor, !privateArea);
@@ -592,6 +583,23 @@ void EnclosurePage::inchListsFollow()
         inches->setPalette(millimetres->palette());
 }
 
+void EnclosurePage::fillDimensionList(QComboBox *millimetres, QComboBox *inches, const QStringList &values)
+{
+    // A refilled list has no selection, and filling it runs no handler.
+    const qint16 updating = Actualizando_Listas;
+    Actualizando_Listas = -1;
+    const QChar separator = localeDecimalSeparator().at(0);
+    millimetres->clear();
+    inches->clear();
+    for (const QString &value : values) {
+        millimetres->addItem(value);
+        inches->addItem(inchText(leadingNumber(value), separator));
+    }
+    millimetres->setCurrentIndex(-1);
+    inches->setCurrentIndex(-1);
+    Actualizando_Listas = updating;
+}
+
 void EnclosurePage::selectListText(QComboBox *list, const QString &text)
 {
     selectIndex(list, list->findText(text));
@@ -600,19 +608,8 @@ void EnclosurePage::selectListText(QComboBox *list, const QString &text)
 void EnclosurePage::RellenarDimensionesArmarios()
 {
     const EnclosureCatalogue catalogue(Ruta_Base_Datos());
-    const QChar separator = localeDecimalSeparator().at(0);
-    const auto refill = [&](QComboBox *millimetres, QComboBox *inches, const QStringList &values) {
-        const qint16 updating = Actualizando_Listas;
-        Actualizando_Listas = -1;
-        millimetres->clear();
-        inches->clear();
-        for (const QString &value : values) {
-            millimetres->addItem(value);
-            inches->addItem(inchText(leadingNumber(value), separator));
-        }
-        millimetres->setCurrentIndex(-1);
-        inches->setCurrentIndex(-1);
-        Actualizando_Listas = updating;
+    const auto refill = [this](QComboBox *millimetres, QComboBox *inches, const QStringList &values) {
+        fillDimensionList(millimetres, inches, values);
     };
     // The value a list stands for: its first entry while none is selected.
     const auto valueOf = [](const QComboBox *list) {
@@ -698,59 +695,45 @@ void EnclosurePage::RellenarListasAltoAnchoProfundo()
     Actualizando_Listas = 0;
 }
 
-void EnclosurePage::Lst_Alto1_Click()
+void EnclosurePage::dimensionListClick(EnclosureList clicked)
 {
     if (Actualizando_Listas == -1)
         return;
-    const DimensionFlags flags = flagsAfterClick(EnclosureList::Alto);
+    const DimensionFlags flags = flagsAfterClick(clicked);
     Alto_Elegido = flags.alto, Ancho_Elegido = flags.ancho, Profundo_Elegido = flags.profundo;
     RellenarDimensionesArmarios();
     RellenarListasAltoAnchoProfundo();
+    // The list clicked keeps its entry; the other two show the chosen reference's values.
+    const std::tuple<EnclosureList, QComboBox *, QComboBox *, QLineEdit *> lists[] = {
+        {EnclosureList::Alto, Lst_Alto1, Lst_Alto1_Pulgadas, fld_alto1},
+        {EnclosureList::Ancho, Lst_Ancho1, Lst_Ancho1_Pulgadas, fld_ancho1},
+        {EnclosureList::Profundo, Lst_Profundo1, Lst_Profundo1_Pulgadas, fld_profundo1}};
     Actualizando_Listas = -1;
-    selectIndex(Lst_Alto1_Pulgadas, Lst_Alto1->currentIndex());
+    for (const auto &[list, millimetres, inches, chosen] : lists) {
+        if (list != clicked)
+            selectListText(millimetres, chosen->text());
+        selectIndex(inches, millimetres->currentIndex());
+    }
     inchListsFollow();
-    selectListText(Lst_Ancho1, fld_ancho1->text());
-    selectListText(Lst_Profundo1, fld_profundo1->text());
-    selectIndex(Lst_Ancho1_Pulgadas, Lst_Ancho1->currentIndex());
-    selectIndex(Lst_Profundo1_Pulgadas, Lst_Profundo1->currentIndex());
     Actualizando_Listas = 0;
-    CargarFotoArmario(nodeText(dxTreeList2, Nodo_Armario_Seleccionado, "FOTO"));
+    // The photo can depend on the height.
+    if (clicked == EnclosureList::Alto)
+        CargarFotoArmario(nodeText(dxTreeList2, Nodo_Armario_Seleccionado, "FOTO"));
+}
+
+void EnclosurePage::Lst_Alto1_Click()
+{
+    dimensionListClick(EnclosureList::Alto);
 }
 
 void EnclosurePage::Lst_Ancho1_Click()
 {
-    if (Actualizando_Listas == -1)
-        return;
-    const DimensionFlags flags = flagsAfterClick(EnclosureList::Ancho);
-    Alto_Elegido = flags.alto, Ancho_Elegido = flags.ancho, Profundo_Elegido = flags.profundo;
-    RellenarDimensionesArmarios();
-    RellenarListasAltoAnchoProfundo();
-    Actualizando_Listas = -1;
-    selectIndex(Lst_Ancho1_Pulgadas, Lst_Ancho1->currentIndex());
-    inchListsFollow();
-    selectListText(Lst_Alto1, fld_alto1->text());
-    selectListText(Lst_Profundo1, fld_profundo1->text());
-    selectIndex(Lst_Alto1_Pulgadas, Lst_Alto1->currentIndex());
-    selectIndex(Lst_Profundo1_Pulgadas, Lst_Profundo1->currentIndex());
-    Actualizando_Listas = 0;
+    dimensionListClick(EnclosureList::Ancho);
 }
 
 void EnclosurePage::Lst_Profundo1_Click()
 {
-    if (Actualizando_Listas == -1)
-        return;
-    const DimensionFlags flags = flagsAfterClick(EnclosureList::Profundo);
-    Alto_Elegido = flags.alto, Ancho_Elegido = flags.ancho, Profundo_Elegido = flags.profundo;
-    RellenarDimensionesArmarios();
-    RellenarListasAltoAnchoProfundo();
-    Actualizando_Listas = -1;
-    selectIndex(Lst_Profundo1_Pulgadas, Lst_Profundo1->currentIndex());
-    inchListsFollow();
-    selectListText(Lst_Alto1, fld_alto1->text());
-    selectListText(Lst_Ancho1, fld_ancho1->text());
-    selectIndex(Lst_Alto1_Pulgadas, Lst_Alto1->currentIndex());
-    selectIndex(Lst_Ancho1_Pulgadas, Lst_Ancho1->currentIndex());
-    Actualizando_Listas = 0;
+    dimensionListClick(EnclosureList::Profundo);
 }
 
 void EnclosurePage::Lst_Referencia_Click()
@@ -946,14 +929,6 @@ void EnclosurePage::Pb_Eliminar_Click()
     const QList<QTableWidgetSelectionRange> ranges = fpSpread_Armarios->selectedRanges();
     if (ranges.isEmpty())
         return;
-    const auto stepOf = [](const std::function<void()> &step) {
-        try {
-            step();
-        } catch (...) {
-            Prompts::instance().message(currentFailure().description(), QString(), Prompts::Icon::None,
-                                        Prompts::Buttons::Ok);
-        }
-    };
     const QTableWidgetSelectionRange block = ranges.first();
     fpSpread_Armarios->setFocus();
     const int row = block.topRow() + 1; // grid rows count from 1 below the header

@@ -132,9 +132,11 @@ private:
     // Runs a handler of a control's signal: a failure is shown in one box, never thrown on.
     void guarded(const QString &procedure, const std::function<void()> &handler);
     void applyRangeChoice(const RangeChoice &choice);
+    void dimensionListClick(EnclosureList clicked);
     void colourTreeNodes();
     void showMaterialControls();
     void inchListsFollow();
+    void fillDimensionList(QComboBox *millimetres, QComboBox *inches, const QStringList &values);
     void selectListText(QComboBox *list, const QString &text);
     void leaveSizeField(QLineEdit *field);
     void setStatusText(const QString &text);
