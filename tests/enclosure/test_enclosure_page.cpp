@@ -205,6 +205,7 @@ TEST_F(EnclosurePageTest, theDefaultRangeFollowsTheInstallation)
     page->Lst_Alto1->setCurrentIndex(1);
     EXPECT_EQ(page->Pix2->property("tag").toString(), QStringLiteral("ZHD-ANTIPOSTING-2M.JPG"));
     EXPECT_FALSE(page->Pix2->pixmap().isNull());
+    window->grab().save(QStringLiteral("/tmp/vetrisol_enclosure_outdoor.png"));
     // The next range's photo follows the height its own first reference has.
     choose(2001);
     EXPECT_EQ(page->Lst_Alto1->currentText(), QString()) << "no enclosures";
@@ -313,6 +314,7 @@ TEST_F(EnclosurePageTest, specialSizesAreCheckedOnLeavingAndOnAdding)
     EXPECT_EQ(Armarios[0].ALTO, 1200);
     EXPECT_EQ(Armarios[0].MATERIAL, QStringLiteral("STEEL SHEET"));
     EXPECT_TRUE(Armarios[0].REFERENCIA.isEmpty());
+    window->grab().save(QStringLiteral("/tmp/vetrisol_enclosure_special.png"));
 }
 
 TEST_F(EnclosurePageTest, twoJoinableEnclosuresFillTheGridAndDeleteRemovesOne)
@@ -336,6 +338,21 @@ TEST_F(EnclosurePageTest, twoJoinableEnclosuresFillTheGridAndDeleteRemovesOne)
     EXPECT_EQ(Numero_Armarios, 1);
     EXPECT_EQ(grid->rowCount(), 1);
     EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join(u'|'));
+
+    // The results window's staging set of one larger enclosure replaces the set.
+    EXPECT_EQ(EncontrarNombreFamiliasArmarios(), QStringLiteral("SF"));
+    page->Pb_Anadir->click();
+    page->Pb_Anadir->click();
+    ASSERT_EQ(Numero_Armarios, 3);
+    Armarios_Nuevos[0] = Armarios[0];
+    Armarios_Nuevos[0].REFERENCIA = QStringLiteral("SF200.080.050");
+    Armarios_Nuevos[0].ALTO = 2000;
+    Numero_Armarios_Nuevos = 1;
+    ActualizarVariableGlobalArmarios(-1);
+    EXPECT_EQ(Numero_Armarios, 1);
+    EXPECT_EQ(Armarios[1].REFERENCIA, QStringLiteral("SF180.060.040")) << "slots past the set keep their contents";
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("SF200.080.050"));
 }
 
 TEST_F(EnclosurePageTest, materialColourAndPositionHandlers)
