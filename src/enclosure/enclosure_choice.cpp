@@ -2,6 +2,7 @@
 
 #include "common/catalogue.h"
 #include "common/failure.h"
+#include "common/input_helpers.h"
 #include "common/number_text.h"
 #include "common/texts.h"
 #include "common/units.h"
@@ -165,7 +166,7 @@ QString millimetreText(double inches)
 
 bool millimetreKeyAccepted(const QString &, int keyAscii)
 {
-    return keyAscii == 8 || keyAscii == 9 || (keyAscii >= '0' && keyAscii <= '9');
+    return keyAscii == 9 || Filtrar_Tecla(qint16(keyAscii), QStringLiteral("0123456789"), -1) != 0;
 }
 
 bool inchKeyAccepted(const QString &text, int keyAscii)

@@ -839,8 +839,8 @@ bool EnclosurePage::eventFilter(QObject *watched, QEvent *event)
         case QEvent::KeyPress: {
             const auto *key = static_cast<QKeyEvent *>(event);
             const int ascii = keyAsciiCode(*key);
-            if (ascii > 0 && ascii != 13 && !(inches ? inchKeyAccepted(size->text(), ascii)
-                                                      : millimetreKeyAccepted(size->text(), ascii)))
+            // Control keys (Enter, the editing shortcuts) pass; a pasted text is checked on leaving.
+            if (ascii >= 32 && !(inches ? inchKeyAccepted(size->text(), ascii) : millimetreKeyAccepted(size->text(), ascii)))
                 return true;
             break;
         }
