@@ -14,7 +14,7 @@
 #include "inputs/temperature_checks.h"
 #include "inputs/temperature_page.h"
 #include "mainwindow/command_bar_widget.h"
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/pending_subsystems.h"

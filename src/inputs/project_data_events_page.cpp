@@ -12,7 +12,7 @@
 #include "inputs/project_data_rules.h"
 #include "inputs/temperature_page.h"
 #include "mainwindow/command_bar_widget.h"
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/pending_subsystems.h"
@@ -48,7 +48,7 @@ std::optional<QString> currentEnclosureKind()
     if (!w || !w->enclosurePage || !w->enclosurePage->dxTreeList2)
         return std::nullopt;
     TreeList *tree = w->enclosurePage->dxTreeList2;
-    QTreeWidgetItem *node = tree->focusedNode();
+    QTreeWidgetItem *node = w->enclosurePage->Nodo_Armario_Seleccionado;
     if (!node)
         return std::nullopt;
     return tree->value(node, QStringLiteral("TIPO")).toString();

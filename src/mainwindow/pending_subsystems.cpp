@@ -12,17 +12,10 @@ void Configurar_Scripts_Navegador() {}
 // Completed by the page validation of the thermal balance.
 void Validar_Pagina_y_Cambiar(int, int) {}
 
+// Completed by the thermal balance.
+void PonerFotosyTexto(int) {}
 // Completed by the report viewer.
 void selectDataloggerReportPage() {}
-
-// Completed by the enclosure page.
-void Seleccionar_Armario_Por_Defecto() {}
-
-bool EsArmarioHeavyDutySeleccionado()
-{
-    // Until the enclosure page lands its tree has no current node, and no node is heavy duty.
-    return false;
-}
 
 // Completed by the dissipated-power estimation.
 void dxtreelist1_OnEditing(QTreeWidgetItem *, qint16 &allow, TreeList *, const QString &)

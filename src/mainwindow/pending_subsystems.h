@@ -1,7 +1,7 @@
 #pragma once
-#include <QtGlobal>
 // Calls into work that is not built yet. Each function is the one place its caller reaches
 // that work; its body stays empty until the work named beside it lands.
+#include <QtGlobal>
 
 
 // Ambient inputs: the embedded map browser's set-up at start-up.
@@ -12,19 +12,18 @@ void Configurar_Scripts_Navegador();
 // Until it lands every move is accepted as it is.
 void Validar_Pagina_y_Cambiar(int leftTab, int enteredTab);
 
+// Thermal balance: PonerFotosyTexto, the photo and description of a page; for page 1 the
+// enclosure page's range photo Pix2 becomes the page photo and Pix2 is hidden.
+void PonerFotosyTexto(int page);
+
 // Report viewer: shows its data-logger page (its tab 7).
 void selectDataloggerReportPage();
 
-class QTreeWidgetItem;
-class TreeList;
 class QColor;
 class QFont;
 class QString;
-
-// Enclosure page: focuses and loads the default enclosure family of the installation type
-// and area; and whether the enclosure tree's current node is a heavy-duty range.
-void Seleccionar_Armario_Por_Defecto();
-bool EsArmarioHeavyDutySeleccionado();
+class QTreeWidgetItem;
+class TreeList;
 
 // Dissipated-power estimation: the equipment tree's editing permission (nothing may be
 // edited until it lands), its cell painting, its totals and the search of a node.

@@ -11,7 +11,7 @@
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
 #include "inputs/temperature_page.h"
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/solution_page.h"
