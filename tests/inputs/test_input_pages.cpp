@@ -12,6 +12,7 @@
 #include "inputs/project_data_page.h"
 #include "inputs/temperature_page.h"
 #include "enclosure/enclosure_page.h"
+#include "mainwindow/command_bar_widget.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/solution_page.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -313,7 +315,7 @@ TEST_F(InputPages, pagesAsTheUserSeesThem)
     w.projectDataPage->Chk_TipoProyecto[1]->setChecked(true);
     w.temperaturePage->Chk_Temperatura[1]->setChecked(true);
     w.powerPage->chk_desconocida2->setChecked(true);
-    for (int tab : {0, 2, 3}) {
+    for (int tab : {0, 1, 2, 3}) {
         w.Pb_Tab_Principal_Click(tab);
         QApplication::processEvents();
         w.grab().save(QString::fromLocal8Bit(folderForShots) + QStringLiteral("/page%1.png").arg(tab));
@@ -383,4 +385,30 @@ TEST_F(InputPages, logoImportThroughTheButton)
     EXPECT_EQ(prompts.count(Kind::Message), 1);
     ASSERT_TRUE(logo.open(QIODevice::ReadOnly));
     EXPECT_EQ(logo.readAll(), before);
+}
+
+TEST_F(InputPages, installationTypeWithACatalogueRange)
+{
+    Frm_Principal_NewDesign &w = start();
+    ProjectDataPage *d = w.projectDataPage;
+    EnclosurePage *e = w.enclosurePage;
+    QAction *indoorTool = w.ActiveBar2->tool(QStringLiteral("tbStandard"), QStringLiteral("tVista1"));
+    QAction *outdoorTool = w.ActiveBar2->tool(QStringLiteral("tbStandard"), QStringLiteral("tVista2"));
+    ASSERT_NE(e->Nodo_Armario_Seleccionado, nullptr);
+
+    d->Chk_TipoProyecto[1]->setChecked(true);
+    EXPECT_TRUE(outdoorTool->isVisible());
+    EXPECT_FALSE(indoorTool->isVisible());
+    EXPECT_FALSE(w.temperaturePage->MyFrame3_3->isHidden());
+    EXPECT_FALSE(e->MyFrame1_b->isHidden());
+    // The material controls follow whether the range is a heavy-duty one.
+    EXPECT_EQ(e->Fld_Material_Outdoor->isHidden(), !EsArmarioHeavyDutySeleccionado());
+    EXPECT_EQ(e->fld_material->isHidden(), EsArmarioHeavyDutySeleccionado());
+
+    d->Chk_TipoProyecto[0]->setChecked(true);
+    EXPECT_TRUE(indoorTool->isVisible());
+    EXPECT_FALSE(outdoorTool->isVisible());
+    EXPECT_FALSE(e->fld_material->isHidden());
+    EXPECT_TRUE(e->Fld_Material_Outdoor->isHidden());
+    EXPECT_TRUE(w.temperaturePage->MyFrame3_3->isHidden());
 }
