@@ -16,7 +16,6 @@
 #include <QTimer>
 
 namespace {
-constexpr const char *attachedProperty = "vetrisolInputField";
 // Set while a mirror is written, so that the mirrored field is not written back.
 bool mirroring = false;
 
@@ -44,7 +43,6 @@ InputField::InputField(QLineEdit *field, const QString &allowed)
     : QObject(field), m_field(field), m_allowed(allowed)
 {
     helpText = [field] { return InputFields::registeredHelpText(field); };
-    field->setProperty(attachedProperty, QVariant::fromValue(static_cast<QObject *>(this)));
     field->setMouseTracking(true);
     field->installEventFilter(this);
 }
@@ -52,11 +50,6 @@ InputField::InputField(QLineEdit *field, const QString &allowed)
 QLineEdit *InputField::field() const
 {
     return m_field;
-}
-
-InputField *InputField::of(const QLineEdit *field)
-{
-    return field ? qobject_cast<InputField *>(field->property(attachedProperty).value<QObject *>()) : nullptr;
 }
 
 bool InputField::eventFilter(QObject *watched, QEvent *event)
@@ -115,12 +108,6 @@ bool InputField::eventFilter(QObject *watched, QEvent *event)
 }
 
 namespace InputFields {
-
-void setText(QLineEdit *field, const QString &text)
-{
-    if (field)
-        field->setText(text);
-}
 
 void setMirror(QLineEdit *twin, const QString &text)
 {

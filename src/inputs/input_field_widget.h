@@ -33,9 +33,6 @@ public:
     // A key released in the field (its key code).
     std::function<void(int key)> onKeyUp;
 
-    // The InputField attached to a field (null when none).
-    static InputField *of(const QLineEdit *field);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -46,8 +43,6 @@ private:
 
 namespace InputFields {
 
-// Writes a text into a field as code does; a twin linked to it follows.
-void setText(QLineEdit *field, const QString &text);
 // Writes a twin as the mirror of a check: the field it mirrors is not written back.
 void setMirror(QLineEdit *twin, const QString &text);
 

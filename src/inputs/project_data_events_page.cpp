@@ -176,7 +176,7 @@ void ProjectDataPage::Chk_TipoProyecto_Click(int)
     if (view.scaleHelp)
         temperature->Image_Temperature->raise();
     // The default replaces what was typed; its twin follows.
-    InputFields::setText(temperature->fld_td_max, view.tdMax);
+    temperature->fld_td_max->setText(view.tdMax);
     if (!view.relayout)
         return;
 
