@@ -2,11 +2,10 @@
 
 #include "common/texts.h"
 #include "common/tree_list_widget.h"
+#include "enclosure/drawing_view.h"
 #include "mainwindow/page_parts_widget.h"
 
 #include <QComboBox>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,8 +169,7 @@ EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
     Pix2 = picture(MyFrame6, QStringLiteral("Pix2"), (photoWidth - side) / 2, 330, side, side);
     Pix2->setScaledContents(true);
     MyFrame6b = frame(MyFrame_Armarios2, QStringLiteral("MyFrame6b"), -1, photoLeft, 100 + photoHeight + 50, photoWidth, photoHeight - 50);
-    VDPro1 = new QGraphicsView(new QGraphicsScene(MyFrame6b), MyFrame6b);
+    VDPro1 = new DrawingView(MyFrame6b);
     VDPro1->setObjectName(QStringLiteral("VDPro1"));
-    VDPro1->setBackgroundBrush(Qt::white);
     place(VDPro1, 25, 330, photoWidth - 75, photoHeight - 50 - 330 - 75);
 }

@@ -4,10 +4,10 @@
 #include <QFrame>
 #include <array>
 
+class DrawingView;
 class PageFrame;
 class PictureTile;
 class QComboBox;
-class QGraphicsView;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -67,5 +67,5 @@ public:
     PageFrame *MyFrame6 = nullptr;               // range photo
     QLabel *Pix2 = nullptr;
     PageFrame *MyFrame6b = nullptr;              // drawing of the enclosure set
-    QGraphicsView *VDPro1 = nullptr;
+    DrawingView *VDPro1 = nullptr;
 };
