@@ -115,22 +115,16 @@ DimensionGeometry dimensionGeometry(const LinearDimension &d, const DimensionSty
 Drawing::Drawing(QObject *parent) : QObject(parent)
 {
     m_layers.append(DrawingLayer{Layer0});
-    resetPalette();
-}
-
-Drawing::~Drawing() = default;
-
-void Drawing::resetPalette()
-{
     m_palette = defaultPalette();
     m_background = DrawingColour::of(Qt::white);
 }
+
+Drawing::~Drawing() = default;
 
 void Drawing::clear()
 {
     m_layers.clear();
     m_layers.append(DrawingLayer{Layer0});
-    resetPalette();
     m_styles.clear();
     m_blocks.clear();
     m_entities.clear();

@@ -128,7 +128,8 @@ public:
     explicit Drawing(QObject *parent = nullptr);
     ~Drawing() override;
 
-    // An empty drawing with only the layer "0", the default palette and no styles or blocks.
+    // An empty drawing with only the layer "0" and no styles or blocks; the palette and the
+    // background stay as they are.
     void clear();
 
     // Layers. layer() gives none for an unknown name; names compare without regard to case.
@@ -179,8 +180,6 @@ signals:
     void redrawRequested();
 
 private:
-    void resetPalette();
-
     QList<DrawingLayer> m_layers;
     QHash<int, QColor> m_palette;
     DrawingColour m_background;

@@ -1,6 +1,7 @@
 // The drawing on screen: the enclosure page's VDPro1, the rendered colours, zoom and pan,
 // printing and saving as a picture.
 #include "../support/print_qt.h"
+#include "enclosure_test_support.h"
 
 #include "common/program_paths.h"
 #include "common/scripted_prompts.h"
@@ -21,16 +22,9 @@
 
 #include <vector>
 
-namespace {
+using EnclosureTest::enclosure;
 
-Armario enclosure(double alto, double ancho, double profundo)
-{
-    Armario a;
-    a.ALTO = alto;
-    a.ANCHO = ancho;
-    a.PROFUNDO = profundo;
-    return a;
-}
+namespace {
 
 // Where a drawing point lands in an image rendered by renderImage.
 QPoint pixelOf(const DrawingView &view, const QSize &size, QPointF p)

@@ -1,6 +1,7 @@
 // The drawing of the enclosure set and the units as entity lists, the colours, the block file
 // and its fallback, and the dimension texts.
 #include "../support/print_qt.h"
+#include "enclosure_test_support.h"
 
 #include "common/program_paths.h"
 #include "common/scripted_prompts.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+using EnclosureTest::enclosure;
 
 namespace {
 
@@ -46,15 +49,6 @@ QStringList describe(const Drawing &d)
             entity);
     }
     return lines;
-}
-
-Armario enclosure(double alto, double ancho, double profundo)
-{
-    Armario a;
-    a.ALTO = alto;
-    a.ANCHO = ancho;
-    a.PROFUNDO = profundo;
-    return a;
 }
 
 const QString BlockName = QStringLiteral("enclosure_h1400_w800");
@@ -171,6 +165,8 @@ TEST_F(EnclosureDrawing, emptySetClearsAndChangesNothingElse)
         EXPECT_FALSE(drawing.isShown());
         EXPECT_EQ(zooms, 0);
         EXPECT_EQ(drawing.layers().size(), 1);
+        EXPECT_EQ(drawing.backgroundColour(), QColor(246, 246, 246));
+        EXPECT_EQ(drawing.paletteEntry(249), QColor(200, 100, 50));
     }
 }
 
