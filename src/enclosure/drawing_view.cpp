@@ -33,7 +33,7 @@ QRectF toScene(const QRectF &r)
     return QRectF(QPointF(r.left(), -r.bottom()), QSizeF(r.width(), r.height())).normalized();
 }
 
-QPen cosmeticPen(const QColor &colour, int width = 1)
+QPen cosmeticPen(const QColor &colour, double width = 1)
 {
     QPen pen(colour, width);
     pen.setCosmetic(true);
@@ -89,11 +89,12 @@ private:
             }
             (shape.filled ? areas : lines).addPath(path);
         }
+        // A little heavier than the other lines, so that light shades still read on their ground.
         const QColor c = colour(DrawingColour(), insert.layer);
         if (!areas.isEmpty())
-            m_scene.addPath(t.map(areas), cosmeticPen(c), QBrush(c));
+            m_scene.addPath(t.map(areas), cosmeticPen(c, 1.5), QBrush(c));
         if (!lines.isEmpty())
-            m_scene.addPath(t.map(lines), cosmeticPen(c));
+            m_scene.addPath(t.map(lines), cosmeticPen(c, 1.5));
     }
 
     void add(const DrawingRectangle &r)

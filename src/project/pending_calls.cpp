@@ -1,9 +1,5 @@
 #include "project/pending_calls.h"
 
-// Completed by the catalogue tree loader.
-void loadEnclosureCatalogueTree(TreeList *) {}
-// Completed by the enclosure page (node change of the catalogue tree).
-void handOverEnclosureRange(QTreeWidgetItem *, QTreeWidgetItem *) {}
 // Completed by the dissipated-power estimation.
 void loadEquipmentTree(TreeList *) {}
 void refreshEquipmentListFromTree(TreeList *) {}

@@ -9,7 +9,7 @@
 #include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_drawing.h"
 #include "mainwindow/command_bar_widget.h"
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/power_page.h"

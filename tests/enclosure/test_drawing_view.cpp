@@ -8,7 +8,7 @@
 #include "common/texts.h"
 #include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_drawing.h"
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/enclosure_page.h"
 
 #include <QApplication>
 #include <QFileInfo>
