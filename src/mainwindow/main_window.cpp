@@ -37,6 +37,7 @@
 #include "project/project_reset_window.h"
 #include "project/project_state.h"
 #include "report/report_state.h"
+#include "selection/cooling/air_conditioner_inputs_page.h"
 
 #include <QAction>
 #include <QApplication>
@@ -172,6 +173,7 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
 
     Settings::setMessageHandler([](const QString &text) { Prompts::instance().message(text, QString()); });
     registerProjectResetAfterOpenError();
+    installAirConditionerInputs(*this);
     layoutPanels();
 }
 

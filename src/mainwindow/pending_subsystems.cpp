@@ -54,3 +54,13 @@ bool isFrmUsbLoaded()
 void unloadFrmUsb() {}
 
 void showFrmUsbInfo(const QString &) {}
+
+FitCounts pendingAirConditionerFit(const QString &, qint16, std::span<Armario>) { return FitCounts(); }
+void pendingAirConditionerAlternatives(const AlternativesRequest &) {}
+void pendingSetValidacionPaginas() {}
+qint16 pendingNumeroClimatizadoresFijado() { return 0; }
+qint32 &pendingNumeroClimatizadoresUsuario()
+{
+    static qint32 usuario = -1;
+    return usuario;
+}

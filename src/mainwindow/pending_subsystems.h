@@ -1,6 +1,8 @@
 #pragma once
 // Calls into work that is not built yet. Each function is the one place its caller reaches
 // that work; its body stays empty until the work named beside it lands.
+#include "selection/cooling/air_conditioner_host.h"
+
 #include <QtGlobal>
 
 
@@ -45,3 +47,17 @@ void showFrmUsbDialog();
 bool isFrmUsbLoaded();
 void unloadFrmUsb();
 void showFrmUsbInfo(const QString &picture);
+
+// Air-conditioner selection's neighbours, until they land.
+// Mounting fit: CalculosSiEntraPorMedidas for one air conditioner. Until it lands nothing is
+// counted as fitting (all six counts 0).
+FitCounts pendingAirConditionerFit(const QString &mounting, qint16 numero, std::span<Armario> armarios);
+// Alternatives panel: CargarValores_En_Panel_Medidas_Soluciones_Frm_Resultados. Empty until it lands.
+void pendingAirConditionerAlternatives(const AlternativesRequest &request);
+// Solution page's checks: Validacion_Paginas = "SI" after the selection's own page switch.
+// Empty until they land.
+void pendingSetValidacionPaginas();
+// Numero_Climatizadores_Fijado and Numero_Climatizadores_Usuario of the results window: no number
+// is fixed until it lands (0 and -1).
+qint16 pendingNumeroClimatizadoresFijado();
+qint32 &pendingNumeroClimatizadoresUsuario();

@@ -1,0 +1,11 @@
+#pragma once
+// The main window's side of the air-conditioner selection: its choices read from the pages,
+// and the page switch after a refusal.
+#include "selection/cooling/air_conditioner_selection.h"
+
+class Frm_Principal_NewDesign;
+
+AirConditionerOptions readAirConditionerOptions(const Frm_Principal_NewDesign &window);
+
+// Makes the selection read the window's choices at each call and go back to its solution page.
+void installAirConditionerInputs(Frm_Principal_NewDesign &window);
