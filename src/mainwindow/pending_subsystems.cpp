@@ -9,3 +9,7 @@ void Validar_Pagina_y_Cambiar(int, int) {}
 
 // Completed by the report viewer.
 void selectDataloggerReportPage() {}
+
+// Completed by the enclosure page (catalogue tree and colour lists).
+bool isHeavyDutyEnclosureSelected() { return false; }
+bool isUnpaintedEnclosureSelected() { return false; }
