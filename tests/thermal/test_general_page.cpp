@@ -12,10 +12,9 @@
 #include "results_panels_fake.h"
 #include "../support/locale_guard.h"
 #include "../support/print_qt.h"
+#include "../support/text_table.h"
 
 #include <gtest/gtest.h>
-#include <QFile>
-#include <QTemporaryDir>
 #include <functional>
 #include <vector>
 
@@ -410,21 +409,10 @@ TEST_F(GeneralPage, heatingPowersOnTheFreeStandingEnclosure)
 
 TEST_F(GeneralPage, missingDirectTextFailsOnlyItsStep)
 {
-    Texts::clear();
-    ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv")));
     page().setStaticText(46, 14, QStringLiteral("before"));
     // A table without 7054 ("m²"): the surface cell and Text8 keep their texts.
     QTemporaryDir dir;
-    QFile table(dir.filePath(QStringLiteral("t.tsv")));
-    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
-    QFile source(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    for (const QByteArray &line : source.readAll().split('\n'))
-        if (!line.startsWith("7054\t"))
-            table.write(line + '\n');
-    table.close();
-    Texts::clear();
-    ASSERT_TRUE(Texts::loadTable(table.fileName()));
+    ASSERT_TRUE(loadTableWithout(dir, "SP", {7054}));
     panels.texts["Text8"] = QStringLiteral("old");
     header();
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 2);
