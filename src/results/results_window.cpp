@@ -3,6 +3,7 @@
 #include "common/window_embedding_widget.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -101,7 +102,8 @@ frm_resultados::frm_resultados(QWidget *parent) : QWidget(parent)
         member->setReadOnly(true);
         member->setFrameShape(QFrame::NoFrame);
         member->setLineWrapMode(QPlainTextEdit::NoWrap);
-        member->setMinimumHeight(member->fontMetrics().lineSpacing() * lines + 12);
+        member->setMinimumHeight(member->fontMetrics().lineSpacing() * (lines + 1) + 16);
+        member->setMinimumWidth(0);
         in->addBox(member);
         m_boxes.insert(member->objectName(), member);
     };
@@ -116,25 +118,28 @@ frm_resultados::frm_resultados(QWidget *parent) : QWidget(parent)
         m_boxes.insert(member->objectName(), member);
     };
 
-    // The project header: three panels side by side.
+    // The project header: project and enclosure side by side, the climate and supply below.
     auto *header = new QHBoxLayout;
     header->setSpacing(8);
     multiLine(fld_projecto2, "fld_projecto2", addFrame(Fld_projecto1, "Fld_projecto1"), 5);
-    multiLine(fld_temperatura2, "fld_temperatura2", addFrame(Fld_Temperatura1, "Fld_Temperatura1"), 8);
     multiLine(fld_armario2, "fld_armario2", addFrame(Fld_Armario1, "Fld_Armario1"), 6);
-    for (ResultsFrame *f : {Fld_projecto1, Fld_Temperatura1, Fld_Armario1})
-        header->addWidget(f, 1);
+    header->addWidget(Fld_projecto1, 1);
+    header->addWidget(Fld_Armario1, 1);
     column->addLayout(header);
+    multiLine(fld_temperatura2, "fld_temperatura2", addFrame(Fld_Temperatura1, "Fld_Temperatura1"), 8);
+    column->addWidget(Fld_Temperatura1);
 
-    // Surface and powers: one row of four value panels.
-    auto *powers = new QHBoxLayout;
+    // Surface and powers: two rows of two value panels.
+    auto *powers = new QGridLayout;
     powers->setSpacing(8);
     oneLine(Text8, "Text8", addFrame(Text7, "Text7"));
     oneLine(Text10, "Text10", addFrame(Text9, "Text9"));
     oneLine(Text12, "Text12", addFrame(Text11, "Text11"));
     oneLine(Text14, "Text14", addFrame(Text13, "Text13"));
-    for (ResultsFrame *f : {Text7, Text9, Text11, Text13})
-        powers->addWidget(f, 1);
+    powers->addWidget(Text7, 0, 0);
+    powers->addWidget(Text9, 0, 1);
+    powers->addWidget(Text11, 1, 0);
+    powers->addWidget(Text13, 1, 1);
     column->addLayout(powers);
 
     addFrame(Fld_Temperatura, "Fld_Temperatura");
