@@ -76,6 +76,17 @@ TEST_F(ReportCaptions, generalAndPowerPagesInSpanishAndEnglish)
         EXPECT_EQ(page1().cell(4, 3)->font.name, QString());
     }
     EXPECT_EQ(page1().text(8, 3), QStringLiteral("Customer Name"));
+
+    // Every edition has every caption of both pages.
+    for (const char *edition : {"SP", "EN", "FR", "DE", "IT", "RU"}) {
+        load(edition);
+        if (QLatin1String(edition) == QLatin1String("EN"))
+            ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/USA.tsv")));
+        poner_mensajes_excel(grids, 0, CaptionInputs{false, 1});
+        EXPECT_TRUE(prompts.texts().isEmpty()) << edition;
+        EXPECT_TRUE(page1().text(43, 3).contains(QStringLiteral("(ft"))) << edition;
+        EXPECT_EQ(page1().text(4, 3), Cargar_Texto(9927)) << edition;
+    }
 }
 
 TEST_F(ReportCaptions, heaterArgumentLeavesBothSheetsAsTheyWere)

@@ -12,6 +12,7 @@
 #include "thermal/calculation_results.h"
 #include "thermal/thermal_balance_window.h"
 #include "../support/print_qt.h"
+#include "report/sheet_view.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -140,5 +141,10 @@ TEST_F(ResultsWindow, balanceOfTheMainWindowFillsThePanelsAndPageOne)
     if (const QByteArray shot = qgetenv("VETRISOL_SCREENSHOT"); !shot.isEmpty()) {
         results->resize(1200, 800);
         results->grab().save(QString::fromLocal8Bit(shot));
+        frm_ver *viewer = frm_ver::instance();
+        viewer->resize(1200, 1000);
+        viewer->show();
+        QApplication::processEvents();
+        viewer->fpSpread1->grab().save(QString::fromLocal8Bit(shot) + QStringLiteral(".page1.png"));
     }
 }
