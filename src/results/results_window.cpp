@@ -184,8 +184,12 @@ void frm_resultados::Form_Resize()
         return;
     m_inResize = true;
     if (QWidget *main = mainWindow()) {
-        if (auto *container = main->findChild<QWidget *>(QStringLiteral("Picture_Resultados")))
-            dockForm(this, container, true);
+        if (auto *container = main->findChild<QWidget *>(QStringLiteral("Picture_Resultados"))) {
+            if (parentWidget() != container)
+                dockForm(this, container, true);
+            else
+                posDockForm(this, container, true);
+        }
     }
     m_inResize = false;
 }

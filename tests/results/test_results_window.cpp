@@ -138,6 +138,11 @@ TEST_F(ResultsWindow, balanceOfTheMainWindowFillsThePanelsAndPageOne)
     main->calculo_pa_calefactoras_Caso_Humedad_Relativa_Alta();
     EXPECT_NEAR(Potencia_Autoconveccion, 164.934, 1e-9);
 
+    // Shown, it docks into the results page's container.
+    results->show();
+    EXPECT_EQ(results->parentWidget(), main->Picture_Resultados);
+    EXPECT_TRUE(results->isVisibleTo(main->Picture_Resultados));
+
     if (const QByteArray shot = qgetenv("VETRISOL_SCREENSHOT"); !shot.isEmpty()) {
         results->resize(1200, 800);
         results->grab().save(QString::fromLocal8Bit(shot));
