@@ -14,8 +14,7 @@ void Validar_Pagina_y_Cambiar(int leftTab, int enteredTab);
 // Report viewer: shows its data-logger page (its tab 7).
 void selectDataloggerReportPage();
 
-// Enclosure page: EsArmarioHeavyDutySeleccionado and EsArmarioSinPintarSeleccionado, the
-// heavy-duty range and the unpainted colour chosen. Until the catalogue tree and the colour
-// lists land nothing is chosen: both are false.
-bool isHeavyDutyEnclosureSelected();
-bool isUnpaintedEnclosureSelected();
+// Enclosure page: whether the enclosure tree's current node is a heavy-duty range, and
+// whether the colour chosen is the unpainted one.
+bool EsArmarioHeavyDutySeleccionado();
+bool EsArmarioSinPintarSeleccionado();

@@ -88,7 +88,7 @@ DesignInputs readDesignInputs(QWidget *w)
         in.lst_modo_colocacion = qint16(mode->currentIndex());
         in.lst_modo_colocacionText = mode->currentText();
     }
-    in.heavyDuty = isHeavyDutyEnclosureSelected();
+    in.heavyDuty = EsArmarioHeavyDutySeleccionado();
     in.Lst_Tipo_Temperatura = listIndex(w, "Lst_Tipo_Temperatura");
     in.fld_te_max = fieldText(w, "fld_te_max");
     in.fld_te_min = fieldText(w, "fld_te_min");
@@ -120,8 +120,8 @@ OutdoorModelContext outdoorModelContext()
     OutdoorModelContext context;
     context.K_Usuario = K_Usuario;
     context.Coeficiente_Solar_Color = Coeficiente_Solar_Color;
-    context.heavyDuty = isHeavyDutyEnclosureSelected();
-    context.unpainted = isUnpaintedEnclosureSelected();
+    context.heavyDuty = EsArmarioHeavyDutySeleccionado();
+    context.unpainted = EsArmarioSinPintarSeleccionado();
     return context;
 }
 
