@@ -266,7 +266,10 @@ void Inicializar_Proyecto_Nuevo()
         Color_Armario.clear();
         Texto_Ubicacion.clear();
     });
-    step([] { Tipo_Proyecto = 1; });                                                        // 51
+    step([] {                                                                               // 51
+        Tipo_Proyecto = 1;
+        Aparato_Leido = 0;
+    });
     step([] { ProyectoUSB = newProyectoUSB(Tipo_Proyecto); });                              // 52
     step([] {                                                                               // 53
         Informe_Ventiladores = 0;
