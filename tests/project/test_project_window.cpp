@@ -8,7 +8,7 @@
 #include "common/scripted_prompts.h"
 #include "common/settings.h"
 #include "mainwindow/command_bar_widget.h"
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/power_page.h"
