@@ -11,16 +11,3 @@ void Validar_Pagina_y_Cambiar(int, int) {}
 void PonerFotosyTexto(int) {}
 // Completed by the report viewer.
 void selectDataloggerReportPage() {}
-
-// Completed by the enclosure page.
-bool EsArmarioHeavyDutySeleccionado()
-{
-    // Until the enclosure page lands its tree has no current node, and no node is heavy duty.
-    return false;
-}
-
-bool EsArmarioSinPintarSeleccionado()
-{
-    // Until the colour lists land no colour is chosen, and none is the unpainted one.
-    return false;
-}

@@ -17,8 +17,3 @@ void PonerFotosyTexto(int page);
 
 // Report viewer: shows its data-logger page (its tab 7).
 void selectDataloggerReportPage();
-
-// Enclosure page: whether the enclosure tree's current node is a heavy-duty range, and
-// whether the colour chosen is the unpainted one.
-bool EsArmarioHeavyDutySeleccionado();
-bool EsArmarioSinPintarSeleccionado();

@@ -12,6 +12,22 @@
 
 namespace {
 const QString kIndent(9, u' ');
+
+// S in m² as the header shows it: at most two decimals, the locale's separator, none when
+// there is no fraction ("5.07", "5").
+QString surfaceText(double squareMetres)
+{
+    QString text = fixedDecimalsText(squareMetres, 2, localeDecimalSeparator().at(0));
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(localeDecimalSeparator()))
+        text.chop(1);
+    return text;
+}
+
+// A dimension of the header: plain digits in mm, or the whole inches at or below it.
+QString millimetreText(double mm) { return plainNumberText(mm); }
+QString wholeInchText(double mm) { return QString::number(qint64(std::floor(Milimetros_a_Pulgadas(mm)))); }
 const QString kLineEnd = QStringLiteral("\r\n");
 
 QString line(const QString &label, const QString &value, bool lineEnd = true)
@@ -211,20 +227,6 @@ private:
     bool single;
 };
 } // namespace
-
-QString surfaceText(double squareMetres)
-{
-    QString text = fixedDecimalsText(squareMetres, 2, localeDecimalSeparator().at(0));
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(localeDecimalSeparator()))
-        text.chop(1);
-    return text;
-}
-
-QString millimetreText(double mm) { return plainNumberText(mm); }
-
-QString wholeInchText(double mm) { return QString::number(qint64(std::floor(Milimetros_a_Pulgadas(mm)))); }
 
 double Calculo_Superficie_Informe(qint16 header, qint16 count, std::span<const Armario> set,
                                   const DesignInputs &inputs, ResultsPanels &panels, Sheet &page1)

@@ -9,13 +9,6 @@
 
 class Sheet;
 
-// S of a value in m² as the header shows it: at most two decimals, the locale's separator,
-// none when there is no fraction ("5.07", "5").
-QString surfaceText(double squareMetres);
-// A dimension of the header: plain digits in mm, or the whole inches at or below it.
-QString millimetreText(double mm);
-QString wholeInchText(double mm);
-
 // S of the set (stored in Superficie_Efectiva_Total and returned); with `header` non-zero
 // also the header: project, temperature and electrical, enclosure (the reference and the
 // dimensions of the last position, a special set under text 90) and surface. Each step

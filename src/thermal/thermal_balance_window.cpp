@@ -1,9 +1,9 @@
 #include "thermal/thermal_balance_window.h"
 
 #include "common/mouse_pointer_widget.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/pending_subsystems.h"
 #include "project/project_state.h"
 #include "results/results_window.h"
 #include "thermal/project_header.h"
