@@ -7,6 +7,7 @@
 #include "common/tree_list_widget.h"
 #include "common/version_helpers.h"
 #include "datalogger/workspace/proyecto_usb.h"
+#include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
@@ -26,8 +27,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,7 +181,7 @@ void Inicializar_Proyecto_Nuevo()
                 list->setCurrentItem(list->topLevelItem(0));
         });
     step([] { VaciarCestaDeLaCompraArmarios(); });                                          // 26
-    step([&] { enclosure->VDPro1->scene()->clear(); });                                     // 27
+    step([&] { enclosure->VDPro1->drawing().clear(); });                                     // 27
     step([] { USB_ModoDialogo = 0; });                                                      // 28
     step([&] {                                                                              // 29
         fillList(temperature->Lst_Tipo_Temperatura, NewProject::temperatureScaleEntries());

@@ -7,6 +7,7 @@
 #include "common/program_paths.h"
 #include "common/scripted_prompts.h"
 #include "common/settings.h"
+#include "enclosure/drawing_view.h"
 #include "mainwindow/command_bar_widget.h"
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
@@ -335,6 +336,13 @@ TEST_F(ProjectWindow, saveAndOpenGiveBackTheControls)
     EXPECT_EQ(Numero_Armarios, 2);
     EXPECT_EQ(w.enclosurePage->fpSpread_Armarios->rowCount(), 2);
     EXPECT_EQ(w.enclosurePage->fpSpread_Armarios->item(1, 0)->text(), QStringLiteral("SF200.060.040"));
+    // The suite is drawn (as outlines: this program folder has no dwg/) in the file's colour.
+    QStringList drawn;
+    for (const DrawingEntity &e : w.enclosurePage->VDPro1->drawing().entities())
+        if (const auto *r = std::get_if<DrawingRectangle>(&e))
+            drawn << QStringLiteral("%1,%2 %3x%4").arg(r->corner.x()).arg(r->corner.y()).arg(r->width).arg(r->height);
+    EXPECT_EQ(drawn, QStringList({"0,0 800x2000", "800,0 600x2000"}));
+    EXPECT_EQ(w.enclosurePage->VDPro1->drawing().layer(QStringLiteral("0"))->colour, DrawingColour::entry(249));
     // The colour the file names is the project's colour, with its solar coefficient.
     EXPECT_EQ(selectedColourOf(w.enclosurePage->PropertiesListColors[0]).key, QStringLiteral("RAL 6005"));
     EXPECT_EQ(Color_Armario, QStringLiteral("RAL 6005"));
