@@ -1,6 +1,7 @@
 #include "results/results_window.h"
 
 #include "common/window_embedding_widget.h"
+#include "enclosure/drawing_view.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -162,10 +163,10 @@ frm_resultados::frm_resultados(QWidget *parent) : QWidget(parent)
     fld_auxiliar1->hide();
     fld_auxiliar2->hide();
 
-    VDPro1 = new QWidget(page);
+    VDPro1 = new DrawingView(page);
     VDPro1->setObjectName(QStringLiteral("VDPro1"));
     VDPro1->setMinimumHeight(300);
-    VDPro1->hide();
+    VDPro1->drawing().setShown(false);
     column->addWidget(VDPro1);
     column->addStretch(1);
 

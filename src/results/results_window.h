@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QWidget>
 
+class DrawingView;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -72,9 +73,8 @@ public:
     QLineEdit *fld_auxiliar2 = nullptr;
     // The inside temperature without a thermal solution.
     ResultsFrame *Fld_Temperatura = nullptr;
-    // The drawing of the enclosure set and the chosen units (a plain area until the drawing
-    // view takes its place).
-    QWidget *VDPro1 = nullptr;
+    // The drawing of the enclosure set and the chosen units.
+    DrawingView *VDPro1 = nullptr;
     QScrollArea *Scroll_Resultados = nullptr;
 
     // Docks the window into the main window's Picture_Resultados.

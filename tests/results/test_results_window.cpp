@@ -13,6 +13,7 @@
 #include "thermal/thermal_balance_window.h"
 #include "../support/print_qt.h"
 #include "report/sheet_view.h"
+#include "enclosure/drawing_view.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -89,9 +90,10 @@ TEST_F(ResultsWindow, holdsEveryControlByNameOnOneScrolledPage)
         EXPECT_TRUE(page->isAncestorOf(control)) << name;
     }
     for (QWidget *hidden : {static_cast<QWidget *>(window.fld_auxiliar1), static_cast<QWidget *>(window.fld_auxiliar2), static_cast<QWidget *>(window.Fld_Temperatura),
-                            window.VDPro1})
+                            static_cast<QWidget *>(window.VDPro1)})
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_TRUE(window.fld_projecto2->isReadOnly() && window.Text8->isReadOnly());
+    EXPECT_FALSE(window.VDPro1->drawing().isShown());
     EXPECT_EQ(resultsPanels(), &window);
 
     showTemperatureInResultsWindow(QStringLiteral("Temperatura interior = 41 ºC"));
