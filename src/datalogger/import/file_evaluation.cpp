@@ -1,0 +1,340 @@
+#include "datalogger/import/file_evaluation.h"
+
+#include "common/number_text.h"
+
+#include <QFileInfo>
+
+#include <limits>
+
+MuestrasFichero::MuestrasFichero(const QString &path, const LoggedNumberFormat &format, bool readAhead)
+    : m_path(path)
+{
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    if (readAhead && info.size() <= kReadAheadBytes) {
+        LoggerFileReader reader(path, format);
+        LoggerLine line;
+        m_ahead.reserve(std::size_t(info.size() / 40 + 1));
+        while (reader.next(line)) {
+            if (line.kind == LoggerLine::Kind::Sample)
+                m_ahead.push_back(line);
+        }
+        m_aheadBad = reader.badLines();
+    } else {
+        m_reader = std::make_unique<LoggerFileReader>(path, format);
+    }
+}
+
+bool MuestrasFichero::next(LoggerLine &line)
+{
+    if (m_reader) {
+        while (m_reader->next(line)) {
+            if (line.kind == LoggerLine::Kind::Sample)
+                return true;
+        }
+        return false;
+    }
+    if (m_next >= m_ahead.size())
+        return false;
+    line = m_ahead[m_next++];
+    return true;
+}
+
+qint64 MuestrasFichero::badLines() const
+{
+    return m_reader ? m_reader->badLines() : m_aheadBad;
+}
+
+namespace {
+struct Muestra_USB
+{
+    qint64 FechaHora = 0; // seconds
+    double Temperatura = 0;
+    double Humedad = 0;
+    double PuntoRocio = 0;
+};
+
+// Extremes of one file.
+struct FileExtremes
+{
+    Extremo tMax, tMin, hMax, hMin, dMax, dMin;
+    void add(double t, double h, double d)
+    {
+        const DateTime none;
+        tMax.maximo(t, none), tMin.minimo(t, none);
+        hMax.maximo(h, none), hMin.minimo(h, none);
+        dMax.maximo(d, none), dMin.minimo(d, none);
+    }
+};
+
+// The largest difference of a file with its temperatures and time.
+struct Difference
+{
+    Extremo d;
+    double ti = 0, te = 0;
+};
+
+QString valueText(double v)
+{
+    return QString::number(v + 0.0, 'g', 15);
+}
+
+void cell(Sheet &sheet, int row, int col, const QString &text)
+{
+    sheet.setStaticText(row, col, text);
+}
+
+void cell(Sheet &sheet, int row, int col, const Extremo &e)
+{
+    sheet.setStaticText(row, col, e.hay ? valueText(e.valor) : QString());
+}
+
+Sheet &sampleSheet(Workbook &grid, int row)
+{
+    if (grid.sheetCount() < 2)
+        grid.setSheetCount(4);
+    grid.setActiveSheet(2);
+    Sheet &sheet = grid.sheet();
+    if (row > sheet.rowCount())
+        sheet.setRowCount(row + 100);
+    if (sheet.columnCount() < 15)
+        sheet.setColumnCount(15);
+    return sheet;
+}
+
+void writeOutsideRow(AnalisisUSB &s, Workbook &grid, qint64 lastDay, const FileExtremes &e)
+{
+    const int row = s.FilaOutdoor;
+    Sheet &sheet = sampleSheet(grid, row);
+    cell(sheet, row, 1, DateTime(double(lastDay)).generalText());
+    cell(sheet, row, 2, e.tMin);
+    cell(sheet, row, 3, e.tMax);
+    cell(sheet, row, 4, e.hMin);
+    cell(sheet, row, 5, e.hMax);
+    cell(sheet, row, 6, e.dMin);
+    cell(sheet, row, 7, e.dMax);
+    ++s.FilaOutdoor;
+}
+
+void widenOutside(AnalisisUSB &s, const DateTime &t, double te, double he, FileExtremes &file)
+{
+    if (file.tMax.maximo(te, t))
+        s.TempMaxExterior.maximo(te, t);
+    if (file.tMin.minimo(te, t))
+        s.TempMinExterior.minimo(te, t);
+    if (file.hMax.maximo(he, t))
+        s.HumedadMaxExterior.maximo(he, t);
+    if (file.hMin.minimo(he, t))
+        s.HumedadMinExterior.minimo(he, t);
+}
+} // namespace
+
+void ProcesarFicheroDatalogger(AnalisisUSB &s, const ParametrosAnalisis &p, MuestrasFichero &interno,
+                               MuestrasFichero &externo, bool emparejar, Workbook &indoor, Workbook &outdoor,
+                               BadLines &malas)
+{
+    const qint32 tipo = p.tipoProyecto;
+    const double kS = s.CoeficienteK * s.SuperficieEfectiva;
+
+    // Outside pass: the accepted samples, their extremes and hours.
+    std::vector<Muestra_USB> outside;
+    FileExtremes outsideFile;
+    qint64 lastOutsideDay = 0;
+    if (!externo.isEmpty()) {
+        LoggerLine line;
+        while (externo.next(line)) {
+            lastOutsideDay = line.day;
+            if (ComprovarIntervaloFechasCorrecto(line.seconds, line.timeOfDay, p.ventana))
+                outside.push_back({line.seconds, line.temperatura, line.humedad, line.puntoRocio});
+        }
+        malas.add(externo.path(), externo.badLines());
+        for (std::size_t i = 0; i < outside.size(); ++i) {
+            const Muestra_USB &m = outside[i];
+            const DateTime t = dateTimeOfSeconds(m.FechaHora);
+            if (outsideFile.tMax.maximo(m.Temperatura, t))
+                s.TempMaxExterior.maximo(m.Temperatura, t);
+            if (outsideFile.tMin.minimo(m.Temperatura, t))
+                s.TempMinExterior.minimo(m.Temperatura, t);
+            if (outsideFile.hMax.maximo(m.Humedad, t))
+                s.HumedadMaxExterior.maximo(m.Humedad, t);
+            if (outsideFile.hMin.minimo(m.Humedad, t))
+                s.HumedadMinExterior.minimo(m.Humedad, t);
+            outsideFile.dMax.maximo(m.PuntoRocio, t);
+            outsideFile.dMin.minimo(m.PuntoRocio, t);
+            if (s.PasoMuestra == 0 && i + 1 < outside.size())
+                s.PasoMuestra = double(outside[i + 1].FechaHora - m.FechaHora);
+            double unused = s.PotenciaMinima;
+            AcumularHistograma(m.Temperatura, m.Humedad, m.PuntoRocio, s.PasoMuestra, false, s.HistogramaExterior, 0,
+                               0, unused);
+        }
+    }
+    double te = 0, he = 0, de = 0;
+    if (!outside.empty())
+        te = outside.back().Temperatura, he = outside.back().Humedad, de = outside.back().PuntoRocio;
+
+    if (interno.isEmpty()) {
+        if (!externo.isEmpty() && outside.size() > 10)
+            writeOutsideRow(s, outdoor, lastOutsideDay, outsideFile);
+        return;
+    }
+
+    // Inside pass.
+    FileExtremes insideFile;
+    Extremo wallMax;
+    Difference instant, mean;
+    bool havePrevious = false;
+    double prevTi = 0, prevTe = 0;
+    qint64 counted = 0;
+    std::size_t search = 0;
+    qint64 lastInsideDay = 0;
+    bool havePreviousTime = false;
+    qint64 previousTime = 0;
+    const qint64 s32 = s.PasoSegundosInterno;
+    LoggerLine line;
+    while (interno.next(line)) {
+        lastInsideDay = line.day;
+        if (s.PasoMuestra == 0) {
+            if (s.PasoSegundosInterno > 0)
+                s.PasoMuestra = s.PasoSegundosInterno;
+            else if (s.PasoSegundosExterno > 0)
+                s.PasoMuestra = s.PasoSegundosExterno;
+            else if (havePreviousTime)
+                s.PasoMuestra = double(line.seconds - previousTime);
+        }
+        previousTime = line.seconds;
+        havePreviousTime = true;
+        if (!ComprovarIntervaloFechasCorrecto(line.seconds, line.timeOfDay, p.ventana))
+            continue;
+        const qint64 t = line.seconds;
+        if (emparejar) {
+            bool paired = false;
+            if (!outside.empty() && t > outside.back().FechaHora) {
+                // Later than every outside sample: the values of the last pairing.
+            } else {
+                std::size_t i = search;
+                bool skip = false;
+                while (!paired && i < outside.size()) {
+                    const Muestra_USB &a = outside[i];
+                    if (t == a.FechaHora) {
+                        te = a.Temperatura, he = a.Humedad, de = a.PuntoRocio;
+                        paired = true;
+                    } else if (t < a.FechaHora) {
+                        skip = true;
+                        break;
+                    } else if (i + 1 < outside.size() && t <= outside[i + 1].FechaHora) {
+                        const Muestra_USB &b = outside[i + 1];
+                        if (s32 > 0) {
+                            const double o = double(t - a.FechaHora);
+                            te = a.Temperatura + (b.Temperatura - a.Temperatura) / double(s32) * o;
+                            he = a.Humedad + (b.Humedad - a.Humedad) / double(s32) * o;
+                            de = a.PuntoRocio + (b.PuntoRocio - a.PuntoRocio) / double(s32) * o;
+                        }
+                        paired = true;
+                    } else {
+                        ++i;
+                    }
+                }
+                if (skip)
+                    continue;
+                if (paired)
+                    search = i;
+            }
+        }
+        const DateTime when = dateTimeOfSeconds(t);
+        if (s.FechaInicioAnalisis > when)
+            s.FechaInicioAnalisis = when;
+        if (s.FechaFinalAnalisis < when)
+            s.FechaFinalAnalisis = when;
+        double ti = line.temperatura;
+        const double hi = line.humedad, di = line.puntoRocio;
+
+        if (tipo == 2 && emparejar) {
+            const double d = ti - te;
+            if (instant.d.maximo(d, when)) {
+                instant.ti = ti, instant.te = te;
+                s.IncrementoMax.maximo(d, when);
+            }
+            if (counted > 0 && havePrevious) {
+                const double dm = (ti + prevTi) / 2 - (te + prevTe) / 2;
+                if (mean.d.maximo(dm, when)) {
+                    mean.ti = ti, mean.te = te;
+                    s.IncrementoMedioMax.maximo(dm, when);
+                }
+            }
+        }
+        if (p.promedio && (tipo == 2 || tipo == 4) && counted > 0 && havePrevious) {
+            ti = (ti + prevTi) / 2;
+            te = (te + prevTe) / 2;
+        }
+        double tw = 0;
+        if (tipo == 5 && emparejar) {
+            tw = (ti + te) / 2;
+            wallMax.maximo(tw, when);
+        }
+        if (insideFile.tMax.maximo(ti, when))
+            s.TempMaxInterior.maximo(ti, when);
+        if (insideFile.tMin.minimo(ti, when))
+            s.TempMinInterior.minimo(ti, when);
+        if (insideFile.hMax.maximo(hi, when))
+            s.HumedadMaxInterior.maximo(hi, when);
+        if (insideFile.hMin.minimo(hi, when))
+            s.HumedadMinInterior.minimo(hi, when);
+        insideFile.dMax.maximo(di, when);
+        insideFile.dMin.minimo(di, when);
+        if (!externo.isEmpty()) {
+            widenOutside(s, when, te, he, outsideFile);
+            outsideFile.dMax.maximo(de, when);
+            outsideFile.dMin.minimo(de, when);
+        }
+        if (line.line >= 11) {
+            double power = 0, meanPower = 0;
+            if (emparejar) {
+                power = (ti - te) * kS;
+                if (counted > 0 && havePrevious)
+                    meanPower = ((ti + prevTi) / 2 - (te + prevTe) / 2) * kS;
+            }
+            AcumularHistograma(ti, hi, di, s.PasoMuestra, true, s.HistogramaInterior, power, meanPower,
+                               s.PotenciaMinima);
+            ++counted;
+        }
+        EvaluarEstadoMuestra(s, tipo, p.limites, when, ti, hi, di, tw);
+        prevTi = ti, prevTe = te;
+        havePrevious = true;
+    }
+    malas.add(interno.path(), interno.badLines());
+
+    if (counted == 0)
+        return;
+    {
+        const int row = s.FilaIndoor;
+        Sheet &sheet = sampleSheet(indoor, row);
+        cell(sheet, row, 1, DateTime(double(lastInsideDay)).generalText());
+        cell(sheet, row, 2, insideFile.tMin);
+        cell(sheet, row, 3, insideFile.tMax);
+        cell(sheet, row, 4, insideFile.hMin);
+        cell(sheet, row, 5, insideFile.hMax);
+        cell(sheet, row, 6, tipo == 5 ? wallMax : insideFile.dMin);
+        cell(sheet, row, 7, insideFile.dMax);
+        if (tipo == 2) {
+            for (const auto &[diff, first] : {std::pair{&mean, 8}, std::pair{&instant, 12}}) {
+                cell(sheet, row, first, diff->d);
+                cell(sheet, row, first + 1, diff->d.hay ? valueText(diff->ti) : QString());
+                cell(sheet, row, first + 2, diff->d.hay ? valueText(diff->te) : QString());
+                cell(sheet, row, first + 3, diff->d.hay ? diff->d.fecha.generalText() : QString());
+            }
+        }
+        ++s.FilaIndoor;
+    }
+    if (!externo.isEmpty())
+        writeOutsideRow(s, outdoor, lastOutsideDay, outsideFile);
+}
+
+void ProcesarFicheroDatalogger(AnalisisUSB &state, const ParametrosAnalisis &params, const QString &ficheroInterno,
+                               const QString &ficheroExterno, bool emparejar, Workbook &indoor, Workbook &outdoor,
+                               BadLines &malas)
+{
+    MuestrasFichero interno(ficheroInterno, params.formato, false);
+    MuestrasFichero externo(ficheroExterno, params.formato, false);
+    ProcesarFicheroDatalogger(state, params, interno, externo, emparejar, indoor, outdoor, malas);
+}

@@ -1,0 +1,204 @@
+#include "datalogger/import/logged_numbers.h"
+
+#include "common/failure.h"
+#include "common/number_text.h"
+#include "common/units.h"
+#include "datalogger/import/csv_parse.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+double roundTwoDecimalsAway(double value)
+{
+    const double scaled = std::round(value * 100.0);
+    return scaled / 100.0 + 0.0;
+}
+
+// Plain "[-]digits[sep digits]": read straight; anything else goes the general way.
+std::optional<double> plainNumber(QByteArrayView text, char separator)
+{
+    if (text.isEmpty() || text.size() > 24)
+        return std::nullopt;
+    char buf[32];
+    qsizetype n = 0;
+    bool digit = false, point = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digit = true;
+            buf[n++] = c;
+        } else if (c == '-' && i == 0) {
+            buf[n++] = c;
+        } else if (c == separator && separator != 0 && !point) {
+            point = true;
+            buf[n++] = '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digit)
+        return std::nullopt;
+    double value = 0;
+    const char *begin = buf[0] == '-' ? buf + 1 : buf;
+    const auto result = std::from_chars(begin, buf + n, value);
+    if (result.ec != std::errc() || result.ptr != buf + n)
+        return std::nullopt;
+    return buf[0] == '-' ? -value : value;
+}
+} // namespace
+
+LoggedNumber ConvierteTextoADouble(QByteArrayView text, bool esTemperatura, const LoggedNumberFormat &format)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    const QByteArrayView s = text.sliced(begin, end - begin);
+    LoggedNumber result;
+    if (s.isEmpty())
+        return result;
+
+    char separator = 0;
+    qsizetype at = s.indexOf('.');
+    if (at >= 0) {
+        separator = '.';
+    } else if ((at = s.indexOf(',')) >= 0) {
+        separator = ',';
+    }
+    double value = 0;
+    if (const auto plain = plainNumber(s, separator)) {
+        value = *plain;
+    } else {
+        QString t = CSVParse::decode(s);
+        if (separator != 0) {
+            t[at] = u'.';
+        } else {
+            const QString own = format.separadorDecimal;
+            if (!own.isEmpty() && own != QLatin1String(";") && own != QLatin1String(".") && own != QLatin1String(",")) {
+                const qsizetype i = t.indexOf(own);
+                if (i >= 0)
+                    t.replace(i, own.size(), QStringLiteral("."));
+            }
+        }
+        try {
+            value = leadingNumber(t);
+        } catch (const Failure &) {
+            result.overflow = true;
+            return result;
+        }
+    }
+    if (esTemperatura && format.fahrenheit)
+        value = Fahrenheit_a_Celsius(value);
+    if (!std::isfinite(value)) {
+        result.overflow = true;
+        return result;
+    }
+    result.value = roundTwoDecimalsAway(value);
+    return result;
+}
+
+LoggedNumber ConvierteTextoADouble(const QString &text, bool esTemperatura, const LoggedNumberFormat &format)
+{
+    QByteArray bytes;
+    bool ascii = true;
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    bytes = ascii ? text.toLatin1() : text.toUtf8();
+    return ConvierteTextoADouble(QByteArrayView(bytes), esTemperatura, format);
+}
+
+qint64 secondsOf(const DateTime &value)
+{
+    return DateTime().secondsTo(value);
+}
+
+DateTime dateTimeOfSeconds(qint64 seconds)
+{
+    return DateTime().addSeconds(seconds);
+}
+
+int secondOfDay(const DateTime &value)
+{
+    const qint64 s = secondsOf(value);
+    qint64 r = s % 86400;
+    if (r < 0)
+        r += 86400;
+    return int(r);
+}
+
+bool ComprovarIntervaloFechasCorrecto(qint64 seconds, int timeOfDay, const AnalysisWindow &window)
+{
+    if (seconds < secondsOf(window.inicio) || seconds > secondsOf(window.final_))
+        return false;
+    if (timeOfDay < secondOfDay(window.horaInicio))
+        return false;
+    return timeOfDay <= secondOfDay(window.horaFinal);
+}
+
+bool ComprovarIntervaloFechasCorrecto(const DateTime &fechaFicheroCompleta, const DateTime &horaFichero,
+                                      const AnalysisWindow &window)
+{
+    return ComprovarIntervaloFechasCorrecto(secondsOf(fechaFicheroCompleta), secondOfDay(horaFichero), window);
+}
+
+std::optional<qint64> SampleTimeReader::dayNumber(QByteArrayView text)
+{
+    if (m_haveLast && QByteArrayView(m_lastText) == text)
+        return m_lastDay;
+    std::optional<qint64> day;
+    if (!text.isEmpty() && text.size() <= 64) {
+        if (const auto parsed = DateTime::parse(CSVParse::decode(text))) {
+            const double d = parsed->days();
+            if (d == std::floor(d) && std::fabs(d) < 1e7)
+                day = qint64(d);
+        }
+    }
+    m_lastText = text.toByteArray();
+    m_lastDay = day;
+    m_haveLast = true;
+    return day;
+}
+
+std::optional<int> SampleTimeReader::timeOfDay(QByteArrayView text)
+{
+    // h:mm or h:mm:ss, each part one or two digits.
+    int parts[3] = {0, 0, 0};
+    int count = 0, digits = 0;
+    bool plain = !text.isEmpty() && text.size() <= 8;
+    for (qsizetype i = 0; plain && i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (++digits > 2)
+                plain = false;
+            else
+                parts[count] = parts[count] * 10 + (c - '0');
+        } else if (c == ':' && digits > 0 && count < 2) {
+            ++count;
+            digits = 0;
+        } else {
+            plain = false;
+        }
+    }
+    if (plain && digits > 0 && count >= 1) {
+        if (parts[0] > 23 || parts[1] > 59 || parts[2] > 59)
+            return std::nullopt;
+        return parts[0] * 3600 + parts[1] * 60 + parts[2];
+    }
+    if (text.isEmpty() || text.size() > 64)
+        return std::nullopt;
+    const auto parsed = DateTime::parse(CSVParse::decode(text));
+    if (!parsed || parsed->days() < 0 || parsed->days() >= 1)
+        return std::nullopt;
+    return secondOfDay(*parsed);
+}
