@@ -345,6 +345,7 @@ ResultadosAnalisis AnalizarDataloggers(AnalisisUSB &s, const ParametrosAnalisis 
 
     s.FicherosInterno.clear();
     s.FicherosExterno.clear();
+    const int filesPerJob = in && out ? 2 : 1;
     {
         LecturaAnticipada ahead(jobs, p.formato);
         for (std::size_t i = 0; i < jobs.size(); ++i) {
@@ -357,7 +358,7 @@ ResultadosAnalisis AnalizarDataloggers(AnalisisUSB &s, const ParametrosAnalisis 
             if (out)
                 ++s.NumFicherosExterno;
             if (progress)
-                progress(int(i + 1), int(jobs.size()));
+                progress(int(i + 1) * filesPerJob, int(jobs.size()) * filesPerJob);
         }
     }
     cerrarEpisodiosAbiertos(s, p.tipoProyecto, p.limites);

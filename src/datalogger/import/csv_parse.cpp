@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cstring>
+
 namespace {
 constexpr qsizetype kChunk = 1 << 16;
 
@@ -100,6 +102,14 @@ bool CSVParse::fillBuffer()
     return true;
 }
 
+void CSVParse::setLine(qsizetype from, qsizetype to)
+{
+    // The line's buffer is reused from line to line.
+    m_line.resize(to - from);
+    if (to > from)
+        std::memcpy(m_line.data(), m_buffer.constData() + from, std::size_t(to - from));
+}
+
 qint16 CSVParse::LoadNextLine()
 {
     if (!m_open)
@@ -118,7 +128,7 @@ qint16 CSVParse::LoadNextLine()
             if (!tooLong && end - m_pos > kMaxLineBytes)
                 tooLong = true;
             if (!tooLong)
-                m_line = m_buffer.mid(m_pos, end - m_pos);
+                setLine(m_pos, end);
             m_pos = nl + 1;
             break;
         }
@@ -137,7 +147,7 @@ qint16 CSVParse::LoadNextLine()
                 if (end - m_pos > kMaxLineBytes)
                     tooLong = true;
                 else
-                    m_line = m_buffer.mid(m_pos, end - m_pos);
+                    setLine(m_pos, end);
             }
             m_buffer.clear();
             m_pos = 0;
@@ -167,6 +177,21 @@ void CSVParse::split()
         return;
     }
     qsizetype start = 0;
+    const char *data = m_line.constData();
+    if (sepLength == 1) {
+        const char sep = m_separatorBytes.at(0);
+        const qsizetype size = m_line.size();
+        for (;;) {
+            const void *hit = std::memchr(data + start, sep, std::size_t(size - start));
+            if (!hit) {
+                m_fields.emplace_back(start, size - start);
+                return;
+            }
+            const qsizetype at = static_cast<const char *>(hit) - data;
+            m_fields.emplace_back(start, at - start);
+            start = at + 1;
+        }
+    }
     for (;;) {
         const qsizetype at = m_line.indexOf(m_separatorBytes, start);
         if (at < 0) {

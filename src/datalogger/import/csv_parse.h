@@ -51,6 +51,7 @@ public:
 private:
     bool AccessTargetFile();
     bool fillBuffer();
+    void setLine(qsizetype from, qsizetype to);
     void split();
 
     QString m_fileName;

@@ -136,6 +136,7 @@ void ProcesarFicheroDatalogger(AnalisisUSB &s, const ParametrosAnalisis &p, Mues
 {
     const qint32 tipo = p.tipoProyecto;
     const double kS = s.CoeficienteK * s.SuperficieEfectiva;
+    const AnalysisWindow::Bounds window = p.ventana.bounds();
 
     // Outside pass: the accepted samples, their extremes and hours.
     std::vector<Muestra_USB> outside;
@@ -145,7 +146,7 @@ void ProcesarFicheroDatalogger(AnalisisUSB &s, const ParametrosAnalisis &p, Mues
         LoggerLine line;
         while (externo.next(line)) {
             lastOutsideDay = line.day;
-            if (ComprovarIntervaloFechasCorrecto(line.seconds, line.timeOfDay, p.ventana))
+            if (ComprovarIntervaloFechasCorrecto(line.seconds, line.timeOfDay, window))
                 outside.push_back({line.seconds, line.temperatura, line.humedad, line.puntoRocio});
         }
         malas.add(externo.path(), externo.badLines());
@@ -204,7 +205,7 @@ void ProcesarFicheroDatalogger(AnalisisUSB &s, const ParametrosAnalisis &p, Mues
         }
         previousTime = line.seconds;
         havePreviousTime = true;
-        if (!ComprovarIntervaloFechasCorrecto(line.seconds, line.timeOfDay, p.ventana))
+        if (!ComprovarIntervaloFechasCorrecto(line.seconds, line.timeOfDay, window))
             continue;
         const qint64 t = line.seconds;
         if (emparejar) {

@@ -5,7 +5,6 @@
 #include "common/units.h"
 #include "datalogger/import/csv_parse.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -20,36 +19,35 @@ double roundTwoDecimalsAway(double value)
     return scaled / 100.0 + 0.0;
 }
 
-// Plain "[-]digits[sep digits]": read straight; anything else goes the general way.
+// Plain "[-]digits[sep digits]": read straight (the quotient of two exact doubles is the
+// correctly rounded decimal); anything else goes the general way.
 std::optional<double> plainNumber(QByteArrayView text, char separator)
 {
-    if (text.isEmpty() || text.size() > 24)
+    if (text.isEmpty() || text.size() > 17)
         return std::nullopt;
-    char buf[32];
-    qsizetype n = 0;
-    bool digit = false, point = false;
+    qint64 digits = 0;
+    int decimals = 0, count = 0;
+    bool negative = false, point = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
-            digit = true;
-            buf[n++] = c;
+            digits = digits * 10 + (c - '0');
+            ++count;
+            if (point)
+                ++decimals;
         } else if (c == '-' && i == 0) {
-            buf[n++] = c;
+            negative = true;
         } else if (c == separator && separator != 0 && !point) {
             point = true;
-            buf[n++] = '.';
         } else {
             return std::nullopt;
         }
     }
-    if (!digit)
+    if (count == 0 || count > 15)
         return std::nullopt;
-    double value = 0;
-    const char *begin = buf[0] == '-' ? buf + 1 : buf;
-    const auto result = std::from_chars(begin, buf + n, value);
-    if (result.ec != std::errc() || result.ptr != buf + n)
-        return std::nullopt;
-    return buf[0] == '-' ? -value : value;
+    static constexpr double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double value = double(digits) / kPowers[decimals];
+    return negative ? -value : value;
 }
 } // namespace
 
@@ -125,7 +123,14 @@ qint64 secondsOf(const DateTime &value)
 
 DateTime dateTimeOfSeconds(qint64 seconds)
 {
+    if (seconds >= 0) // as DateTime builds a day and its milliseconds
+        return DateTime(double(seconds / 86400) + double((seconds % 86400) * 1000) / 86400000.0);
     return DateTime().addSeconds(seconds);
+}
+
+AnalysisWindow::Bounds AnalysisWindow::bounds() const
+{
+    return {secondsOf(inicio), secondsOf(final_), secondOfDay(horaInicio), secondOfDay(horaFinal)};
 }
 
 int secondOfDay(const DateTime &value)
@@ -139,11 +144,7 @@ int secondOfDay(const DateTime &value)
 
 bool ComprovarIntervaloFechasCorrecto(qint64 seconds, int timeOfDay, const AnalysisWindow &window)
 {
-    if (seconds < secondsOf(window.inicio) || seconds > secondsOf(window.final_))
-        return false;
-    if (timeOfDay < secondOfDay(window.horaInicio))
-        return false;
-    return timeOfDay <= secondOfDay(window.horaFinal);
+    return ComprovarIntervaloFechasCorrecto(seconds, timeOfDay, window.bounds());
 }
 
 bool ComprovarIntervaloFechasCorrecto(const DateTime &fechaFicheroCompleta, const DateTime &horaFichero,

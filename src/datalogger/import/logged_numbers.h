@@ -37,6 +37,14 @@ struct AnalysisWindow
     DateTime final_ = DateTime::noEnd();
     DateTime horaInicio;                         // time of day used
     DateTime horaFinal = DateTime(86399.0 / 86400.0);
+
+    // The same in whole seconds, for checking many samples.
+    struct Bounds
+    {
+        qint64 start = 0, end = 0;
+        int fromSecond = 0, toSecond = 0;
+    };
+    Bounds bounds() const;
 };
 
 // Seconds on one time line from the zero date-time, and back.
@@ -48,6 +56,10 @@ int secondOfDay(const DateTime &value);
 // A sample at `seconds` (its time of day `timeOfDay` in seconds) lies in the closed period and
 // in the closed daily window, compared in whole seconds.
 bool ComprovarIntervaloFechasCorrecto(qint64 seconds, int timeOfDay, const AnalysisWindow &window);
+inline bool ComprovarIntervaloFechasCorrecto(qint64 seconds, int timeOfDay, const AnalysisWindow::Bounds &b)
+{
+    return seconds >= b.start && seconds <= b.end && timeOfDay >= b.fromSecond && timeOfDay <= b.toSecond;
+}
 bool ComprovarIntervaloFechasCorrecto(const DateTime &fechaFicheroCompleta, const DateTime &horaFichero,
                                       const AnalysisWindow &window);
 

@@ -149,13 +149,24 @@ bool Cmb_USB_Click(int lista, VentanaLoggers &ventana, AnalisisUSB &state, const
 
     // Read every chosen logger; nothing is taken over until all are read.
     std::array<std::optional<LecturaLogger>, 2> read;
+    std::array<QStringList, 2> files;
+    for (std::size_t k = 0; k < 2; ++k) {
+        if (ventana.listas[k].hasLogger()) {
+            files[k] = listLoggerFiles(carpetaLogger(state.RutaDataloggers, ventana.listas[k].texto));
+            OrdenarFicherosPorFecha(files[k], Qt::CaseInsensitive);
+        }
+    }
+    const int total = int(files[0].size() + files[1].size());
     BadLines bad;
     for (std::size_t k = 0; k < 2; ++k) {
         const ListaLogger &l = ventana.listas[k];
         if (!l.hasLogger())
             continue;
-        const QString path = carpetaLogger(state.RutaDataloggers, l.texto);
-        read[k] = LeerIntervalosDatalogger(path, format, progress);
+        const int before = k == 1 ? int(files[0].size()) : 0;
+        read[k] = leerIntervalosFicheros(files[k], format, [&](int done, int) {
+            if (progress)
+                progress(before + done, total);
+        });
         bad.add(read[k]->malas);
         if (read[k]->muestras == 0 || read[k]->tabla.NumIntervalos == 0) {
             Prompts::instance().message(Cargar_Texto(kNoSamplesText).arg(NombreDatalogger(l.texto)), QString(),
