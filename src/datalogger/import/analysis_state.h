@@ -87,10 +87,18 @@ struct AnalisisUSB
     qint32 FilaIndoor = 2;
     qint32 FilaOutdoor = 2;
 
-    // Extremes with their times.
+    // Extremes with their times (empty until a sample gives one).
     Extremo TempMaxInterior, TempMinInterior, HumedadMaxInterior, HumedadMinInterior;
     Extremo TempMaxExterior, TempMinExterior, HumedadMaxExterior, HumedadMinExterior;
     Extremo IncrementoMax, IncrementoMedioMax;
+    DateTime FechaTempMaxInterior() const { return TempMaxInterior.fecha; }
+    DateTime FechaTempMinInterior() const { return TempMinInterior.fecha; }
+    DateTime FechaHumedadMaxInterior() const { return HumedadMaxInterior.fecha; }
+    DateTime FechaTempMaxExterior() const { return TempMaxExterior.fecha; }
+    DateTime FechaTempMinExterior() const { return TempMinExterior.fecha; }
+    DateTime FechaHumedadMaxExterior() const { return HumedadMaxExterior.fecha; }
+    DateTime FechaIncrementoMax() const { return IncrementoMax.fecha; }
+    DateTime FechaIncrementoMedioMax() const { return IncrementoMedioMax.fecha; }
     double PotenciaMinima = 0; // lowest step-mean power met, W; never above 0
 
     // Enclosure constants of the power test.

@@ -1,5 +1,7 @@
 #include "datalogger/import/csv_parse.h"
 
+#include "common/input_helpers.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -13,15 +15,6 @@ bool isSpace(char c)
     return c == ' ';
 }
 
-QString trimmedSpaces(const QString &text)
-{
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
 } // namespace
 
 CSVParse::CSVParse()
@@ -48,7 +41,7 @@ QString CSVParse::decode(QByteArrayView bytes)
 
 void CSVParse::setFieldSeperator(const QString &separator)
 {
-    m_separator = trimmedSpaces(separator);
+    m_separator = Quitar_Espacios(separator);
     QStringEncoder encoder("windows-1252");
     m_separatorBytes = encoder.isValid() ? QByteArray(encoder(m_separator)) : m_separator.toLatin1();
 }

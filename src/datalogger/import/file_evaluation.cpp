@@ -117,16 +117,25 @@ void writeOutsideRow(AnalisisUSB &s, Workbook &grid, qint64 lastDay, const FileE
     ++s.FilaOutdoor;
 }
 
-void widenOutside(AnalisisUSB &s, const DateTime &t, double te, double he, FileExtremes &file)
+// The analysis-wide extremes of one logger.
+struct LoggerExtremes
 {
-    if (file.tMax.maximo(te, t))
-        s.TempMaxExterior.maximo(te, t);
-    if (file.tMin.minimo(te, t))
-        s.TempMinExterior.minimo(te, t);
-    if (file.hMax.maximo(he, t))
-        s.HumedadMaxExterior.maximo(he, t);
-    if (file.hMin.minimo(he, t))
-        s.HumedadMinExterior.minimo(he, t);
+    Extremo &tMax, &tMin, &hMax, &hMin;
+};
+
+// A sample widens its file's extremes and, where it does, the analysis's.
+void widen(FileExtremes &file, const LoggerExtremes &all, const DateTime &t, double temp, double hum, double dew)
+{
+    if (file.tMax.maximo(temp, t))
+        all.tMax.maximo(temp, t);
+    if (file.tMin.minimo(temp, t))
+        all.tMin.minimo(temp, t);
+    if (file.hMax.maximo(hum, t))
+        all.hMax.maximo(hum, t);
+    if (file.hMin.minimo(hum, t))
+        all.hMin.minimo(hum, t);
+    file.dMax.maximo(dew, t);
+    file.dMin.minimo(dew, t);
 }
 } // namespace
 
@@ -137,6 +146,8 @@ void ProcesarFicheroDatalogger(AnalisisUSB &s, const ParametrosAnalisis &p, Mues
     const qint32 tipo = p.tipoProyecto;
     const double kS = s.CoeficienteK * s.SuperficieEfectiva;
     const AnalysisWindow::Bounds window = p.ventana.bounds();
+    const LoggerExtremes insideAll{s.TempMaxInterior, s.TempMinInterior, s.HumedadMaxInterior, s.HumedadMinInterior};
+    const LoggerExtremes outsideAll{s.TempMaxExterior, s.TempMinExterior, s.HumedadMaxExterior, s.HumedadMinExterior};
 
     // Outside pass: the accepted samples, their extremes and hours.
     std::vector<Muestra_USB> outside;
@@ -152,17 +163,7 @@ void ProcesarFicheroDatalogger(AnalisisUSB &s, const ParametrosAnalisis &p, Mues
         malas.add(externo.path(), externo.badLines());
         for (std::size_t i = 0; i < outside.size(); ++i) {
             const Muestra_USB &m = outside[i];
-            const DateTime t = dateTimeOfSeconds(m.FechaHora);
-            if (outsideFile.tMax.maximo(m.Temperatura, t))
-                s.TempMaxExterior.maximo(m.Temperatura, t);
-            if (outsideFile.tMin.minimo(m.Temperatura, t))
-                s.TempMinExterior.minimo(m.Temperatura, t);
-            if (outsideFile.hMax.maximo(m.Humedad, t))
-                s.HumedadMaxExterior.maximo(m.Humedad, t);
-            if (outsideFile.hMin.minimo(m.Humedad, t))
-                s.HumedadMinExterior.minimo(m.Humedad, t);
-            outsideFile.dMax.maximo(m.PuntoRocio, t);
-            outsideFile.dMin.minimo(m.PuntoRocio, t);
+            widen(outsideFile, outsideAll, dateTimeOfSeconds(m.FechaHora), m.Temperatura, m.Humedad, m.PuntoRocio);
             if (s.PasoMuestra == 0 && i + 1 < outside.size())
                 s.PasoMuestra = double(outside[i + 1].FechaHora - m.FechaHora);
             double unused = s.PotenciaMinima;
@@ -273,21 +274,9 @@ void ProcesarFicheroDatalogger(AnalisisUSB &s, const ParametrosAnalisis &p, Mues
             tw = (ti + te) / 2;
             wallMax.maximo(tw, when);
         }
-        if (insideFile.tMax.maximo(ti, when))
-            s.TempMaxInterior.maximo(ti, when);
-        if (insideFile.tMin.minimo(ti, when))
-            s.TempMinInterior.minimo(ti, when);
-        if (insideFile.hMax.maximo(hi, when))
-            s.HumedadMaxInterior.maximo(hi, when);
-        if (insideFile.hMin.minimo(hi, when))
-            s.HumedadMinInterior.minimo(hi, when);
-        insideFile.dMax.maximo(di, when);
-        insideFile.dMin.minimo(di, when);
-        if (!externo.isEmpty()) {
-            widenOutside(s, when, te, he, outsideFile);
-            outsideFile.dMax.maximo(de, when);
-            outsideFile.dMin.minimo(de, when);
-        }
+        widen(insideFile, insideAll, when, ti, hi, di);
+        if (!externo.isEmpty())
+            widen(outsideFile, outsideAll, when, te, he, de);
         if (line.line >= 11) {
             double power = 0, meanPower = 0;
             if (emparejar) {
