@@ -106,8 +106,13 @@ private:
                     return;
                 i = m_next++;
             }
-            std::pair<MuestrasFichero, MuestrasFichero> read{MuestrasFichero(m_jobs[i].interno, m_format, true),
-                                                             MuestrasFichero(m_jobs[i].externo, m_format, true)};
+            std::pair<MuestrasFichero, MuestrasFichero> read;
+            try {
+                read = {MuestrasFichero(m_jobs[i].interno, m_format, true), MuestrasFichero(m_jobs[i].externo, m_format, true)};
+            } catch (...) {
+                // Read on the evaluation's thread instead, as it goes.
+                read = {MuestrasFichero(m_jobs[i].interno, m_format, false), MuestrasFichero(m_jobs[i].externo, m_format, false)};
+            }
             {
                 std::lock_guard lock(m_mutex);
                 m_slots[i] = std::move(read);

@@ -200,7 +200,11 @@ void forEachInParallel(int count, const std::function<void(int)> &work, const Fi
     std::condition_variable finished;
     auto worker = [&] {
         for (int i = nextItem++; i < count; i = nextItem++) {
-            work(i);
+            try {
+                work(i);
+            } catch (...) {
+                // The item stays as it was (an unread file reads as an empty one).
+            }
             if (++done == count) {
                 std::lock_guard lock(mutex);
                 finished.notify_all();
