@@ -17,7 +17,7 @@
 #include "common/window_placement_window.h"
 #include "mainwindow/command_bar_widget.h"
 #include "mainwindow/command_line.h"
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/pending_subsystems.h"
 #include "mainwindow/power_page.h"

@@ -7,5 +7,7 @@ void Configurar_Scripts_Navegador() {}
 // Completed by the page validation of the thermal balance.
 void Validar_Pagina_y_Cambiar(int, int) {}
 
+// Completed by the thermal balance.
+void PonerFotosyTexto(int) {}
 // Completed by the report viewer.
 void selectDataloggerReportPage() {}

@@ -11,5 +11,9 @@ void Configurar_Scripts_Navegador();
 // Until it lands every move is accepted as it is.
 void Validar_Pagina_y_Cambiar(int leftTab, int enteredTab);
 
+// Thermal balance: PonerFotosyTexto, the photo and description of a page; for page 1 the
+// enclosure page's range photo Pix2 becomes the page photo and Pix2 is hidden.
+void PonerFotosyTexto(int page);
+
 // Report viewer: shows its data-logger page (its tab 7).
 void selectDataloggerReportPage();

@@ -3,6 +3,7 @@
 #include "common/safety_coefficient_dialog.h"
 #include "common/texts.h"
 #include "mainwindow/page_parts_widget.h"
+#include "project/project_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,6 +69,8 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
         Lbl_Productos[i]->setAlignment(Qt::AlignCenter);
         Lbl_Productos[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
         connect(tile, &PictureTile::clicked, this, [this, i] { C1Elastic_5_2_Click(i + 1); });
+        // Any change of a family box replaces the family the open file held.
+        connect(*family.check, &QCheckBox::toggled, this, [] { Aparato_Leido = 0; });
     }
 
     // The options of the families share one rectangle below the tiles.

@@ -3,7 +3,7 @@
 #include "common/catalogue.h"
 #include "common/failure.h"
 #include "common/program_paths.h"
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/project_data_page.h"

@@ -10,13 +10,8 @@
 #include <span>
 
 class QGraphicsView;
-class QTreeWidgetItem;
 class TreeList;
 
-// Common tree loader: Cargar_Arbol_Armarios, the enclosure catalogue tree.
-void loadEnclosureCatalogueTree(TreeList *tree);
-// Enclosure page: dxTreeList2_OnChangeNode, a range handed over as if the user chose it.
-void handOverEnclosureRange(QTreeWidgetItem *node, QTreeWidgetItem *previous);
 // Enclosure drawing: CargarPlanoAutocad (the set side by side) and Pintar_Color_Armario_Plano.
 void drawEnclosureSet(QGraphicsView *drawing, qint16 count, std::span<const Armario> set, bool dimensions);
 void paintEnclosureDrawing(QGraphicsView *drawing, const QColor &colour, const QString &ral);

@@ -7,7 +7,7 @@
 #include "common/project_file_errors.h"
 #include "common/tree_list_widget.h"
 #include "mainwindow/command_bar_widget.h"
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/power_page.h"

@@ -7,7 +7,7 @@
 #include "common/tree_list_widget.h"
 #include "common/version_helpers.h"
 #include "datalogger/workspace/proyecto_usb.h"
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/power_page.h"
@@ -148,14 +148,14 @@ void Inicializar_Proyecto_Nuevo()
         data->picResized->hide();
         data->MyButton_Importar_Logo->hide();
     });
-    step([&] { loadEnclosureCatalogueTree(enclosure->dxTreeList2); });                      // 15
+    step([&] { enclosure->loadCatalogueTree(); });                                          // 15
     step([&] { w->show(); });                                                               // 16
     step([&] {                                                                              // 17
         QTreeWidgetItem *node = enclosure->dxTreeList2->topLevelItem(0);
         for (int level = 1; node && level < 4; ++level)
             node = node->child(0);
         if (node)
-            handOverEnclosureRange(node, nullptr);
+            enclosure->dxTreeList2_OnChangeNode(nullptr, node);
     });
     step([&] { data->Lst_metros_pulgadas->setCurrentIndex(NewProject::lengthUnitIndex(Idioma)); }); // 19
     step([&] { enclosure->MyFrame5->setGeometry(enclosure->MyFrame1->geometry()); });        // 20
@@ -266,7 +266,10 @@ void Inicializar_Proyecto_Nuevo()
         Color_Armario.clear();
         Texto_Ubicacion.clear();
     });
-    step([] { Tipo_Proyecto = 1; });                                                        // 51
+    step([] {                                                                               // 51
+        Tipo_Proyecto = 1;
+        Aparato_Leido = 0;
+    });
     step([] { ProyectoUSB = newProyectoUSB(Tipo_Proyecto); });                              // 52
     step([] {                                                                               // 53
         Informe_Ventiladores = 0;

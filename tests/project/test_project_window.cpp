@@ -8,7 +8,7 @@
 #include "common/scripted_prompts.h"
 #include "common/settings.h"
 #include "mainwindow/command_bar_widget.h"
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/power_page.h"
@@ -356,6 +356,54 @@ TEST_F(ProjectWindow, unreadableFileLeavesANewProjectThatSavesOnlyUnderANewName)
     EXPECT_TRUE(w.projectDataPage->fld_cliente->text().isEmpty()); // reset, not half a project
     EXPECT_FALSE(tool("mnuFile", "menu_guardar")->isEnabled());
     EXPECT_EQ(Fichero_Proyecto, path);
+}
+
+TEST_F(ProjectWindow, tooLargeFileIsRefusedBeforeItIsRead)
+{
+    Frm_Principal_NewDesign &w = start();
+    const QString path = work.filePath(QStringLiteral("grande.CLI"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray bytes = fileBytes(fixture(QStringLiteral("layout2_two_enclosures.cli")));
+        bytes.append(QByteArray(5 * 1024 * 1024, ' '));
+        file.write(bytes);
+    }
+    w.projectDataPage->fld_cliente->setText(QStringLiteral("antes"));
+    Fichero_Proyecto = path;
+    Proyecto_Abrir();
+    ASSERT_EQ(prompts.count(Kind::Message), 1);
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(60) + QStringLiteral("\r\n") + Cargar_Texto(61));
+    EXPECT_TRUE(w.projectDataPage->fld_cliente->text().isEmpty());
+    EXPECT_EQ(Numero_Armarios, 0);
+    EXPECT_FALSE(tool("mnuFile", "menu_guardar")->isEnabled());
+}
+
+TEST_F(ProjectWindow, openThenSaveWritesBackTheFamilyOfTheFile)
+{
+    Frm_Principal_NewDesign &w = start();
+    const QString path = work.filePath(QStringLiteral("obra.CLI"));
+    ASSERT_TRUE(QFile::copy(fixture(QStringLiteral("layout2_two_enclosures.cli")), path));
+    const auto savedFamily = [&] {
+        const QString saved = work.filePath(QStringLiteral("guardado.CLI"));
+        EXPECT_EQ(Escribir_Fichero_Proyecto(saved), ProjectWriteResult::Written);
+        return IniFile::readString(saved, QStringLiteral("APARATO"), QStringLiteral("APARATO"));
+    };
+    Fichero_Proyecto = path;
+    Proyecto_Abrir();
+    ASSERT_TRUE(prompts.shown().isEmpty());
+    for (int family = 1; family <= 5; ++family)
+        EXPECT_FALSE(w.solutionPage->familyCheck(family)->isChecked()) << family;
+    EXPECT_EQ(savedFamily(), QStringLiteral("2"));
+
+    // Any change of a family box gives the boxes the say.
+    w.solutionPage->chk_calefactoras->setChecked(true);
+    w.solutionPage->chk_calefactoras->setChecked(false);
+    EXPECT_EQ(savedFamily(), QStringLiteral("NINGUNO"));
+
+    Proyecto_Abrir();
+    Inicializar_Proyecto_Nuevo();
+    EXPECT_EQ(savedFamily(), QStringLiteral("NINGUNO"));
 }
 
 TEST_F(ProjectWindow, newCommandWithTheChooser)
