@@ -3,6 +3,7 @@
 #include "common/program_paths.h"
 #include "common/scripted_prompts.h"
 #include "datalogger/import/analysis_command.h"
+#include "datalogger/import/enclosure_constants.h"
 #include "datalogger/import/result_tables.h"
 #include "datalogger/import/sample_states.h"
 #include "logger_fixture.h"
@@ -615,4 +616,42 @@ TEST(AnalyseRun, endToEndIntoSheetsTwoToFour)
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts.at(0).contains(QStringLiteral("02-03-2020.TXT (1)")));
     Numero_Armarios = 0;
+}
+
+TEST(EnclosureConstants, coefficientAndSurfaceOfTheSet)
+{
+    loadEnglishTexts();
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    const struct
+    {
+        const char *reference;
+        QString material;
+        double k;
+    } cases[] = {
+        {"REF", Cargar_Texto(63).toUpper(), 5.5},
+        {"REF", Cargar_Texto(64).toUpper(), 3.7},
+        {"REF", QStringLiteral("  ") + Cargar_Texto(65).toUpper() + QStringLiteral(" "), 3.5},
+        {"REF", Cargar_Texto(66).toUpper(), 7},
+        {"", Cargar_Texto(66).toUpper(), 12},
+        {"", QStringLiteral("WOOD"), 4.25},
+        {"REF", Cargar_Texto(63).toLower(), 7},
+    };
+    K_Usuario = 4.25;
+    Numero_Armarios = 2;
+    for (const auto &c : cases) {
+        for (int i = 0; i < 2; ++i) {
+            Armarios[i] = Armario();
+            Armarios[i].REFERENCIA = QString::fromLatin1(c.reference);
+            Armarios[i].MATERIAL = c.material;
+            Armarios[i].ALTO = 2000, Armarios[i].PROFUNDO = 500, Armarios[i].ANCHO = i == 0 ? 600 : 800;
+        }
+        double k = 0, S = 0;
+        CalcularCoeficienteSuperficie(0, k, S);
+        EXPECT_DOUBLE_EQ(k, c.k) << c.material.toStdString();
+        EXPECT_NEAR(S, 7.82, 1e-12);
+    }
+    Numero_Armarios = 0;
+    K_Usuario = 0;
+    EXPECT_TRUE(prompts.texts().isEmpty());
 }
