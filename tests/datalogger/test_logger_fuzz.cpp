@@ -90,3 +90,28 @@ TEST(LoggerFuzz, damagedFilesOnlyAddToTheBadLineCount)
     EXPECT_GT(totalBad, 0);
     EXPECT_TRUE(prompts.texts().isEmpty()); // never a box per line
 }
+
+TEST(LoggerFuzz, scrambledTimesOnBothSidesPairInOnePass)
+{
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    LoggerFolders folders;
+    std::mt19937 random(7);
+    const QByteArray base = loggerFileText(samplesFrom(QStringLiteral("01/03/2020"), 0, 300, 60));
+    QByteArray big = damaged(base, random, 4);
+    QList<QByteArray> lines = big.split('\n');
+    std::shuffle(lines.begin() + 9, lines.end(), random);
+    big = lines.join('\n');
+    const QString in = folders.write(QStringLiteral("IN"), QStringLiteral("a.TXT"), big);
+    std::shuffle(lines.begin() + 9, lines.end(), random);
+    const QString out = folders.write(QStringLiteral("OUT"), QStringLiteral("a.TXT"), lines.join('\n'));
+    ParametrosAnalisis params;
+    params.tipoProyecto = 2;
+    AnalisisUSB state;
+    state.PasoSegundosInterno = 1;
+    Workbook indoor, outdoor;
+    BadLines bad;
+    ProcesarFicheroDatalogger(state, params, in, out, true, indoor, outdoor, bad);
+    EXPECT_EQ(state.FilaIndoor, 3);
+    EXPECT_TRUE(state.IncrementoMax.hay);
+}

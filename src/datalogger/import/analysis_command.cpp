@@ -4,6 +4,7 @@
 #include "common/number_text.h"
 #include "common/program_paths.h"
 #include "common/prompts.h"
+#include "common/step_errors.h"
 #include "common/texts.h"
 #include "datalogger/import/enclosure_constants.h"
 #include "datalogger/import/result_tables.h"
@@ -351,13 +352,18 @@ ResultadosAnalisis AnalizarDataloggers(AnalisisUSB &s, const ParametrosAnalisis 
     s.FicherosInterno.clear();
     s.FicherosExterno.clear();
     const int filesPerJob = in && out ? 2 : 1;
+    std::optional<Failure> firstFailure;
     {
         LecturaAnticipada ahead(jobs, p.formato);
         for (std::size_t i = 0; i < jobs.size(); ++i) {
             auto files = ahead.take(i);
             s.FicherosInterno.append(jobs[i].interno);
             s.FicherosExterno.append(jobs[i].externo);
-            ProcesarFicheroDatalogger(s, p, files.first, files.second, emparejar, indoor, outdoor, r.malas);
+            runGuarded([&] { ProcesarFicheroDatalogger(s, p, files.first, files.second, emparejar, indoor, outdoor, r.malas); },
+                       [&](const Failure &failure) {
+                           if (!firstFailure)
+                               firstFailure = failure;
+                       });
             if (in)
                 ++s.NumFicherosInterno;
             if (out)
@@ -366,6 +372,8 @@ ResultadosAnalisis AnalizarDataloggers(AnalisisUSB &s, const ParametrosAnalisis 
                 progress(int(i + 1) * filesPerJob, int(jobs.size()) * filesPerJob);
         }
     }
+    if (firstFailure) // one box for the run, not one per file
+        Prompts::instance().message(firstFailure->description(), QString(), Prompts::Icon::None);
     cerrarEpisodiosAbiertos(s, p.tipoProyecto, p.limites);
 
     const double days = s.FechaFinalAnalisis.datePart().days() - s.FechaInicioAnalisis.datePart().days();

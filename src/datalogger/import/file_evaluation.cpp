@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 
 MuestrasFichero::MuestrasFichero(const QString &path, const LoggedNumberFormat &format, bool readAhead)
@@ -161,6 +162,11 @@ void ProcesarFicheroDatalogger(AnalisisUSB &s, const ParametrosAnalisis &p, Mues
                 outside.push_back({line.seconds, line.temperatura, line.humedad, line.puntoRocio});
         }
         malas.add(externo.path(), externo.badLines());
+        // Time that runs backwards in the outside file would defeat the forward pairing.
+        if (!std::is_sorted(outside.begin(), outside.end(),
+                            [](const Muestra_USB &a, const Muestra_USB &b) { return a.FechaHora < b.FechaHora; }))
+            std::stable_sort(outside.begin(), outside.end(),
+                             [](const Muestra_USB &a, const Muestra_USB &b) { return a.FechaHora < b.FechaHora; });
         for (std::size_t i = 0; i < outside.size(); ++i) {
             const Muestra_USB &m = outside[i];
             widen(outsideFile, outsideAll, dateTimeOfSeconds(m.FechaHora), m.Temperatura, m.Humedad, m.PuntoRocio);
