@@ -104,17 +104,22 @@ Sheet &sampleSheet(Workbook &grid, int row)
     return sheet;
 }
 
-void writeOutsideRow(AnalisisUSB &s, Workbook &grid, qint64 lastDay, const FileExtremes &e)
+// Columns 1 to 7 of a file's row: its last day and its extremes (column 6 given).
+void writeExtremes(Sheet &sheet, int row, qint64 lastDay, const FileExtremes &e, const Extremo &column6)
 {
-    const int row = s.FilaOutdoor;
-    Sheet &sheet = sampleSheet(grid, row);
     cell(sheet, row, 1, DateTime(double(lastDay)).generalText());
     cell(sheet, row, 2, e.tMin);
     cell(sheet, row, 3, e.tMax);
     cell(sheet, row, 4, e.hMin);
     cell(sheet, row, 5, e.hMax);
-    cell(sheet, row, 6, e.dMin);
+    cell(sheet, row, 6, column6);
     cell(sheet, row, 7, e.dMax);
+}
+
+void writeOutsideRow(AnalisisUSB &s, Workbook &grid, qint64 lastDay, const FileExtremes &e)
+{
+    const int row = s.FilaOutdoor;
+    writeExtremes(sampleSheet(grid, row), row, lastDay, e, e.dMin);
     ++s.FilaOutdoor;
 }
 
@@ -305,13 +310,7 @@ void ProcesarFicheroDatalogger(AnalisisUSB &s, const ParametrosAnalisis &p, Mues
     {
         const int row = s.FilaIndoor;
         Sheet &sheet = sampleSheet(indoor, row);
-        cell(sheet, row, 1, DateTime(double(lastInsideDay)).generalText());
-        cell(sheet, row, 2, insideFile.tMin);
-        cell(sheet, row, 3, insideFile.tMax);
-        cell(sheet, row, 4, insideFile.hMin);
-        cell(sheet, row, 5, insideFile.hMax);
-        cell(sheet, row, 6, tipo == 5 ? wallMax : insideFile.dMin);
-        cell(sheet, row, 7, insideFile.dMax);
+        writeExtremes(sheet, row, lastInsideDay, insideFile, tipo == 5 ? wallMax : insideFile.dMin);
         if (tipo == 2) {
             for (const auto &[diff, first] : {std::pair{&mean, 8}, std::pair{&instant, 12}}) {
                 cell(sheet, row, first, diff->d);
