@@ -6,6 +6,7 @@
 #include "datalogger/import/csv_parse.h"
 
 #include <cmath>
+#include <mutex>
 
 namespace {
 bool isBlank(char c)
@@ -48,6 +49,14 @@ std::optional<double> plainNumber(QByteArrayView text, char separator)
     static constexpr double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double value = double(digits) / kPowers[decimals];
     return negative ? -value : value;
+}
+// The files are read on several threads; the general date reading goes one at a time.
+std::optional<DateTime> parseDateTime(QByteArrayView text)
+{
+    static std::mutex mutex;
+    const QString decoded = CSVParse::decode(text);
+    std::lock_guard lock(mutex);
+    return DateTime::parse(decoded);
 }
 } // namespace
 
@@ -159,7 +168,7 @@ std::optional<qint64> SampleTimeReader::dayNumber(QByteArrayView text)
         return m_lastDay;
     std::optional<qint64> day;
     if (!text.isEmpty() && text.size() <= 64) {
-        if (const auto parsed = DateTime::parse(CSVParse::decode(text))) {
+        if (const auto parsed = parseDateTime(text)) {
             const double d = parsed->days();
             if (d == std::floor(d) && std::fabs(d) < 1e7)
                 day = qint64(d);
@@ -198,7 +207,7 @@ std::optional<int> SampleTimeReader::timeOfDay(QByteArrayView text)
     }
     if (text.isEmpty() || text.size() > 64)
         return std::nullopt;
-    const auto parsed = DateTime::parse(CSVParse::decode(text));
+    const auto parsed = parseDateTime(text);
     if (!parsed || parsed->days() < 0 || parsed->days() >= 1)
         return std::nullopt;
     return secondOfDay(*parsed);
