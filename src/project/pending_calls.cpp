@@ -1,8 +1,5 @@
 #include "project/pending_calls.h"
 
-// Completed by the enclosure drawing.
-void drawEnclosureSet(QGraphicsView *, qint16, std::span<const Armario>, bool) {}
-void paintEnclosureDrawing(QGraphicsView *, const QColor &, const QString &) {}
 // Completed by the dissipated-power estimation.
 void loadEquipmentTree(TreeList *) {}
 void refreshEquipmentListFromTree(TreeList *) {}
