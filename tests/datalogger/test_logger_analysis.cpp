@@ -655,3 +655,61 @@ TEST(EnclosureConstants, coefficientAndSurfaceOfTheSet)
     K_Usuario = 0;
     EXPECT_TRUE(prompts.texts().isEmpty());
 }
+
+TEST(AnalyseRun, everyProjectTypeFillsItsResults)
+{
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    loadEnglishTexts();
+    LoggerFolders folders;
+    for (const char *logger : {"IN", "OUT"}) {
+        const bool in = QLatin1String(logger) == QLatin1String("IN");
+        QStringList lines = samplesFrom(QStringLiteral("01/03/2020"), 0, 120, 60, in ? 38 : 20, in ? 70 : 40);
+        lines += samplesFrom(QStringLiteral("01/03/2020"), 7200, 30, 60, in ? 46 : 20, in ? 85 : 40);
+        folders.write(QString::fromLatin1(logger), QStringLiteral("01-03-2020.TXT"), lines);
+    }
+    const struct
+    {
+        qint32 tipo;
+        int inside, outside; // list positions
+        bool verdict;
+        int semaforo;        // text of the light, 0 for none
+        qint32 insideRows, outsideRows;
+    } cases[] = {
+        {1, -1, 2, false, 0, 2, 3},
+        {2, 1, 2, true, 0, 3, 3},
+        {3, 1, -1, true, 10230, 3, 2},
+        {4, 1, 2, true, 10230, 3, 3},
+        {4, 1, 0, true, 10230, 3, 2},
+        {5, 1, 2, true, 10230, 3, 3},
+    };
+    for (const auto &c : cases) {
+        prompts.clear();
+        AnalisisUSB state;
+        state.RutaDataloggers = folders.root;
+        VentanaLoggers v;
+        v.listas[0] = {c.tipo != 1, c.inside, c.inside > 0 ? QStringLiteral("IN#A1234") : QStringLiteral("NO")};
+        v.listas[1] = {c.tipo != 3, c.outside, c.outside > 0 ? QStringLiteral("OUT#A1234") : QStringLiteral("NO")};
+        ASSERT_TRUE(Cmb_USB_Click(c.inside > 0 ? 0 : 1, v, state, {})) << c.tipo;
+        EntradasAnalisis e;
+        e.tipoProyecto = c.tipo;
+        e.listas = v.listas;
+        e.marcadores = v.marcador;
+        e.pickers[0] = v.pickers[0].value;
+        e.pickers[1] = v.pickers[1].value;
+        Workbook indoor, outdoor;
+        const ResultadosAnalisis r = ejecutarAnalisis(e, state, indoor, outdoor);
+        EXPECT_EQ(r.mensaje, 0) << c.tipo;
+        EXPECT_TRUE(prompts.texts().isEmpty()) << c.tipo << prompts.texts().join(u'|').toStdString();
+        EXPECT_EQ(r.veredicto.fijado, c.verdict) << c.tipo;
+        if (c.semaforo)
+            EXPECT_TRUE(r.veredicto.Lbl_Semafaro.startsWith(Cargar_Texto(c.semaforo))) << c.tipo;
+        EXPECT_EQ(state.FilaIndoor, c.insideRows) << c.tipo;
+        EXPECT_EQ(state.FilaOutdoor, c.outsideRows) << c.tipo;
+        EXPECT_EQ(r.fld_td_max.texto, c.inside > 0 ? QStringLiteral("46") : QString()) << c.tipo;
+        EXPECT_EQ(r.fld_te_max.texto, c.outside > 0 ? QStringLiteral("20") : QString()) << c.tipo;
+        EXPECT_TRUE(r.Fld_Periodo.texto.startsWith(QStringLiteral(" 0 days"))) << c.tipo;
+        if (c.tipo >= 3)
+            EXPECT_GE(state.NumIncidencias, 1) << c.tipo;
+    }
+}
