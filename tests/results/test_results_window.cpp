@@ -140,6 +140,13 @@ TEST_F(ResultsWindow, balanceOfTheMainWindowFillsThePanelsAndPageOne)
     main->calculo_pa_calefactoras_Caso_Humedad_Relativa_Alta();
     EXPECT_NEAR(Potencia_Autoconveccion, 164.934, 1e-9);
 
+    // The header in °F reads the twins the temperature page keeps in step.
+    main->findChild<QComboBox *>(QStringLiteral("Lst_Tipo_Temperatura"))->setCurrentIndex(1);
+    QApplication::processEvents();
+    main->Calculo_Superficie();
+    EXPECT_EQ(page.text(35, 14), field("fld_te_max_Fahrenheit")->text() + QStringLiteral(" ºF"));
+    EXPECT_EQ(page.text(35, 14), QStringLiteral("77 ºF"));
+
     // Shown, it docks into the results page's container.
     results->show();
     EXPECT_EQ(results->parentWidget(), main->Picture_Resultados);
