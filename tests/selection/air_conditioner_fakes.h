@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the air-conditioner selection's neighbours, and the fixture catalogue.
 #include "../common/catalogue_fixture.h"
+#include "../support/print_qt.h"
 #include "common/catalogue.h"
 #include "common/program_paths.h"
 #include "common/scripted_prompts.h"

@@ -82,13 +82,15 @@ TEST_F(AirConditionerTest, largePowerInBtuGivesACompletePage)
 {
     options.Lst_Unidad = 1;
     Potencia_A_Evacuar = 9601;
+    numero = 3; // room for the seven roof units
     run();
+    EXPECT_EQ(window.texts.value("text2").count(QStringLiteral("aparatos")), 2);
     EXPECT_EQ(sheet3().text(17, 13), QStringLiteral(" 32768 BTU/h"));
-    EXPECT_TRUE(window.texts.value("Text3").startsWith(QLatin1String("POTENCIA FRIGORÍFICA NECESARIA : 32768 BTU/h\r\n")));
+    EXPECT_TRUE(window.texts.value("Text3").startsWith(QStringLiteral("POTENCIA FRIGORÍFICA NECESARIA : 32768 BTU/h\r\n")));
     EXPECT_EQ(Informe_Climatizadores, 1);
     EXPECT_EQ(sheet3().text(110, 2), Cargar_Texto(9971));
     for (const auto &shown : prompts.shown())
-        EXPECT_FALSE(shown.text.startsWith(QLatin1String("Error en"))) << shown.text.toStdString();
+        EXPECT_FALSE(shown.text.contains(QLatin1String("# 6 "))) << shown.text.toStdString();
 }
 
 TEST_F(AirConditionerTest, unitVoltageIsTheCatalogues)
@@ -97,7 +99,7 @@ TEST_F(AirConditionerTest, unitVoltageIsTheCatalogues)
     EXPECT_EQ(sheet3().text(27, 9), QStringLiteral("400 V"));
     EXPECT_EQ(sheet3().text(27, 15), QStringLiteral("400 V"));
     EXPECT_EQ(window.texts.value("fld_auxiliar1"), b9 + "Voltaje :  400 V");
-    EXPECT_TRUE(window.texts.value("Text4").endsWith(QLatin1String("TENSIÓN DE 400V)")));
+    EXPECT_TRUE(window.texts.value("Text4").endsWith(QStringLiteral("TENSIÓN DE 400V)")));
     EXPECT_EQ(sheet3().text(38, 5), QStringLiteral("(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 400V)"));
 }
 

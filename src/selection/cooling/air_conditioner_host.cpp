@@ -22,6 +22,12 @@ public:
 
 AirConditionerHost *installedHost = nullptr;
 AirConditionerWindow *installedWindow = nullptr;
+
+std::function<AirConditionerWindow *()> &windowSource()
+{
+    static std::function<AirConditionerWindow *()> source;
+    return source;
+}
 } // namespace
 
 AirConditionerHost &airConditionerHost()
@@ -32,5 +38,11 @@ AirConditionerHost &airConditionerHost()
 
 void setAirConditionerHost(AirConditionerHost *host) { installedHost = host; }
 
-AirConditionerWindow *airConditionerWindow() { return installedWindow; }
+AirConditionerWindow *airConditionerWindow()
+{
+    if (installedWindow)
+        return installedWindow;
+    return windowSource() ? windowSource()() : nullptr;
+}
 void setAirConditionerWindow(AirConditionerWindow *window) { installedWindow = window; }
+void setAirConditionerWindowSource(std::function<AirConditionerWindow *()> source) { windowSource() = std::move(source); }

@@ -5,7 +5,9 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/pending_subsystems.h"
 #include "mainwindow/solution_page.h"
+#include "results/results_window.h"
 #include "selection/cooling/air_conditioner_host.h"
+#include "selection/cooling/air_conditioner_results_panel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +15,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+
+#include <memory>
 
 AirConditionerOptions readAirConditionerOptions(const Frm_Principal_NewDesign &w)
 {
@@ -82,4 +86,14 @@ void installAirConditionerInputs(Frm_Principal_NewDesign &window)
     delete host;
     host = new MainWindowHost(window);
     setAirConditionerHost(host);
+    setAirConditionerWindowSource([]() -> AirConditionerWindow * {
+        static QPointer<frm_resultados> shown;
+        static std::unique_ptr<AirConditionerResultsPanel> panel;
+        frm_resultados *window = frm_resultados::instance();
+        if (!panel || shown != window) {
+            panel = std::make_unique<AirConditionerResultsPanel>(*window);
+            shown = window;
+        }
+        return panel.get();
+    });
 }

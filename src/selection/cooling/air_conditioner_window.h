@@ -5,6 +5,8 @@
 // and the label Label1.
 #include <QString>
 
+#include <functional>
+
 class Drawing;
 
 class AirConditionerWindow
@@ -24,6 +26,8 @@ public:
     void appendText(const QString &box, const QString &more) { setText(box, text(box) + more); }
 };
 
-// The window the output writes to; nullptr until the results window registers one.
+// The window the output writes to: the one set, else the one the source gives (the results
+// window, made when first needed), else nullptr.
 AirConditionerWindow *airConditionerWindow();
 void setAirConditionerWindow(AirConditionerWindow *window);
+void setAirConditionerWindowSource(std::function<AirConditionerWindow *()> source);
