@@ -1,5 +1,7 @@
 #include "air_conditioner_fakes.h"
 
+#include "enclosure/drawing.h"
+#include "enclosure/drawing_view.h"
 #include "report/report_page_list.h"
 #include "results/results_window.h"
 #include "selection/cooling/air_conditioner_results_panel.h"
@@ -25,7 +27,7 @@ TEST_F(AirConditionerTest, resultsWindowShowsBothSolutionsAndTheViewerListsThePa
     EXPECT_EQ(results.caption(QStringLiteral("Text6_1x")), QStringLiteral("Características TOP1500"));
     EXPECT_FALSE(results.Text6_1x->isHidden());
     EXPECT_TRUE(results.Text6->toPlainText().contains(QLatin1String("Medidas:     1000x 400x 300 mm")));
-    EXPECT_TRUE(results.VDPro1->drawing().isShown());
+    EXPECT_EQ(results.VDPro1->drawing().entities().size(), 8u); // both units: outline, two dimensions, title
 
     ReportPageList list;
     PageList::inicio(list, PageListInputs(), reportGrids());
