@@ -3,11 +3,6 @@
 // Completed by the enclosure drawing.
 void drawEnclosureSet(QGraphicsView *, qint16, std::span<const Armario>, bool) {}
 void paintEnclosureDrawing(QGraphicsView *, const QColor &, const QString &) {}
-// Completed by the dissipated-power estimation.
-void loadEquipmentTree(TreeList *) {}
-void refreshEquipmentListFromTree(TreeList *) {}
-void equipmentTreeFromList(TreeList *) {}
-void equipmentGridFromTree(TreeList *) {}
 // Completed by the results window.
 void loadResultsWindowHidden() {}
 // Completed by the solution page of the thermal balance.

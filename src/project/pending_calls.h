@@ -15,13 +15,6 @@ class TreeList;
 // Enclosure drawing: CargarPlanoAutocad (the set side by side) and Pintar_Color_Armario_Plano.
 void drawEnclosureSet(QGraphicsView *drawing, qint16 count, std::span<const Armario> set, bool dimensions);
 void paintEnclosureDrawing(QGraphicsView *drawing, const QColor &colour, const QString &ral);
-// Dissipated-power estimation: Cargar_Arbol_Potencia_Disipada, dxTreelistPotencia_Guardar_Datos
-// (the list from the tree, no report page), dxTreelistPotencia_Abrir_Datos (the tree from the
-// list) and dxTreelistPotencia_AnadirNodo_Cesta (the grid from the tree).
-void loadEquipmentTree(TreeList *tree);
-void refreshEquipmentListFromTree(TreeList *tree);
-void equipmentTreeFromList(TreeList *tree);
-void equipmentGridFromTree(TreeList *tree);
 // Results window: frm_resultados loaded and hidden.
 void loadResultsWindowHidden();
 // Thermal balance: PonerFotosyTexto(0), the pictures and texts of the solution page.
