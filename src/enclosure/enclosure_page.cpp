@@ -14,6 +14,8 @@
 #include "common/tree_list_widget.h"
 #include "common/units.h"
 #include "common/window_helpers_widget.h"
+#include "enclosure/drawing_view.h"
+#include "enclosure/enclosure_drawing.h"
 #include "enclosure/enclosure_state.h"
 #include "mainwindow/command_bar_widget.h"
 #include "mainwindow/main_window.h"
@@ -32,8 +34,6 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QTimer>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -204,9 +204,8 @@ EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
     Pix2 = picture(MyFrame6, QStringLiteral("Pix2"), (photoWidth - side) / 2, 330, side, side);
     Pix2->setScaledContents(true);
     MyFrame6b = frame(MyFrame_Armarios2, QStringLiteral("MyFrame6b"), -1, photoLeft, 100 + photoHeight + 50, photoWidth, photoHeight - 50);
-    VDPro1 = new QGraphicsView(new QGraphicsScene(MyFrame6b), MyFrame6b);
+    VDPro1 = new DrawingView(MyFrame6b);
     VDPro1->setObjectName(QStringLiteral("VDPro1"));
-    VDPro1->setBackgroundBrush(Qt::white);
     place(VDPro1, 25, 330, photoWidth - 75, photoHeight - 50 - 330 - 75);
 
     connectHandlers();
@@ -879,7 +878,7 @@ void EnclosurePage::paintDrawingWithVisibleColours()
         if (list->isHidden())
             continue;
         const ColourItem colour = selectedColourOf(list);
-        paintEnclosureDrawing(VDPro1, colour.value, colour.key);
+        Pintar_Color_Armario_Plano(colourValue(colour.value), colour.key, VDPro1->drawing());
     }
 }
 
@@ -920,7 +919,7 @@ void EnclosurePage::Pb_Anadir_Click()
     }
     AnadirArmarioEnCesta(Numero_Armarios, Armarios, alto, ancho, profundo, material, referencia, fpSpread_Armarios,
                          lengthUnitIndex(), correction, catalogueFamilyLookup(Ruta_Base_Datos()));
-    drawEnclosureSet(VDPro1, Numero_Armarios, Armarios, false);
+    CargarPlanoAutocad(Numero_Armarios, Armarios, VDPro1->drawing(), 0);
     paintDrawingWithVisibleColours();
 }
 
@@ -937,7 +936,7 @@ void EnclosurePage::Pb_Eliminar_Click()
         fpSpread_Armarios->setFocus();
     });
     stepOf([&] { EliminarArmarioEnCesta(Numero_Armarios, Armarios, fpSpread_Armarios, lengthUnitIndex(), row); });
-    stepOf([&] { drawEnclosureSet(VDPro1, Numero_Armarios, Armarios, false); });
+    stepOf([&] { CargarPlanoAutocad(Numero_Armarios, Armarios, VDPro1->drawing(), 0); });
 }
 
 // ---- Material, colour and position ----

@@ -10,10 +10,10 @@
 #include <array>
 #include <functional>
 
+class DrawingView;
 class PageFrame;
 class PictureTile;
 class QComboBox;
-class QGraphicsView;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -122,7 +122,7 @@ public:
     PageFrame *MyFrame6 = nullptr;               // range photo
     QLabel *Pix2 = nullptr;
     PageFrame *MyFrame6b = nullptr;              // drawing of the enclosure set
-    QGraphicsView *VDPro1 = nullptr;
+    DrawingView *VDPro1 = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

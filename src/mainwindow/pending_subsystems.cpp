@@ -1,5 +1,10 @@
 #include "mainwindow/pending_subsystems.h"
 
+#include "common/prompts.h"
+#include "common/texts.h"
+
+#include <QString>
+
 // Completed by the common layer's Leer_Idioma (texts and language).
 // Completed by the ambient and climate inputs (weather map).
 void Configurar_Scripts_Navegador() {}
@@ -11,3 +16,21 @@ void Validar_Pagina_y_Cambiar(int, int) {}
 void PonerFotosyTexto(int) {}
 // Completed by the report viewer.
 void selectDataloggerReportPage() {}
+
+// Completed by the world map of the temperature page.
+void Colocar_Mapa_Continentes(int) {}
+
+// Completed by the data-logger workspace.
+void showFrmUsbDialog()
+{
+    Prompts::instance().message(Cargar_Texto(16002), QString(), Prompts::Icon::Information);
+}
+
+bool isFrmUsbLoaded()
+{
+    return false;
+}
+
+void unloadFrmUsb() {}
+
+void showFrmUsbInfo(const QString &) {}

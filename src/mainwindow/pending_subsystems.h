@@ -1,6 +1,7 @@
 #pragma once
 // Calls into work that is not built yet. Each function is the one place its caller reaches
 // that work; its body stays empty until the work named beside it lands.
+#include <QtGlobal>
 
 
 // Ambient inputs: the embedded map browser's set-up at start-up.
@@ -17,3 +18,14 @@ void PonerFotosyTexto(int page);
 
 // Report viewer: shows its data-logger page (its tab 7).
 void selectDataloggerReportPage();
+
+// World map of the temperature page: lays the continent map out in the given width (twips).
+void Colocar_Mapa_Continentes(int width);
+
+// Data-logger workspace: Frm_USB shown as a modal dialog (until it lands the user is told the
+// analysis is not available yet), whether it is loaded, its unloading, and Frm_USB_Info with a
+// picture of the bmp folder.
+void showFrmUsbDialog();
+bool isFrmUsbLoaded();
+void unloadFrmUsb();
+void showFrmUsbInfo(const QString &picture);

@@ -1,8 +1,5 @@
 #include "project/pending_calls.h"
 
-// Completed by the enclosure drawing.
-void drawEnclosureSet(QGraphicsView *, qint16, std::span<const Armario>, bool) {}
-void paintEnclosureDrawing(QGraphicsView *, const QColor &, const QString &) {}
 // Completed by the results window.
 void loadResultsWindowHidden() {}
 // Completed by the solution page of the thermal balance.

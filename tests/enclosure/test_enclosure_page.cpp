@@ -9,11 +9,13 @@
 #include "common/settings.h"
 #include "common/texts.h"
 #include "common/tree_list_widget.h"
+#include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_page.h"
 #include "enclosure/enclosure_state.h"
 #include "mainwindow/command_bar_widget.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
+#include "project/enclosure_colours_panel.h"
 #include "project/project_state.h"
 
 #include <QApplication>
@@ -44,6 +46,9 @@ protected:
         folder = new QTemporaryDir;
         QDir(folder->path()).mkpath(QStringLiteral("bmp"));
         QDir(folder->path()).mkpath(QStringLiteral("BDD"));
+        QDir(folder->path()).mkpath(QStringLiteral("dwg"));
+        QFile::copy(QStringLiteral(VETRISOL_PROGRAM_DIR "/dwg/enclosure_h1400_w800.svg"),
+                    folder->filePath(QStringLiteral("dwg/enclosure_h1400_w800.svg")));
         for (QDirIterator it(QStringLiteral(VETRISOL_PROGRAM_DIR "/bmp"), QDir::Files); it.hasNext();) {
             it.next();
             QFile::copy(it.filePath(), folder->filePath(QStringLiteral("bmp/") + it.fileName()));
@@ -100,6 +105,16 @@ protected:
         for (int i = 0; i < list->count(); ++i)
             texts << list->itemText(i);
         return texts;
+    }
+    // The enclosures drawn on the page: their base points and sizes.
+    QStringList drawnEnclosures() const
+    {
+        QStringList drawn;
+        for (const DrawingEntity &e : page->VDPro1->drawing().entities())
+            if (const auto *insert = std::get_if<BlockInsert>(&e))
+                drawn << QStringLiteral("%1,%2 %3x%4").arg(insert->base.x()).arg(insert->base.y())
+                             .arg(insert->xScale * 800).arg(insert->yScale * 1400);
+        return drawn;
     }
     QString chosenId() const
     {
@@ -327,6 +342,10 @@ TEST_F(EnclosurePageTest, twoJoinableEnclosuresFillTheGridAndDeleteRemovesOne)
     EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("SF180.060.040"));
     EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral(" 1800x 600x 400"));
     EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    // Drawn side by side in the chosen colour.
+    EXPECT_EQ(drawnEnclosures(), QStringList({"0,0 600x1800", "600,0 600x1800"}));
+    EXPECT_EQ(page->VDPro1->drawing().resolve(DrawingColour(), QStringLiteral("0")),
+              selectedColourOf(page->PropertiesListColors[0]).value);
     window->grab().save(QStringLiteral("/tmp/vetrisol_enclosure_basket.png"));
 
     emit grid->cellClicked(1, 1);
@@ -337,6 +356,7 @@ TEST_F(EnclosurePageTest, twoJoinableEnclosuresFillTheGridAndDeleteRemovesOne)
     QApplication::sendEvent(grid, &del);
     EXPECT_EQ(Numero_Armarios, 1);
     EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(drawnEnclosures(), QStringList({"0,0 600x1800"}));
     EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join(u'|'));
 
     // The results window's staging set of one larger enclosure replaces the set.
@@ -377,6 +397,7 @@ TEST_F(EnclosurePageTest, materialColourAndPositionHandlers)
     EXPECT_EQ(colours->toolTip(), QStringLiteral("RAL 7032 - k=0.55"));
     EXPECT_DOUBLE_EQ(Coeficiente_Solar_Color, 0.55);
     EXPECT_EQ(Color_Armario, QStringLiteral("RAL 7032"));
+    EXPECT_EQ(page->VDPro1->drawing().paletteEntry(249), selectedColourOf(colours).value);
     EXPECT_FALSE(EsArmarioSinPintarSeleccionado());
     colours->setCurrentItem(colours->topLevelItem(colours->topLevelItemCount() - 1));
     EXPECT_EQ(Color_Armario, Cargar_Texto(9990));
