@@ -210,6 +210,8 @@ void PowerPage::Fld_simultaneidad_LostFocus()
     InputFields::apply(Inputs::simultaneityCheck(Fld_simultaneidad->text()), Fld_simultaneidad, nullptr, nullptr);
     runStep(QStringLiteral("Fld_simultaneidad_LostFocus"), [this] {
         fld_pd_desconocida->setText(Inputs::equipmentTotalText(dxTreelistPotencia_Recalcular_PD(dxTreeList4_1, nullptr)));
+        // The grid's rows carry the simultaneity too: none keeps an old one.
+        dxTreelistPotencia_AnadirNodo_Cesta(dxTreeList4_1, nullptr, fpSpread_MaterialDisipaPotencia, true);
     });
 }
 

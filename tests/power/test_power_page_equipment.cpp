@@ -74,6 +74,12 @@ TEST_F(PowerPageEquipment, typingAQuantityFillsTheGridAndTheTotalAndTheProjectKe
     EXPECT_EQ(grid()->item(0, 2)->text(), QStringLiteral("1101"));
     page->grab().save(QDir::temp().filePath(QStringLiteral("power_page_equipment.png")));
 
+    // A new simultaneity gives a new total and the rows carry it.
+    page->Fld_simultaneidad->setText(QStringLiteral("50"));
+    page->Fld_simultaneidad_LostFocus();
+    EXPECT_EQ(page->fld_pd_desconocida->text(), QStringLiteral("25")); // (2 x 14 + 10 x 2.2) x 0.5
+    EXPECT_EQ(grid()->item(1, 5)->text(), QStringLiteral("50"));
+
     // A double click on a grid row selects its line.
     page->fpSpread_MaterialDisipaPotencia_DblClick(1);
     EXPECT_EQ(tree()->focusedNode(), node(1404));
@@ -92,6 +98,7 @@ TEST_F(PowerPageEquipment, typingAQuantityFillsTheGridAndTheTotalAndTheProjectKe
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_EQ(tree()->value(node(1404), QStringLiteral("Qty")).toString(), QStringLiteral("2"));
     EXPECT_EQ(tree()->value(node(1101), QStringLiteral("Qty")).toString(), QStringLiteral("10"));
-    EXPECT_EQ(page->fld_pd_desconocida->text(), QStringLiteral("40"));
+    EXPECT_EQ(page->fld_pd_desconocida->text(), QStringLiteral("25")); // the file's total, not recomputed
+    EXPECT_EQ(page->Fld_simultaneidad->text(), QStringLiteral("50"));
     EXPECT_EQ(grid()->rowCount(), 2);
 }
