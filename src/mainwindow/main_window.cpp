@@ -19,6 +19,7 @@
 #include "mainwindow/command_line.h"
 #include "mainwindow/enclosure_page.h"
 #include "mainwindow/main_state.h"
+#include "inputs/continent_map.h"
 #include "mainwindow/pending_subsystems.h"
 #include "mainwindow/power_page.h"
 #include "mainwindow/project_data_page.h"

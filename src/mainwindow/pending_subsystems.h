@@ -3,8 +3,11 @@
 // that work; its body stays empty until the work named beside it lands.
 
 
-// Ambient inputs: the embedded map browser's set-up at start-up.
-void Configurar_Scripts_Navegador();
+class TemperaturePage;
+// Ambient inputs: the leave checks of the outside values (fld_te_max, fld_te_min, fld_Humedad,
+// Fld_Radiacion, fld_h), run after the weather-station window has written them; they bring the
+// twins in step. Until they land nothing is checked and the twins keep their texts.
+void checkOutsideValues(TemperaturePage *page);
 
 // Thermal balance: the page checks and the preparation of the page entered (calculation
 // run, docking of the results window, the report viewer or the data-logger workspace).
