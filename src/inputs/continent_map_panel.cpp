@@ -64,7 +64,7 @@ ContinentMapPanel::ContinentMapPanel(TemperaturePage *page, QWidget *mapFrame)
         QLabel *picture = new QLabel(mapFrame);
         picture->setObjectName(PageParts::indexed(QStringLiteral("Image_Continent"), i));
         picture->setScaledContents(true);
-        picture->setPixmap(mapPicture(QStringLiteral("continent_%1.png").arg(i)));
+        picture->setPixmap(mapPicture(QStringLiteral("continent_%1.gif").arg(i)));
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         picture->hide();
         Image_Continent[i] = picture;

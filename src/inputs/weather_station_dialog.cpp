@@ -148,26 +148,26 @@ void Frm_Internet::buildControls()
 
     MyFrame1_a = frame(this, QStringLiteral("MyFrame1_a"), 9651, 0, 7470, 13350, 2535);
     constexpr int labelLeft = 150, fieldLeft = 6400, fieldWidth = 900, first = 400, step = 330;
-    auto row = [&](int labelIndex, int text, int k, QLineEdit *&box, const char *name, int length) {
+    // The fields are locked: their lengths (3 to 5) bound typing only, so they are not set here,
+    // where they would cut what the lookup writes ("87.5").
+    auto row = [&](int labelIndex, int text, int k, QLineEdit *&box, const char *name) {
         Label6[labelIndex] = label(MyFrame1_a, indexed(QStringLiteral("Label6"), labelIndex), text, labelLeft,
                                    first + k * step + 30, fieldLeft - labelLeft - 100, 255);
         box = field(MyFrame1_a, QString::fromLatin1(name), fieldLeft, first + k * step, fieldWidth, 300);
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignCenter);
-        box->setMaxLength(length);
         box->setFocusPolicy(Qt::ClickFocus);
     };
-    row(1, 9652, 0, fld_te_max, "fld_te_max", 3);
-    row(0, 9653, 1, fld_te_min, "fld_te_min", 3);
-    row(7, 9654, 2, fld_Humedad, "fld_Humedad", 3);
-    row(11, 9655, 3, Fld_Radiacion, "Fld_Radiacion", 5);
-    row(2, 30, 4, fld_h, "fld_h", 5);
+    row(1, 9652, 0, fld_te_max, "fld_te_max");
+    row(0, 9653, 1, fld_te_min, "fld_te_min");
+    row(7, 9654, 2, fld_Humedad, "fld_Humedad");
+    row(11, 9655, 3, Fld_Radiacion, "Fld_Radiacion");
+    row(2, 30, 4, fld_h, "fld_h");
     for (auto [box, name, k] : {std::tuple{&fld_te_max_Fahrenheit, "fld_te_max_Fahrenheit", 0},
                                 std::tuple{&fld_te_min_Fahrenheit, "fld_te_min_Fahrenheit", 1}}) {
         *box = field(MyFrame1_a, QString::fromLatin1(name), fieldLeft, first + k * step, fieldWidth, 300);
         (*box)->setReadOnly(true);
         (*box)->setAlignment(Qt::AlignCenter);
-        (*box)->setMaxLength(4);
         (*box)->setFocusPolicy(Qt::ClickFocus);
         (*box)->hide();
     }

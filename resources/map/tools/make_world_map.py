@@ -5,8 +5,8 @@ Writes, next to this folder:
   world.svg                 the station map: one group per continent, x = longitude and
                             y = -latitude, so a marker goes where its station lies
   small/world.png.svg       the small map of the temperature page (831 x 558)
-  small/continent_N.png.svg its seven highlights, each clipped to its box of the layout
-The build renders the small pictures to PNG. Run it again only to change the pictures:
+  small/continent_N.gif.svg its seven highlights (transparent), each clipped to its box
+The build renders the small pictures to PNG and GIF. Run it again only to change the pictures:
 edit this script, not its outputs.
 
 Needs Debian 12's python3-geopandas (0.12.2, which still ships the countries in
@@ -68,8 +68,8 @@ def assign_parts(countries):
     for name, continent, parts in countries:
         if name == "Russia":
             for part in parts:
-                for cont, cut in ((0, box(-180, -90, URALS, 90)), (2, box(URALS, -90, 180, 90))):
-                    piece = part.intersection(cut)
+                west = box(0, -90, URALS, 90)  # the far east beyond 180 degrees wraps to -180
+                for cont, piece in ((0, part.intersection(west)), (2, part.difference(west))):
                     for p in getattr(piece, "geoms", [piece]):
                         if isinstance(p, Polygon) and not p.is_empty:
                             result.append((cont, p))
@@ -128,7 +128,7 @@ def small_maps(parts):
     for cont, (left, top, w, h) in enumerate(BOXES):
         x0, y0 = left / 15.0, top / 15.0
         d = "".join(path(p, small_xy, 1) for c, p in parts if c == cont)
-        write(f"small/continent_{cont}.png.svg", head +
+        write(f"small/continent_{cont}.gif.svg", head +
               f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
               f'viewBox="{x0:.1f} {y0:.1f} {w} {h}">\n'
               f'<path d="{d}" fill="{HIGHLIGHT}" stroke="{HIGHLIGHT_EDGE}" stroke-width="0.8" '
