@@ -7,8 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QSet>
 #include <QUrlQuery>
+#include <charconv>
+#include <cmath>
 
 namespace WeatherMap {
 
@@ -103,69 +104,103 @@ bool acceptCopies(bool stationLookedUp, const QString &teMax, const QString &teM
 
 QList<Station> readStations(const Catalogue &catalogue)
 {
+    // In code order, so that the rows of one code (compared without regard to case) follow
+    // each other; the first of them in table order is kept.
     const CatalogueResult rows = catalogue.query(
-        QStringLiteral("SELECT CODE, NAME, LATITUDE, LONGITUDE FROM KORBANE ORDER BY rowid"));
+        QStringLiteral("SELECT CODE, NAME, LATITUDE, LONGITUDE FROM KORBANE WHERE CODE IS NOT NULL AND LATITUDE IS NOT "
+                       "NULL AND LONGITUDE IS NOT NULL ORDER BY CODE COLLATE NOCASE, rowid"));
     QList<Station> stations;
     stations.reserve(rows.size());
-    QSet<QString> seen;
     for (const CatalogueRow &row : rows) {
-        if (row.isNull(0) || row.isNull(2) || row.isNull(3))
+        QString code = row.text(0).trimmed();
+        if (code.isEmpty() || code.size() > maxStationCodeLength)
             continue;
-        const QString code = row.text(0).trimmed();
-        if (code.isEmpty() || code.size() > maxStationCodeLength || seen.contains(code.toUpper()))
+        if (!stations.isEmpty() && stations.constLast().code.compare(code, Qt::CaseInsensitive) == 0)
             continue;
-        seen.insert(code.toUpper());
-        stations.append({code, row.text(1), row.number(2), row.number(3)});
+        stations.append({std::move(code), row.text(1), row.number(2), row.number(3)});
     }
     return stations;
 }
 
-QString jsonString(const QString &text)
+void appendJsonString(QByteArray &out, QStringView text)
 {
-    QString out;
-    out.reserve(text.size() + 2);
-    out += u'"';
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        switch (u) {
-        case u'"': out += QLatin1String("\\\""); break;
-        case u'\\': out += QLatin1String("\\\\"); break;
-        case u'\n': out += QLatin1String("\\n"); break;
-        case u'\r': out += QLatin1String("\\r"); break;
-        case u'\t': out += QLatin1String("\\t"); break;
-        default:
-            if (u < 0x20 || u == u'<' || u == u'>' || u == u'&' || u == 0x2028 || u == 0x2029)
-                out += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
+    static const char hex[] = "0123456789abcdef";
+    auto escape = [&out](char16_t u) {
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            out += hex[(u >> shift) & 15];
+    };
+    out += '"';
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            switch (u) {
+            case u'"': out += "\\\""; break;
+            case u'\\': out += "\\\\"; break;
+            case u'\n': out += "\\n"; break;
+            case u'\r': out += "\\r"; break;
+            case u'\t': out += "\\t"; break;
+            case u'<': case u'>': case u'&': escape(u); break;
+            default:
+                if (u < 0x20)
+                    escape(u);
+                else
+                    out += char(u);
+            }
+        } else if (u == 0x2028 || u == 0x2029) {
+            escape(u); // line ends for older script engines
+        } else if (u < 0x800) {
+            out += char(0xC0 | (u >> 6));
+            out += char(0x80 | (u & 0x3F));
+        } else if (QChar::isHighSurrogate(u) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            const char32_t c = QChar::surrogateToUcs4(u, text[++i].unicode());
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else if (QChar::isSurrogate(u)) {
+            escape(0xFFFD);
+        } else {
+            out += char(0xE0 | (u >> 12));
+            out += char(0x80 | ((u >> 6) & 0x3F));
+            out += char(0x80 | (u & 0x3F));
         }
     }
-    out += u'"';
-    return out;
+    out += '"';
 }
+
+namespace {
+void appendNumber(QByteArray &out, double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::isfinite(value) ? value : 0.0);
+    out.append(buffer, result.ptr - buffer);
+}
+} // namespace
 
 QByteArray stationScript(const QList<Station> &stations)
 {
-    QString text;
-    text.reserve(64 + stations.size() * 72);
-    text += QLatin1String("window.vetrisolStations = [");
+    QByteArray out;
+    out.reserve(64 + stations.size() * 80);
+    out += "window.vetrisolStations = [";
     bool first = true;
     for (const Station &s : stations) {
         if (!first)
-            text += u',';
+            out += ',';
         first = false;
-        text += QLatin1String("\n{\"code\":");
-        text += jsonString(s.code);
-        text += QLatin1String(",\"name\":");
-        text += jsonString(s.name);
-        text += QLatin1String(",\"lat\":");
-        text += QString::number(s.latitude, 'g', 10);
-        text += QLatin1String(",\"lon\":");
-        text += QString::number(s.longitude, 'g', 10);
-        text += u'}';
+        out += "\n{\"code\":";
+        appendJsonString(out, s.code);
+        out += ",\"name\":";
+        appendJsonString(out, s.name);
+        out += ",\"lat\":";
+        appendNumber(out, s.latitude);
+        out += ",\"lon\":";
+        appendNumber(out, s.longitude);
+        out += '}';
     }
-    text += QLatin1String("\n];\n");
-    return text.toUtf8();
+    out += "\n];\n";
+    return out;
 }
 
 QStringList shippedMapFiles()
@@ -206,7 +241,9 @@ QUrl prepareLocalMap(const QString &shippedFolder, const QString &workFolder, co
     QFile world(QDir(shippedFolder).filePath(QStringLiteral("world.svg")));
     if (!world.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("The map file %1 is missing").arg(QDir::toNativeSeparators(world.fileName())));
-    const QByteArray worldScript = "window.vetrisolWorld = " + jsonString(QString::fromUtf8(world.readAll())).toUtf8() + ";\n";
+    QByteArray worldScript = "window.vetrisolWorld = ";
+    appendJsonString(worldScript, QString::fromUtf8(world.readAll()));
+    worldScript += ";\n";
     for (const auto &[name, content] : {std::pair{QStringLiteral("world.js"), worldScript},
                                         std::pair{QStringLiteral("stations.js"), stationScript(stations)}}) {
         QSaveFile file(QDir(workFolder).filePath(name));

@@ -57,21 +57,22 @@ struct Station
     double latitude = 0;
     double longitude = 0;
 };
-// The stations of the catalogue's KORBANE, one per code (its first row), rows with a Null
-// position or code left out. Throws a Failure when the table cannot be read.
+// The stations of the catalogue's KORBANE, one per code (its first row; codes compared without
+// regard to case), rows without a position or with a code of more than 64 characters left out.
+// Throws a Failure when the table cannot be read.
 QList<Station> readStations(const Catalogue &catalogue);
 // The station file: a script that sets `window.vetrisolStations` to a JSON array of
-// {"code","name","lat","lon"}. Every "<", ">" and "&" is written as a \u escape, so no name
-// can end the script or become markup.
+// {"code","name","lat","lon"}.
 QByteArray stationScript(const QList<Station> &stations);
-// A text as a JSON string literal with the escapes above.
-QString jsonString(const QString &text);
+// Appends a text as a JSON string in UTF-8 that is safe inside a script: "<", ">", "&" and the
+// line and paragraph separators are written as \u escapes, so no name can end the script.
+void appendJsonString(QByteArray &out, QStringView text);
 
 // The map page of the program folder's map/ folder, copied into `workFolder` (the data
 // folder's temp/map/) with the world (world.js, from world.svg) and the station file beside it
 // (stations.js). Returns the page's address with the language query and the continent as its
-// fragment, or an empty URL when the shipped page is missing
-// (`error` then says why). The station file is written even when `stations` is empty.
+// fragment, or an empty URL when the shipped page is missing (`error` then says why).
+// The station file is written even when `stations` is empty.
 QUrl prepareLocalMap(const QString &shippedFolder, const QString &workFolder, const QList<Station> &stations,
                      int continent, int idioma, QString *error);
 // The local page's address for a continent (same file, another fragment).

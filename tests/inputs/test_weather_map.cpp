@@ -96,25 +96,25 @@ TEST(WeatherMapAccept, copiesWhenAStationWasLookedUp)
             << c.lookedUp << " " << c.max << " " << c.min;
 }
 
-TEST(WeatherMapStationFile, isEscapedJsonThatNoNameCanBreak)
+TEST(WeatherMapStationFile, isJsonThatNoNameCanBreakOutOf)
 {
-    const QList<Station> stations = {
-        {QStringLiteral("ESMAD"), QStringLiteral("Madrid"), 40.42, -3.7},
-        {QStringLiteral("X\"1"), QStringLiteral("</script><b onclick=\"x()\">Bold</b> & 'q' \\ \n\u2028"), -33.87, 151.21},
-    };
-    const QByteArray script = stationScript(stations);
+    const QString name = QStringLiteral("</script><b onclick=\"x()\">Bold</b> & 'q' \\ \u2028");
+    const QString other = QStringLiteral("Zürich \U0001F600 \u4E0A\t");
+    const QByteArray script = stationScript({{QStringLiteral("X\"1"), name, -33.87, 151.21},
+                                             {QStringLiteral("ZRH"), other, 47.37, 8.55}});
     ASSERT_TRUE(script.startsWith("window.vetrisolStations = ["));
     EXPECT_FALSE(script.contains('<'));
     EXPECT_FALSE(script.contains('>'));
     EXPECT_FALSE(script.contains('&'));
-    const QByteArray json = script.mid(script.indexOf('['), script.lastIndexOf(']') - script.indexOf('[') + 1);
+    EXPECT_FALSE(script.contains("\xE2\x80\xA8"));
+    const QByteArray back = script.mid(script.indexOf('['), script.lastIndexOf(']') - script.indexOf('[') + 1);
     QJsonParseError error;
-    const QJsonArray array = QJsonDocument::fromJson(json, &error).array();
+    const QJsonArray array = QJsonDocument::fromJson(back, &error).array();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-    ASSERT_EQ(array.size(), 2);
-    EXPECT_EQ(array[1].toObject()[QStringLiteral("code")].toString(), stations[1].code);
-    EXPECT_EQ(array[1].toObject()[QStringLiteral("name")].toString(), stations[1].name);
-    EXPECT_DOUBLE_EQ(array[1].toObject()[QStringLiteral("lon")].toDouble(), 151.21);
+    EXPECT_EQ(array[0].toObject()[QStringLiteral("name")].toString(), name);
+    EXPECT_EQ(array[0].toObject()[QStringLiteral("code")].toString(), QStringLiteral("X\"1"));
+    EXPECT_DOUBLE_EQ(array[0].toObject()[QStringLiteral("lon")].toDouble(), 151.21);
+    EXPECT_EQ(array[1].toObject()[QStringLiteral("name")].toString(), other);
     EXPECT_EQ(stationScript({}), QByteArray("window.vetrisolStations = [\n];\n"));
 }
 

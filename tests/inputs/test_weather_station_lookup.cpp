@@ -3,7 +3,10 @@
 #include "common/catalogue.h"
 #include "common/failure.h"
 #include "common/texts.h"
+#include "inputs/weather_map.h"
 #include "inputs/weather_station_lookup.h"
+
+#include <algorithm>
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -108,6 +111,22 @@ TEST_F(StationLookup, aCatalogueWithoutTheTableFails)
     Catalogue catalogue(other);
     StationValues values;
     EXPECT_THROW(Buscar_Datos_Estacion(catalogue, QStringLiteral("ONE"), values), Failure);
+}
+
+TEST_F(StationLookup, mapShowsTheFirstRowOfEachCodeWithAPosition)
+{
+    Catalogue catalogue(path);
+    const QList<WeatherMap::Station> stations = WeatherMap::readStations(catalogue);
+    ASSERT_EQ(stations.size(), 14); // 15 codes, one without a position
+    auto find = [&](const char *code) {
+        return *std::find_if(stations.begin(), stations.end(),
+                             [code](const WeatherMap::Station &s) { return s.code == QLatin1String(code); });
+    };
+    EXPECT_EQ(find("ONE").name, QStringLiteral("Madrid \"Centro\""));
+    EXPECT_DOUBLE_EQ(find("ONE").latitude, 41.5);
+    EXPECT_DOUBLE_EQ(find("ONE").longitude, -3.25);
+    EXPECT_EQ(find("TWO").name, QStringLiteral("First row"));
+    EXPECT_EQ(find("Q'T").name, QStringLiteral("Quote"));
 }
 
 TEST(StationRounding, tiesGoTowardZero)
