@@ -2,7 +2,7 @@
 
 #include "common/external_programs.h"
 #include "common/program_paths.h"
-#include "mainwindow/temperature_page.h"
+#include "inputs/temperature_page.h"
 #include "inputs/weather_station_dialog.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"

@@ -10,8 +10,7 @@
 #include "common/texts.h"
 #include "inputs/weather_map.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/pending_subsystems.h"
-#include "mainwindow/temperature_page.h"
+#include "inputs/temperature_page.h"
 #include "project/project_state.h"
 
 #include <QApplication>
@@ -411,8 +410,15 @@ void Frm_Internet::Pb_Aceptar_Click()
         Texto_Ubicacion = m_stationCaption;
     }
     accept();
-    if (copies)
-        checkOutsideValues(m_target);
+    if (copies) {
+        // The values are all in place first, so that a correct pair is never measured against
+        // the old partner; the checks then keep the twins in step or give their messages.
+        m_target->fld_te_max_LostFocus();
+        m_target->fld_te_min_LostFocus();
+        m_target->fld_Humedad_LostFocus();
+        m_target->Fld_Radiacion_LostFocus();
+        m_target->fld_h_LostFocus();
+    }
 }
 
 void Frm_Internet::Pb_Cancelar_Click()

@@ -7,9 +7,10 @@
 #include "common/settings.h"
 #include "common/texts.h"
 #include "inputs/continent_map_panel.h"
+#include "inputs/site_checks.h"
 #include "inputs/weather_station_dialog.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/temperature_page.h"
+#include "inputs/temperature_page.h"
 #include "project/project_state.h"
 
 #include <QComboBox>
@@ -155,6 +156,33 @@ TEST_F(StationWindow, showsOneMarkerPerStationAndAClickFillsTheFields)
     EXPECT_EQ(page->fld_h->text(), QStringLiteral("658"));
     EXPECT_EQ(Texto_Ubicacion, window->MyFrame1_a->caption());
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 0);
+}
+
+TEST_F(StationWindow, acceptWritesAllValuesThenRunsTheLeaveChecks)
+{
+    page->fld_te_max->setText(QStringLiteral("45"));
+    page->fld_te_min->setText(QStringLiteral("40"));
+    auto window = open();
+    ASSERT_TRUE(window->Buscar_Datos_Estacion(QStringLiteral("ONE")));
+    window->Pb_Aceptar->click();
+    // 35 is not refused against the old minimum 40: both were written first.
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 0);
+    EXPECT_EQ(page->fld_te_max->text(), QStringLiteral("35"));
+    EXPECT_EQ(page->fld_te_min->text(), QStringLiteral("-3"));
+    EXPECT_EQ(page->fld_te_max_Fahrenheit->text(), QStringLiteral("95"));
+    EXPECT_EQ(page->fld_te_min_Fahrenheit->text(), QStringLiteral("27"));
+    EXPECT_EQ(page->Fld_h_Pies->text(), Inputs::feetText(QStringLiteral("658")));
+    EXPECT_FALSE(page->Fld_h_Pies->text().isEmpty());
+
+    auto high = open();
+    ASSERT_TRUE(high->Buscar_Datos_Estacion(QStringLiteral("BIGALT")));
+    EXPECT_EQ(high->fld_h->text(), QStringLiteral("40000"));
+    high->Pb_Aceptar->click();
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 1); // the altitude's range message
+    EXPECT_EQ(page->fld_h->text(), QStringLiteral("6000"));
+    EXPECT_EQ(page->Fld_h_Pies->text(), Inputs::feetText(QStringLiteral("6000")));
+    EXPECT_EQ(page->fld_te_min->text(), QStringLiteral("-40"));
+    EXPECT_EQ(page->fld_te_min_Fahrenheit->text(), QStringLiteral("-40"));
 }
 
 TEST_F(StationWindow, coldStationsAreCopiedAndNullColumnsLeaveTheProjectAlone)
