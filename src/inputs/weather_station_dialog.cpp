@@ -342,7 +342,6 @@ void Frm_Internet::pageLoaded(bool ok)
 {
     if (ok) {
         setWindowTitle(Cargar_Texto(9650) + QStringLiteral(" Loaded"));
-        emit mapLoaded();
         return;
     }
     if (m_onServer) {

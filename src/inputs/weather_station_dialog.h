@@ -78,10 +78,6 @@ public:
     QPushButton *Pb_Aceptar = nullptr;
     QPushButton *Pb_Cancelar = nullptr;
 
-signals:
-    // The map page has loaded.
-    void mapLoaded();
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
