@@ -10,6 +10,7 @@
 #include "common/texts.h"
 #include "inputs/weather_map.h"
 #include "mainwindow/page_parts_widget.h"
+#include "mainwindow/window_rules.h"
 #include "inputs/temperature_page.h"
 #include "project/project_state.h"
 
@@ -36,9 +37,6 @@ int Frm_Internet::continenteActual = 0;
 qint16 Frm_Internet::guardaSeleccion = 0;
 
 namespace {
-
-constexpr int twipsPerPixel = 15;
-int px(double twips) { return int(twips / twipsPerPixel); }
 
 // A page that opens no window, shows no script dialog and goes nowhere else.
 class StationPage : public QWebEnginePage
@@ -124,7 +122,7 @@ Frm_Internet::Frm_Internet(TemperaturePage *target, const QString &continentCapt
     openInBrowser = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     buildControls();
     setUpBrowser();
-    resize(px(13335), px(13125));
+    resize(WindowRules::pixels(13335), WindowRules::pixels(13125));
     Form_Load(continentCaption);
 }
 
@@ -294,10 +292,10 @@ void Frm_Internet::resizeEvent(QResizeEvent *event)
 void Frm_Internet::Form_Resize()
 {
     const int listHeight = Lst_Continente->height();
-    Lst_Continente->move(px(100), 0);
-    W->setGeometry(0, listHeight, width(), std::max(0, height() - px(3000)));
-    MyFrame1_a->setGeometry(px(5), W->y() + W->height() + px(50), std::max(0, W->width() - px(100)),
-                            std::max(0, px(2550 - 150) - listHeight));
+    Lst_Continente->move(WindowRules::pixels(100), 0);
+    W->setGeometry(0, listHeight, width(), std::max(0, height() - WindowRules::pixels(3000)));
+    MyFrame1_a->setGeometry(WindowRules::pixels(5), W->y() + W->height() + WindowRules::pixels(50), std::max(0, W->width() - WindowRules::pixels(100)),
+                            std::max(0, WindowRules::pixels(2550 - 150) - listHeight));
 }
 
 void Frm_Internet::navigateTo(int continent)

@@ -5,6 +5,7 @@
 #include "common/program_paths.h"
 #include "common/scripted_prompts.h"
 #include "common/settings.h"
+#include "common/step_errors.h"
 #include "common/texts.h"
 #include "inputs/continent_map_panel.h"
 #include "inputs/site_checks.h"
@@ -279,6 +280,20 @@ TEST_F(StationWindow, missingCatalogueOrMapFilesGiveOneBox)
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 3);
     bare->Lst_Continente->setCurrentIndex(3); // no further box
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 3);
+}
+
+TEST_F(StationWindow, anUnreachableServerGivesTheShippedMap)
+{
+    Settings::SaveSetting(programTitle, QStringLiteral("Map"), QStringLiteral("ServerAddress"),
+                          QStringLiteral("https://127.0.0.1:9"));
+    auto window = open(QStringLiteral("Asia"));
+    EXPECT_EQ(window->mapAddress().toString(),
+              QStringLiteral("https://127.0.0.1:9/vetrisol6/vetrisol6-google-maps-asia.html?language=EN"));
+    ASSERT_TRUE(waitFor([&] { return window->mapAddress().isLocalFile(); }));
+    EXPECT_EQ(prompts.texts(), QStringList{Cargar_Texto(9656)});
+    EXPECT_EQ(window->mapAddress().fragment(), QStringLiteral("2"));
+    ASSERT_TRUE(loaded(window.get()));
+    EXPECT_EQ(runScript(window->W, QStringLiteral("document.querySelectorAll('.marker').length")).toInt(), 14);
 }
 
 TEST_F(StationWindow, thePageGoesNowhereElse)
