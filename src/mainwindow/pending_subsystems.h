@@ -3,10 +3,6 @@
 // that work; its body stays empty until the work named beside it lands.
 #include <QtGlobal>
 
-
-// Ambient inputs: the embedded map browser's set-up at start-up.
-void Configurar_Scripts_Navegador();
-
 // Thermal balance: the page checks and the preparation of the page entered (calculation
 // run, docking of the results window, the report viewer or the data-logger workspace).
 // Until it lands every move is accepted as it is.
@@ -18,9 +14,6 @@ void PonerFotosyTexto(int page);
 
 // Report viewer: shows its data-logger page (its tab 7).
 void selectDataloggerReportPage();
-
-// World map of the temperature page: lays the continent map out in the given width (twips).
-void Colocar_Mapa_Continentes(int width);
 
 // Data-logger workspace: Frm_USB shown as a modal dialog (until it lands the user is told the
 // analysis is not available yet), whether it is loaded, its unloading, and Frm_USB_Info with a
