@@ -46,6 +46,14 @@ public:
         }
     }
     bool stopped() const { return m_stopped; }
+    // A step on the window, skipped when there is none.
+    void onWindow(AirConditionerWindow *w, const std::function<void(AirConditionerWindow &)> &f)
+    {
+        (*this)([&] {
+            if (w)
+                f(*w);
+        });
+    }
 
 private:
     bool m_stopped = false;
@@ -233,12 +241,7 @@ void writeSide(Steps &step, const Seleccion_Climatizador &s, double potencia, co
     const AirConditionerLookups &l = s.Consultas.at(s.Indice_Lateral);
     const qint32 n = s.Unidades_Necesarias_Lateral;
     const double total = double(n) * e.Potencia_Calculada;
-    const auto window = [&](const std::function<void(AirConditionerWindow &)> &f) {
-        step([&] {
-            if (w)
-                f(*w);
-        });
-    };
+    const auto window = [&](const std::function<void(AirConditionerWindow &)> &f) { step.onWindow(w, f); };
     window([&](AirConditionerWindow &w) { w.setShown(QStringLiteral("Pb_NumeroClimatizadores"), s.Anchura_Conjunto >= 4000); });
     step([] { Informe_Climatizadores = 1; });
     window([&](AirConditionerWindow &w) { w.setCaption(QStringLiteral("Text1"), H1(s.Sangria)); });
@@ -307,12 +310,7 @@ void writeRoof(Steps &step, const Seleccion_Climatizador &s, const AirConditione
     const AirConditionerLookups &l = s.Consultas.at(s.Indice_Techo);
     const qint32 n = s.Unidades_Necesarias_Techo;
     const double total = double(n) * e.Potencia_Calculada;
-    const auto window = [&](const std::function<void(AirConditionerWindow &)> &f) {
-        step([&] {
-            if (w)
-                f(*w);
-        });
-    };
+    const auto window = [&](const std::function<void(AirConditionerWindow &)> &f) { step.onWindow(w, f); };
     step([&] { writeStaticCell(sheet, 19, 3, T(2005)); });
     window([&](AirConditionerWindow &w) { w.appendText(QStringLiteral("text2"), B1(s.Sangria, n, e.Modelo)); });
     window([&](AirConditionerWindow &w) {
@@ -366,12 +364,7 @@ void completePage(Steps &step, const Seleccion_Climatizador &s, const AirConditi
                   AirConditionerWindow *w, Workbook &grid)
 {
     Sheet &sheet = grid.sheet();
-    const auto window = [&](const std::function<void(AirConditionerWindow &)> &f) {
-        step([&] {
-            if (w)
-                f(*w);
-        });
-    };
+    const auto window = [&](const std::function<void(AirConditionerWindow &)> &f) { step.onWindow(w, f); };
     const bool roof = s.Solucion_Techo == -1;
     if (!roof) {
         step([&] {

@@ -344,22 +344,18 @@ AirConditionerCall runAirConditionerSelection(qint16 &position, QString &td_max,
 
     const QString kind = QStringLiteral("CLIMATIZADOR");
     FitCounts sideFit, roofFit;
-    runStep(procedure, [&] {
-        const Datos_Equipo &e = s.lateral();
-        sideFit = host.fit(position, kind, e.Modelo, QStringLiteral("LATERAL"), e.Alto, e.Ancho, e.Alto_Taladro,
-                           e.Ancho_Taladro, e.Peso, numero, armarios);
-        s.Unidades_Caben_Lateral = sideFit.fit;
-        s.Unidades_Admitidas_Lateral = sideFit.admitted;
-    });
-    if (s.Solucion_Techo == -1) {
+    const auto fit = [&](const Datos_Equipo &e, const QString &mounting, FitCounts &counts, qint16 &fits,
+                         qint16 &admitted) {
         runStep(procedure, [&] {
-            const Datos_Equipo &e = s.techo();
-            roofFit = host.fit(position, kind, e.Modelo, QStringLiteral("TECHO"), e.Alto, e.Ancho, e.Alto_Taladro,
-                               e.Ancho_Taladro, e.Peso, numero, armarios);
-            s.Unidades_Caben_Techo = roofFit.fit;
-            s.Unidades_Admitidas_Techo = roofFit.admitted;
+            counts = host.fit(position, kind, e.Modelo, mounting, e.Alto, e.Ancho, e.Alto_Taladro, e.Ancho_Taladro,
+                              e.Peso, numero, armarios);
+            fits = counts.fit;
+            admitted = counts.admitted;
         });
-    }
+    };
+    fit(s.lateral(), QStringLiteral("LATERAL"), sideFit, s.Unidades_Caben_Lateral, s.Unidades_Admitidas_Lateral);
+    if (s.Solucion_Techo == -1)
+        fit(s.techo(), QStringLiteral("TECHO"), roofFit, s.Unidades_Caben_Techo, s.Unidades_Admitidas_Techo);
     call.result = selectionResult(s);
 
     if (silencioso == 0) {
