@@ -1,6 +1,7 @@
 #include "selection/cooling/air_conditioner_results_panel.h"
 
 #include "enclosure/drawing_view.h"
+#include "common/failure.h"
 #include "results/results_window.h"
 
 #include <QAbstractButton>
@@ -9,16 +10,15 @@
 #include <QScrollBar>
 
 namespace {
-bool isFrame(const QString &name)
+// Runs a write on the window's named controls; false when the window has no such control.
+bool onNamed(const std::function<void()> &write)
 {
-    static const QStringList frames{"Text1", "Text4_1", "Text6_1", "Text6_1x", "Fld_Temperatura"};
-    return frames.contains(name);
-}
-bool isBox(const QString &name)
-{
-    static const QStringList boxes{"text2", "Text3", "Text4", "Text5", "text5_1", "Text6", "Text6x", "fld_auxiliar1",
-                                   "fld_auxiliar2"};
-    return boxes.contains(name);
+    try {
+        write();
+        return true;
+    } catch (const Failure &) {
+        return false;
+    }
 }
 } // namespace
 
@@ -31,11 +31,9 @@ QWidget *AirConditionerResultsPanel::child(const QString &name) const
 
 void AirConditionerResultsPanel::setCaption(const QString &control, const QString &caption)
 {
-    if (!m_window)
+    if (!m_window || onNamed([&] { m_window->setCaption(control, caption); }))
         return;
-    if (isFrame(control)) {
-        m_window->setCaption(control, caption);
-    } else if (auto *label = qobject_cast<QLabel *>(child(control))) {
+    if (auto *label = qobject_cast<QLabel *>(child(control))) {
         label->setText(caption);
     } else if (auto *button = qobject_cast<QAbstractButton *>(child(control))) {
         button->setText(caption);
@@ -44,26 +42,23 @@ void AirConditionerResultsPanel::setCaption(const QString &control, const QStrin
 
 QString AirConditionerResultsPanel::text(const QString &box) const
 {
-    if (m_window && isBox(box))
-        return m_window->text(box);
-    return m_carriers.value(box);
+    QString text = m_carriers.value(box);
+    if (m_window)
+        onNamed([&] { text = m_window->text(box); });
+    return text;
 }
 
 void AirConditionerResultsPanel::setText(const QString &box, const QString &text)
 {
-    if (m_window && isBox(box))
-        m_window->setText(box, text);
-    else
+    if (!m_window || !onNamed([&] { m_window->setText(box, text); }))
         m_carriers.insert(box, text);
 }
 
 void AirConditionerResultsPanel::setShown(const QString &control, bool shown)
 {
-    if (!m_window)
+    if (!m_window || onNamed([&] { m_window->setShown(control, shown); }))
         return;
-    if (isFrame(control) || isBox(control))
-        m_window->setShown(control, shown);
-    else if (QWidget *w = child(control))
+    if (QWidget *w = child(control))
         w->setVisible(shown);
 }
 

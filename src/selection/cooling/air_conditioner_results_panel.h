@@ -26,4 +26,6 @@ private:
 
     QPointer<frm_resultados> m_window;
     QHash<QString, QString> m_carriers; // hidden carrier boxes the window does not have
+    // Controls the window does not know by name are looked up by object name; a control that
+    // does not exist is left alone.
 };
