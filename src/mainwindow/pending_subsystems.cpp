@@ -9,3 +9,16 @@ void Validar_Pagina_y_Cambiar(int, int) {}
 
 // Completed by the report viewer.
 void selectDataloggerReportPage() {}
+
+// Completed by the ambient and climate inputs (weather map).
+void Colocar_Mapa_Continentes(float) {}
+
+// Completed by the heater selection.
+void resizeHeaterPanel() {}
+
+// Completed by the results window.
+void resizeResultsWindow(const QSize &) {}
+
+// Completed by the data-logger workspace.
+void MaximizarMinimizarGrafico(QWidget *) {}
+void resizeDataloggerWorkspace(QWidget *) {}

@@ -13,10 +13,6 @@
 
 using namespace PageParts;
 
-namespace {
-const int waterFlows[12] = {100, 150, 200, 300, 400, 500, 600, 700, 800, 1000, 1500, 2000};
-}
-
 SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("C1Elastic1_Principal(5)"));
@@ -124,8 +120,6 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
     for (int k = 0; k < 12; ++k) {
         Chk_Caudal[k] = option(SSFrame_Intercambiadores_Aire_Agua04, indexed(QStringLiteral("Chk_Caudal"), k), -1,
                                150 + (k % 6) * 1850, 400 + (k / 6) * 330, 1750);
-        Chk_Caudal[k]->setProperty("tag", QString::number(waterFlows[k]));
-        Chk_Caudal[k]->setText(QString::number(waterFlows[k]) + QStringLiteral(" l/h"));
     }
     water->hide();
 
