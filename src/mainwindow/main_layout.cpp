@@ -215,7 +215,13 @@ void temperaturePage(Pass &p, const Inputs &in, Result &out)
         p.row(indexed("Lbl_USB", k)).L(p.l(first)).T(p.t(first) + k * double(p.h(picture)) / 4).W(p.w(first));
 
     const QString description = QStringLiteral("DescriptionBox1");
-    p.row(description).L(30).T(1500).W(p.w(button)).H(p.h(mapPanel) - 200);
+    {
+        // Its height leaves out its own top, as the rows beside it do, so that it ends inside
+        // its panel.
+        auto r = p.row(description);
+        r.L(30).T(1500).W(p.w(button));
+        r.H(p.h(mapPanel) - r.t() - 200);
+    }
     {
         auto r = p.row(QStringLiteral("Image_Temperature"));
         r.L(30).T(p.t(description) + 1500).W(p.w(description));

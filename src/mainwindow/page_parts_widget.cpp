@@ -13,6 +13,10 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextLayout>
+#include <cmath>
 
 namespace {
 constexpr int twipsPerPixel = 15;
@@ -128,6 +132,72 @@ void PictureTile::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+QRect WrappingCheckBox::captionRect(const QRect &box) const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = box;
+    const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    const int spacing = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
+    return QRect(indicator.right() + 1 + spacing, box.top(), box.width() - indicator.right() - 1 - spacing, box.height());
+}
+
+int WrappingCheckBox::captionWidth(int width) const
+{
+    return captionRect(QRect(0, 0, width, height())).width();
+}
+
+int WrappingCheckBox::heightForWidth(int width) const
+{
+    const QRect room = captionRect(QRect(0, 0, width, 10000));
+    const int lines = fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text()).height();
+    return qMax(lines, style()->pixelMetric(QStyle::PM_IndicatorHeight)) + 2;
+}
+
+void WrappingCheckBox::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_CheckBox, option);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(captionRect(rect()), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, caption);
+}
+
+namespace {
+QTextOption breakingOption(Qt::Alignment alignment)
+{
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+} // namespace
+
+int BreakingLabel::heightForWidth(int width) const
+{
+    const QMargins margins = contentsMargins();
+    QTextLayout layout(text(), font());
+    layout.setTextOption(breakingOption(alignment()));
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width - margins.left() - margins.right());
+        height += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(height)) + margins.top() + margins.bottom();
+}
+
+void BreakingLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.setFont(font());
+    painter.drawText(QRectF(contentsRect()), text(), breakingOption(alignment()));
+}
+
 namespace PageParts {
 QString indexed(const QString &name, int index)
 {
@@ -175,6 +245,18 @@ QLabel *label(QWidget *parent, const QString &name, int captionText, int left, i
     return l;
 }
 
+QLabel *breakingLabel(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height)
+{
+    auto *l = new BreakingLabel(parent);
+    l->setObjectName(name);
+    if (captionText >= 0)
+        l->setText(Cargar_Texto(captionText));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(l, left, top, width, height);
+    return l;
+}
+
 QLabel *picture(QWidget *parent, const QString &name, int left, int top, int width, int height)
 {
     auto *l = new QLabel(parent);
@@ -212,7 +294,7 @@ QRadioButton *option(QWidget *parent, const QString &name, int captionText, int 
 
 QCheckBox *check(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height)
 {
-    auto *c = new QCheckBox(parent);
+    auto *c = new WrappingCheckBox(parent);
     c->setObjectName(name);
     if (captionText >= 0)
         c->setText(Cargar_Texto(captionText));

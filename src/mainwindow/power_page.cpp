@@ -59,7 +59,7 @@ PowerPage::PowerPage(QWidget *parent) : QFrame(parent)
     const int gridHeight = treeBottom - pixSide - 1100 - 380 - 100;
     place(fpSpread_MaterialDisipaPotencia, gridLeft, 380, gridWidth, gridHeight);
     MyFrame4_3_1 = frame(MyFrame4_3, QStringLiteral("MyFrame4_3_1"), 1083, gridLeft, 380 + gridHeight + 50, gridWidth - 50, 1050);
-    Label14 = label(MyFrame4_3_1, QStringLiteral("Label14"), 35, 100, 500, 2600, 330);
+    Label14 = label(MyFrame4_3_1, QStringLiteral("Label14"), 35, 100, 415, 2600, 500);
     fld_pd_desconocida = field(MyFrame4_3_1, QStringLiteral("fld_pd_desconocida"), 2800, 500, gridWidth - 50 - 2900);
     Pix4 = picture(MyFrame4_3, QStringLiteral("Pix4"), gridLeft, treeBottom - pixSide, pixSide, pixSide);
     Pix4->setScaledContents(true);

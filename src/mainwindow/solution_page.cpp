@@ -27,7 +27,7 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
 
     // The tiles: four cooling and ventilation families, then the heaters.
     const int tilesTop = 50 + 600 + 50;
-    const int tilesHeight = 2700;
+    const int tilesHeight = 2800;
     const int tileWidth = 2750, tileHeight = 1650, tileTop = 520;
     const int fourWidth = 4 * tileWidth + 5 * 100;
     MyFrame5_2 = frame(this, QStringLiteral("MyFrame5_2"), -1, 50, tilesTop, fourWidth, tilesHeight);
@@ -56,10 +56,10 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
         tile->setObjectName(QString::fromLatin1(family.tileName));
         place(tile, left, tileTop, tileWidth, tileHeight);
         tile->setPicture(programPicture(QString::fromLatin1(family.picture)));
-        tile->setBottomMargin(20);
+        tile->setBottomMargin(32);
         *family.tile = tile;
-        *family.check = check(row, QString::fromLatin1(family.checkName), family.text, left, tileTop + tileHeight + 60, tileWidth);
-        Lbl_Productos[i] = label(tile, indexed(QStringLiteral("Lbl_Productos"), i), -1, 60, tileHeight - 330, tileWidth - 120, 300);
+        *family.check = check(row, QString::fromLatin1(family.checkName), family.text, left, tileTop + tileHeight + 40, tileWidth, 520);
+        Lbl_Productos[i] = label(tile, indexed(QStringLiteral("Lbl_Productos"), i), -1, 60, tileHeight - 480, tileWidth - 120, 450);
         Lbl_Productos[i]->setText((*family.check)->text());
         Lbl_Productos[i]->setAlignment(Qt::AlignCenter);
         Lbl_Productos[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -81,8 +81,8 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
     SSFrame6 = frame(SSFrame_Ventiladores, QStringLiteral("SSFrame6"), 8090, 3800, 400, 3800, 1750);
     Chk_IP[0] = option(SSFrame6, indexed(QStringLiteral("Chk_IP"), 0), 8091, 150, 400, 1600);
     Chk_IP[1] = option(SSFrame6, indexed(QStringLiteral("Chk_IP"), 1), 8092, 1900, 400, 1600);
-    Label16 = label(SSFrame6, QStringLiteral("Label16"), 8093, 150, 800, 3500, 330);
-    Lst_TipoCapoIP55 = list(SSFrame6, QStringLiteral("Lst_TipoCapoIP55"), 150, 1180, 3500);
+    Label16 = label(SSFrame6, QStringLiteral("Label16"), 8093, 150, 750, 3500, 450);
+    Lst_TipoCapoIP55 = list(SSFrame6, QStringLiteral("Lst_TipoCapoIP55"), 150, 1230, 3500);
     SSFrame7 = frame(SSFrame_Ventiladores, QStringLiteral("SSFrame7"), 8600, 7700, 400, 3700, 1750);
     Lst_CoeficienteSeguridad = list(SSFrame7, QStringLiteral("Lst_CoeficienteSeguridad"), 150, 450, 3400);
     Pb_CoeficienteSeguridad = button(SSFrame7, QStringLiteral("Pb_CoeficienteSeguridad"), 8602, 150, 1000, 3400);
@@ -100,7 +100,7 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
     SSFrame_Climatizadores03 = frame(SSFrame_Climatizadores, QStringLiteral("SSFrame_Climatizadores03"), 9704, 7500, 400, 3900, 1200);
     Chk_Certificacion2[0] = option(SSFrame_Climatizadores03, indexed(QStringLiteral("Chk_Certificacion2"), 0), 9705, 150, 400, 3600);
     Chk_Certificacion2[1] = option(SSFrame_Climatizadores03, indexed(QStringLiteral("Chk_Certificacion2"), 1), 9706, 150, 720, 3600);
-    Lbl_Unidad = label(SSFrame_Climatizadores, QStringLiteral("Lbl_Unidad"), 6850, 3800, 1800, 1800, 330);
+    Lbl_Unidad = label(SSFrame_Climatizadores, QStringLiteral("Lbl_Unidad"), 6850, 3800, 1715, 1800, 500);
     Lst_Unidad = list(SSFrame_Climatizadores, QStringLiteral("Lst_Unidad"), 5600, 1800, 1800);
     SSFrame9 = frame(SSFrame_Climatizadores, QStringLiteral("SSFrame9"), 8500, 7500, 1800, 3900, 1150);
     Pb_SistemaControl[1] = button(SSFrame9, indexed(QStringLiteral("Pb_SistemaControl"), 1), 8500, 150, 450, 3600);
