@@ -81,7 +81,24 @@ PictureTile::PictureTile(QWidget *parent) : QFrame(parent)
 void PictureTile::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
+    m_pictureFile.clear();
     update();
+}
+
+void PictureTile::setPictureFile(const QString &windowsPath)
+{
+    m_picture = QPixmap();
+    m_pictureFile = windowsPath;
+    update();
+}
+
+QPixmap PictureTile::picture() const
+{
+    if (!m_pictureFile.isEmpty()) {
+        m_picture = PageParts::programPicture(m_pictureFile);
+        m_pictureFile.clear();
+    }
+    return m_picture;
 }
 
 void PictureTile::setBackgroundColor(const QColor &color)
@@ -107,6 +124,7 @@ void PictureTile::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(rect(), m_background);
+    picture();
     if (!m_picture.isNull()) {
         const QRect inner = rect().adjusted(4, 4, -4, -4 - m_bottomMargin);
         const QSize size = m_picture.size().scaled(inner.size(), Qt::KeepAspectRatio);

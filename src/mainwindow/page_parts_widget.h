@@ -47,7 +47,9 @@ class PictureTile : public QFrame
 public:
     explicit PictureTile(QWidget *parent = nullptr);
     void setPicture(const QPixmap &picture);
-    QPixmap picture() const { return m_picture; }
+    // A picture of the program folder ("\bmp\name.jpg"), read when the tile first needs it.
+    void setPictureFile(const QString &windowsPath);
+    QPixmap picture() const;
     QColor backgroundColor() const { return m_background; }
     void setBackgroundColor(const QColor &color);
     QColor textColor() const { return m_textColor; }
@@ -65,7 +67,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    mutable QString m_pictureFile;
     QColor m_background = Qt::white;
     QColor m_textColor;
     int m_bottomMargin = 0;

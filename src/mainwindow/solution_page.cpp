@@ -55,7 +55,7 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
         auto *tile = new PictureTile(row);
         tile->setObjectName(QString::fromLatin1(family.tileName));
         place(tile, left, tileTop, tileWidth, tileHeight);
-        tile->setPicture(programPicture(QString::fromLatin1(family.picture)));
+        tile->setPictureFile(QString::fromLatin1(family.picture));
         tile->setBottomMargin(32);
         *family.tile = tile;
         *family.check = check(row, QString::fromLatin1(family.checkName), family.text, left, tileTop + tileHeight + 40, tileWidth, 520);
