@@ -35,16 +35,17 @@ Failure missingControl(const QString &name)
     return Failure(424, QStringLiteral("Vetrisol"), QStringLiteral("Object required: ") + name);
 }
 
+Failure unsupported()
+{
+    return Failure(438, QStringLiteral("Vetrisol"), QStringLiteral("Object doesn't support this property or method"));
+}
+
 // The caption of a frame, label or button.
 QString captionOf(QWidget *w)
 {
-    if (auto *frame = qobject_cast<PageFrame *>(w))
-        return frame->caption();
-    if (auto *label = qobject_cast<QLabel *>(w))
-        return label->text();
-    if (auto *button = qobject_cast<QAbstractButton *>(w))
-        return button->text();
-    throw Failure(438, QStringLiteral("Vetrisol"), QStringLiteral("Object doesn't support this property or method"));
+    if (!PageParts::hasCaption(w))
+        throw unsupported();
+    return PageParts::caption(w);
 }
 
 void setCaptionOf(QWidget *w, const QString &text)
@@ -56,7 +57,7 @@ void setCaptionOf(QWidget *w, const QString &text)
     else if (auto *button = qobject_cast<QAbstractButton *>(w))
         button->setText(text);
     else
-        throw Failure(438, QStringLiteral("Vetrisol"), QStringLiteral("Object doesn't support this property or method"));
+        throw unsupported();
 }
 
 template <typename T>
@@ -64,7 +65,7 @@ T *as(QWidget *w)
 {
     if (auto *typed = qobject_cast<T *>(w))
         return typed;
-    throw Failure(438, QStringLiteral("Vetrisol"), QStringLiteral("Object doesn't support this property or method"));
+    throw unsupported();
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "common/program_paths.h"
 #include "common/texts.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -251,28 +252,46 @@ PageFrame *frame(QWidget *parent, const QString &name, int captionText, int left
     return f;
 }
 
-QLabel *label(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height)
+namespace {
+QLabel *wrappedLabel(QLabel *l, const QString &name, int captionText, Qt::Alignment alignment, const QRect &twips)
 {
-    auto *l = new QLabel(parent);
     l->setObjectName(name);
     if (captionText >= 0)
         l->setText(Cargar_Texto(captionText));
     l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    place(l, left, top, width, height);
+    l->setAlignment(alignment);
+    place(l, twips.x(), twips.y(), twips.width(), twips.height());
     return l;
+}
+} // namespace
+
+QLabel *label(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height)
+{
+    return wrappedLabel(new QLabel(parent), name, captionText, Qt::AlignLeft | Qt::AlignVCenter,
+                        QRect(left, top, width, height));
 }
 
 QLabel *breakingLabel(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height)
 {
-    auto *l = new BreakingLabel(parent);
-    l->setObjectName(name);
-    if (captionText >= 0)
-        l->setText(Cargar_Texto(captionText));
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(l, left, top, width, height);
-    return l;
+    return wrappedLabel(new BreakingLabel(parent), name, captionText, Qt::AlignLeft | Qt::AlignTop,
+                        QRect(left, top, width, height));
+}
+
+QString caption(const QWidget *w)
+{
+    if (auto *frame = qobject_cast<const PageFrame *>(w))
+        return frame->caption();
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text();
+    return QString();
+}
+
+bool hasCaption(const QWidget *w)
+{
+    return qobject_cast<const PageFrame *>(w) || qobject_cast<const QLabel *>(w)
+        || qobject_cast<const QAbstractButton *>(w);
 }
 
 QLabel *picture(QWidget *parent, const QString &name, int left, int top, int width, int height)

@@ -117,6 +117,9 @@ QWidget *panel(QWidget *parent, const QString &name, int left, int top, int widt
 PageFrame *frame(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height);
 QLabel *label(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height = 255);
 QLabel *breakingLabel(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height = 255);
+// The caption of a frame, label or button ("" for another control).
+QString caption(const QWidget *w);
+bool hasCaption(const QWidget *w);
 QLabel *picture(QWidget *parent, const QString &name, int left, int top, int width, int height);
 QLineEdit *field(QWidget *parent, const QString &name, int left, int top, int width, int height = 330);
 QComboBox *list(QWidget *parent, const QString &name, int left, int top, int width, int height = 330);

@@ -199,7 +199,7 @@ protected:
                              .arg(room.width()).arg(room.height());
             const QString cut = cutCaption(w);
             if (!cut.isEmpty())
-                found << QStringLiteral("%1 caption cut (%2): %3").arg(name, cut, captionText(w));
+                found << QStringLiteral("%1 caption cut (%2): %3").arg(name, cut, PageParts::caption(w));
         }
         return found;
     }
@@ -210,17 +210,6 @@ protected:
             if (qobject_cast<const frm_ver *>(p))
                 return true;
         return false;
-    }
-
-    static QString captionText(QWidget *w)
-    {
-        if (auto *frame = qobject_cast<PageFrame *>(w))
-            return frame->caption();
-        if (auto *label = qobject_cast<QLabel *>(w))
-            return label->text();
-        if (auto *button = qobject_cast<QAbstractButton *>(w))
-            return button->text();
-        return QString();
     }
 
     void lookAtEveryPage(const QString &size)
