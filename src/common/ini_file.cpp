@@ -1,6 +1,7 @@
 #include "common/ini_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -49,7 +50,8 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
 }
 
-QString trimmedBlanks(QStringView text)
+// Where a text is without the blanks at both ends: its first and one past its last character.
+std::pair<qsizetype, qsizetype> blankFree(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -57,6 +59,12 @@ QString trimmedBlanks(QStringView text)
         ++begin;
     while (end > begin && isBlank(text.at(end - 1)))
         --end;
+    return {begin, end};
+}
+
+QString trimmedBlanks(QStringView text)
+{
+    const auto [begin, end] = blankFree(text);
     return text.sliced(begin, end - begin).toString();
 }
 
@@ -69,17 +77,17 @@ QString withoutTrailingBlanks(const QString &text)
 }
 
 // One pair of quotes around the whole value is dropped.
-QString unquoted(const QString &value)
+QString unquoted(QStringView value)
 {
     if (value.size() >= 2) {
         const QChar first = value.front();
         if ((first == u'"' || first == u'\'') && value.back() == first)
-            return value.mid(1, value.size() - 2);
+            return value.sliced(1, value.size() - 2).toString();
     }
-    return value;
+    return value.toString();
 }
 
-bool sameName(const QString &a, const QString &b)
+bool sameName(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -163,6 +171,31 @@ QByteArray IniFile::encodeAnsi(const QString &text, bool *ok)
     return bytes;
 }
 
+IniFile::Entry IniFile::keyEntry(QString line)
+{
+    Entry entry;
+    entry.line = std::move(line);
+    const QStringView view(entry.line);
+    const auto [begin, end] = blankFree(view);
+    if (begin == end || view.at(begin) == u';')
+        return entry;
+    const qsizetype equals = view.sliced(begin, end - begin).indexOf(u'=');
+    if (equals <= 0)
+        return entry;
+    qsizetype keyEnd = begin + equals;
+    while (keyEnd > begin && isBlank(view.at(keyEnd - 1)))
+        --keyEnd;
+    qsizetype valueBegin = begin + equals + 1;
+    while (valueBegin < end && isBlank(view.at(valueBegin)))
+        ++valueBegin;
+    entry.keyBegin = qint32(begin);
+    entry.keyLength = qint32(keyEnd - begin);
+    entry.valueBegin = qint32(valueBegin);
+    entry.valueLength = qint32(end - valueBegin);
+    entry.isKey = entry.keyLength > 0;
+    return entry;
+}
+
 void IniFile::parse(const QString &text)
 {
     m_sections.clear();
@@ -173,32 +206,27 @@ void IniFile::parse(const QString &text)
         qsizetype end = pos;
         while (end < size && text.at(end) != u'\r' && text.at(end) != u'\n')
             ++end;
-        const QString line = text.mid(pos, end - pos);
+        const QStringView line = QStringView(text).sliced(pos, end - pos);
         if (end < size && text.at(end) == u'\r' && end + 1 < size && text.at(end + 1) == u'\n')
             pos = end + 2;
         else
             pos = end + 1;
 
-        const QString trimmed = trimmedBlanks(line);
-        if (trimmed.startsWith(u'[')) {
+        qsizetype lead = 0;
+        while (lead < line.size() && isBlank(line.at(lead)))
+            ++lead;
+        if (lead < line.size() && line.at(lead) == u'[') {
+            const QStringView trimmed = line.sliced(lead);
             const qsizetype close = trimmed.lastIndexOf(u']');
             if (close > 0) {
                 Section section;
-                section.name = trimmedBlanks(QStringView(trimmed).sliced(1, close - 1));
-                section.header = line;
+                section.name = trimmedBlanks(trimmed.sliced(1, close - 1));
+                section.header = line.toString();
                 m_sections.append(section);
                 continue;
             }
         }
-        Entry entry;
-        entry.line = line;
-        const qsizetype equals = trimmed.indexOf(u'=');
-        if (!trimmed.startsWith(u';') && equals > 0) {
-            entry.key = trimmedBlanks(QStringView(trimmed).first(equals));
-            entry.value = trimmedBlanks(QStringView(trimmed).sliced(equals + 1));
-            entry.isKey = !entry.key.isEmpty();
-        }
-        m_sections.last().entries.append(entry);
+        m_sections.last().entries.append(keyEntry(line.toString()));
     }
 }
 
@@ -214,14 +242,23 @@ QString IniFile::toText() const
     return text;
 }
 
+bool IniFile::isWithinSizeLimit(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || info.size() <= MaxFileSize;
+}
+
 bool IniFile::load(const QString &path)
 {
+    m_sections.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_sections.clear();
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
         return false;
-    }
-    parse(decode(file.readAll()));
+    // A file that grows while it is read is cut at the limit and refused.
+    const QByteArray bytes = file.read(MaxFileSize + 1);
+    if (bytes.size() > MaxFileSize)
+        return false;
+    parse(decode(bytes));
     return true;
 }
 
@@ -252,28 +289,28 @@ const IniFile::Section *IniFile::findSection(const QString &name) const
     return nullptr;
 }
 
-QString IniFile::value(const QString &section, const QString &key, const QString &defaultValue) const
+const IniFile::Entry *IniFile::findEntry(const QString &section, const QString &key) const
 {
     if (const Section *found = findSection(section)) {
         const QString wanted = trimmedBlanks(key);
         for (const Entry &entry : found->entries) {
-            if (entry.isKey && sameName(entry.key, wanted))
-                return unquoted(entry.value);
+            if (entry.isKey && sameName(entry.key(), wanted))
+                return &entry;
         }
     }
+    return nullptr;
+}
+
+QString IniFile::value(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    if (const Entry *entry = findEntry(section, key))
+        return unquoted(entry->value());
     return withoutTrailingBlanks(defaultValue);
 }
 
 bool IniFile::contains(const QString &section, const QString &key) const
 {
-    if (const Section *found = findSection(section)) {
-        const QString wanted = trimmedBlanks(key);
-        for (const Entry &entry : found->entries) {
-            if (entry.isKey && sameName(entry.key, wanted))
-                return true;
-        }
-    }
-    return false;
+    return findEntry(section, key) != nullptr;
 }
 
 void IniFile::setValue(const QString &section, const QString &key, const QString &value)
@@ -300,18 +337,13 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
     }
 
     for (Entry &entry : target->entries) {
-        if (entry.isKey && sameName(entry.key, keyName)) {
-            entry.value = trimmedBlanks(written);
-            entry.line = entry.key + u'=' + written;
+        if (entry.isKey && sameName(entry.key(), keyName)) {
+            entry = keyEntry(entry.key().toString() + u'=' + written);
             return;
         }
     }
 
-    Entry entry;
-    entry.key = keyName;
-    entry.value = trimmedBlanks(written);
-    entry.line = keyName + u'=' + written;
-    entry.isKey = true;
+    Entry entry = keyEntry(keyName + u'=' + written);
     qsizetype at = target->entries.size();
     while (at > 0 && trimmedBlanks(target->entries.at(at - 1).line).isEmpty())
         --at;
@@ -342,9 +374,9 @@ QStringList IniFile::keys(const QString &section) const
                 continue;
             bool seen = false;
             for (const QString &name : names)
-                seen = seen || sameName(name, entry.key);
+                seen = seen || sameName(name, entry.key());
             if (!seen)
-                names.append(entry.key);
+                names.append(entry.key().toString());
         }
     }
     return names;
@@ -372,6 +404,7 @@ bool IniFile::writeString(const QString &path, const QString &section, const QSt
                           const QString &value)
 {
     IniFile file;
+    // A file that cannot be read, or is too large to be read, is never rewritten.
     if (!file.load(path) && QFile::exists(path))
         return false;
     file.setValue(section, key, value);

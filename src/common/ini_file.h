@@ -15,6 +15,9 @@
 // A file whose text the ANSI code page cannot hold (a Cyrillic name in a Western edition)
 // is written as UTF-8 without a byte-order mark instead, so that nothing is lost; the reader
 // takes such a file back as UTF-8.
+//
+// Size: a file larger than MaxFileSize is not read at all (its size is checked before a
+// byte is read): it reads as missing, and writeString never rewrites it.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -27,6 +30,11 @@ public:
     // Any other name selects windows-1252.
     static void setAnsiCodePage(const QByteArray &name);
     static QByteArray ansiCodePage();
+
+    // The largest file read: project files, eco.ini and settings.ini are a few kilobytes.
+    static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+    // False when the file is larger than MaxFileSize (a missing file is not too large).
+    static bool isWithinSizeLimit(const QString &path);
 
     // The value of a key, or the default when the file, section or key is missing.
     static QString readString(const QString &path, const QString &section, const QString &key,
@@ -46,7 +54,7 @@ public:
 
     // In-memory form for whole-file reads and writes (the project file).
     IniFile() = default;
-    bool load(const QString &path);           // false when the file cannot be read
+    bool load(const QString &path);           // false when the file cannot be read or is too large
     bool save(const QString &path) const;     // whole file written, then moved over the target
     QString value(const QString &section, const QString &key, const QString &defaultValue = QString()) const;
     bool contains(const QString &section, const QString &key) const;
@@ -60,12 +68,19 @@ public:
     QString toText() const;
 
 private:
+    // One line; the key and value are places in the line, not copies.
     struct Entry {
         QString line;          // the line as read, written back unchanged unless edited
-        QString key;           // trimmed key of a key line
-        QString value;         // trimmed value (quotes still on) of a key line
+        qint32 keyBegin = 0;   // trimmed key of a key line
+        qint32 keyLength = 0;
+        qint32 valueBegin = 0; // trimmed value (quotes still on) of a key line
+        qint32 valueLength = 0;
         bool isKey = false;    // false for comments, blank and other lines
+        QStringView key() const { return QStringView(line).sliced(keyBegin, keyLength); }
+        QStringView value() const { return QStringView(line).sliced(valueBegin, valueLength); }
     };
+    static Entry keyEntry(QString line);
+    const Entry *findEntry(const QString &section, const QString &key) const;
     struct Section {
         QString name;          // trimmed name; "" for the lines before the first header
         QString header;        // the header line as read

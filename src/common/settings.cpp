@@ -1,5 +1,6 @@
 #include "common/settings.h"
 
+#include "common/ini_file.h"
 #include "common/program_paths.h"
 
 #include <QSettings>
@@ -27,6 +28,13 @@ QString groupOf(const QString &root, const QString &subkey)
     if (!subkey.isEmpty())
         group += u'/' + QString(subkey).replace(u'\\', u'/');
     return group;
+}
+
+// A store file larger than an INI file may be is not read (it reads as missing, so the
+// defaults apply) and never rewritten.
+bool storeUsable()
+{
+    return IniFile::isWithinSizeLimit(Settings::storageFile());
 }
 
 bool keyExists(QSettings &store, const QString &group)
@@ -88,6 +96,8 @@ QString Leer_Registro(const QString &path, const QString &valueName)
     QString root;
     if (!Separar_Clave_Registro(subkey, root) || root.isEmpty())
         return QString();
+    if (!storeUsable())
+        return QStringLiteral("Error");
     QSettings store(storageFile(), QSettings::IniFormat);
     const QString group = groupOf(root, subkey);
     if (!keyExists(store, group))
@@ -109,7 +119,7 @@ void Crear_Clave_Registro(const QString &path)
 {
     QString subkey = path;
     QString root;
-    if (!Separar_Clave_Registro(subkey, root) || root.isEmpty())
+    if (!Separar_Clave_Registro(subkey, root) || root.isEmpty() || !storeUsable())
         return;
     QSettings store(storageFile(), QSettings::IniFormat);
     store.beginGroup(groupOf(root, subkey));
@@ -121,7 +131,7 @@ void Escribir_Registro(const QString &path, const QString &valueName, const QStr
 {
     QString subkey = path;
     QString root;
-    if (!Separar_Clave_Registro(subkey, root) || root.isEmpty())
+    if (!Separar_Clave_Registro(subkey, root) || root.isEmpty() || !storeUsable())
         return;
     QSettings store(storageFile(), QSettings::IniFormat);
     const QString group = groupOf(root, subkey);
@@ -133,6 +143,8 @@ void Escribir_Registro(const QString &path, const QString &valueName, const QStr
 
 QString GetSetting(const QString &appName, const QString &section, const QString &key, const QString &defaultValue)
 {
+    if (!storeUsable())
+        return defaultValue;
     QSettings store(storageFile(), QSettings::IniFormat);
     const QString name = QStringLiteral("Program Settings/%1/%2/%3").arg(appName, section, key);
     return store.contains(name) ? store.value(name).toString() : defaultValue;
@@ -140,6 +152,8 @@ QString GetSetting(const QString &appName, const QString &section, const QString
 
 void SaveSetting(const QString &appName, const QString &section, const QString &key, const QString &value)
 {
+    if (!storeUsable())
+        return;
     QSettings store(storageFile(), QSettings::IniFormat);
     store.setValue(QStringLiteral("Program Settings/%1/%2/%3").arg(appName, section, key), value);
 }

@@ -5,6 +5,9 @@
 // A registry path is a root name, "\", and a subkey path, for example
 // "HKEY_CURRENT_USER\Software\Vetrisol\Window Position". Keys exist once created; a value is
 // written only into an existing key.
+//
+// A store file larger than IniFile::MaxFileSize is not read: every value reads as missing
+// (the defaults apply) and nothing is written, so the file is never rewritten.
 #include <QString>
 #include <functional>
 

@@ -1,10 +1,64 @@
 #include "common/tree_list_widget.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QStyledItemDelegate>
 #include <functional>
+
+namespace {
+// Opens the editor a column asks for: a spin box or a pick list.
+class ColumnEditorDelegate : public QStyledItemDelegate
+{
+public:
+    explicit ColumnEditorDelegate(TreeList *tree) : QStyledItemDelegate(tree), m_tree(tree) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QStringList fields = m_tree->fieldNames();
+        const TreeList::ColumnEditor editor = index.column() < fields.size()
+            ? m_tree->columnEditor(fields.at(index.column())) : TreeList::ColumnEditor();
+        if (editor.kind == TreeList::ColumnEditor::Kind::Spin) {
+            auto *spin = new QDoubleSpinBox(parent);
+            spin->setDecimals(0);
+            spin->setRange(editor.minimum, editor.maximum);
+            return spin;
+        }
+        if (editor.kind == TreeList::ColumnEditor::Kind::PickList) {
+            auto *pick = new QComboBox(parent);
+            pick->addItems(editor.items);
+            return pick;
+        }
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        const QString text = index.data(Qt::EditRole).toString();
+        if (auto *spin = qobject_cast<QDoubleSpinBox *>(editor))
+            spin->setValue(text.toDouble());
+        else if (auto *pick = qobject_cast<QComboBox *>(editor))
+            pick->setCurrentIndex(qMax(0, pick->findText(text)));
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (auto *spin = qobject_cast<QDoubleSpinBox *>(editor))
+            model->setData(index, QString::number(spin->value(), 'f', 0), Qt::EditRole);
+        else if (auto *pick = qobject_cast<QComboBox *>(editor))
+            model->setData(index, pick->currentText(), Qt::EditRole);
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    TreeList *m_tree;
+};
+} // namespace
 
 TreeList::TreeList(QWidget *parent) : QTreeWidget(parent)
 {
     setColumnCount(1);
+    setItemDelegate(new ColumnEditorDelegate(this));
     setHeaderHidden(true); // shown once the columns are set
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::SelectedClicked);
@@ -13,7 +67,7 @@ TreeList::TreeList(QWidget *parent) : QTreeWidget(parent)
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
         if (m_settingFromCode || column < 0 || column >= m_fields.size())
             return;
-        if (m_fields.at(column).compare(m_editableField, Qt::CaseInsensitive) == 0)
+        if (editingAllowed || m_fields.at(column).compare(m_editableField, Qt::CaseInsensitive) == 0)
             emit cellEdited(item, m_fields.at(column), item->data(column, Qt::EditRole));
     });
 }
@@ -21,6 +75,7 @@ TreeList::TreeList(QWidget *parent) : QTreeWidget(parent)
 void TreeList::setColumns(const QStringList &fieldNames, const QStringList &captions)
 {
     m_fields = fieldNames;
+    m_editors.clear();
     setColumnCount(int(qMax<qsizetype>(1, fieldNames.size())));
     QStringList headers;
     for (qsizetype i = 0; i < fieldNames.size(); ++i)
@@ -145,8 +200,47 @@ void TreeList::setEditableField(const QString &fieldName)
 
 bool TreeList::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
+    if (index.isValid() && editingAllowed) {
+        QTreeWidgetItem *node = itemFromIndex(index);
+        const QString field = index.column() < m_fields.size() ? m_fields.at(index.column()) : QString();
+        if (!node || !editingAllowed(node, field))
+            return false;
+        if (!(node->flags() & Qt::ItemIsEditable)) {
+            m_settingFromCode = true;
+            node->setFlags(node->flags() | Qt::ItemIsEditable);
+            m_settingFromCode = false;
+        }
+        return QTreeWidget::edit(index, trigger, event);
+    }
     // Only the cells of the editable field open an editor.
     if (index.isValid() && (m_editableField.isEmpty() || index.column() != columnOf(m_editableField)))
         return false;
     return QTreeWidget::edit(index, trigger, event);
+}
+
+void TreeList::setOption(int option, bool on)
+{
+    if (on)
+        m_options.insert(option);
+    else
+        m_options.remove(option);
+}
+
+void TreeList::setColumnEditor(const QString &fieldName, const ColumnEditor &editor)
+{
+    m_editors.insert(fieldName.toLower(), editor);
+}
+
+TreeList::ColumnEditor TreeList::columnEditor(const QString &fieldName) const
+{
+    return m_editors.value(fieldName.toLower());
+}
+
+void TreeList::setColumnAlignment(const QString &fieldName, Qt::Alignment alignment)
+{
+    const int column = columnOf(fieldName);
+    if (column < 0)
+        return;
+    for (QTreeWidgetItem *node : allNodes())
+        node->setTextAlignment(column, alignment);
 }

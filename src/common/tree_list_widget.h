@@ -3,9 +3,12 @@
 // node, node colours, tips per cell, one editable column, and a signal when the focused node
 // changes.
 #include <QColor>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QTreeWidget>
 #include <QVariant>
+#include <functional>
 
 class TreeList : public QTreeWidget
 {
@@ -37,9 +40,29 @@ public:
     void setCellTip(QTreeWidgetItem *node, const QString &fieldName, const QString &tip);
     QString cellTip(const QTreeWidgetItem *node, const QString &fieldName) const;
 
+    // The component's option set: numbered switches the trees receive before a load.
+    void setOption(int option, bool on);
+    bool hasOption(int option) const { return m_options.contains(option); }
+
+    // The editor of a column: a spin box between minimum and maximum, or a pick list.
+    struct ColumnEditor
+    {
+        enum class Kind { None, Spin, PickList } kind = Kind::None;
+        double minimum = 0;
+        double maximum = 0;
+        QStringList items;
+    };
+    void setColumnEditor(const QString &fieldName, const ColumnEditor &editor);
+    ColumnEditor columnEditor(const QString &fieldName) const;
+    // Alignment of the cells of a column (the nodes there are now).
+    void setColumnAlignment(const QString &fieldName, Qt::Alignment alignment);
+
     // The one column whose cells the user may edit (none by default).
     void setEditableField(const QString &fieldName);
     QString editableField() const { return m_editableField; }
+    // When set, decides cell by cell (node and field name) which cells may be edited, in
+    // place of the one editable field.
+    std::function<bool(QTreeWidgetItem *node, const QString &fieldName)> editingAllowed;
 
 signals:
     // The focused node changed (also when set from code); previous may be null.
@@ -52,6 +75,8 @@ protected:
 
 private:
     QStringList m_fields;
+    QSet<int> m_options;
+    QHash<QString, ColumnEditor> m_editors; // lower-case field name
     QString m_editableField;
     bool m_settingFromCode = false;
 };

@@ -11,11 +11,11 @@
 #include "common/tool_tip_widget.h"
 #include "common/units.h"
 #include "mainwindow/command_bar_widget.h"
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/main_captions.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/solution_page.h"
-#include "mainwindow/temperature_page.h"
+#include "inputs/temperature_page.h"
 #include "project/enclosure_colours_panel.h"
 
 #include <QAbstractButton>

@@ -8,12 +8,12 @@
 #include "mainwindow/main_layout.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/pending_subsystems.h"
-#include "mainwindow/power_page.h"
-#include "mainwindow/project_data_page.h"
+#include "inputs/power_page.h"
+#include "inputs/project_data_page.h"
 #include "mainwindow/results_page.h"
 #include "mainwindow/solution_page.h"
-#include "mainwindow/temperature_page.h"
-#include "mainwindow/enclosure_page.h"
+#include "inputs/temperature_page.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/window_rules.h"
 #include "report/report_viewer_window.h"
 
@@ -134,7 +134,7 @@ void Frm_Principal_NewDesign::Ajustar_Controles_Pantalla(int Solo_Potencia)
             t->DescriptionBox1->hide();
             t->Image_Temperature->hide();
             t->MyFrame_3_3_1->show();
-            Colocar_Mapa_Continentes(*out.continentMapWidth);
+            Colocar_Mapa_Continentes(qRound(*out.continentMapWidth));
         }
     });
     if (out.resizeHeaterPanel)

@@ -3,6 +3,7 @@
 #include "common/safety_coefficient_dialog.h"
 #include "common/texts.h"
 #include "mainwindow/page_parts_widget.h"
+#include "project/project_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,6 +65,8 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
         Lbl_Productos[i]->setAlignment(Qt::AlignCenter);
         Lbl_Productos[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
         connect(tile, &PictureTile::clicked, this, [this, i] { C1Elastic_5_2_Click(i + 1); });
+        // Any change of a family box replaces the family the open file held.
+        connect(*family.check, &QCheckBox::toggled, this, [] { Aparato_Leido = 0; });
     }
 
     // The options of the families share one rectangle below the tiles.
@@ -108,13 +111,13 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
 
     SSFrame_Intercambiadores_Aire_Agua = frame(this, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua"), 9700, 50, optionsTop, fourWidth, optionsHeight);
     QWidget *water = SSFrame_Intercambiadores_Aire_Agua;
-    SSFrame_Intercambiadores_Aire_Agua01 = frame(water, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua01"), 9701, 100, 400, 3600, 1200);
-    Chk_Material_Intercambiador[0] = option(SSFrame_Intercambiadores_Aire_Agua01, indexed(QStringLiteral("Chk_Material_Intercambiador"), 0), 9702, 150, 400, 3300);
-    Chk_Material_Intercambiador[1] = option(SSFrame_Intercambiadores_Aire_Agua01, indexed(QStringLiteral("Chk_Material_Intercambiador"), 1), 9703, 150, 720, 3300);
-    SSFrame_Intercambiadores_Aire_Agua02 = frame(water, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua02"), 9704, 3800, 400, 3600, 1200);
-    Chk_Certificacion[0] = option(SSFrame_Intercambiadores_Aire_Agua02, indexed(QStringLiteral("Chk_Certificacion"), 0), 9705, 150, 400, 3300);
-    Chk_Certificacion[1] = option(SSFrame_Intercambiadores_Aire_Agua02, indexed(QStringLiteral("Chk_Certificacion"), 1), 9706, 150, 720, 3300);
-    SSFrame_Intercambiadores_Aire_Agua03 = frame(water, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua03"), 109, 7500, 400, 3900, 1200);
+    SSFrame_Intercambiadores_Aire_Agua01 = frame(water, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua01"), 9701, 100, 400, 3250, 1200);
+    Chk_Material_Intercambiador[0] = option(SSFrame_Intercambiadores_Aire_Agua01, indexed(QStringLiteral("Chk_Material_Intercambiador"), 0), 9702, 150, 400, 3000);
+    Chk_Material_Intercambiador[1] = option(SSFrame_Intercambiadores_Aire_Agua01, indexed(QStringLiteral("Chk_Material_Intercambiador"), 1), 9703, 150, 720, 3000);
+    SSFrame_Intercambiadores_Aire_Agua02 = frame(water, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua02"), 9704, 3450, 400, 3250, 1200);
+    Chk_Certificacion[0] = option(SSFrame_Intercambiadores_Aire_Agua02, indexed(QStringLiteral("Chk_Certificacion"), 0), 9705, 150, 400, 3000);
+    Chk_Certificacion[1] = option(SSFrame_Intercambiadores_Aire_Agua02, indexed(QStringLiteral("Chk_Certificacion"), 1), 9706, 150, 720, 3000);
+    SSFrame_Intercambiadores_Aire_Agua03 = frame(water, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua03"), 109, 6800, 400, 4600, 1200);
     Fld_Temperatura_Agua = field(SSFrame_Intercambiadores_Aire_Agua03, QStringLiteral("Fld_Temperatura_Agua"), 150, 500, 1500);
     SSFrame_Intercambiadores_Aire_Agua04 = frame(water, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua04"), 261, 100, 1700, fourWidth - 200, 1150);
     for (int k = 0; k < 12; ++k) {

@@ -4,9 +4,9 @@
 #include "common/error_box.h"
 #include "common/prompts.h"
 #include "common/texts.h"
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/project_data_page.h"
+#include "inputs/project_data_page.h"
 #include "project/project_state.h"
 
 #include <QComboBox>

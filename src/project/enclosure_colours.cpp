@@ -41,6 +41,7 @@ QList<ColourItem> colourItemsFor(const QString &material, const QString &catalog
                                 toInt16(row.number(QStringLiteral("color_b"))));
             item.data = row.number(QStringLiteral("solar_coeficient"));
             item.secondText = unpainted ? Cargar_Texto(9990) : item.key;
+            item.unpainted = unpainted;
             item.selected = item.key.toUpper() == QLatin1String("RAL 7035");
         });
         items.append(item);

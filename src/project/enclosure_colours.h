@@ -14,6 +14,7 @@ struct ColourItem
     double data = 0;    // solar_coeficient
     QString secondText; // color_ral, text 9990 for the "No color" row
     bool selected = false; // the "RAL 7035" row
+    bool unpainted = false; // the "No color" row
 };
 
 // Kind of material of a material text (trimmed, exact case): 1 for texts 63 and 64 in

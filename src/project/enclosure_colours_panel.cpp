@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 
 namespace {
-enum Role { KeyRole = Qt::UserRole, DataRole, SecondTextRole, SwatchRole };
+enum Role { KeyRole = Qt::UserRole, DataRole, SecondTextRole, SwatchRole, UnpaintedRole };
 }
 
 void ColoresArmarioCargar(const QString &material, const QString &cataloguePath, QTreeWidget *list)
@@ -25,6 +25,7 @@ void ColoresArmarioCargar(const QString &material, const QString &cataloguePath,
         item->setData(0, DataRole, colour.data);
         item->setData(0, SecondTextRole, colour.secondText);
         item->setData(0, SwatchRole, colour.value);
+        item->setData(0, UnpaintedRole, colour.unpainted);
         if (colour.selected)
             selected = item;
     }
@@ -55,6 +56,7 @@ ColourItem colourItemOf(const QTreeWidgetItem *item)
     colour.value = item->data(0, SwatchRole).value<QColor>();
     colour.data = item->data(0, DataRole).toDouble();
     colour.secondText = item->data(0, SecondTextRole).toString();
+    colour.unpainted = item->data(0, UnpaintedRole).toBool();
     return colour;
 }
 

@@ -1,12 +1,5 @@
 #include "project/pending_calls.h"
 
-// Completed by the catalogue tree loader.
-void loadEnclosureCatalogueTree(TreeList *) {}
-// Completed by the enclosure page (node change of the catalogue tree).
-void handOverEnclosureRange(QTreeWidgetItem *, QTreeWidgetItem *) {}
-// Completed by the enclosure drawing.
-void drawEnclosureSet(QGraphicsView *, qint16, std::span<const Armario>, bool) {}
-void paintEnclosureDrawing(QGraphicsView *, const QColor &, const QString &) {}
 // Completed by the dissipated-power estimation.
 void loadEquipmentTree(TreeList *) {}
 void refreshEquipmentListFromTree(TreeList *) {}

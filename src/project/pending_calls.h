@@ -2,24 +2,8 @@
 // Work of later subsystems that the project reset, the reader and the writer call. Each
 // function is the one place its caller reaches that work; the body stays empty until the
 // work named beside it lands. None of them returns a result.
-#include "project/armario.h"
-
-#include <QColor>
-#include <QString>
-#include <QtGlobal>
-#include <span>
-
-class QGraphicsView;
-class QTreeWidgetItem;
 class TreeList;
 
-// Common tree loader: Cargar_Arbol_Armarios, the enclosure catalogue tree.
-void loadEnclosureCatalogueTree(TreeList *tree);
-// Enclosure page: dxTreeList2_OnChangeNode, a range handed over as if the user chose it.
-void handOverEnclosureRange(QTreeWidgetItem *node, QTreeWidgetItem *previous);
-// Enclosure drawing: CargarPlanoAutocad (the set side by side) and Pintar_Color_Armario_Plano.
-void drawEnclosureSet(QGraphicsView *drawing, qint16 count, std::span<const Armario> set, bool dimensions);
-void paintEnclosureDrawing(QGraphicsView *drawing, const QColor &colour, const QString &ral);
 // Dissipated-power estimation: Cargar_Arbol_Potencia_Disipada, dxTreelistPotencia_Guardar_Datos
 // (the list from the tree, no report page), dxTreelistPotencia_Abrir_Datos (the tree from the
 // list) and dxTreelistPotencia_AnadirNodo_Cesta (the grid from the tree).

@@ -31,6 +31,7 @@ ProjectModel ProjectModel::current()
     model.Lista_Equipos = ::Lista_Equipos;
     model.Numero_Equipos = ::Numero_Equipos;
     model.ProyectoUSB = ::ProyectoUSB;
+    model.Aparato_Leido = ::Aparato_Leido;
     return model;
 }
 
@@ -47,6 +48,7 @@ void ProjectModel::makeCurrent() const
     ::Lista_Equipos = this->Lista_Equipos;
     ::Numero_Equipos = this->Numero_Equipos;
     ::ProyectoUSB = this->ProyectoUSB;
+    ::Aparato_Leido = this->Aparato_Leido;
 }
 
 namespace {
@@ -262,13 +264,15 @@ void writeProjectFile(const ProjectValues &controls, ProjectModel &model, IniFil
     if (model.K_Usuario > 0)
         file.setValue(ARMARIO, QStringLiteral("K_USUARIO"), projectDecimalText(model.K_Usuario));
 
-    // APARATO
+    // APARATO: the family read from the file until a family box changes, else the ticks.
     QString family = QStringLiteral("NINGUNO");
     const char *families[] = {"chk_ventilador", "chk_climatizacion", "chk_inter_aire", "chk_inter_agua",
                               "chk_calefactoras"};
     for (int i = 0; i < 5; ++i)
         if (controls.isChecked(QLatin1String(families[i])))
             family = QString::number(i + 1);
+    if (model.Aparato_Leido >= 1 && model.Aparato_Leido <= 5)
+        family = QString::number(model.Aparato_Leido);
     file.setValue(APARATO, QStringLiteral("APARATO"), family);
 
     // USB
@@ -373,6 +377,7 @@ private:
     void readLayout0();
     void readLayout1();
     void readLayout2();
+    void readFamily();
     void readUsb();
 
     const IniFile &m_file;
@@ -550,15 +555,26 @@ void Reader::readLayout2()
             a.MATERIAL = names.at(chosen);
         }
         a.REFERENCIA = read(ARMARIO, QStringLiteral("REFERENCIA_") + suffix).text;
-        a.ALTO = leadingNumber(read(ARMARIO, QStringLiteral("ALTO_") + suffix).text);
-        a.ANCHO = leadingNumber(read(ARMARIO, QStringLiteral("ANCHO_") + suffix).text);
-        a.PROFUNDO = leadingNumber(read(ARMARIO, QStringLiteral("PROFUNDO_") + suffix).text);
+        const Value alto = read(ARMARIO, QStringLiteral("ALTO_") + suffix);
+        const Value ancho = read(ARMARIO, QStringLiteral("ANCHO_") + suffix);
+        const Value profundo = read(ARMARIO, QStringLiteral("PROFUNDO_") + suffix);
+        // An enclosure announced but not described is not in the file.
+        if (alto.count == 0 && ancho.count == 0 && profundo.count == 0)
+            throw Unreadable();
+        a.ALTO = leadingNumber(alto.text);
+        a.ANCHO = leadingNumber(ancho.text);
+        a.PROFUNDO = leadingNumber(profundo.text);
         a.FAMILIA = read(ARMARIO, QStringLiteral("FAMILIA_") + suffix).text;
         a.CONJUNTOARMARIOS = read(ARMARIO, QStringLiteral("CONJUNTOARMARIOS_") + suffix).text == QLatin1String("1") ? -1 : 0;
         a.ARMARIOS_CORRECTION = read(ARMARIO, QStringLiteral("ARMARIOS_CORRECTION_") + suffix).text;
         for (double *d : {&a.ALTO, &a.ANCHO, &a.PROFUNDO})
             if (!(*d > 0))
                 *d = 1;
+        // A suite shares the height, depth and material of its first enclosure, as the basket
+        // builds it; the stored values are compared, so no catalogue is needed.
+        const Armario &first = m_model.Armarios[0];
+        if (i > 0 && (a.ALTO != first.ALTO || a.PROFUNDO != first.PROFUNDO || a.MATERIAL != first.MATERIAL))
+            throw Unreadable();
     }
     m_controls.runAction(QLatin1String(ProjectFileAction::RedrawBasket), -1);
 
@@ -732,6 +748,16 @@ void Reader::readEnclosures()
     m_controls.runAction(QLatin1String(ProjectFileAction::ColourOfFile), colourList);
 }
 
+void Reader::readFamily()
+{
+    // Kept only so that Save writes back what was read; the family boxes stay unticked.
+    const QString family = required(APARATO, QStringLiteral("APARATO"), QString(), 25).text;
+    m_model.Aparato_Leido = 0;
+    for (qint16 number = 1; number <= 5; ++number)
+        if (family == QString::number(number))
+            m_model.Aparato_Leido = number;
+}
+
 void Reader::readUsb()
 {
     const Value type = read(USB, QStringLiteral("TIPO_PROYECTO"));
@@ -761,7 +787,7 @@ void Reader::run()
     readTemperatures();
     readPower();
     readEnclosures();
-    required(APARATO, QStringLiteral("APARATO"), QString(), 25);
+    readFamily();
     readUsb();
     m_controls.setIndex(QStringLiteral("Lst_metros_pulgadas"), NewProject::lengthUnitIndex(Idioma));
 }

@@ -32,6 +32,7 @@ struct ProjectModel
     std::array<Equipo_Potencia, MaxEquipos + 1> Lista_Equipos{};
     qint16 Numero_Equipos = 1;
     ProyectoUSB_Datos ProyectoUSB;
+    qint16 Aparato_Leido = 0;  // the family read from APARATO, 0 when none
 
     static ProjectModel current();
     void makeCurrent() const;
@@ -51,7 +52,8 @@ inline constexpr char ProjectTypeScreens[] = "VETrisol7_Pantallas_En_Funcion_Tip
 // Writes the whole project into an empty IniFile in the order of the file. The equipment list
 // of the model is written as it stands (the caller refreshes it from the tree first unless the
 // power is known). A project type of 0 becomes 1 in the model too. Throws a Failure when the
-// model cannot be written (more equipment lines than the list holds).
+// model cannot be written (more equipment lines than the list holds). APARATO is the kept
+// family of the model while it is not 0, else the highest ticked family box.
 void writeProjectFile(const ProjectValues &controls, ProjectModel &model, IniFile &file);
 
 // Writes the project (writeProjectFile) and saves it over the path in the edition's ANSI code
@@ -62,7 +64,8 @@ ProjectWriteResult saveProjectFile(const QString &path, const ProjectValues &con
 // Reads a project file into the control values (each change logged in file order for the
 // window to replay) and the model. `controls` and `model` come in as the new-project reset
 // left them. False when the file cannot be read (a missing required key, a count out of
-// bounds, a value that fails): the open-error box has been shown once through
+// bounds, enclosures announced but not described or not of one suite, a value that fails):
+// the open-error box has been shown once through
 // Mensaje_Error_Abrir, which resets the project, and nothing read should be kept.
 bool readProjectFile(const IniFile &file, ProjectValues &controls, ProjectModel &model,
                      const QString &cataloguePath);

@@ -6,12 +6,14 @@
 #include "common/mouse_pointer_widget.h"
 #include "common/project_file_errors.h"
 #include "common/tree_list_widget.h"
+#include "enclosure/drawing_view.h"
+#include "enclosure/enclosure_drawing.h"
 #include "mainwindow/command_bar_widget.h"
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/power_page.h"
-#include "mainwindow/project_data_page.h"
+#include "inputs/power_page.h"
+#include "inputs/project_data_page.h"
 #include "project/basket_grid_panel.h"
 #include "project/enclosure_colours_panel.h"
 #include "project/new_project_dialog.h"
@@ -54,7 +56,7 @@ void paintWithVisibleLists()
         if (list->isHidden() || !list->currentItem())
             continue;
         const ColourItem colour = selectedColourOf(list);
-        paintEnclosureDrawing(page->VDPro1, colour.value, colour.key);
+        Pintar_Color_Armario_Plano(colourValue(colour.value), colour.key, page->VDPro1->drawing());
     }
 }
 
@@ -195,7 +197,7 @@ void WindowControlSink::runAction(const QString &action, int argument)
         ActualizarListaCestaDeLaCompra(Numero_Armarios, Armarios, page->fpSpread_Armarios,
                                        qint16(qMax(0, w->projectDataPage->Lst_metros_pulgadas->currentIndex())));
     } else if (action == QLatin1String(ProjectFileAction::DrawEnclosures)) {
-        drawEnclosureSet(page->VDPro1, Numero_Armarios, Armarios, false);
+        CargarPlanoAutocad(Numero_Armarios, Armarios, page->VDPro1->drawing(), 0);
         paintWithVisibleLists();
     } else if (action == QLatin1String(ProjectFileAction::EquipmentTreeFromList)) {
         equipmentTreeFromList(w->powerPage->dxTreeList4_1);

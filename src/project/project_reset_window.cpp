@@ -7,13 +7,14 @@
 #include "common/tree_list_widget.h"
 #include "common/version_helpers.h"
 #include "datalogger/workspace/proyecto_usb.h"
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/drawing_view.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/power_page.h"
-#include "mainwindow/project_data_page.h"
+#include "inputs/power_page.h"
+#include "inputs/project_data_page.h"
 #include "mainwindow/solution_page.h"
-#include "mainwindow/temperature_page.h"
+#include "inputs/temperature_page.h"
 #include "power/equipment_list.h"
 #include "project/basket_grid_panel.h"
 #include "project/company_logo.h"
@@ -26,8 +27,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,14 +147,14 @@ void Inicializar_Proyecto_Nuevo()
         data->picResized->hide();
         data->MyButton_Importar_Logo->hide();
     });
-    step([&] { loadEnclosureCatalogueTree(enclosure->dxTreeList2); });                      // 15
+    step([&] { enclosure->loadCatalogueTree(); });                                          // 15
     step([&] { w->show(); });                                                               // 16
     step([&] {                                                                              // 17
         QTreeWidgetItem *node = enclosure->dxTreeList2->topLevelItem(0);
         for (int level = 1; node && level < 4; ++level)
             node = node->child(0);
         if (node)
-            handOverEnclosureRange(node, nullptr);
+            enclosure->dxTreeList2_OnChangeNode(nullptr, node);
     });
     step([&] { data->Lst_metros_pulgadas->setCurrentIndex(NewProject::lengthUnitIndex(Idioma)); }); // 19
     step([&] { enclosure->MyFrame5->setGeometry(enclosure->MyFrame1->geometry()); });        // 20
@@ -182,7 +181,7 @@ void Inicializar_Proyecto_Nuevo()
                 list->setCurrentItem(list->topLevelItem(0));
         });
     step([] { VaciarCestaDeLaCompraArmarios(); });                                          // 26
-    step([&] { enclosure->VDPro1->scene()->clear(); });                                     // 27
+    step([&] { enclosure->VDPro1->drawing().clear(); });                                     // 27
     step([] { USB_ModoDialogo = 0; });                                                      // 28
     step([&] {                                                                              // 29
         fillList(temperature->Lst_Tipo_Temperatura, NewProject::temperatureScaleEntries());
@@ -195,15 +194,19 @@ void Inicializar_Proyecto_Nuevo()
         setOptionChecked(temperature->Chk_Temperatura[0], true);
     });
     step([&] {                                                                              // 31
+        for (QLineEdit *twin : {temperature->fld_te_max_Fahrenheit, temperature->fld_te_min_Fahrenheit,
+                                temperature->fld_td_max_Fahrenheit, temperature->fld_td_min_Fahrenheit})
+            twin->clear();
         temperature->fld_te_max->clear();
         temperature->fld_te_min->clear();
         temperature->fld_td_max->setText(QStringLiteral("35"));
         temperature->fld_td_min->setText(QStringLiteral("10"));
-        for (QLineEdit *twin : {temperature->fld_te_max_Fahrenheit, temperature->fld_te_min_Fahrenheit,
-                                temperature->fld_td_max_Fahrenheit, temperature->fld_td_min_Fahrenheit})
-            twin->clear();
+        temperature->syncTwinsFromRecord();
     });
-    step([&] { temperature->fld_h->setText(QStringLiteral("1")); });                        // 32
+    step([&] {                                                                              // 32
+        temperature->fld_h->setText(QStringLiteral("1"));
+        temperature->syncTwinsFromRecord();
+    });
     if (us)                                                                                 // 33
         step([&] {
             temperature->Lst_Tipo_Temperatura->setCurrentIndex(1);
@@ -231,6 +234,12 @@ void Inicializar_Proyecto_Nuevo()
     step([] {                                                                               // 38
         Te_Medida = 0;
         Ti_Medida = 0;
+    });
+    step([&] {
+        // The measured temperatures of the last project must not give this one its power.
+        power->Fld_ti->clear();
+        power->Fld_te->clear();
+        power->MyFrame4_4_1->show();
     });
     step([&] { loadEquipmentTree(power->dxTreeList4_1); });                                 // 39
     step([&] {                                                                              // 41
@@ -266,7 +275,10 @@ void Inicializar_Proyecto_Nuevo()
         Color_Armario.clear();
         Texto_Ubicacion.clear();
     });
-    step([] { Tipo_Proyecto = 1; });                                                        // 51
+    step([] {                                                                               // 51
+        Tipo_Proyecto = 1;
+        Aparato_Leido = 0;
+    });
     step([] { ProyectoUSB = newProyectoUSB(Tipo_Proyecto); });                              // 52
     step([] {                                                                               // 53
         Informe_Ventiladores = 0;

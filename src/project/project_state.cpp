@@ -13,4 +13,5 @@ double Ti_Medida = 0;
 double Te_Medida = 0;
 double Rocio1 = 0;
 double Rocio2 = 0;
+qint16 Aparato_Leido = 0;
 qint16 Ignorar_Click_Material = 0;

@@ -26,6 +26,10 @@ extern double Te_Medida;
 // Dew points kept with the project.
 extern double Rocio1;
 extern double Rocio2;
+// The solution family (1..5) that the open project file holds under APARATO, written back
+// while it is not 0; 0 for a new project, a file holding "NINGUNO" or any other text, and
+// after any change of a family box.
+extern qint16 Aparato_Leido;
 // 1 while the next click of the material list must be ignored (set around the reader's changes).
 extern qint16 Ignorar_Click_Material;
 

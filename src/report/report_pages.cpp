@@ -84,7 +84,10 @@ bool loadReportTemplate(Workbook &grid, const QString &windowsPath)
     const QString file = reportTemplateFile(windowsPath);
     if (!QFileInfo(file).isFile())
         return false;
-    loadSheetFile(grid, file);
+    // A template that does not fit its sheet fails the page's step and leaves the grid as it was.
+    QString refusal;
+    if (!loadSheetFile(grid, file, &refusal) && !refusal.isEmpty())
+        throw Failure(75, QStringLiteral("Vetrisol"), refusal);
     return true;
 }
 

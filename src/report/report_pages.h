@@ -49,7 +49,8 @@ ReportGrids &reportGrids();
 // esquemas/f1book1malverton.json in the program folder, found without regard to case.
 QString reportTemplateFile(const QString &windowsPath);
 // Loads a template when its file exists and tells whether it exists; a file that cannot be
-// read leaves the grid untouched, as does a missing one.
+// read leaves the grid untouched, as does a missing one. Throws a Failure naming the file when
+// the template does not fit its sheet (the grid is left untouched too).
 bool loadReportTemplate(Workbook &grid, const QString &windowsPath);
 
 // The report look: headers, grid lines and the active-cell frame off, no border,

@@ -3,12 +3,14 @@
 #include "common/program_paths.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <climits>
 #include <map>
 
 namespace {
@@ -17,17 +19,50 @@ struct Range
     int col = 0, row = 0, col2 = 0, row2 = 0;  // 0: open (whole rows or columns)
 };
 
+// A sheet file that does not fit its sheet.
+struct Refusal
+{
+    QString reason;
+};
+
+// A row number of a file: 0 when it is none, INT_MAX for any beyond that.
+int rowNumber(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    const QString t = text.trimmed();
+    if (!digits.match(t).hasMatch())
+        return 0;
+    bool ok = false;
+    const qulonglong value = t.toULongLong(&ok);
+    return !ok || value > qulonglong(INT_MAX) ? INT_MAX : int(value);
+}
+
+// A column name of a file: 0 when it is none, INT_MAX for one beyond the grid's last column.
+int columnNumber(const QString &text)
+{
+    const QString n = text.trimmed();
+    static const QRegularExpression letters(QStringLiteral("^[A-Za-z]+$"));
+    if (!letters.match(n).hasMatch())
+        return 0;
+    const int col = columnFromName(n);
+    return col > 0 ? col : INT_MAX;
+}
+
 std::optional<std::pair<int, int>> parseRef(const QString &ref)
 {
     static const QRegularExpression re(QStringLiteral("^([A-Za-z]*)([0-9]*)$"));
     const auto m = re.match(ref.trimmed());
     if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty()))
         return std::nullopt;
-    const int col = m.captured(1).isEmpty() ? 0 : columnFromName(m.captured(1));
-    const int row = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
+    const int col = m.captured(1).isEmpty() ? 0 : columnNumber(m.captured(1));
+    const int row = m.captured(2).isEmpty() ? 0 : rowNumber(m.captured(2));
+    if (!m.captured(2).isEmpty() && row == 0)
+        return std::nullopt;
     return std::make_pair(col, row);
 }
 
+// A range clipped to the sheet; nullopt when it is no range; a refusal when it lies wholly
+// outside the sheet.
 std::optional<Block> parseRange(const QString &text, const Sheet &sheet)
 {
     const QStringList parts = text.split(u':');
@@ -44,7 +79,25 @@ std::optional<Block> parseRange(const QString &text, const Sheet &sheet)
     block.row2 = b->second ? b->second : sheet.rowCount();
     if (!block.isValid())
         return std::nullopt;
+    if (block.col > sheet.columnCount() || block.row > sheet.rowCount())
+        throw Refusal{QStringLiteral("the range %1 lies outside the sheet of %2 rows and %3 columns")
+                          .arg(text).arg(sheet.rowCount()).arg(sheet.columnCount())};
+    block.col2 = std::min(block.col2, sheet.columnCount());
+    block.row2 = std::min(block.row2, sheet.rowCount());
     return block;
+}
+
+// The rows or columns first..last of a list clipped to count of them; nullopt when the entry
+// names none; a refusal when they lie wholly beyond the count.
+std::optional<std::pair<int, int>> clippedList(const QString &entry, int first, int last, int count,
+                                               const char *what)
+{
+    if (first < 1 || last < first)
+        return std::nullopt;
+    if (first > count)
+        throw Refusal{QStringLiteral("the %1 %2 lie outside the sheet's %3 %1")
+                          .arg(QLatin1String(what), entry).arg(count)};
+    return std::make_pair(first, std::min(last, count));
 }
 
 QColor parseColor(const QJsonValue &v)
@@ -262,7 +315,13 @@ QString picturePath(const QString &file)
 
 Sheet readSheet(const QJsonObject &o, int index)
 {
-    Sheet sheet(o.value(QLatin1String("rows")).toInt(100), o.value(QLatin1String("columns")).toInt(26));
+    const int rowCount = o.value(QLatin1String("rows")).toInt(100);
+    const int columnCount = o.value(QLatin1String("columns")).toInt(26);
+    if (rowCount < 1 || rowCount > MaxSheetFileRows || columnCount < 1 || columnCount > MaxSheetFileColumns)
+        throw Refusal{QStringLiteral("sheet %1 declares %2 rows and %3 columns; a sheet file holds 1 to %4 rows "
+                                     "and 1 to %5 columns")
+                          .arg(index).arg(rowCount).arg(columnCount).arg(MaxSheetFileRows).arg(MaxSheetFileColumns)};
+    Sheet sheet(rowCount, columnCount);
     sheet.setName(o.value(QLatin1String("name")).toString(QString::number(index)));
     if (o.contains(QLatin1String("font")))
         sheet.setDefaultFont(parseFont(o.value(QLatin1String("font")).toObject(), sheet.defaultFont()));
@@ -271,30 +330,32 @@ Sheet readSheet(const QJsonObject &o, int index)
     if (o.contains(QLatin1String("columnWidth")))
         sheet.setDefaultColumnWidth(o.value(QLatin1String("columnWidth")).toDouble());
 
+    const auto columns = [&](const QString &entry) {
+        const QStringList ends = entry.split(u':');
+        return clippedList(entry, columnNumber(ends.first()), columnNumber(ends.last()), columnCount, "columns");
+    };
+    const auto rows = [&](const QString &entry) {
+        const QStringList ends = entry.split(u':');
+        return clippedList(entry, rowNumber(ends.first()), rowNumber(ends.last()), rowCount, "rows");
+    };
     const QJsonObject widths = o.value(QLatin1String("columnWidths")).toObject();
-    for (auto it = widths.begin(); it != widths.end(); ++it) {
-        const QStringList ends = it.key().split(u':');
-        const int a = columnFromName(ends.first()), b = columnFromName(ends.last());
-        for (int c = a; a > 0 && c <= b; ++c)
-            sheet.setColumnWidth(c, it.value().toDouble());
-    }
+    for (auto it = widths.begin(); it != widths.end(); ++it)
+        if (const auto span = columns(it.key()))
+            for (int c = span->first; c <= span->second; ++c)
+                sheet.setColumnWidth(c, it.value().toDouble());
     const QJsonObject heights = o.value(QLatin1String("rowHeights")).toObject();
-    for (auto it = heights.begin(); it != heights.end(); ++it) {
-        const QStringList ends = it.key().split(u':');
-        const int a = ends.first().toInt(), b = ends.last().toInt();
-        for (int r = a; a > 0 && r <= b; ++r)
-            sheet.setRowHeight(r, it.value().toDouble());
-    }
-    for (const QJsonValue v : o.value(QLatin1String("hiddenRows")).toArray()) {
-        const QStringList ends = v.toVariant().toString().split(u':');
-        for (int r = ends.first().toInt(); r >= 1 && r <= ends.last().toInt(); ++r)
-            sheet.setRowHidden(r, true);
-    }
-    for (const QJsonValue v : o.value(QLatin1String("hiddenColumns")).toArray()) {
-        const QStringList ends = v.toString().split(u':');
-        for (int c = columnFromName(ends.first()); c >= 1 && c <= columnFromName(ends.last()); ++c)
-            sheet.setColumnHidden(c, true);
-    }
+    for (auto it = heights.begin(); it != heights.end(); ++it)
+        if (const auto span = rows(it.key()))
+            for (int r = span->first; r <= span->second; ++r)
+                sheet.setRowHeight(r, it.value().toDouble());
+    for (const QJsonValue v : o.value(QLatin1String("hiddenRows")).toArray())
+        if (const auto span = rows(v.toVariant().toString()))
+            for (int r = span->first; r <= span->second; ++r)
+                sheet.setRowHidden(r, true);
+    for (const QJsonValue v : o.value(QLatin1String("hiddenColumns")).toArray())
+        if (const auto span = columns(v.toString()))
+            for (int c = span->first; c <= span->second; ++c)
+                sheet.setColumnHidden(c, true);
 
     const QJsonObject styles = o.value(QLatin1String("styles")).toObject();
     for (const QJsonValue v : o.value(QLatin1String("format")).toArray()) {
@@ -372,6 +433,23 @@ QString blockText(const Block &b)
     return a + u':' + columnName(b.col2) + QString::number(b.row2);
 }
 
+struct Member
+{
+    QString key;
+    QJsonValue value;
+};
+
+// An object of many members made in one go: the members in key order, so that each one is
+// added at the end (a key inserted amid the others moves all that follow it).
+QJsonObject objectOf(QList<Member> members)
+{
+    std::sort(members.begin(), members.end(), [](const Member &a, const Member &b) { return a.key < b.key; });
+    QJsonObject object;
+    for (const Member &m : members)
+        object.insert(m.key, m.value);
+    return object;
+}
+
 QJsonObject sheetObject(const Sheet &s)
 {
     QJsonObject o;
@@ -381,34 +459,34 @@ QJsonObject sheetObject(const Sheet &s)
     o.insert(QLatin1String("font"), fontObject(s.defaultFont()));
     o.insert(QLatin1String("rowHeight"), s.defaultRowHeight());
     o.insert(QLatin1String("columnWidth"), s.defaultColumnWidth());
-    QJsonObject widths, heights;
+    QList<Member> widths, heights;
     QJsonArray hiddenRows, hiddenColumns;
     for (int c = 1; c <= s.columnCount(); ++c) {
         if (s.columnWidth(c) != s.defaultColumnWidth())
-            widths.insert(columnName(c), s.columnWidth(c));
+            widths.append({columnName(c), s.columnWidth(c)});
         if (s.isColumnHidden(c))
             hiddenColumns.append(columnName(c));
     }
     for (int r = 1; r <= s.rowCount(); ++r) {
         if (s.rowHeight(r) != s.defaultRowHeight())
-            heights.insert(QString::number(r), s.rowHeight(r));
+            heights.append({QString::number(r), s.rowHeight(r)});
         if (s.isRowHidden(r))
             hiddenRows.append(QString::number(r));
     }
-    o.insert(QLatin1String("columnWidths"), widths);
-    o.insert(QLatin1String("rowHeights"), heights);
+    o.insert(QLatin1String("columnWidths"), objectOf(std::move(widths)));
+    o.insert(QLatin1String("rowHeights"), objectOf(std::move(heights)));
     o.insert(QLatin1String("hiddenRows"), hiddenRows);
     o.insert(QLatin1String("hiddenColumns"), hiddenColumns);
-    QJsonObject cells;
+    QList<Member> cells;
     for (const auto &[at, cell] : s.cellsInOrder()) {
         Cell plain = *cell;
         if (plain.type == CellType::Picture && plain.pictureId != 0)
             plain.type = CellType::General;  // the pictures list below restores these
-        const QJsonObject co = cellObject(plain);
+        QJsonObject co = cellObject(plain);
         if (!co.isEmpty() || cell->type == CellType::Picture)
-            cells.insert(columnName(at.second) + QString::number(at.first), co);
+            cells.append({columnName(at.second) + QString::number(at.first), std::move(co)});
     }
-    o.insert(QLatin1String("cells"), cells);
+    o.insert(QLatin1String("cells"), objectOf(std::move(cells)));
     QJsonArray spans;
     for (const Block &b : s.spans())
         spans.append(blockText(b));
@@ -468,13 +546,25 @@ QString columnName(int col)
     return name;
 }
 
-bool loadSheetFile(Workbook &grid, const QString &path)
+bool loadSheetFile(Workbook &grid, const QString &path, QString *refusal)
 {
+    const auto refuse = [&](const QString &reason) {
+        if (refusal)
+            *refusal = QStringLiteral("The sheet file %1 was refused: %2.").arg(QFileInfo(path).fileName(), reason);
+        return false;
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    // The size is checked before a byte is read; a file that grows meanwhile is cut and refused.
+    const QString tooLarge = QStringLiteral("it is larger than %1 bytes").arg(MaxSheetFileSize);
+    if (file.size() > MaxSheetFileSize)
+        return refuse(tooLarge);
+    const QByteArray bytes = file.read(MaxSheetFileSize + 1);
+    if (bytes.size() > MaxSheetFileSize)
+        return refuse(tooLarge);
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return false;
     const QJsonArray list = doc.object().value(QLatin1String("sheets")).toArray();
@@ -485,6 +575,8 @@ bool loadSheetFile(Workbook &grid, const QString &path)
         int index = 1;
         for (const QJsonValue v : list)
             sheets.push_back(readSheet(v.toObject(), index++));
+    } catch (const Refusal &r) {
+        return refuse(r.reason);
     } catch (const std::exception &) {
         return false;
     }

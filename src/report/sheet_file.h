@@ -19,9 +19,18 @@
 
 #include <QString>
 
+// What a sheet file may declare: templates have at most a few hundred rows and a few
+// kilobytes.
+constexpr int MaxSheetFileRows = 10000;
+constexpr int MaxSheetFileColumns = 256;
+constexpr qint64 MaxSheetFileSize = 4 * 1024 * 1024;
+
 // Loads a sheet file into the grid, replacing its sheets. False (grid unchanged) when the
-// file cannot be read or is not a sheet file.
-bool loadSheetFile(Workbook &grid, const QString &path);
+// file cannot be read or is not a sheet file. Every range and row or column list is clipped
+// to its sheet; a file that does not fit (a range wholly outside its sheet, a sheet beyond
+// the bounds above, a file larger than MaxSheetFileSize) is refused, and *refusal then names
+// the file and the reason.
+bool loadSheetFile(Workbook &grid, const QString &path, QString *refusal = nullptr);
 // Saves all sheets of the grid, data and formatting; the file is replaced whole.
 bool saveSheetFile(const Workbook &grid, const QString &path);
 

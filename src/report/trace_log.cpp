@@ -12,6 +12,7 @@ QString traceLogFile()
 
 void Escribir_Log(const QString &message)
 {
+    // A log is appended to, never written whole and moved over the old one: a plain file.
     QFile file(traceLogFile());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return;

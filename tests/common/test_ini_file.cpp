@@ -83,6 +83,30 @@ TEST(IniFile, missingFileOrBufferGivesTheDefaultAsWindowsDoes)
     EXPECT_EQ(IniFile::readString(path, QStringLiteral("S"), QStringLiteral("C"), QString(), 5), QStringLiteral("abcd"));
 }
 
+TEST(IniFile, fileLargerThanTheLimitReadsAsMissingAndIsNeverRewritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("eco.ini"));
+    QByteArray bytes = "[IDIOMA]\r\nIDIOMA=3\r\n";
+    const QByteArray junk = "JUNK=0123456789\r\n";
+    while (bytes.size() <= IniFile::MaxFileSize)
+        bytes += junk;
+    writeBytes(path, bytes);
+    EXPECT_FALSE(IniFile::isWithinSizeLimit(path));
+    EXPECT_EQ(IniFile::readString(path, QStringLiteral("IDIOMA"), QStringLiteral("IDIOMA"), QStringLiteral("0")),
+              QStringLiteral("0"));
+    IniFile file;
+    EXPECT_FALSE(file.load(path));
+    EXPECT_TRUE(file.sections().isEmpty());
+    EXPECT_FALSE(IniFile::writeString(path, QStringLiteral("IDIOMA"), QStringLiteral("IDIOMA"), QStringLiteral("5")));
+    EXPECT_EQ(readBytes(path), bytes);
+
+    // At the limit the file is read.
+    bytes.truncate(IniFile::MaxFileSize);
+    writeBytes(path, bytes);
+    EXPECT_EQ(IniFile::readString(path, QStringLiteral("IDIOMA"), QStringLiteral("IDIOMA")), QStringLiteral("3"));
+}
+
 TEST(IniFile, writeReplacesInPlaceAppendsAndKeepsTheRestInWindows1252)
 {
     QTemporaryDir dir;

@@ -1,4 +1,8 @@
+#include "common/ini_file.h"
 #include "common/settings.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -87,4 +91,29 @@ TEST_F(SettingsTest, programSettingsKeepTheirValues)
     EXPECT_EQ(Settings::GetSetting(QStringLiteral("VetRisol 7.1"), QStringLiteral("Configuracion"),
                                    QStringLiteral("PrimeraVez")),
               QStringLiteral("1"));
+}
+
+TEST_F(SettingsTest, storeLargerThanTheLimitReadsAsMissingAndIsNeverRewritten)
+{
+    Settings::Crear_Clave_Registro(key);
+    Settings::Escribir_Registro(key, QStringLiteral("WindowState"), QStringLiteral("2"));
+    Settings::SaveSetting(QStringLiteral("VetRisol 7.1"), QStringLiteral("Configuracion"), QStringLiteral("PrimeraVez"),
+                          QStringLiteral("1"));
+    QFile file(Settings::storageFile());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    const QByteArray junk = "\n[junk]\nvalue=0123456789012345678901234567890123456789\n";
+    for (qint64 written = file.size(); written <= IniFile::MaxFileSize; written += junk.size())
+        file.write(junk);
+    file.close();
+    const qint64 size = QFileInfo(file).size();
+
+    EXPECT_EQ(Settings::Leer_Registro(key, QStringLiteral("WindowState")), QStringLiteral("Error"));
+    EXPECT_FALSE(Settings::storedWindowStateMaximised());
+    EXPECT_EQ(Settings::GetSetting(QStringLiteral("VetRisol 7.1"), QStringLiteral("Configuracion"),
+                                   QStringLiteral("PrimeraVez"), QStringLiteral("0")),
+              QStringLiteral("0"));
+    Settings::saveWindowPlacement({150, 300, 11520, 15360, 0});
+    Settings::SaveSetting(QStringLiteral("VetRisol 7.1"), QStringLiteral("Configuracion"), QStringLiteral("PrimeraVez"),
+                          QStringLiteral("2"));
+    EXPECT_EQ(QFileInfo(file).size(), size);
 }

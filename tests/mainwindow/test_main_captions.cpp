@@ -12,9 +12,9 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/power_page.h"
+#include "inputs/power_page.h"
 #include "mainwindow/solution_page.h"
-#include "mainwindow/temperature_page.h"
+#include "inputs/temperature_page.h"
 #include "project/project_state.h"
 
 #include <QAction>

@@ -303,11 +303,13 @@ TEST_F(MainWindowTest, missingIndicatorPicturesDoNotStopTheTabsOfADataloggerTest
     EXPECT_TRUE(w.Pb_Tab_Principal[2]->isHidden());
     EXPECT_FALSE(w.Pb_Tab_Principal[5]->isHidden());
     EXPECT_EQ(w.Pb_Tab_Principal[5]->text(), Cargar_Texto(10025));
-    // The start-up boxes: the toolbar logo, the two colour lists without a catalogue, and the
-    // indicator pictures.
-    ASSERT_EQ(prompts.texts().size(), 4) << qPrintable(prompts.texts().join(u'|'));
+    // The start-up boxes: the toolbar logo, the two colour lists without a catalogue, the
+    // catalogue tree of each of the two project resets, and the indicator pictures.
+    ASSERT_EQ(prompts.texts().size(), 6) << qPrintable(prompts.texts().join(u'|'));
     EXPECT_TRUE(prompts.texts().at(1).startsWith(QLatin1String("Error en 'ColoresArmarioCargar'")));
-    EXPECT_TRUE(prompts.texts().at(3).contains(QLatin1String("_MINI.GIF"), Qt::CaseInsensitive));
+    for (int box : {3, 4})
+        EXPECT_TRUE(prompts.texts().at(box).startsWith(QLatin1String("El formato de la base de datos es incorrecto:")));
+    EXPECT_TRUE(prompts.texts().at(5).contains(QLatin1String("_MINI.GIF"), Qt::CaseInsensitive));
 }
 
 TEST_F(MainWindowTest, openWordStartsANewProjectAndShowsTheWindow)

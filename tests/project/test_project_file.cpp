@@ -498,7 +498,9 @@ TEST_F(ProjectFile, readerRulesForSingleKeys)
 
 TEST_F(ProjectFile, layoutTwoMaterialsFollowTheRunningEdition)
 {
-    const QString base = fixtureText(QStringLiteral("layout2_two_enclosures.cli"));
+    // The first enclosure alone: a suite shares the material and height of its first.
+    const QString base = withKey(fixtureText(QStringLiteral("layout2_two_enclosures.cli")), QStringLiteral("ARMARIO"),
+                                 QStringLiteral("NUMEROREFERENCIAS"), QStringLiteral("1"));
     const auto materialAfter = [&](const QString &material, const QString &code) {
         QString text = withKey(base, QStringLiteral("ARMARIO"), QStringLiteral("MATERIAL_0"), material);
         text = withKey(text, QStringLiteral("ARMARIO"), QStringLiteral("MATERIAL2_0"), code);
@@ -577,6 +579,50 @@ TEST_F(ProjectFile, olderRangeGivesItsMessageOnceAfterTheBasket)
     EXPECT_GT(message, redraw);
 }
 
+TEST_F(ProjectFile, enclosuresOfASuiteReadAsStored)
+{
+    const QString base = fixtureText(QStringLiteral("layout2_two_enclosures.cli"));
+    // A slot that is there with some of its keys: a missing width is 1 mm, as is a height of 0
+    // in every enclosure of the suite.
+    QString text = withKey(base, QStringLiteral("ARMARIO"), QStringLiteral("ANCHO_1"), QString());
+    text = withKey(text, QStringLiteral("ARMARIO"), QStringLiteral("ALTO_0"), QStringLiteral("0"));
+    text = withKey(text, QStringLiteral("ARMARIO"), QStringLiteral("ALTO_1"), QStringLiteral("0"));
+    ASSERT_TRUE(readText(text));
+    EXPECT_EQ(model.Numero_Armarios, 2);
+    EXPECT_EQ(model.Armarios[1].ANCHO, 1);
+    EXPECT_EQ(model.Armarios[0].ALTO, 1);
+    EXPECT_EQ(model.Armarios[1].ALTO, 1);
+    // The suite is compared on the stored material: the older text and its code agree.
+    text = withKey(base, QStringLiteral("ARMARIO"), QStringLiteral("MATERIAL_1"), QStringLiteral("STEEL SHEET"));
+    ASSERT_TRUE(readText(text));
+    EXPECT_EQ(model.Armarios[1].MATERIAL, QStringLiteral("CHAPA ACERO"));
+    EXPECT_EQ(messageBoxes(), 0);
+}
+
+TEST_F(ProjectFile, theFamilyOfTheFileIsKeptForSaveOnly)
+{
+    const QString base = fixtureText(QStringLiteral("layout2_two_enclosures.cli"));
+    const std::pair<const char *, qint16> cases[] = {{"2", 2}, {"5", 5}, {"NINGUNO", 0}, {"7", 0}, {"climatizador", 0}};
+    for (const auto &[value, kept] : cases) {
+        ASSERT_TRUE(readText(withKey(base, QStringLiteral("APARATO"), QStringLiteral("APARATO"), QLatin1String(value))));
+        EXPECT_EQ(model.Aparato_Leido, kept) << value;
+        for (const char *box : {"chk_ventilador", "chk_climatizacion", "chk_inter_aire", "chk_inter_agua", "chk_calefactoras"})
+            EXPECT_FALSE(controls.isChecked(QLatin1String(box))) << value;
+        // Open then Save of the untouched project writes back what was read.
+        IniFile written;
+        writeProjectFile(controls, model, written);
+        EXPECT_EQ(written.value(QStringLiteral("APARATO"), QStringLiteral("APARATO")),
+                  kept ? QLatin1String(value) : QLatin1String("NINGUNO")) << value;
+    }
+    // A new project keeps no family; its boxes decide.
+    ProjectValues c = newControls();
+    ProjectModel m = newModel();
+    EXPECT_EQ(m.Aparato_Leido, 0);
+    EXPECT_TRUE(writtenText(c, m).contains(QStringLiteral("\r\nAPARATO=NINGUNO\r\n")));
+    c.setChecked(QStringLiteral("chk_inter_aire"), true);
+    EXPECT_TRUE(writtenText(c, m).contains(QStringLiteral("\r\nAPARATO=3\r\n")));
+}
+
 TEST_F(ProjectFile, readsEquipmentLinesByType)
 {
     const QString base = fixtureText(QStringLiteral("layout2_two_enclosures.cli"));
@@ -597,12 +643,36 @@ TEST_F(ProjectFile, readsEquipmentLinesByType)
 TEST_F(ProjectFile, damagedFilesGiveOneBoxAndACleanProject)
 {
     const QString base = fixtureText(QStringLiteral("layout2_two_enclosures.cli"));
+    QString onlyReference = base;
+    for (const char *key : {"MATERIAL_1", "MATERIAL2_1", "ALTO_1", "ANCHO_1", "PROFUNDO_1", "FAMILIA_1",
+                            "CONJUNTOARMARIOS_1", "ARMARIOS_CORRECTION_1"})
+        onlyReference = withKey(onlyReference, QStringLiteral("ARMARIO"), QLatin1String(key), QString());
+    // A file of valid keys followed by junk, larger than a project file may be.
+    QTemporaryDir dir;
+    const QString large = dir.filePath(QStringLiteral("grande.CLI"));
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray bytes = IniFile::encodeAnsi(base);
+        const QByteArray junk = QByteArrayLiteral("\r\nJUNK_KEY=0123456789012345678901234567890123456789");
+        while (bytes.size() < 5 * 1024 * 1024)
+            bytes += junk;
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
     struct Case
     {
         const char *what;
         QString text;
+        QString path = QString(); // read from this file instead
     };
     const QList<Case> cases = {
+        {"ten enclosures announced, two described", withKey(base, QStringLiteral("ARMARIO"), QStringLiteral("NUMEROREFERENCIAS"), QStringLiteral("10"))},
+        {"a slot with only its reference", onlyReference},
+        {"a second enclosure of another height", withKey(base, QStringLiteral("ARMARIO"), QStringLiteral("ALTO_1"), QStringLiteral("1800"))},
+        {"a second enclosure of another depth", withKey(base, QStringLiteral("ARMARIO"), QStringLiteral("PROFUNDO_1"), QStringLiteral("500"))},
+        {"a second enclosure of another material", withKey(withKey(base, QStringLiteral("ARMARIO"), QStringLiteral("MATERIAL_1"), QStringLiteral("POLYESTER")),
+                                                           QStringLiteral("ARMARIO"), QStringLiteral("MATERIAL2_1"), QStringLiteral("65"))},
+        {"a file of 5 MB", QString(), large},
         {"no file at all", QString()},
         {"truncated", fixtureText(QStringLiteral("truncated.cli"))},
         {"missing TE_MIN", fixtureText(QStringLiteral("missing_required_key.cli"))},
@@ -625,7 +695,16 @@ TEST_F(ProjectFile, damagedFilesGiveOneBoxAndACleanProject)
         prompts.clear();
         resets = 0;
         Error_Fichero_Mostrado.clear();
-        EXPECT_FALSE(readText(c.text)) << c.what;
+        if (c.path.isEmpty()) {
+            EXPECT_FALSE(readText(c.text)) << c.what;
+        } else {
+            IniFile file;
+            EXPECT_FALSE(file.load(c.path)) << c.what; // refused before it is read
+            EXPECT_TRUE(file.sections().isEmpty());
+            controls = newControls();
+            model = newModel();
+            EXPECT_FALSE(readProjectFile(file, controls, model, sampleCatalogue())) << c.what;
+        }
         ASSERT_EQ(messageBoxes(), 1) << c.what;
         EXPECT_EQ(prompts.last().text, Cargar_Texto(60) + QStringLiteral("\r\n") + Cargar_Texto(61)) << c.what;
         EXPECT_EQ(prompts.last().icon, Prompts::Icon::Critical);

@@ -2,19 +2,21 @@
 // Save and Open through the window's controls, the chooser, the logo and the family tiles.
 #include "project_test_support.h"
 #include "../support/print_qt.h"
+#include "../support/main_window_fixture.h"
 
 #include "common/catalogue.h"
 #include "common/program_paths.h"
 #include "common/scripted_prompts.h"
 #include "common/settings.h"
+#include "enclosure/drawing_view.h"
 #include "mainwindow/command_bar_widget.h"
-#include "mainwindow/enclosure_page.h"
+#include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/power_page.h"
-#include "mainwindow/project_data_page.h"
+#include "inputs/power_page.h"
+#include "inputs/project_data_page.h"
 #include "mainwindow/solution_page.h"
-#include "mainwindow/temperature_page.h"
+#include "inputs/temperature_page.h"
 #include "mainwindow/wizard_tab_widget.h"
 #include "project/basket_grid_panel.h"
 #include "project/company_logo.h"
@@ -52,59 +54,14 @@ using Kind = ScriptedPrompts::Kind;
 
 namespace {
 
-// A program folder of its own: the built pictures copied, the sample catalogue linked.
-class ProgramFolder
-{
-public:
-    ProgramFolder()
-    {
-        const QString built = QStringLiteral(VETRISOL_PROGRAM_DIR);
-        QDir(m_dir.path()).mkpath(QStringLiteral("bmp"));
-        QDir(m_dir.path()).mkpath(QStringLiteral("BDD"));
-        for (QDirIterator it(built + QStringLiteral("/bmp"), QDir::Files); it.hasNext();) {
-            it.next();
-            QFile::copy(it.filePath(), m_dir.filePath(QStringLiteral("bmp/") + it.fileName()));
-        }
-        QFile::link(built + QStringLiteral("/BDD/VETRISOL6.sqlite"), m_dir.filePath(QStringLiteral("BDD/VETRISOL6.sqlite")));
-    }
-    QString path() const { return m_dir.path(); }
-    QString file(const QString &name) const { return m_dir.filePath(name); }
-
-private:
-    QTemporaryDir m_dir;
-};
-
-class ProjectWindow : public ::testing::Test
+class ProjectWindow : public MainWindowTest
 {
 protected:
     void SetUp() override
     {
-        Texts::clear();
-        Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
-        IniFile::setAnsiCodePage("windows-1252");
-        ProgramPaths::setProgramFolder(folder.path());
-        Settings::setStorageFile(settingsDir.filePath(QStringLiteral("settings.ini")));
+        MainWindowTest::SetUp();
         Error_Fichero_Mostrado.clear();
-        Fichero_Proyecto.clear();
         Tipo_Proyecto = 0;
-    }
-    void TearDown() override
-    {
-        window.reset();
-        Catalogue::releaseConnections();
-        Settings::setStorageFile(QString());
-        ProgramPaths::setProgramFolder(QString());
-        Idioma = 0;
-    }
-    Frm_Principal_NewDesign &start()
-    {
-        window = std::make_unique<Frm_Principal_NewDesign>();
-        window->Form_Load(QString());
-        Idioma = 0; // the program folder has no eco.ini
-        window->show();
-        QApplication::processEvents();
-        prompts.clear();
-        return *window;
     }
     QAction *tool(const char *band, const char *name) const
     {
@@ -116,12 +73,6 @@ protected:
                              reference, window->enclosurePage->fpSpread_Armarios, 0, QStringLiteral("SF"));
     }
 
-    ProgramFolder folder;
-    QTemporaryDir settingsDir;
-    QTemporaryDir work;
-    ScriptedPrompts prompts;
-    ScopedPrompts scope{prompts};
-    std::unique_ptr<Frm_Principal_NewDesign> window;
 };
 
 } // namespace
@@ -176,7 +127,9 @@ TEST_F(ProjectWindow, resetGivesTheDefaultsOfANewProject)
     EXPECT_EQ(enclosure->fpSpread_Armarios->rowCount(), 1);
     EXPECT_EQ(temperature->fld_td_max->text(), QStringLiteral("35"));
     EXPECT_EQ(temperature->fld_td_min->text(), QStringLiteral("10"));
-    EXPECT_TRUE(temperature->fld_td_max_Fahrenheit->text().isEmpty());
+    // The twins hold the same temperatures, so that a switch of scale shows them.
+    EXPECT_EQ(temperature->fld_td_max_Fahrenheit->text(), QStringLiteral("95"));
+    EXPECT_EQ(temperature->fld_td_min_Fahrenheit->text(), QStringLiteral("50"));
     EXPECT_EQ(temperature->Lst_Tipo_Temperatura->currentIndex(), 0);
     EXPECT_EQ(temperature->fld_Humedad->text(), QStringLiteral("70"));
     EXPECT_EQ(temperature->Fld_Radiacion->text(), QStringLiteral("1000"));
@@ -197,7 +150,9 @@ TEST_F(ProjectWindow, resetGivesTheDefaultsOfANewProject)
     // Not part of the reset.
     EXPECT_EQ(Rocio1, 4.5);
     EXPECT_EQ(Fichero_Proyecto, QStringLiteral("/tmp/obra.CLI"));
-    EXPECT_EQ(w.powerPage->Fld_ti->text(), QStringLiteral("40"));
+    // The measured temperatures of the last project are cleared with it.
+    EXPECT_TRUE(w.powerPage->Fld_ti->text().isEmpty());
+    EXPECT_FALSE(w.powerPage->MyFrame4_4_1->isHidden());
 }
 
 TEST_F(ProjectWindow, resetInTheUnitedStatesEdition)
@@ -211,8 +166,12 @@ TEST_F(ProjectWindow, resetInTheUnitedStatesEdition)
     EXPECT_EQ(w.temperaturePage->Lst_Tipo_Temperatura->currentIndex(), 1);
     EXPECT_TRUE(w.temperaturePage->Chk_Temperatura[1]->isChecked());
     EXPECT_EQ(w.temperaturePage->fld_td_max_Fahrenheit->text(), QStringLiteral("95"));
-    EXPECT_TRUE(w.temperaturePage->fld_td_min_Fahrenheit->text().isEmpty());
+    EXPECT_EQ(w.temperaturePage->fld_td_min_Fahrenheit->text(), QStringLiteral("50"));
     EXPECT_EQ(w.temperaturePage->fld_td_min->text(), QStringLiteral("10"));
+    // The fields on show are those of the chosen scale.
+    EXPECT_TRUE(w.temperaturePage->fld_td_max->isHidden());
+    EXPECT_FALSE(w.temperaturePage->fld_td_max_Fahrenheit->isHidden());
+    EXPECT_EQ(w.temperaturePage->Fld_h_Pies->text(), QStringLiteral("3"));
 }
 
 TEST_F(ProjectWindow, damagedLogoCostsOneBoxAndTheResetCompletes)
@@ -335,6 +294,13 @@ TEST_F(ProjectWindow, saveAndOpenGiveBackTheControls)
     EXPECT_EQ(Numero_Armarios, 2);
     EXPECT_EQ(w.enclosurePage->fpSpread_Armarios->rowCount(), 2);
     EXPECT_EQ(w.enclosurePage->fpSpread_Armarios->item(1, 0)->text(), QStringLiteral("SF200.060.040"));
+    // The suite is drawn (as outlines: this program folder has no dwg/) in the file's colour.
+    QStringList drawn;
+    for (const DrawingEntity &e : w.enclosurePage->VDPro1->drawing().entities())
+        if (const auto *r = std::get_if<DrawingRectangle>(&e))
+            drawn << QStringLiteral("%1,%2 %3x%4").arg(r->corner.x()).arg(r->corner.y()).arg(r->width).arg(r->height);
+    EXPECT_EQ(drawn, QStringList({"0,0 800x2000", "800,0 600x2000"}));
+    EXPECT_EQ(w.enclosurePage->VDPro1->drawing().layer(QStringLiteral("0"))->colour, DrawingColour::entry(249));
     // The colour the file names is the project's colour, with its solar coefficient.
     EXPECT_EQ(selectedColourOf(w.enclosurePage->PropertiesListColors[0]).key, QStringLiteral("RAL 6005"));
     EXPECT_EQ(Color_Armario, QStringLiteral("RAL 6005"));
@@ -356,6 +322,54 @@ TEST_F(ProjectWindow, unreadableFileLeavesANewProjectThatSavesOnlyUnderANewName)
     EXPECT_TRUE(w.projectDataPage->fld_cliente->text().isEmpty()); // reset, not half a project
     EXPECT_FALSE(tool("mnuFile", "menu_guardar")->isEnabled());
     EXPECT_EQ(Fichero_Proyecto, path);
+}
+
+TEST_F(ProjectWindow, tooLargeFileIsRefusedBeforeItIsRead)
+{
+    Frm_Principal_NewDesign &w = start();
+    const QString path = work.filePath(QStringLiteral("grande.CLI"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray bytes = fileBytes(fixture(QStringLiteral("layout2_two_enclosures.cli")));
+        bytes.append(QByteArray(5 * 1024 * 1024, ' '));
+        file.write(bytes);
+    }
+    w.projectDataPage->fld_cliente->setText(QStringLiteral("antes"));
+    Fichero_Proyecto = path;
+    Proyecto_Abrir();
+    ASSERT_EQ(prompts.count(Kind::Message), 1);
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(60) + QStringLiteral("\r\n") + Cargar_Texto(61));
+    EXPECT_TRUE(w.projectDataPage->fld_cliente->text().isEmpty());
+    EXPECT_EQ(Numero_Armarios, 0);
+    EXPECT_FALSE(tool("mnuFile", "menu_guardar")->isEnabled());
+}
+
+TEST_F(ProjectWindow, openThenSaveWritesBackTheFamilyOfTheFile)
+{
+    Frm_Principal_NewDesign &w = start();
+    const QString path = work.filePath(QStringLiteral("obra.CLI"));
+    ASSERT_TRUE(QFile::copy(fixture(QStringLiteral("layout2_two_enclosures.cli")), path));
+    const auto savedFamily = [&] {
+        const QString saved = work.filePath(QStringLiteral("guardado.CLI"));
+        EXPECT_EQ(Escribir_Fichero_Proyecto(saved), ProjectWriteResult::Written);
+        return IniFile::readString(saved, QStringLiteral("APARATO"), QStringLiteral("APARATO"));
+    };
+    Fichero_Proyecto = path;
+    Proyecto_Abrir();
+    ASSERT_TRUE(prompts.shown().isEmpty());
+    for (int family = 1; family <= 5; ++family)
+        EXPECT_FALSE(w.solutionPage->familyCheck(family)->isChecked()) << family;
+    EXPECT_EQ(savedFamily(), QStringLiteral("2"));
+
+    // Any change of a family box gives the boxes the say.
+    w.solutionPage->chk_calefactoras->setChecked(true);
+    w.solutionPage->chk_calefactoras->setChecked(false);
+    EXPECT_EQ(savedFamily(), QStringLiteral("NINGUNO"));
+
+    Proyecto_Abrir();
+    Inicializar_Proyecto_Nuevo();
+    EXPECT_EQ(savedFamily(), QStringLiteral("NINGUNO"));
 }
 
 TEST_F(ProjectWindow, newCommandWithTheChooser)

@@ -298,6 +298,28 @@ TEST(TraceLog, appendsOneDatedLinePerEntry)
     EXPECT_EQ(lines[4], QString());
 }
 
+TEST(TraceLog, anEarlierLogIsKeptAndAFailureStaysSilent)
+{
+    QTemporaryDir dir;
+    ProgramPaths::setProgramFolder(dir.path());
+    const QString log = dir.filePath(QStringLiteral("Log.txt"));
+    {
+        QFile earlier(log);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier\r\n");
+    }
+    Escribir_Log(QStringLiteral("later"));
+    EXPECT_TRUE(contents(log).startsWith("earlier\r\n"));
+    EXPECT_TRUE(contents(log).endsWith(":later\r\n"));
+
+    // A log that cannot be opened loses the entry and says nothing.
+    QFile::remove(log);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Log.txt")));
+    Escribir_Log(QStringLiteral("lost"));
+    EXPECT_TRUE(QFileInfo(log).isDir());
+    ProgramPaths::setProgramFolder(QString());
+}
+
 TEST_F(PageExport, everySheetOfTheBookOfAllPagesHasColumnsAToSOfWidthFive)
 {
     Sheet narrow(10, 16);  // the air-to-water page has 16 columns, the data-logger page 17

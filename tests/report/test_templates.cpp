@@ -1,5 +1,6 @@
 // The page templates and the sheet files they are written in.
 #include "../support/print_qt.h"
+#include "common/failure.h"
 #include "common/program_paths.h"
 #include "report/report_pages.h"
 #include "report/sheet_file.h"
@@ -154,4 +155,91 @@ TEST_F(Templates, aSavedSheetLoadsBackWithItsDataAndFormatting)
     ASSERT_EQ(b.pictureRegions().size(), 1u);
     EXPECT_EQ(b.pictureRegions().front().block, Block::ofSpan(2, 52, 17, 31));
     EXPECT_EQ(SheetGeometry(b).width(), SheetGeometry(s).width());
+}
+
+TEST_F(Templates, sheetFilesAreBoundedToTheirSheet)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plantilla.json"));
+    const auto sheetOf = [](const char *body) {
+        return QByteArray(R"({"sheets":[{"rows":10,"columns":5,)") + body + "}]}";
+    };
+    struct Case
+    {
+        const char *what;
+        QByteArray file;
+        int cells;     // cells the loaded sheet holds; -1: refused
+    };
+    const Case cases[] = {
+        {"a range beyond the sheet", sheetOf(R"("cells":{"C3:Z99":"x"})"), 3 * 8},
+        {"the full-sheet range", sheetOf(R"("cells":{"A1:XFD1048576":"x"})"), 50},
+        {"whole columns and rows", sheetOf(R"("format":[{"range":"D:XFD","wrap":true},{"range":"9:1048576","wrap":true}])"), 2 * 10 + 3 * 2},
+        {"a border around a clipped block", sheetOf(R"("format":[{"range":"D9:H20","border":{"outline":"thin"}}])"), 4},
+        {"a span and a picture beyond the sheet", sheetOf(R"("spans":["D9:H20"],"pictures":[{"range":"E10:Z99","file":"none.png"}])"), 1},
+        {"row and column lists beyond the sheet",
+         sheetOf(R"("columnWidths":{"A:XFD":300},"rowHeights":{"1:1048576":400},"hiddenRows":["9:99999999999"],"hiddenColumns":["E:ZZ"])"), 0},
+        {"a range wholly outside", sheetOf(R"("cells":{"F1":"x"})"), -1},
+        {"a row beyond the last", sheetOf(R"("cells":{"A11:B12":"x"})"), -1},
+        {"a column beyond the grid's last", sheetOf(R"("cells":{"AAAAA1":"x"})"), -1},
+        {"a format wholly outside", sheetOf(R"("format":[{"range":"A20:B30","wrap":true}])"), -1},
+        {"a span wholly outside", sheetOf(R"("spans":["G1:H2"])"), -1},
+        {"a row list wholly outside", sheetOf(R"("hiddenRows":[11])"), -1},
+        {"a column list wholly outside", sheetOf(R"("columnWidths":{"F:G":100})"), -1},
+        {"a sheet of 1048576 rows", R"({"sheets":[{"rows":1048576,"columns":5,"cells":{"A1:XFD1048576":"x"}}]})", -1},
+        {"a sheet of 257 columns", R"({"sheets":[{"rows":10,"columns":257}]})", -1},
+        {"a sheet of no rows", R"({"sheets":[{"rows":0,"columns":5}]})", -1},
+        {"a file over 4 MB", sheetOf(R"("cells":{"A1":")" + QByteArray(MaxSheetFileSize, 'x') + R"("})"), -1},
+    };
+    for (const Case &c : cases) {
+        writeFile(path, c.file);
+        Workbook grid;
+        grid.sheet().setStaticText(2, 2, QStringLiteral("kept"));
+        QString refusal;
+        const bool loaded = loadSheetFile(grid, path, &refusal);
+        if (c.cells < 0) {
+            EXPECT_FALSE(loaded) << c.what;
+            EXPECT_TRUE(refusal.contains(QStringLiteral("plantilla.json"))) << c.what << ": " << refusal.toStdString();
+            EXPECT_EQ(grid.sheet().text(2, 2), QStringLiteral("kept")) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(loaded) << c.what << ": " << refusal.toStdString();
+        const Sheet &sheet = grid.sheet();
+        EXPECT_EQ(sheet.cellsInOrder().size(), c.cells) << c.what;
+        for (const auto &[at, cell] : sheet.cellsInOrder())
+            EXPECT_TRUE(at.first <= 10 && at.second <= 5) << c.what << ": a cell at " << at.first << "," << at.second;
+        for (const Block &span : sheet.spans())
+            EXPECT_TRUE(span.row2 <= 10 && span.col2 <= 5) << c.what;
+    }
+
+    // The clipped lists and the border of the clipped block.
+    writeFile(path, sheetOf(R"("columnWidths":{"D:XFD":300},"hiddenRows":["9:99999999999"],"format":[{"range":"D9:H20","border":{"outline":"thin"}}])"));
+    Workbook grid;
+    ASSERT_TRUE(loadSheetFile(grid, path));
+    const Sheet &sheet = grid.sheet();
+    EXPECT_EQ(sheet.columnWidth(5), 300);
+    EXPECT_TRUE(sheet.isRowHidden(10));
+    EXPECT_FALSE(sheet.isRowHidden(8));
+    ASSERT_NE(sheet.cell(10, 5), nullptr);
+    EXPECT_EQ(sheet.cell(10, 5)->right.line, BorderLine::Thin);
+    EXPECT_EQ(sheet.cell(10, 5)->bottom.line, BorderLine::Thin);
+}
+
+TEST_F(Templates, aTemplateThatDoesNotFitFailsThePageNamingIt)
+{
+    QTemporaryDir dir;
+    ProgramPaths::setProgramFolder(dir.path());
+    QDir(dir.path()).mkpath(QStringLiteral("esquemas"));
+    writeFile(dir.filePath(QStringLiteral("esquemas/f1book1malverton.json")),
+              R"({"sheets":[{"rows":10,"columns":5,"cells":{"K1":"x"}}]})");
+    Workbook grid;
+    grid.sheet().setStaticText(2, 2, QStringLiteral("kept"));
+    try {
+        loadReportTemplate(grid, QStringLiteral("\\esquemas\\F1book1malverton.ss8"));
+        ADD_FAILURE() << "the template was taken";
+    } catch (const Failure &failure) {
+        EXPECT_TRUE(failure.description().contains(QStringLiteral("f1book1malverton.json")))
+            << failure.description().toStdString();
+        EXPECT_TRUE(failure.description().contains(QStringLiteral("K1")));
+    }
+    EXPECT_EQ(grid.sheet().text(2, 2), QStringLiteral("kept"));
 }

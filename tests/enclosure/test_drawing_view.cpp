@@ -1,0 +1,191 @@
+// The drawing on screen: the enclosure page's VDPro1, the rendered colours, zoom and pan,
+// printing and saving as a picture.
+#include "../support/print_qt.h"
+#include "enclosure_test_support.h"
+
+#include "common/program_paths.h"
+#include "common/scripted_prompts.h"
+#include "common/texts.h"
+#include "enclosure/drawing_view.h"
+#include "enclosure/enclosure_drawing.h"
+#include "enclosure/enclosure_page.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using EnclosureTest::enclosure;
+
+namespace {
+
+// Where a drawing point lands in an image rendered by renderImage.
+QPoint pixelOf(const DrawingView &view, const QSize &size, QPointF p)
+{
+    const QRectF area = view.extentsWithMargin();
+    const double k = std::min(size.width() / area.width(), size.height() / area.height());
+    const double left = (size.width() - area.width() * k) / 2;
+    const double top = (size.height() - area.height() * k) / 2;
+    return QPoint(int(left + (p.x() - area.left()) * k), int(top + (area.bottom() - p.y()) * k));
+}
+
+class DrawingViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Texts::clear();
+        Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv"));
+        ProgramPaths::setProgramFolder(QStringLiteral(VETRISOL_PROGRAM_DIR));
+    }
+    void TearDown() override { ProgramPaths::setProgramFolder(QString()); }
+
+    // A red enclosure 800 x 1400 and one 600 x 2000 beside it.
+    void drawSuite(DrawingView &view, qint16 dimensions = 0)
+    {
+        CargarPlanoAutocad(2, suite, view.drawing(), dimensions);
+        Pintar_Color_Armario_Plano(colourValue(red), QStringLiteral("RAL 3000"), view.drawing());
+        view.refresh();
+    }
+
+    const QColor red{175, 27, 30};
+    const std::vector<Armario> suite{enclosure(1400, 800, 400), enclosure(2000, 600, 400)};
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
+    QTemporaryDir work;
+};
+
+} // namespace
+
+TEST_F(DrawingViewTest, enclosurePageShowsTheSuiteInItsColour)
+{
+    EnclosurePage page;
+    auto *view = page.findChild<DrawingView *>(QStringLiteral("VDPro1"));
+    ASSERT_EQ(view, page.VDPro1);
+    page.resize(1020, 650);
+    page.show();
+    drawSuite(*view);
+    QApplication::processEvents();
+    EXPECT_TRUE(view->isVisible());
+    page.grab().save(work.filePath(QStringLiteral("enclosure_page.png")));
+
+    const QSize size(600, 400);
+    const QImage image = view->renderImage(size);
+    // The handles are filled in the enclosure colour; the doors are open ground.
+    EXPECT_EQ(image.pixelColor(pixelOf(*view, size, {705, 700})), red);
+    EXPECT_EQ(image.pixelColor(pixelOf(*view, size, {800 + 705 * 0.75, 700 * 2000 / 1400.0})), red);
+    EXPECT_EQ(image.pixelColor(pixelOf(*view, size, {400, 1000})), QColor(246, 246, 246));
+    // Above the lower enclosure and beside the suite: background.
+    EXPECT_EQ(image.pixelColor(pixelOf(*view, size, {400, 1800})), QColor(246, 246, 246));
+    int coloured = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            coloured += image.pixelColor(x, y) == red ? 1 : 0;
+    EXPECT_GT(coloured, 200);
+
+    // A light colour stands on the near-black ground.
+    Pintar_Color_Armario_Plano(colourValue(QColor(241, 240, 234)), QStringLiteral("ral 9016"), view->drawing());
+    view->refresh();
+    EXPECT_EQ(view->renderImage(size).pixelColor(pixelOf(*view, size, {400, 1000})), QColor(18, 0, 0));
+    EXPECT_EQ(view->backgroundBrush().color(), QColor(18, 0, 0));
+}
+
+TEST_F(DrawingViewTest, viewHidesWhileTheSetIsBuiltAndClearsWithTheDrawing)
+{
+    DrawingView view;
+    view.resize(400, 300);
+    view.show();
+    QList<bool> shown;
+    QObject::connect(&view.drawing(), &Drawing::shownChanged, [&](bool on) { shown << on << view.isVisible(); });
+    drawSuite(view);
+    EXPECT_EQ(shown, QList<bool>({false, false, true, true}));
+    EXPECT_FALSE(view.scene()->items().isEmpty());
+    view.drawing().clear();
+    view.refresh();
+    EXPECT_TRUE(view.scene()->items().isEmpty());
+}
+
+TEST_F(DrawingViewTest, zoomsToExtentsZoomsAndPans)
+{
+    DrawingView view;
+    view.resize(400, 300);
+    view.show();
+    drawSuite(view, -1);
+    CargarPlanoAutocadClimatizador(view.drawing(), QStringLiteral("Cooling units (SIDE)"), 1000, 400,
+                                   QStringLiteral("LATERAL"), 0);
+    QApplication::processEvents();
+    const QRectF extents = view.extentsWithMargin();
+    const QRect shownArea = view.mapFromScene(QRectF(extents.left(), -extents.bottom(), extents.width(), extents.height()))
+                                .boundingRect();
+    // Fitted: the extents fill the view along one side (Qt keeps a few pixels free).
+    EXPECT_TRUE(std::abs(shownArea.width() - view.viewport()->width()) <= 5 ||
+                std::abs(shownArea.height() - view.viewport()->height()) <= 5);
+    EXPECT_TRUE(view.viewport()->rect().adjusted(-1, -1, 1, 1).contains(shownArea));
+
+    const double fitted = view.transform().m11();
+    view.zoomIn();
+    EXPECT_NEAR(view.transform().m11(), fitted * 1.25, 1e-9);
+    view.zoomOut();
+    EXPECT_NEAR(view.transform().m11(), fitted, 1e-9);
+    QWheelEvent wheel(QPointF(200, 150), view.mapToGlobal(QPointF(200, 150)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+    EXPECT_NEAR(view.transform().m11(), fitted * 1.2, 1e-9);
+
+    // Dragging moves the drawing with the mouse.
+    const QPointF before = view.mapToScene(view.viewport()->rect().center());
+    auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, view.viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &e);
+    };
+    mouse(QEvent::MouseButtonPress, {200, 150}, Qt::LeftButton);
+    mouse(QEvent::MouseMove, {150, 120}, Qt::LeftButton);
+    mouse(QEvent::MouseMove, {100, 100}, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {100, 100}, Qt::NoButton);
+    const QPointF after = view.mapToScene(view.viewport()->rect().center());
+    EXPECT_GT(after.x(), before.x());
+    EXPECT_GT(after.y(), before.y());
+
+    view.zoomToExtents();
+    EXPECT_NEAR(view.transform().m11(), fitted, 1e-9);
+    view.grab().save(work.filePath(QStringLiteral("results_drawing.png")));
+}
+
+TEST_F(DrawingViewTest, printsAndSavesThePicture)
+{
+    DrawingView view;
+    drawSuite(view, -1);
+
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = work.filePath(QStringLiteral("drawing.pdf"));
+    printer.setOutputFileName(pdf);
+    view.print(printer);
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+
+    const QString png = work.filePath(QStringLiteral("drawing.png"));
+    prompts.reply(png);
+    view.saveImageWithDialog();
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::SaveFile), 1);
+    EXPECT_EQ(prompts.last().file.filter, Cargar_Texto(30707));
+    const QImage saved(png);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(std::max(saved.width(), saved.height()), 1600);
+    EXPECT_EQ(saved.pixelColor(0, 0), QColor(246, 246, 246));
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 0);
+
+    // A folder that does not exist: one box, nothing written.
+    const QString nowhere = work.filePath(QStringLiteral("no/such/folder/drawing.jpg"));
+    prompts.reply(nowhere);
+    view.saveImageWithDialog();
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 1);
+    EXPECT_TRUE(prompts.last().text.startsWith(QStringLiteral("The file ") + nowhere));
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+}
