@@ -290,3 +290,18 @@ TEST_F(CaptionPassTest, aMissingTextOfTheRemainingCaptionsShowsItsStandardTextUn
     // Through Cargar_Texto a missing number is one blank and no box.
     EXPECT_EQ(qobject_cast<QPushButton *>(w.control(QStringLiteral("MyButton_Importar_Logo")))->text(), QStringLiteral(" "));
 }
+
+TEST_F(CaptionPassTest, theRussianEditionHidesTheLastCatalogueEntryOnly)
+{
+    Frm_Principal_NewDesign &w = start();
+    QAction *last = w.ActiveBar2->tool(QStringLiteral("mnuHelp"), QStringLiteral("menu_catalogo8"));
+    for (int language : {0, 1, 2, 3, 4, 6, 5}) {
+        last->setVisible(true);
+        Idioma = language;
+        w.cargar_labels();
+        EXPECT_EQ(last->isVisible(), language != 5) << language;
+        EXPECT_TRUE(w.ActiveBar2->tool(QStringLiteral("mnuHelp"), QStringLiteral("menu_catalogo7"))->isVisible());
+    }
+    Idioma = 1;
+    EXPECT_EQ(prompts.texts(), QStringList());
+}

@@ -258,6 +258,14 @@ TEST_P(PageLayoutTest, everyPageFitsAt1024x768AndMaximised)
     QApplication::processEvents();
     ASSERT_GT(window->width(), 1800);
     lookAtEveryPage(QStringLiteral("maximised"));
+
+    // A page area smaller than the design: sizes clamp at 0 and no box is shown.
+    for (const QSize tiny : {QSize(40, 30), QSize(0, 0)}) {
+        window->C1Elastic1_Principal[1]->resize(tiny);
+        window->Ajustar_Controles_Pantalla(0);
+        window->Ajustar_Controles_Pantalla(-1);
+    }
+    EXPECT_EQ(window->control(QStringLiteral("MyFrame_Armarios"))->width(), 0);
     EXPECT_EQ(prompts.texts(), QStringList());
 }
 
