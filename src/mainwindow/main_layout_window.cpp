@@ -45,6 +45,18 @@ QWidget *openWorkspace(QWidget *dock)
                 return w;
     return nullptr;
 }
+// The report viewer when it has been created. It is not created here: it docks itself into
+// its place, at the size the pass gives that place, when it is first shown, and building it
+// at every start would slow the start down.
+frm_ver *existingViewer(QWidget *dock)
+{
+    if (auto *docked = dock ? dock->findChild<frm_ver *>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
+        return docked;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *viewer = qobject_cast<frm_ver *>(w))
+            return viewer;
+    return nullptr;
+}
 } // namespace
 
 void Frm_Principal_NewDesign::Ajustar_Controles_Pantalla(int Solo_Potencia)
@@ -146,7 +158,8 @@ void Frm_Principal_NewDesign::Ajustar_Controles_Pantalla(int Solo_Potencia)
             step([workspace] { MaximizarMinimizarGrafico(workspace); });
         step([workspace] { resizeDataloggerWorkspace(workspace); });
     }
-    step([&out] {
-        frm_ver::instance()->resize(px(float(out.reportViewer.width())), px(float(out.reportViewer.height())));
+    step([this, &out] {
+        if (frm_ver *viewer = existingViewer(Picture_Informes))
+            viewer->resize(px(float(out.reportViewer.width())), px(float(out.reportViewer.height())));
     });
 }
