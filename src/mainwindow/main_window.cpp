@@ -255,9 +255,10 @@ void Frm_Principal_NewDesign::Form_Load(const QString &commandLine)
     });
 
     int firstRunValue = 0;
-    step([&firstRunValue] {                                                                 // 21: the stored flag
-        firstRunValue = WindowRules::firstRunFlag(
-            Settings::GetSetting(programTitle, QStringLiteral("Configuracion"), QStringLiteral("PrimeraVez")));
+    QString storedFirstRun;
+    step([&firstRunValue, &storedFirstRun] {                                                // 21: the stored flag
+        storedFirstRun = Settings::GetSetting(programTitle, QStringLiteral("Configuracion"), QStringLiteral("PrimeraVez"));
+        firstRunValue = WindowRules::firstRunFlag(storedFirstRun);
     });
     step([this, &firstRunValue] {                                                           // 22: the window size
         if (firstRunValue == 0) {
@@ -271,9 +272,11 @@ void Frm_Principal_NewDesign::Form_Load(const QString &commandLine)
             Form_Resize();
         }
     });
-    step([] {                                                                               // 23
-        Settings::SaveSetting(programTitle, QStringLiteral("Configuracion"), QStringLiteral("PrimeraVez"),
-                              QStringLiteral("1"));
+    step([&storedFirstRun] {                                                                // 23
+        // A flag that reads "1" already is not written again (a write costs the start time).
+        if (storedFirstRun != QLatin1String("1"))
+            Settings::SaveSetting(programTitle, QStringLiteral("Configuracion"), QStringLiteral("PrimeraVez"),
+                                  QStringLiteral("1"));
     });
     step([this] { ActiveBar2->RecalcLayout(); });                                           // 24
     step([] { setBusyPointer(); });                                                         // 25
