@@ -16,6 +16,7 @@
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/window_rules.h"
 #include "report/report_viewer_window.h"
+#include "results/results_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,16 +46,17 @@ QWidget *openWorkspace(QWidget *dock)
                 return w;
     return nullptr;
 }
-// The report viewer when it has been created. It is not created here: it docks itself into
-// its place, at the size the pass gives that place, when it is first shown, and building it
-// at every start would slow the start down.
-frm_ver *existingViewer(QWidget *dock)
+// A docked window (the results window, the report viewer) when it has been created. It is not
+// created here: it docks itself into its place, at the size the pass gives that place, when
+// it is first shown, and building it at every start would slow the start down.
+template <typename Window>
+Window *existingWindow(QWidget *dock)
 {
-    if (auto *docked = dock ? dock->findChild<frm_ver *>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
+    if (auto *docked = dock ? dock->findChild<Window *>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
         return docked;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *viewer = qobject_cast<frm_ver *>(w))
-            return viewer;
+        if (auto *window = qobject_cast<Window *>(w))
+            return window;
     return nullptr;
 }
 } // namespace
@@ -151,7 +153,10 @@ void Frm_Principal_NewDesign::Ajustar_Controles_Pantalla(int Solo_Potencia)
     });
     if (out.resizeHeaterPanel)
         step([] { resizeHeaterPanel(); });
-    step([&out] { resizeResultsWindow(QSize(px(float(out.resultsWindow.width())), px(float(out.resultsWindow.height())))); });
+    step([this, &out] {
+        if (auto *results = existingWindow<frm_resultados>(Picture_Resultados))
+            results->resize(px(float(out.resultsWindow.width())), px(float(out.resultsWindow.height())));
+    });
     if (workspace && out.resizeWorkspace) {
         step([this] { Picture_USB->raise(); });
         if (out.restoreWorkspaceChart)
@@ -159,7 +164,7 @@ void Frm_Principal_NewDesign::Ajustar_Controles_Pantalla(int Solo_Potencia)
         step([workspace] { resizeDataloggerWorkspace(workspace); });
     }
     step([this, &out] {
-        if (frm_ver *viewer = existingViewer(Picture_Informes))
+        if (frm_ver *viewer = existingWindow<frm_ver>(Picture_Informes))
             viewer->resize(px(float(out.reportViewer.width())), px(float(out.reportViewer.height())));
     });
 }

@@ -58,9 +58,6 @@ void showFrmUsbInfo(const QString &) {}
 // Completed by the heater selection.
 void resizeHeaterPanel() {}
 
-// Completed by the results window.
-void resizeResultsWindow(const QSize &) {}
-
 // Completed by the data-logger workspace.
 void MaximizarMinimizarGrafico(QWidget *) {}
 void resizeDataloggerWorkspace(QWidget *) {}

@@ -19,9 +19,6 @@ void Validar_Pagina_y_Cambiar(int leftTab, int enteredTab);
 // first when absent) laid out in its docking place.
 void resizeHeaterPanel();
 
-// Results window: frm_resultados (created first when absent) given its size in pixels.
-void resizeResultsWindow(const QSize &size);
-
 // Data-logger workspace: MaximizarMinimizarGrafico (the chart back to its normal place) and
 // Frm_USB.Form_Resize, on the open workspace window.
 void MaximizarMinimizarGrafico(QWidget *workspace);
