@@ -1,6 +1,9 @@
 #include "mainwindow/main_layout.h"
 
+#include "inputs/continent_map.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace MainLayout {
 namespace {
@@ -167,6 +170,21 @@ void enclosurePage(Pass &p, const Inputs &in, Result &out)
     p.row(QStringLiteral("VDPro1")).L(25).T(330).W(p.w(drawing) - 75).H(p.h(drawing) - 330 - 75);
 }
 
+// The width the world map is laid out for: the width it is given, or less where the map
+// laid out for that width would be taller than its frame (it grows with its width).
+float continentMapWidth(double width, double frameHeight)
+{
+    const ContinentMap::Layout probe = ContinentMap::Colocar_Mapa_Continentes(width);
+    if (!probe.visible)
+        return float(width);
+    double needed = std::max(probe.world.bottom(), probe.caption.bottom());
+    for (const QRectF &continent : probe.continents)
+        needed = std::max(needed, continent.bottom());
+    if (needed <= frameHeight || needed <= 0)
+        return float(width);
+    return float(std::floor(width * std::max(0.0, frameHeight) / needed));
+}
+
 void temperaturePage(Pass &p, const Inputs &in, Result &out)
 {
     const double PW = in.PW, PH = in.PH;
@@ -238,7 +256,7 @@ void temperaturePage(Pass &p, const Inputs &in, Result &out)
         out.temperatureView = TemperatureView::Indoor;
     } else if (in.outdoor) {
         out.temperatureView = TemperatureView::Outdoor;
-        out.continentMapWidth = p.w(button) - 600;
+        out.continentMapWidth = continentMapWidth(p.w(button) - 600, p.h(QStringLiteral("MyFrame_3_3_1")));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/prompts.h"
 #include "common/step_errors.h"
 #include "common/texts.h"
+#include "inputs/continent_map_panel.h"
 #include "mainwindow/main_layout.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/pending_subsystems.h"
@@ -148,7 +149,7 @@ void Frm_Principal_NewDesign::Ajustar_Controles_Pantalla(int Solo_Potencia)
             t->DescriptionBox1->hide();
             t->Image_Temperature->hide();
             t->MyFrame_3_3_1->show();
-            Colocar_Mapa_Continentes(qRound(*out.continentMapWidth));
+            Colocar_Mapa_Continentes(*out.continentMapWidth);
         }
     });
     if (out.resizeHeaterPanel)

@@ -1,3 +1,4 @@
+#include "inputs/continent_map.h"
 #include "mainwindow/main_layout.h"
 
 #include <gtest/gtest.h>
@@ -90,12 +91,30 @@ TEST(MainLayout, temperaturePageByInstallationType)
         }
         EXPECT_EQ(out.continentMapWidth.has_value(), c.map);
         if (c.map)
-            EXPECT_FLOAT_EQ(*out.continentMapWidth, rectOf(out, in, "Pb_Internet").width() - 600);
+            EXPECT_LE(*out.continentMapWidth, rectOf(out, in, "Pb_Internet").width() - 600);
         // The step texts stand a quarter of the picture's height apart.
         const QRectF picture = rectOf(out, in, "Image_USB(0)");
         for (int k = 0; k < 4; ++k)
             EXPECT_NEAR(out.rect(QStringLiteral("Lbl_USB(%1)").arg(k), in.design).top(),
                         picture.top() + picture.height() / 8 + k * picture.height() / 4, 0.05);
+    }
+}
+
+TEST(MainLayout, theWorldMapIsLaidOutNoTallerThanItsFrame)
+{
+    for (const float PH : {20000.f, 9000.f, 7000.f}) {
+        Inputs in = pageOf(15225, PH);
+        in.outdoor = true;
+        const Result out = layout(in, 0);
+        const float given = rectOf(out, in, "Pb_Internet").width() - 600;
+        const float room = rectOf(out, in, "MyFrame_3_3_1").height();
+        const ContinentMap::Layout map = ContinentMap::Colocar_Mapa_Continentes(*out.continentMapWidth);
+        EXPECT_LE(*out.continentMapWidth, given);
+        EXPECT_LE(std::max(map.world.bottom(), map.caption.bottom()), room + 1) << PH;
+        if (PH == 20000.f)
+            EXPECT_FLOAT_EQ(*out.continentMapWidth, given); // room enough: the width as given
+        else
+            EXPECT_LT(*out.continentMapWidth, given);
     }
 }
 

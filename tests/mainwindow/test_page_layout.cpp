@@ -130,8 +130,9 @@ protected:
     {
         const Edition edition = GetParam();
         const QDir bin(QStringLiteral(VETRISOL_PROGRAM_DIR));
-        for (const char *folder : {"BDD", "bmp", "dwg", "esquemas", "pdf", "temp"})
-            QFile::link(bin.filePath(QString::fromLatin1(folder)), program.filePath(QString::fromLatin1(folder)));
+        // The built program folder, but for its language choice.
+        for (const QString &folder : bin.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QFile::link(bin.filePath(folder), program.filePath(folder));
         QFile eco(program.filePath(QStringLiteral("eco.ini")));
         ASSERT_TRUE(eco.open(QIODevice::WriteOnly));
         eco.write(QStringLiteral("[IDIOMA]\r\nIDIOMA=%1\r\n").arg(edition.index).toLatin1());
