@@ -28,3 +28,10 @@ bool isFrmUsbLoaded()
 void unloadFrmUsb() {}
 
 void showFrmUsbInfo(const QString &) {}
+
+// Completed by the heater selection.
+void resizeHeaterPanel() {}
+
+// Completed by the data-logger workspace.
+void MaximizarMinimizarGrafico(QWidget *) {}
+void resizeDataloggerWorkspace(QWidget *) {}
