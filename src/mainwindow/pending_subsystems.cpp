@@ -29,6 +29,13 @@ void unloadFrmUsb() {}
 
 void showFrmUsbInfo(const QString &) {}
 
+// Completed by the heater selection.
+void resizeHeaterPanel() {}
+
+// Completed by the data-logger workspace.
+void MaximizarMinimizarGrafico(QWidget *) {}
+void resizeDataloggerWorkspace(QWidget *) {}
+
 FitCounts pendingAirConditionerFit(const QString &, qint16, std::span<Armario>) { return FitCounts(); }
 void pendingAirConditionerAlternatives(const AlternativesRequest &) {}
 void pendingSetValidacionPaginas() {}
