@@ -25,7 +25,7 @@
 #include "mainwindow/project_screens.h"
 #include "mainwindow/reports_page.h"
 #include "mainwindow/results_page.h"
-#include "mainwindow/solution_page.h"
+#include "thermal/solution_page.h"
 #include "mainwindow/temperature_page.h"
 #include "mainwindow/tool_commands.h"
 #include "mainwindow/window_rules.h"

@@ -6,7 +6,7 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/solution_page.h"
+#include "thermal/solution_page.h"
 #include "mainwindow/wizard_tab_widget.h"
 #include "project/project_state.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/solution_page.h"
+#include "thermal/solution_page.h"
 
 #include "common/safety_coefficient_dialog.h"
 #include "common/texts.h"
