@@ -20,6 +20,7 @@
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/pending_subsystems.h"
+#include "thermal/calculation_window.h"
 #include "mainwindow/power_page.h"
 #include "mainwindow/project_data_page.h"
 #include "mainwindow/project_screens.h"
@@ -159,6 +160,7 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
     Picture_USB = resultsPage->Picture_USB;
     Picture_Informes = reportsPage->Picture_Informes;
     Picture_Fanbox = solutionPage->Picture_Fanbox;
+    connectSolutionPage(solutionPage);
 
     fld_estat = new QLineEdit(area);
     fld_estat->setObjectName(QStringLiteral("fld_estat"));

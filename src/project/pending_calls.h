@@ -13,7 +13,5 @@ void equipmentTreeFromList(TreeList *tree);
 void equipmentGridFromTree(TreeList *tree);
 // Results window: frm_resultados loaded and hidden.
 void loadResultsWindowHidden();
-// Thermal balance: PonerFotosyTexto(0), the pictures and texts of the solution page.
-void refreshSolutionPagePictures();
 // Heater selection: Dispositivo_Control emptied.
 void clearControlDeviceChoice();

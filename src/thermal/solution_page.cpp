@@ -1,16 +1,35 @@
 #include "thermal/solution_page.h"
 
+#include "common/error_box.h"
+#include "common/input_helpers.h"
+#include "common/mouse_pointer_widget.h"
+#include "common/number_text.h"
+#include "common/prompts.h"
 #include "common/safety_coefficient_dialog.h"
 #include "common/texts.h"
+#include "common/units.h"
 #include "mainwindow/page_parts_widget.h"
 #include "project/project_state.h"
+#include "selection/heating/heater_panel.h"
+#include "selection/heating/heater_panel_state.h"
+#include "selection/ventilation/fan_box.h"
+#include "selection/ventilation/fan_box_panel.h"
+#include "thermal/calculation_results.h"
+#include "thermal/page_hook.h"
+#include "thermal/solution_families.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
 
 using namespace PageParts;
 
@@ -29,20 +48,32 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
     QFont heading = Label15->font();
     heading.setBold(true);
     Label15->setFont(heading);
+    Picture1 = picture(Shape1, QStringLiteral("Picture1"), headingWidth - 650, 90, 480, 480);
+    Picture1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(28, 28));
+    Picture1->setAlignment(Qt::AlignCenter);
+    Picture1->hide();
 
     // The tiles: four cooling and ventilation families, then the heaters.
     const int tilesTop = 50 + 600 + 50;
-    const int tilesHeight = 2700;
+    const int tilesHeight = 3150;
     const int tileWidth = 2750, tileHeight = 1650, tileTop = 520;
     const int fourWidth = 4 * tileWidth + 5 * 100;
     MyFrame5_2 = frame(this, QStringLiteral("MyFrame5_2"), -1, 50, tilesTop, fourWidth, tilesHeight);
     MyFrame5_3 = frame(this, QStringLiteral("MyFrame5_3"), -1, 50 + fourWidth + 50, tilesTop, headingWidth - fourWidth - 50, tilesHeight);
     Lbl_Titulo[0] = label(MyFrame5_2, indexed(QStringLiteral("Lbl_Titulo"), 0), 8805, 100, 20, fourWidth - 200, 480);
     Lbl_Titulo[1] = label(MyFrame5_3, indexed(QStringLiteral("Lbl_Titulo"), 1), 8806, 100, 20, headingWidth - fourWidth - 50 - 200, 480);
-    for (QLabel *title : Lbl_Titulo) {
-        QFont f = title->font();
+    for (int k = 0; k < 2; ++k) {
+        QFont f = Lbl_Titulo[k]->font();
         f.setBold(true);
-        title->setFont(f);
+        Lbl_Titulo[k]->setFont(f);
+    }
+    // The message lines under the tiles.
+    Lbl_Titulo[2] = label(MyFrame5_2, indexed(QStringLiteral("Lbl_Titulo"), 2), -1, 100, 2560, fourWidth - 200, 540);
+    Lbl_Titulo[3] = label(MyFrame5_3, indexed(QStringLiteral("Lbl_Titulo"), 3), -1, 100, 2560, headingWidth - fourWidth - 50 - 200, 540);
+    for (int k = 2; k < 4; ++k) {
+        Lbl_Titulo[k]->setWordWrap(true);
+        Lbl_Titulo[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Lbl_Titulo[k]->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     }
 
     struct Family { PictureTile **tile; const char *tileName; QCheckBox **check; const char *checkName; int text; const char *picture; };
@@ -71,6 +102,7 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
         connect(tile, &PictureTile::clicked, this, [this, i] { C1Elastic_5_2_Click(i + 1); });
         // Any change of a family box replaces the family the open file held.
         connect(*family.check, &QCheckBox::toggled, this, [] { Aparato_Leido = 0; });
+        connect(*family.check, &QCheckBox::toggled, this, [this, i] { familyCheckClick(i + 1); });
     }
 
     // The options of the families share one rectangle below the tiles.
@@ -82,14 +114,30 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
     for (int k = 0; k < 4; ++k)
         chk_ventilador2[k] = option(SSFrame3, indexed(QStringLiteral("chk_ventilador2"), k), 7001 + k, 150, 400 + k * 320, 3300);
     SSFrame4 = frame(SSFrame_Ventiladores, QStringLiteral("SSFrame4"), 7005, 100, 2250, 3600, 1150);
-    Chk_Color[0] = option(SSFrame4, indexed(QStringLiteral("Chk_Color"), 0), 7006, 150, 420, 3300);
-    Chk_Color[1] = option(SSFrame4, indexed(QStringLiteral("Chk_Color"), 1), 7007, 150, 740, 3300);
+    const QColor ralColours[2] = {QColor(181, 176, 161), QColor(203, 208, 204)};  // RAL 7032, RAL 7035
+    for (int k = 0; k < 2; ++k) {
+        Chk_Color[k] = option(SSFrame4, indexed(QStringLiteral("Chk_Color"), k), 7006 + k, 150, 420 + k * 320, 2100);
+        auto *swatch = new QToolButton(SSFrame4);
+        swatch->setObjectName(indexed(QStringLiteral("Image_Color"), k));
+        swatch->setAutoRaise(true);
+        place(swatch, 2400, 400 + k * 320, 900, 300);
+        QPixmap colour(52, 16);
+        colour.fill(ralColours[k]);
+        QPainter(&colour).drawRect(0, 0, 51, 15);
+        swatch->setIcon(colour);
+        swatch->setIconSize(colour.size());
+        swatch->setFocusPolicy(Qt::NoFocus);
+        connect(swatch, &QToolButton::clicked, this, [this, k] { Image_Color_Click(k); });
+        Image_Color[k] = swatch;
+    }
     SSFrame4->hide();
     SSFrame6 = frame(SSFrame_Ventiladores, QStringLiteral("SSFrame6"), 8090, 3800, 400, 3800, 1750);
     Chk_IP[0] = option(SSFrame6, indexed(QStringLiteral("Chk_IP"), 0), 8091, 150, 400, 1600);
     Chk_IP[1] = option(SSFrame6, indexed(QStringLiteral("Chk_IP"), 1), 8092, 1900, 400, 1600);
     Label16 = label(SSFrame6, QStringLiteral("Label16"), 8093, 150, 800, 3500, 330);
     Lst_TipoCapoIP55 = list(SSFrame6, QStringLiteral("Lst_TipoCapoIP55"), 150, 1180, 3500);
+    Label16->hide();
+    Lst_TipoCapoIP55->hide();
     SSFrame7 = frame(SSFrame_Ventiladores, QStringLiteral("SSFrame7"), 8600, 7700, 400, 3700, 1750);
     Lst_CoeficienteSeguridad = list(SSFrame7, QStringLiteral("Lst_CoeficienteSeguridad"), 150, 450, 3400);
     Pb_CoeficienteSeguridad = button(SSFrame7, QStringLiteral("Pb_CoeficienteSeguridad"), 8602, 150, 1000, 3400);
@@ -123,6 +171,8 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
     Chk_Certificacion[1] = option(SSFrame_Intercambiadores_Aire_Agua02, indexed(QStringLiteral("Chk_Certificacion"), 1), 9706, 150, 720, 3300);
     SSFrame_Intercambiadores_Aire_Agua03 = frame(water, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua03"), 109, 7500, 400, 3900, 1200);
     Fld_Temperatura_Agua = field(SSFrame_Intercambiadores_Aire_Agua03, QStringLiteral("Fld_Temperatura_Agua"), 150, 500, 1500);
+    Fld_Temperatura_Agua->setText(QStringLiteral("20"));
+    Fld_Temperatura_Agua->installEventFilter(this);
     SSFrame_Intercambiadores_Aire_Agua04 = frame(water, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua04"), 261, 100, 1700, fourWidth - 200, 1150);
     for (int k = 0; k < 12; ++k) {
         Chk_Caudal[k] = option(SSFrame_Intercambiadores_Aire_Agua04, indexed(QStringLiteral("Chk_Caudal"), k), -1,
@@ -130,6 +180,17 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
         Chk_Caudal[k]->setProperty("tag", QString::number(waterFlows[k]));
         Chk_Caudal[k]->setText(QString::number(waterFlows[k]) + QStringLiteral(" l/h"));
     }
+    // Three members of the flow group that are never shown; one of them holds the group's
+    // choice until the user picks a flow.
+    chk_100 = option(SSFrame_Intercambiadores_Aire_Agua04, QStringLiteral("chk_100"), -1, 150, 1100, 1000);
+    chk_200 = option(SSFrame_Intercambiadores_Aire_Agua04, QStringLiteral("chk_200"), -1, 150, 1100, 1000);
+    chk_300 = option(SSFrame_Intercambiadores_Aire_Agua04, QStringLiteral("chk_300"), -1, 150, 1100, 1000);
+    chk_100->setText(QStringLiteral("100 l/h"));
+    chk_200->setText(QStringLiteral("200 l/h"));
+    chk_300->setText(QStringLiteral("300 l/h"));
+    for (QRadioButton *hidden : {chk_100, chk_200, chk_300})
+        hidden->hide();
+    chk_200->setChecked(true);
     water->hide();
 
     SSFrame_Resistencias = frame(this, QStringLiteral("SSFrame_Resistencias"), 4024, 50 + fourWidth + 50, optionsTop,
@@ -149,8 +210,31 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
     place(Picture_Fanbox, 50, optionsTop, headingWidth, optionsHeight);
     Picture_Fanbox->hide();
 
+    Chk_ClimatizadorTipo[0]->setChecked(true);
+    Chk_Material_Intercambiador2[0]->setChecked(true);
+    Chk_Certificacion2[0]->setChecked(true);
+    Chk_Material_Intercambiador[0]->setChecked(true);
+    Chk_Certificacion[0]->setChecked(true);
+
     connect(Pb_CoeficienteSeguridad, &QPushButton::clicked, this,
             [this] { Frm_CoeficienteSeguridad::open(Lst_CoeficienteSeguridad, window()); });
+    for (int k = 0; k < 3; ++k)
+        connect(Chk_ClimatizadorTipo[k], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on)
+                trapped("Chk_ClimatizadorTipo_Click", [&] { Chk_ClimatizadorTipo_Click(k); });
+        });
+    for (int k = 0; k < 2; ++k) {
+        connect(Chk_Material_Intercambiador2[k], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on)
+                trapped("Chk_Material_Intercambiador2_Click", [&] { Chk_Material_Intercambiador2_Click(k); });
+        });
+        connect(Chk_IP[k], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on)
+                trapped("Chk_IP_Click", [&] { Chk_IP_Click(k); });
+        });
+        connect(Pb_SistemaControl[k], &QPushButton::clicked, this,
+                [this, k] { trapped("Pb_SistemaControl_Click", [&] { Pb_SistemaControl_Click(k); }); });
+    }
 }
 
 PictureTile *SolutionPage::tile(int number) const
@@ -187,4 +271,282 @@ void SolutionPage::C1Elastic_5_2_Click(int number)
             tile(other)->setBackgroundColor(tileColor);
     // Ticking, never toggling: an already ticked box raises no change.
     familyCheck(number)->setChecked(true);
+}
+
+void SolutionPage::trapped(const char *handler, const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (...) {
+        showErrorBox(QString::fromLatin1(handler), currentFailure());
+    }
+}
+
+void SolutionPage::familyCheckClick(int family)
+{
+    static const char *const names[5] = {"chk_ventilador_Click", "chk_climatizacion_Click", "chk_inter_aire_Click",
+                                         "chk_inter_agua_Click", "chk_calefactoras_Click"};
+    QCheckBox *box = familyCheck(family);
+    if (!box)
+        return;
+    trapped(names[family - 1], [&] {
+        if (box->isChecked())
+            tickFamily(family);
+        else
+            untickFamily(family);
+    });
+}
+
+void SolutionPage::untickFamily(int family)
+{
+    switch (family) {
+    case FamilyFans:
+        for (QWidget *panel : {static_cast<QWidget *>(SSFrame_Ventiladores), static_cast<QWidget *>(SSFrame7),
+                               static_cast<QWidget *>(SSFrame6), static_cast<QWidget *>(SSFrame3),
+                               static_cast<QWidget *>(SSFrame4), static_cast<QWidget *>(SSFrame8)})
+            panel->hide();
+        tile(1)->setBackgroundColor(tileColor);
+        if (Pagina_Fanbox_Visible == -1)
+            delete fanBoxPanel.data();
+        break;
+    case FamilyAirConditioners:
+        SSFrame_Climatizadores->hide();
+        tile(2)->setBackgroundColor(tileColor);
+        break;
+    case FamilyAirToAir:
+    case FamilyAirToWater:
+        tile(family)->setBackgroundColor(tileColor);
+        break;
+    case FamilyHeaters:
+        SSFrame_Resistencias->hide();
+        SSFrame9->hide();
+        if (Pagina_Calefactoras_Visible == -1)
+            delete heaterPanel.data();
+        tile(5)->setBackgroundColor(tileColor);
+        break;
+    default:
+        break;
+    }
+}
+
+void SolutionPage::hideOthersAndUntick(int family)
+{
+    if (family != FamilyAirToWater)
+        SSFrame_Intercambiadores_Aire_Agua->hide();
+    if (family != FamilyAirConditioners && family != FamilyAirToWater)
+        SSFrame_Climatizadores->hide();
+    for (int other : familiesUntickedBy(family))
+        familyCheck(other)->setChecked(false);
+    if (family != FamilyHeaters) {
+        SSFrame_Resistencias->hide();
+        SSFrame9->hide();
+    }
+    PonerFotosyTexto(4);
+}
+
+void SolutionPage::tickFamily(int family)
+{
+    Pb_SistemaControl[0]->setEnabled(family == FamilyFans);
+    Pb_SistemaControl[1]->setEnabled(family == FamilyHeaters);
+    const QString voltage = hooks.voltageText ? hooks.voltageText() : QString();
+    if (!familyAcceptsVoltage(family, voltage)) {
+        Prompts::instance().message(Cargar_Texto(4110), QString());
+        familyCheck(family)->setChecked(false);
+        if (family == FamilyAirConditioners)
+            SSFrame_Climatizadores->hide();
+        else if (family == FamilyAirToWater)
+            SSFrame_Intercambiadores_Aire_Agua->hide();
+        return;
+    }
+    switch (family) {
+    case FamilyFans:
+        hideOthersAndUntick(family);
+        fanBoxDecision();
+        break;
+    case FamilyAirConditioners:
+        hideOthersAndUntick(family);
+        SSFrame_Climatizadores->show();
+        // The lowest enabled range ends chosen; each choice on the way applies its rules.
+        for (int range : {2, 1, 0})
+            if (Chk_ClimatizadorTipo[range]->isEnabled())
+                Chk_ClimatizadorTipo[range]->setChecked(true);
+        break;
+    case FamilyAirToAir:
+        hideOthersAndUntick(family);
+        break;
+    case FamilyAirToWater:
+        if (leadingNumber(voltage) == 400)
+            Chk_Certificacion[0]->setChecked(true);
+        Chk_Certificacion[0]->setEnabled(true);
+        SSFrame_Intercambiadores_Aire_Agua->show();
+        for (QWidget *panel : {SSFrame_Intercambiadores_Aire_Agua01, SSFrame_Intercambiadores_Aire_Agua02,
+                               SSFrame_Intercambiadores_Aire_Agua03, SSFrame_Intercambiadores_Aire_Agua04})
+            panel->show();
+        SSFrame_Climatizadores->hide();
+        Chk_Caudal[3]->setChecked(true);
+        hideOthersAndUntick(family);
+        for (int k : {9, 10, 11})
+            Chk_Caudal[k]->setEnabled(false);
+        Chk_Certificacion[1]->setEnabled(false);
+        break;
+    case FamilyHeaters:
+        hideOthersAndUntick(family);
+        setBusyPointer();
+        if (hooks.wallExchange)
+            hooks.wallExchange();
+        Potencia_Disipada = 0;
+        setNormalPointer();
+        SSFrame_Resistencias->hide();
+        SSFrame9->hide();
+        Picture_Fanbox->show();
+        if (!heaterPanel)
+            heaterPanel = new Frm_ResistenciasCalefactoras(Picture_Fanbox);
+        heaterPanel->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void SolutionPage::fanBoxDecision()
+{
+    if (hooks.admitsFanBox && hooks.admitsFanBox()) {
+        SSFrame_Ventiladores->hide();
+        if (hooks.thermalBalance)
+            hooks.thermalBalance();
+        chk_ventilador->setProperty("tag", QStringLiteral("FANBOX"));
+        Picture_Fanbox->show();
+        if (!fanBoxPanel)
+            fanBoxPanel = new Frm_Ventiladores_Fanbox(Picture_Fanbox);
+        fanBoxPanel->show();
+        return;
+    }
+    for (QWidget *panel : {static_cast<QWidget *>(SSFrame_Ventiladores), static_cast<QWidget *>(SSFrame7),
+                           static_cast<QWidget *>(SSFrame6), static_cast<QWidget *>(SSFrame3),
+                           static_cast<QWidget *>(SSFrame4), static_cast<QWidget *>(SSFrame8)})
+        panel->show();
+    Chk_IP[0]->setChecked(true);
+    chk_ventilador2[0]->setChecked(true);
+    Chk_Color[1]->setChecked(true);
+    if (hooks.plainFanTemplate)
+        hooks.plainFanTemplate();
+    Picture_Fanbox->hide();
+    chk_ventilador->setProperty("tag", QStringLiteral("NORMAL"));
+}
+
+AirConditionerOptions SolutionPage::airConditionerOptions() const
+{
+    AirConditionerOptions o;
+    auto chosen = [](const auto &group) {
+        for (int k = 0; k < int(group.size()); ++k)
+            if (group[k]->isChecked())
+                return k;
+        return -1;
+    };
+    o.range = chosen(Chk_ClimatizadorTipo);
+    o.material = chosen(Chk_Material_Intercambiador2);
+    o.certification = chosen(Chk_Certificacion2);
+    for (int k = 0; k < 2; ++k) {
+        o.materialEnabled[k] = Chk_Material_Intercambiador2[k]->isEnabled();
+        o.certificationEnabled[k] = Chk_Certificacion2[k]->isEnabled();
+    }
+    return o;
+}
+
+void SolutionPage::setAirConditionerOptions(const AirConditionerOptions &o)
+{
+    for (int k = 0; k < 2; ++k) {
+        Chk_Material_Intercambiador2[k]->setEnabled(o.materialEnabled[k]);
+        Chk_Certificacion2[k]->setEnabled(o.certificationEnabled[k]);
+    }
+    // The rules ran already: the choices are written without running them again.
+    const QSignalBlocker material0(Chk_Material_Intercambiador2[0]), material1(Chk_Material_Intercambiador2[1]);
+    if (o.material >= 0)
+        Chk_Material_Intercambiador2[o.material]->setChecked(true);
+    if (o.certification >= 0)
+        Chk_Certificacion2[o.certification]->setChecked(true);
+}
+
+void SolutionPage::Chk_ClimatizadorTipo_Click(int index)
+{
+    AirConditionerOptions o = airConditionerOptions();
+    chooseAirConditionerRange(o, index);
+    setAirConditionerOptions(o);
+}
+
+void SolutionPage::Chk_Material_Intercambiador2_Click(int index)
+{
+    AirConditionerOptions o = airConditionerOptions();
+    chooseAirConditionerMaterial(o, index);
+    setAirConditionerOptions(o);
+}
+
+void SolutionPage::Chk_IP_Click(int index)
+{
+    FanProtectionOptions o;
+    for (int k = 0; k < 4; ++k)
+        if (chk_ventilador2[k]->isChecked())
+            o.filter = k;
+    chooseProtection(o, index);
+    if (o.filter >= 0)
+        chk_ventilador2[o.filter]->setChecked(true);
+    for (int k = 0; k < 4; ++k)
+        chk_ventilador2[k]->setEnabled(o.filterEnabled[k]);
+    Label16->setVisible(o.hoodShown);
+    Lst_TipoCapoIP55->setVisible(o.hoodShown);
+    SSFrame4->setVisible(o.colourShown);
+}
+
+void SolutionPage::Image_Color_Click(int index)
+{
+    Chk_Color[index]->setChecked(true);
+    Chk_Color[index]->setFocus();
+}
+
+void SolutionPage::Pb_SistemaControl_Click(int)
+{
+    if (hooks.controlDeviceChooser)
+        hooks.controlDeviceChooser();
+}
+
+void SolutionPage::Fld_Temperatura_Agua_LostFocus()
+{
+    const bool fahrenheit = hooks.fahrenheit && hooks.fahrenheit();
+    const WaterTemperatureCheck check = checkWaterTemperature(Fld_Temperatura_Agua->text(), fahrenheit);
+    if (check.message == 69) {
+        Prompts::instance().message(Cargar_Texto(69), Cargar_Texto(62));
+    } else if (check.message == 262) {
+        QString text = Cargar_Texto(262);
+        if (fahrenheit)
+            Convertir_Texto_Celsius_a_Fahrenheit(text);
+        Prompts::instance().message(text, Cargar_Texto(263), Prompts::Icon::Information);
+    }
+    Fld_Temperatura_Agua->setText(check.text);
+    if (check.refocus)
+        QTimer::singleShot(0, Fld_Temperatura_Agua, [field = Fld_Temperatura_Agua] { field->setFocus(); });
+    setNormalPointer();
+}
+
+bool SolutionPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Fld_Temperatura_Agua) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            QTimer::singleShot(0, Fld_Temperatura_Agua, [field = Fld_Temperatura_Agua] { field->selectAll(); });
+            break;
+        case QEvent::FocusOut:
+            trapped("Fld_Temperatura_Agua_LostFocus", [this] { Fld_Temperatura_Agua_LostFocus(); });
+            break;
+        case QEvent::KeyPress: {
+            const int ascii = keyAsciiCode(*static_cast<QKeyEvent *>(event));
+            // Control keys and the editing shortcuts pass; typed characters only as digits.
+            if (ascii >= 32 && Filtrar_Tecla(qint16(ascii), QStringLiteral("0123456789"), -1) == 0)
+                return true;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }

@@ -249,6 +249,7 @@ TEST_F(MainWindowTest, aLaterRunOpensMaximisedWhenClosedMaximised)
 TEST_F(MainWindowTest, tabClicksShowTheirPagesAndAskBeforeLosingTheSolution)
 {
     Frm_Principal_NewDesign &w = start();
+    w.fld_estat->clear();  // the page checks off
     for (int tab : {1, 2, 3, 4, 5, 6, 4, 0}) {
         w.Pb_Tab_Principal[tab]->click();
         EXPECT_EQ(shownPanel(), tab + 1) << "tab " << tab;
