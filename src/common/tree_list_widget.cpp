@@ -67,7 +67,7 @@ TreeList::TreeList(QWidget *parent) : QTreeWidget(parent)
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
         if (m_settingFromCode || column < 0 || column >= m_fields.size())
             return;
-        if (m_fields.at(column).compare(m_editableField, Qt::CaseInsensitive) == 0)
+        if (editingAllowed || m_fields.at(column).compare(m_editableField, Qt::CaseInsensitive) == 0)
             emit cellEdited(item, m_fields.at(column), item->data(column, Qt::EditRole));
     });
 }
@@ -200,6 +200,18 @@ void TreeList::setEditableField(const QString &fieldName)
 
 bool TreeList::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
+    if (index.isValid() && editingAllowed) {
+        QTreeWidgetItem *node = itemFromIndex(index);
+        const QString field = index.column() < m_fields.size() ? m_fields.at(index.column()) : QString();
+        if (!node || !editingAllowed(node, field))
+            return false;
+        if (!(node->flags() & Qt::ItemIsEditable)) {
+            m_settingFromCode = true;
+            node->setFlags(node->flags() | Qt::ItemIsEditable);
+            m_settingFromCode = false;
+        }
+        return QTreeWidget::edit(index, trigger, event);
+    }
     // Only the cells of the editable field open an editor.
     if (index.isValid() && (m_editableField.isEmpty() || index.column() != columnOf(m_editableField)))
         return false;

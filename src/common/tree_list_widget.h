@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 #include <QVariant>
+#include <functional>
 
 class TreeList : public QTreeWidget
 {
@@ -59,6 +60,9 @@ public:
     // The one column whose cells the user may edit (none by default).
     void setEditableField(const QString &fieldName);
     QString editableField() const { return m_editableField; }
+    // When set, decides cell by cell (node and field name) which cells may be edited, in
+    // place of the one editable field.
+    std::function<bool(QTreeWidgetItem *node, const QString &fieldName)> editingAllowed;
 
 signals:
     // The focused node changed (also when set from code); previous may be null.

@@ -1,10 +1,53 @@
 #include "mainwindow/pending_subsystems.h"
 
+#include "common/prompts.h"
+#include "common/texts.h"
+
+#include <QString>
+
 // Completed by the ambient and climate inputs (weather map).
 void Configurar_Scripts_Navegador() {}
 
 // Completed by the report viewer.
 void selectDataloggerReportPage() {}
+
+// Completed by the dissipated-power estimation.
+void dxtreelist1_OnEditing(QTreeWidgetItem *, qint16 &allow, TreeList *, const QString &)
+{
+    allow = 0;
+}
+
+void dxtreelist1_OnCustomDrawCell(QTreeWidgetItem *, const QString &, QFont &, QColor &, QColor &, TreeList *) {}
+
+double dxTreelistPotencia_Recalcular_PD(TreeList *, QTreeWidgetItem *)
+{
+    return 0;
+}
+
+void dxTreelistPotencia_Recalcular_Total(QTreeWidgetItem *, TreeList *, const QString &, double &) {}
+
+QTreeWidgetItem *Treelist_BuscarNodo_Tabla(TreeList *, QTreeWidgetItem *, const QString &, const QString &)
+{
+    return nullptr;
+}
+
+// Completed by the world map of the temperature page.
+void Colocar_Mapa_Continentes(int) {}
+
+// Completed by the data-logger workspace.
+void showFrmUsbDialog()
+{
+    Prompts::instance().message(Cargar_Texto(16002), QString(), Prompts::Icon::Information);
+}
+
+bool isFrmUsbLoaded()
+{
+    return false;
+}
+
+void unloadFrmUsb() {}
+
+void showFrmUsbInfo(const QString &) {}
 
 // Completed by the air-conditioner and heat-exchanger selection.
 qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &) { return 0; }
@@ -21,12 +64,3 @@ void dxTreelistPotencia_Guardar_Datos(TreeList *, int, bool) {}
 
 // Completed by the heater and control-device selection.
 void openControlDeviceChooser() {}
-
-// Completed by the thermal balance on the windows and the results window.
-void runThermalBalance() {}
-void runClosingRows() {}
-DrawingView *resultsDrawing() { return nullptr; }
-void showResultsWindow() {}
-void hideResultsWindow() {}
-void showNoEquipmentNeeded() {}
-void showSelfConvection() {}

@@ -6,7 +6,7 @@
 #include "common/texts.h"
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/project_data_page.h"
+#include "inputs/project_data_page.h"
 #include "project/project_state.h"
 
 #include <QComboBox>

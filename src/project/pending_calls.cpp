@@ -5,7 +5,5 @@ void loadEquipmentTree(TreeList *) {}
 void refreshEquipmentListFromTree(TreeList *) {}
 void equipmentTreeFromList(TreeList *) {}
 void equipmentGridFromTree(TreeList *) {}
-// Completed by the results window.
-void loadResultsWindowHidden() {}
 // Completed by the control-device chooser.
 void clearControlDeviceChoice() {}

@@ -11,7 +11,5 @@ void loadEquipmentTree(TreeList *tree);
 void refreshEquipmentListFromTree(TreeList *tree);
 void equipmentTreeFromList(TreeList *tree);
 void equipmentGridFromTree(TreeList *tree);
-// Results window: frm_resultados loaded and hidden.
-void loadResultsWindowHidden();
 // Heater selection: Dispositivo_Control emptied.
 void clearControlDeviceChoice();

@@ -12,8 +12,8 @@
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/power_page.h"
-#include "mainwindow/project_data_page.h"
+#include "inputs/power_page.h"
+#include "inputs/project_data_page.h"
 #include "project/basket_grid_panel.h"
 #include "project/enclosure_colours_panel.h"
 #include "project/new_project_dialog.h"
@@ -23,6 +23,7 @@
 #include "project/project_reset_window.h"
 #include "project/project_state.h"
 #include "report/report_viewer_window.h"
+#include "results/results_window.h"
 
 #include <QAbstractButton>
 #include <QAction>

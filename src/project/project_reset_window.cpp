@@ -11,10 +11,10 @@
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/power_page.h"
-#include "mainwindow/project_data_page.h"
+#include "inputs/power_page.h"
+#include "inputs/project_data_page.h"
 #include "thermal/solution_page.h"
-#include "mainwindow/temperature_page.h"
+#include "inputs/temperature_page.h"
 #include "power/equipment_list.h"
 #include "project/basket_grid_panel.h"
 #include "project/company_logo.h"
@@ -194,15 +194,19 @@ void Inicializar_Proyecto_Nuevo()
         setOptionChecked(temperature->Chk_Temperatura[0], true);
     });
     step([&] {                                                                              // 31
+        for (QLineEdit *twin : {temperature->fld_te_max_Fahrenheit, temperature->fld_te_min_Fahrenheit,
+                                temperature->fld_td_max_Fahrenheit, temperature->fld_td_min_Fahrenheit})
+            twin->clear();
         temperature->fld_te_max->clear();
         temperature->fld_te_min->clear();
         temperature->fld_td_max->setText(QStringLiteral("35"));
         temperature->fld_td_min->setText(QStringLiteral("10"));
-        for (QLineEdit *twin : {temperature->fld_te_max_Fahrenheit, temperature->fld_te_min_Fahrenheit,
-                                temperature->fld_td_max_Fahrenheit, temperature->fld_td_min_Fahrenheit})
-            twin->clear();
+        temperature->syncTwinsFromRecord();
     });
-    step([&] { temperature->fld_h->setText(QStringLiteral("1")); });                        // 32
+    step([&] {                                                                              // 32
+        temperature->fld_h->setText(QStringLiteral("1"));
+        temperature->syncTwinsFromRecord();
+    });
     if (us)                                                                                 // 33
         step([&] {
             temperature->Lst_Tipo_Temperatura->setCurrentIndex(1);
@@ -230,6 +234,12 @@ void Inicializar_Proyecto_Nuevo()
     step([] {                                                                               // 38
         Te_Medida = 0;
         Ti_Medida = 0;
+    });
+    step([&] {
+        // The measured temperatures of the last project must not give this one its power.
+        power->Fld_ti->clear();
+        power->Fld_te->clear();
+        power->MyFrame4_4_1->show();
     });
     step([&] { loadEquipmentTree(power->dxTreeList4_1); });                                 // 39
     step([&] {                                                                              // 41

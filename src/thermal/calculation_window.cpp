@@ -19,14 +19,19 @@
 #include "report/report_pages.h"
 #include "report/report_viewer_window.h"
 #include "selection/ventilation/fan_box.h"
+#include "report/sheet.h"
+#include "results/results_window.h"
+#include "thermal/balance_report.h"
+#include "thermal/balance_steps.h"
 #include "thermal/calculation_results.h"
+#include "thermal/self_convection.h"
+#include "thermal/thermal_balance_window.h"
 #include "thermal/calculation_run.h"
 #include "thermal/dissipated_power.h"
 #include "thermal/page_change.h"
 #include "thermal/page_hook.h"
 #include "thermal/solution_families.h"
 #include "thermal/solution_page.h"
-#include "thermal/wall_exchange.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -78,24 +83,31 @@ bool projectAdmitsFanBox()
     return Armario_Admite_Fanbox(Numero_Armarios, Armarios, indoorProject());
 }
 
-DissipatedPowerInputs powerInputs()
+DesignInputs designInputs()
 {
-    DissipatedPowerInputs in;
-    in.chk_conocida = chosen("chk_conocida");
-    in.chk_desconocida = chosen("chk_desconocida");
-    in.chk_desconocida2 = chosen("chk_desconocida2");
-    in.fld_pd_conocida = fieldText("fld_pd_conocida");
-    in.fld_pd_desconocida = fieldText("fld_pd_desconocida");
-    in.fld_pd_desconocida2 = fieldText("fld_pd_desconocida2");
-    return in;
+    return readDesignInputs(mainWindow());
+}
+
+std::span<const Armario> projectSet()
+{
+    return std::span<const Armario>(Armarios.data(), Numero_Armarios);
 }
 
 // The wall exchange at the maximum temperatures, stored only.
 void wallExchange()
 {
-    Calculo_Potencia_Autoconveccion(fieldText("fld_td_max"), fieldText("fld_te_max"),
-                                    qint16(listIndex("lst_modo_colocacion")), Numero_Armarios,
-                                    std::span<const Armario>(Armarios.data(), Numero_Armarios), K_Usuario);
+    const DesignInputs in = designInputs();
+    Calculo_Potencia_Autoconveccion(in.fld_td_max, in.fld_te_max, 0, Numero_Armarios, projectSet(), in,
+                                    balanceTargets());
+}
+
+// No equipment needed: the required-power box and its report cell say "NO".
+void showNoEquipmentNeeded()
+{
+    frm_resultados::instance()->Text14->setText(QString(18, u' ') + Texts::require(1082));
+    Sheet &page = reportGrids().fpSpread1.sheet();
+    page.setStaticText(49, 14, Texts::require(1082));
+    page.clearBlock(Block{14, 50, 14, 51}, true);
 }
 
 // The plain-fan template in the ventilation sheet of the reports, with its captions.
@@ -125,7 +137,7 @@ void dockDataloggerWorkspace(QWidget *area)
 
 void showBareFailure(const Failure &failure)
 {
-    Prompts::instance().message(failure.description(), QString());
+    BalanceSteps::bare().report(failure);
 }
 
 class WindowPageChange : public PageChangeHost
@@ -154,7 +166,7 @@ public:
         s.fld_h = fieldText("fld_h");
         s.fld_Humedad = fieldText("fld_Humedad");
         s.Fld_Radiacion = fieldText("Fld_Radiacion");
-        const DissipatedPowerInputs power = powerInputs();
+        const DissipatedPowerInputs power = designInputs().power;
         s.chk_conocida = power.chk_conocida;
         s.chk_desconocida = power.chk_desconocida;
         s.chk_desconocida2 = power.chk_desconocida2;
@@ -191,7 +203,7 @@ public:
             return;
         w->Picture_Resultados->show();
         w->Picture_USB->hide();
-        showResultsWindow();
+        frm_resultados::instance()->show();
     }
     void prepareReportViewer() override
     {
@@ -236,7 +248,7 @@ public:
         w->Picture_Resultados->hide();
         w->Picture_USB->show();
         dockDataloggerWorkspace(w->Picture_USB);
-        hideResultsWindow();
+        frm_resultados::instance()->hide();
     }
     bool dataloggerAnalysed() const override
     {
@@ -281,14 +293,12 @@ public:
         return ticks;
     }
     bool powerFromEquipmentList() const override { return chosen("chk_desconocida"); }
-    void initialCalculations() override { runThermalBalance(); }
+    void initialCalculations() override { runCalculosIniciales(); }
     void drawEnclosureSet() override
     {
-        if (DrawingView *drawing = resultsDrawing()) {
-            CargarPlanoAutocad(Numero_Armarios, std::span<const Armario>(Armarios.data(), Numero_Armarios),
-                               drawing->drawing(), -1);
-            drawing->show();
-        }
+        DrawingView *drawing = frm_resultados::instance()->VDPro1;
+        CargarPlanoAutocad(Numero_Armarios, projectSet(), drawing->drawing(), -1);
+        drawing->show();
     }
     bool admitsFanBox() override { return projectAdmitsFanBox(); }
     qint16 fanBoxArchitecture() const override { return Arquitectura_Fanbox; }
@@ -307,7 +317,7 @@ public:
         if (Frm_Principal_NewDesign *w = mainWindow())
             w->Pb_Tab_Principal_Click(page);
     }
-    void closingRows() override { runClosingRows(); }
+    void closingRows() override { runRellenarInformeDatosGenerales(); }
     void saveEquipmentList() override
     {
         dxTreelistPotencia_Guardar_Datos(child<TreeList>("dxTreeList4_1"), 13, true);
@@ -319,13 +329,7 @@ public:
 // Each step of the family choice reports its failure under text 1038 and the next one runs.
 void familyStep(const std::function<void()> &step)
 {
-    try {
-        step();
-    } catch (...) {
-        const Failure failure = currentFailure();
-        Prompts::instance().message(Cargar_Texto(1038).toUpper() + QStringLiteral("\r\n") + failure.description(),
-                                    QString(), Prompts::Icon::Critical);
-    }
+    BalanceSteps::ofText(1038, true)(step);
 }
 } // namespace
 
@@ -352,7 +356,7 @@ void Calcular_Soluciones_Posibles()
         page->Lbl_Titulo[2]->clear();
         page->Lbl_Titulo[3]->clear();
     });
-    familyStep([] { Calculo_Potencia_Disipada(powerInputs()); });
+    familyStep([] { Calculo_Potencia_Disipada(0, designInputs(), balanceTargets()); });
     familyStep([] { wallExchange(); });
     for (int family = 1; family <= 5; ++family)
         familyStep([&] { page->familyCheck(family)->setChecked(false); });
@@ -422,14 +426,31 @@ void Calcular_Soluciones_Posibles()
 
 void Calcular_Temperatura_Autoconveccion()
 {
-    showSelfConvection();
+    Frm_Principal_NewDesign *w = mainWindow();
+    if (!w)
+        return;
+    SolutionPage *page = w->solutionPage;
+    setBusyPointer();
+    const BalanceSteps step(Cargar_Texto(1036).toUpper() + QStringLiteral("; Message"), false);
+    const DesignInputs in = designInputs();
+    double Ti = 0;
+    step([&] {
+        QList<Failure> failures;
+        Ti = Calcular_Temperatura_Autoconveccion(in.power, in.fld_te_max, in.fld_td_max, in.Fld_Radiacion,
+                                                 in.Chk_TipoProyecto0, in.lst_modo_colocacion, Numero_Armarios,
+                                                 projectSet(), outdoorModelContext(), &failures);
+        for (const Failure &failure : failures)
+            showBareFailure(failure);
+    });
+    step([&] { page->Label15->setText(selfConvectionCaption(Ti, in.Lst_Tipo_Temperatura)); });
+    page->Picture1->setVisible(selfConvectionWarning(Ti));
 }
 
 void connectSolutionPage(SolutionPage *page)
 {
     page->hooks.voltageText = [] { return fieldText("fld_tension"); };
     page->hooks.admitsFanBox = [] { return projectAdmitsFanBox(); };
-    page->hooks.thermalBalance = [] { runThermalBalance(); };
+    page->hooks.thermalBalance = [] { runCalculosIniciales(); };
     page->hooks.wallExchange = [] { wallExchange(); };
     page->hooks.fahrenheit = [] { return listIndex("Lst_Tipo_Temperatura") > 0; };
     page->hooks.plainFanTemplate = [] { loadPlainFanTemplate(); };

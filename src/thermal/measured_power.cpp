@@ -20,9 +20,9 @@ void Calcular_Potencia_Por_Temperatura(const QString &Fld_ti, const QString &Fld
 {
     if (Fld_te.isEmpty() || Fld_ti.isEmpty())
         return;
-    qint16 shown = 0;
+    qint32 shown = 0;
     try {
-        shown = toInt16(Potencia_Diferencia_Temperatura(Fld_ti, Fld_te, modo, count, set, K_Usuario));
+        shown = toInt32(Potencia_Diferencia_Temperatura(Fld_ti, Fld_te, modo, count, set, K_Usuario));
     } catch (const Failure &) {
         page.fld_pd_desconocida2.clear();
         throw;

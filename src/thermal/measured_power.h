@@ -19,7 +19,7 @@ struct MeasuredPower
 };
 
 // Takes the power and the two temperatures over into the page; nothing changes while either
-// field is empty. A power that does not round into 16 bits fails (overflow) after blanking the
+// field is empty. A power that does not round into 32 bits fails (overflow) after blanking the
 // power field, so no earlier power stays beside the new temperatures; the stored temperatures
 // then keep their values.
 void Calcular_Potencia_Por_Temperatura(const QString &Fld_ti, const QString &Fld_te, qint16 modo, qint16 count,

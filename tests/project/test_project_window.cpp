@@ -2,6 +2,7 @@
 // Save and Open through the window's controls, the chooser, the logo and the family tiles.
 #include "project_test_support.h"
 #include "../support/print_qt.h"
+#include "../support/main_window_fixture.h"
 
 #include "common/catalogue.h"
 #include "common/program_paths.h"
@@ -12,10 +13,10 @@
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/power_page.h"
-#include "mainwindow/project_data_page.h"
+#include "inputs/power_page.h"
+#include "inputs/project_data_page.h"
 #include "thermal/solution_page.h"
-#include "mainwindow/temperature_page.h"
+#include "inputs/temperature_page.h"
 #include "mainwindow/wizard_tab_widget.h"
 #include "project/basket_grid_panel.h"
 #include "project/company_logo.h"
@@ -53,59 +54,14 @@ using Kind = ScriptedPrompts::Kind;
 
 namespace {
 
-// A program folder of its own: the built pictures copied, the sample catalogue linked.
-class ProgramFolder
-{
-public:
-    ProgramFolder()
-    {
-        const QString built = QStringLiteral(VETRISOL_PROGRAM_DIR);
-        QDir(m_dir.path()).mkpath(QStringLiteral("bmp"));
-        QDir(m_dir.path()).mkpath(QStringLiteral("BDD"));
-        for (QDirIterator it(built + QStringLiteral("/bmp"), QDir::Files); it.hasNext();) {
-            it.next();
-            QFile::copy(it.filePath(), m_dir.filePath(QStringLiteral("bmp/") + it.fileName()));
-        }
-        QFile::link(built + QStringLiteral("/BDD/VETRISOL6.sqlite"), m_dir.filePath(QStringLiteral("BDD/VETRISOL6.sqlite")));
-    }
-    QString path() const { return m_dir.path(); }
-    QString file(const QString &name) const { return m_dir.filePath(name); }
-
-private:
-    QTemporaryDir m_dir;
-};
-
-class ProjectWindow : public ::testing::Test
+class ProjectWindow : public MainWindowTest
 {
 protected:
     void SetUp() override
     {
-        Texts::clear();
-        Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
-        IniFile::setAnsiCodePage("windows-1252");
-        ProgramPaths::setProgramFolder(folder.path());
-        Settings::setStorageFile(settingsDir.filePath(QStringLiteral("settings.ini")));
+        MainWindowTest::SetUp();
         Error_Fichero_Mostrado.clear();
-        Fichero_Proyecto.clear();
         Tipo_Proyecto = 0;
-    }
-    void TearDown() override
-    {
-        window.reset();
-        Catalogue::releaseConnections();
-        Settings::setStorageFile(QString());
-        ProgramPaths::setProgramFolder(QString());
-        Idioma = 0;
-    }
-    Frm_Principal_NewDesign &start()
-    {
-        window = std::make_unique<Frm_Principal_NewDesign>();
-        window->Form_Load(QString());
-        Idioma = 0; // the program folder has no eco.ini
-        window->show();
-        QApplication::processEvents();
-        prompts.clear();
-        return *window;
     }
     QAction *tool(const char *band, const char *name) const
     {
@@ -117,12 +73,6 @@ protected:
                              reference, window->enclosurePage->fpSpread_Armarios, 0, QStringLiteral("SF"));
     }
 
-    ProgramFolder folder;
-    QTemporaryDir settingsDir;
-    QTemporaryDir work;
-    ScriptedPrompts prompts;
-    ScopedPrompts scope{prompts};
-    std::unique_ptr<Frm_Principal_NewDesign> window;
 };
 
 } // namespace
@@ -177,7 +127,9 @@ TEST_F(ProjectWindow, resetGivesTheDefaultsOfANewProject)
     EXPECT_EQ(enclosure->fpSpread_Armarios->rowCount(), 1);
     EXPECT_EQ(temperature->fld_td_max->text(), QStringLiteral("35"));
     EXPECT_EQ(temperature->fld_td_min->text(), QStringLiteral("10"));
-    EXPECT_TRUE(temperature->fld_td_max_Fahrenheit->text().isEmpty());
+    // The twins hold the same temperatures, so that a switch of scale shows them.
+    EXPECT_EQ(temperature->fld_td_max_Fahrenheit->text(), QStringLiteral("95"));
+    EXPECT_EQ(temperature->fld_td_min_Fahrenheit->text(), QStringLiteral("50"));
     EXPECT_EQ(temperature->Lst_Tipo_Temperatura->currentIndex(), 0);
     EXPECT_EQ(temperature->fld_Humedad->text(), QStringLiteral("70"));
     EXPECT_EQ(temperature->Fld_Radiacion->text(), QStringLiteral("1000"));
@@ -198,7 +150,9 @@ TEST_F(ProjectWindow, resetGivesTheDefaultsOfANewProject)
     // Not part of the reset.
     EXPECT_EQ(Rocio1, 4.5);
     EXPECT_EQ(Fichero_Proyecto, QStringLiteral("/tmp/obra.CLI"));
-    EXPECT_EQ(w.powerPage->Fld_ti->text(), QStringLiteral("40"));
+    // The measured temperatures of the last project are cleared with it.
+    EXPECT_TRUE(w.powerPage->Fld_ti->text().isEmpty());
+    EXPECT_FALSE(w.powerPage->MyFrame4_4_1->isHidden());
 }
 
 TEST_F(ProjectWindow, resetInTheUnitedStatesEdition)
@@ -212,8 +166,12 @@ TEST_F(ProjectWindow, resetInTheUnitedStatesEdition)
     EXPECT_EQ(w.temperaturePage->Lst_Tipo_Temperatura->currentIndex(), 1);
     EXPECT_TRUE(w.temperaturePage->Chk_Temperatura[1]->isChecked());
     EXPECT_EQ(w.temperaturePage->fld_td_max_Fahrenheit->text(), QStringLiteral("95"));
-    EXPECT_TRUE(w.temperaturePage->fld_td_min_Fahrenheit->text().isEmpty());
+    EXPECT_EQ(w.temperaturePage->fld_td_min_Fahrenheit->text(), QStringLiteral("50"));
     EXPECT_EQ(w.temperaturePage->fld_td_min->text(), QStringLiteral("10"));
+    // The fields on show are those of the chosen scale.
+    EXPECT_TRUE(w.temperaturePage->fld_td_max->isHidden());
+    EXPECT_FALSE(w.temperaturePage->fld_td_max_Fahrenheit->isHidden());
+    EXPECT_EQ(w.temperaturePage->Fld_h_Pies->text(), QStringLiteral("3"));
 }
 
 TEST_F(ProjectWindow, damagedLogoCostsOneBoxAndTheResetCompletes)

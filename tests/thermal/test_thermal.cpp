@@ -385,7 +385,7 @@ TEST_F(Thermal, measuredPowerFromTheTemperatureDifference)
     }
 }
 
-TEST_F(Thermal, measuredPowerNeedsBothFieldsAndASixteenBitResult)
+TEST_F(Thermal, measuredPowerNeedsBothFieldsAndHasNoSixteenBitLimit)
 {
     const std::vector<Armario> one{steel()};
     const MeasuredPower previous{QStringLiteral("471"), 45, 30};
@@ -399,11 +399,15 @@ TEST_F(Thermal, measuredPowerNeedsBothFieldsAndASixteenBitResult)
     const std::vector<Armario> block{unitBlock};
     Calcular_Potencia_Por_Temperatura(QStringLiteral("32766.5"), QStringLiteral("0"), UnitBlockMode, 1, block, 1, page);
     EXPECT_EQ(page.fld_pd_desconocida2, QStringLiteral("32766"));
+    // Above 32767 W the power is shown and used as it is.
+    Calcular_Potencia_Por_Temperatura(QStringLiteral("40000.5"), QStringLiteral("0"), UnitBlockMode, 1, block, 1, page);
+    EXPECT_EQ(page.fld_pd_desconocida2, QStringLiteral("40000"));
+    EXPECT_EQ(page.Ti_Medida, 40000.5);
 
-    // Too large to show: the failure reaches the caller, and the earlier power is not left
-    // standing in the field (nor read later as the dissipated power).
+    // Beyond any whole number of the field: the failure reaches the caller, and the earlier
+    // power is not left standing in the field (nor read later as the dissipated power).
     page = previous;
-    EXPECT_THROW(Calcular_Potencia_Por_Temperatura(QStringLiteral("32767.5"), QStringLiteral("0"), UnitBlockMode, 1,
+    EXPECT_THROW(Calcular_Potencia_Por_Temperatura(QStringLiteral("3000000000"), QStringLiteral("0"), UnitBlockMode, 1,
                                                    block, 1, page),
                  Failure);
     EXPECT_EQ(page.fld_pd_desconocida2, QString());

@@ -16,6 +16,18 @@ class ProjectDataPage : public QFrame
 public:
     explicit ProjectDataPage(QWidget *parent = nullptr);
 
+    void fld_fecha_LostFocus();
+    // Indoor or outdoor, and the area of an outdoor installation: what they show, hide and
+    // reset on the project-data, enclosure and temperature pages.
+    void Chk_TipoProyecto_Click(int Index);
+    void Chk_AreaInstalacion_Click(int Index);
+    // Metric or imperial length controls and captions.
+    void Lst_metros_pulgadas_Click();
+    void MyButton_Importar_Logo_Click();
+    void Lst_Tension_Click();
+    void Lst_Frecuencia_Click();
+    void fld_intensidad_LostFocus();
+
     std::array<PageFrame *, 3> MyFrame_1_1{};   // (0) project header, (1) installation, (2) electrical
     std::array<QWidget *, 3> C1Elastic_1_1{};   // their inner panels
     PageFrame *MyFrame_1_1_1 = nullptr;         // indoor / outdoor
@@ -46,4 +58,7 @@ public:
     QLabel *picOriginal = nullptr;              // hidden: a logo picture as loaded
     QLabel *picResized = nullptr;               // the fitted company logo
     QPushButton *MyButton_Importar_Logo = nullptr;
+
+private:
+    void attachBehaviour();
 };

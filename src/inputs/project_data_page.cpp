@@ -1,4 +1,4 @@
-#include "mainwindow/project_data_page.h"
+#include "inputs/project_data_page.h"
 
 #include "mainwindow/page_parts_widget.h"
 
@@ -75,4 +75,6 @@ ProjectDataPage::ProjectDataPage(QWidget *parent) : QFrame(parent)
 
     for (PageFrame *f : MyFrame_1_1)
         f->setCaptionPointSize(12);
+
+    attachBehaviour();
 }

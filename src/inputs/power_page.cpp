@@ -1,4 +1,4 @@
-#include "mainwindow/power_page.h"
+#include "inputs/power_page.h"
 
 #include "common/texts.h"
 #include "common/tree_list_widget.h"
@@ -84,4 +84,6 @@ PowerPage::PowerPage(QWidget *parent) : QFrame(parent)
     Pb_USB[1] = button(MyFrame4_4_1, indexed(QStringLiteral("Pb_USB"), 1), 9683, 200, 3450, 5000);
     Lbl_Armario = label(MyFrame4_4, QStringLiteral("Lbl_Armario"), 10071, 200, 4800, width - 400, 900);
     MyFrame4_4->hide();
+
+    attachBehaviour();
 }

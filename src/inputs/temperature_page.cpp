@@ -1,4 +1,4 @@
-#include "mainwindow/temperature_page.h"
+#include "inputs/temperature_page.h"
 
 #include "mainwindow/page_parts_widget.h"
 
@@ -86,4 +86,6 @@ TemperaturePage::TemperaturePage(QWidget *parent) : QFrame(parent)
         Lbl_USB[k] = label(C1Elastic1_c, indexed(QStringLiteral("Lbl_USB"), k), 10208 + k, 30 + 1965 + 100,
                            pictureTop + pictureHeight / 8 + k * pictureHeight / 4 - 150, inner - 2200, 500);
     }
+
+    attachBehaviour();
 }

@@ -10,12 +10,36 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+namespace Inputs { enum class TemperatureField; }
 
 class TemperaturePage : public QFrame
 {
     Q_OBJECT
 public:
     explicit TemperaturePage(QWidget *parent = nullptr);
+
+    // The leave checks of the outside temperatures, also run by the data-logger hand-over
+    // right after it has written a measured value into the field of the scale shown.
+    void fld_te_max_LostFocus();
+    void fld_te_min_LostFocus();
+    void fld_te_max_fahrenheit_LostFocus();
+    void fld_te_min_Fahrenheit_LostFocus();
+    // The leave check of any of the eight temperature fields.
+    void temperatureLostFocus(Inputs::TemperatureField field);
+    QLineEdit *temperatureField(Inputs::TemperatureField field) const;
+
+    // Writes every twin (the Fahrenheit temperatures, the altitude in feet) from its field of
+    // record, as code writes them.
+    void syncTwinsFromRecord();
+
+    // The scale: the option buttons select the list's item, the list shows that set of fields.
+    void Chk_Temperatura_Click(int Index);
+    void Lst_Tipo_Temperatura_Click();
+
+    void fld_Humedad_LostFocus();
+    void fld_h_LostFocus();
+    void Fld_h_Pies_LostFocus();
+    void Fld_Radiacion_LostFocus();
 
     PageFrame *MyFrame3_0 = nullptr;             // temperature scale
     QComboBox *Lst_Tipo_Temperatura = nullptr;
@@ -53,4 +77,7 @@ public:
     std::array<QPushButton *, 2> Pb_USB{};       // (0) here, (1) on the power page
     std::array<QLabel *, 4> Image_USB{};         // (0) here
     std::array<QLabel *, 4> Lbl_USB{};
+
+private:
+    void attachBehaviour();
 };

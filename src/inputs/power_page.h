@@ -10,6 +10,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class QToolBar;
+class QTreeWidgetItem;
 class TreeList;
 
 class PowerPage : public QFrame
@@ -17,6 +19,23 @@ class PowerPage : public QFrame
     Q_OBJECT
 public:
     explicit PowerPage(QWidget *parent = nullptr);
+
+    // The method: the option selected shows its panel and hides the other two.
+    void chk_Click(QRadioButton *option);
+    void fld_pd_conocida_GotFocus();
+    void fld_pd_conocida_LostFocus();
+    void Fld_simultaneidad_LostFocus();
+    void Fld_ti_LostFocus();
+    void Fld_te_LostFocus();
+    // The equipment tree's events and the grid's double click.
+    void dxTreeList4_1_OnChangeNode(QTreeWidgetItem *node);
+    void equipmentEdited(QTreeWidgetItem *node);
+    void fpSpread_MaterialDisipaPotencia_DblClick(int row);
+    // The picture of the data-logger set-up in its window.
+    void Image_Armario_DblClick();
+
+    // The column of the equipment tree that last had the focus (empty before any).
+    QString Columna_Actual_Potencia;
 
     PageFrame *MyFrame4_1 = nullptr;             // the method
     QRadioButton *chk_conocida = nullptr;
@@ -48,4 +67,13 @@ public:
     QLineEdit *fld_pd_desconocida2 = nullptr;
     QLabel *Lbl_Armario = nullptr;
     std::array<QPushButton *, 2> Pb_USB{};       // (1) here
+    QLabel *Image_Armario = nullptr;             // the data-logger set-up
+    QToolBar *ActiveBar22 = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void attachBehaviour();
+    void measuredTemperatureLeft(QLineEdit *field);
 };

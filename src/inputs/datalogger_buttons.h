@@ -1,0 +1,4 @@
+#pragma once
+// The data-logger buttons Pb_USB(0) of the temperature page and Pb_USB(1) of the power page
+// on the project's state.
+void runDataloggerButton(int Index);

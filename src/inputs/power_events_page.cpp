@@ -1,0 +1,343 @@
+// The events of the dissipated-power page's controls: what each field, option and list does.
+#include "inputs/power_page.h"
+
+#include "common/error_box.h"
+#include "common/program_paths.h"
+#include "common/prompts.h"
+#include "common/step_errors.h"
+#include "common/texts.h"
+#include "common/tree_list_widget.h"
+#include "common/window_helpers_widget.h"
+#include "inputs/datalogger_buttons.h"
+#include "inputs/input_field_widget.h"
+#include "inputs/power_checks.h"
+#include "inputs/temperature_checks.h"
+#include "inputs/temperature_page.h"
+#include "mainwindow/command_bar_widget.h"
+#include "enclosure/enclosure_page.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/page_parts_widget.h"
+#include "mainwindow/pending_subsystems.h"
+#include "mainwindow/window_rules.h"
+#include "project/project_state.h"
+#include "thermal/measured_power.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolTip>
+
+namespace {
+Frm_Principal_NewDesign *mainWindow()
+{
+    return Frm_Principal_NewDesign::instance();
+}
+
+// Hands every cell paint of the equipment tree to its owner's painting rule.
+class EquipmentCellDelegate : public QStyledItemDelegate
+{
+public:
+    EquipmentCellDelegate(TreeList *tree) : QStyledItemDelegate(tree), m_tree(tree) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        QTreeWidgetItem *node = m_tree->itemFromIndex(index);
+        const QStringList fields = m_tree->fieldNames();
+        const QString column = index.column() < fields.size() ? fields.at(index.column()) : QString();
+        QFont font = option->font;
+        QColor background = option->backgroundBrush.style() == Qt::NoBrush ? QColor(Qt::white)
+                                                                           : option->backgroundBrush.color();
+        QColor fontColor = option->palette.color(QPalette::Text);
+        const QFont fontBefore = font;
+        const QColor backgroundBefore = background, fontColorBefore = fontColor;
+        dxtreelist1_OnCustomDrawCell(node, column, font, background, fontColor, m_tree);
+        if (font != fontBefore)
+            option->font = font;
+        if (background != backgroundBefore)
+            option->backgroundBrush = background;
+        if (fontColor != fontColorBefore)
+            option->palette.setColor(QPalette::Text, fontColor);
+    }
+
+private:
+    TreeList *m_tree;
+};
+
+// The tips of the equipment tree's cells.
+class EquipmentTipFilter : public QObject
+{
+public:
+    EquipmentTipFilter(TreeList *tree) : QObject(tree), m_tree(tree) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = m_tree->indexAt(help->pos());
+        QTreeWidgetItem *node = m_tree->itemFromIndex(index);
+        const QStringList fields = m_tree->fieldNames();
+        if (!node || index.column() >= fields.size())
+            return false;
+        const QString field = fields.at(index.column());
+        std::optional<QString> tip;
+        runStep(QStringLiteral("dxtreelist1_OnShowCellTip"), [&] {
+            const QString parentValue = node->parent() ? m_tree->value(node->parent(), field).toString() : QString();
+            tip = Inputs::equipmentCellTip(field, node->childCount() > 0, parentValue,
+                                           m_tree->value(node, field).toString());
+        });
+        if (!tip)
+            return false;
+        QToolTip::showText(help->globalPos(), *tip, m_tree->viewport());
+        return true;
+    }
+
+private:
+    TreeList *m_tree;
+};
+} // namespace
+
+void PowerPage::attachBehaviour()
+{
+    for (QRadioButton *option : {chk_conocida, chk_desconocida, chk_desconocida2})
+        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+            if (on)
+                chk_Click(option);
+        });
+
+    auto *known = new InputField(fld_pd_conocida, QStringLiteral("0123456789"));
+    known->selectOnEntry = false;
+    known->onLeave = [this] { fld_pd_conocida_LostFocus(); };
+    fld_pd_conocida->installEventFilter(this);
+    (new InputField(Fld_simultaneidad, QStringLiteral("0123456789")))->onLeave = [this] { Fld_simultaneidad_LostFocus(); };
+    for (QLineEdit *total : {fld_pd_desconocida, fld_pd_desconocida2}) {
+        auto *shown = new InputField(total, QString());
+        shown->selectOnEntry = false;
+    }
+    for (QLineEdit *measured : {Fld_ti, Fld_te}) {
+        auto *behaviour = new InputField(measured, QStringLiteral("-0123456789"));
+        behaviour->helpText = nullptr; // their help texts are tooltips only
+        behaviour->onLeave = [this, measured] { measuredTemperatureLeft(measured); };
+        behaviour->onKeyUp = [this](int key) { Tecla_Siguiente_Campo(window(), key); };
+    }
+    connect(Pb_USB[1], &QPushButton::clicked, this, [] { runDataloggerButton(1); });
+
+    // The equipment tree and grid.
+    connect(dxTreeList4_1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                const QStringList fields = dxTreeList4_1->fieldNames();
+                if (current.isValid() && current.column() < fields.size())
+                    Columna_Actual_Potencia = fields.at(current.column());
+            });
+    dxTreeList4_1->editingAllowed = [this](QTreeWidgetItem *node, const QString &) {
+        qint16 allow = 0;
+        if (!Columna_Actual_Potencia.isEmpty())
+            dxtreelist1_OnEditing(node, allow, dxTreeList4_1, Columna_Actual_Potencia);
+        return allow != 0;
+    };
+    dxTreeList4_1->setItemDelegate(new EquipmentCellDelegate(dxTreeList4_1));
+    dxTreeList4_1->viewport()->installEventFilter(new EquipmentTipFilter(dxTreeList4_1));
+    connect(dxTreeList4_1, &TreeList::cellEdited, this, [this](QTreeWidgetItem *node) { equipmentEdited(node); });
+    connect(dxTreeList4_1, &TreeList::nodeChanged, this,
+            [this](QTreeWidgetItem *node) { dxTreeList4_1_OnChangeNode(node); });
+    connect(fpSpread_MaterialDisipaPotencia, &QTableWidget::cellDoubleClicked, this,
+            [this](int row) { fpSpread_MaterialDisipaPotencia_DblClick(row); });
+
+    // The picture of the data-logger set-up under the note, and its small toolbar.
+    Image_Armario = PageParts::picture(MyFrame4_4, QStringLiteral("Image_Armario"), 200, 5750, 2600, 1950);
+    const QPixmap setUp(ProgramPaths::resolve(QStringLiteral("\\bmp\\algo2_v2.jpg")));
+    if (!setUp.isNull()) {
+        Image_Armario->setPixmap(setUp);
+        Image_Armario->setScaledContents(true);
+    }
+    Image_Armario->installEventFilter(this);
+    ActiveBar22 = new QToolBar(MyFrame4_4);
+    ActiveBar22->setObjectName(QStringLiteral("ActiveBar22"));
+    QAction *info = ActiveBar22->addAction(style()->standardIcon(QStyle::SP_MessageBoxInformation), QString());
+    info->setObjectName(QStringLiteral("tInfo"));
+    PageParts::place(ActiveBar22, 200 + 2600 + 100, 5750, 600, 600);
+    connect(ActiveBar22, &QToolBar::actionTriggered, this, [this] { Image_Armario_DblClick(); });
+}
+
+bool PowerPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == fld_pd_conocida && event->type() == QEvent::FocusIn)
+        fld_pd_conocida_GotFocus();
+    else if (watched == Image_Armario && event->type() == QEvent::MouseButtonDblClick)
+        Image_Armario_DblClick();
+    return QFrame::eventFilter(watched, event);
+}
+
+void PowerPage::chk_Click(QRadioButton *option)
+{
+    for (QRadioButton *other : {chk_conocida, chk_desconocida, chk_desconocida2})
+        if (other != option && other->isChecked()) {
+            other->setAutoExclusive(false);
+            other->setChecked(false);
+            other->setAutoExclusive(true);
+        }
+    pb_desconocida2->setEnabled(option == chk_desconocida2);
+    MyFrame4_2->setVisible(option == chk_conocida);
+    MyFrame4_3->setVisible(option == chk_desconocida);
+    MyFrame4_4->setVisible(option == chk_desconocida2);
+    // The measured temperatures come back after a hand-over hid them.
+    MyFrame4_4_1->show();
+}
+
+void PowerPage::fld_pd_conocida_GotFocus()
+{
+    if (chk_conocida->isChecked()) {
+        QTimer::singleShot(0, fld_pd_conocida, [this] {
+            if (fld_pd_conocida->hasFocus())
+                fld_pd_conocida->selectAll();
+        });
+        return;
+    }
+    // The known power is not edited while another method is chosen.
+    if (Frm_Principal_NewDesign *w = mainWindow())
+        QTimer::singleShot(0, w, [w, field = fld_pd_conocida] {
+            QWidget *bar = w->ActiveBar2->band(QStringLiteral("tbStandard"));
+            if (bar && bar->focusPolicy() != Qt::NoFocus)
+                bar->setFocus(Qt::OtherFocusReason);
+            else
+                field->clearFocus();
+        });
+}
+
+void PowerPage::fld_pd_conocida_LostFocus()
+{
+    Inputs::FieldCheck check = Inputs::knownPowerCheck(fld_pd_conocida->text());
+    auto stepFour = [] {
+        if (Frm_Principal_NewDesign *w = mainWindow())
+            w->ActiveBar2_ToolClick(QStringLiteral("Paso4"));
+    };
+    // Above the limit the page comes first, then the message.
+    if (check.pageForward && check.text == QStringLiteral("20000")) {
+        stepFour();
+        check.pageForward = false;
+    }
+    InputFields::apply(check, fld_pd_conocida, nullptr, stepFour);
+}
+
+void PowerPage::Fld_simultaneidad_LostFocus()
+{
+    InputFields::apply(Inputs::simultaneityCheck(Fld_simultaneidad->text()), Fld_simultaneidad, nullptr, nullptr);
+    runStep(QStringLiteral("Fld_simultaneidad_LostFocus"), [this] {
+        fld_pd_desconocida->setText(Inputs::equipmentTotalText(dxTreelistPotencia_Recalcular_PD(dxTreeList4_1, nullptr)));
+    });
+}
+
+void PowerPage::Fld_ti_LostFocus() { measuredTemperatureLeft(Fld_ti); }
+void PowerPage::Fld_te_LostFocus() { measuredTemperatureLeft(Fld_te); }
+
+void PowerPage::measuredTemperatureLeft(QLineEdit *field)
+{
+    const bool inside = field == Fld_ti;
+    QLineEdit *other = inside ? Fld_te : Fld_ti;
+    Frm_Principal_NewDesign *w = mainWindow();
+    const QString teMax = w && w->temperaturePage ? w->temperaturePage->fld_te_max->text() : QString();
+    const Inputs::FieldCheck check = Inputs::measuredTemperatureCheck(
+        inside ? Inputs::MeasuredField::Fld_ti : Inputs::MeasuredField::Fld_te, field->text(), other->text(), teMax);
+    InputFields::apply(check, field, nullptr, nullptr);
+    if (!check.notices.isEmpty() || Fld_ti->text().trimmed().isEmpty() || Fld_te->text().trimmed().isEmpty())
+        return;
+    MeasuredPower page{fld_pd_desconocida2->text(), Ti_Medida, Te_Medida};
+    const qint16 position = w && w->enclosurePage ? qint16(w->enclosurePage->lst_modo_colocacion->currentIndex()) : 0;
+    runGuarded([&] {
+        Calcular_Potencia_Por_Temperatura(Fld_ti->text().trimmed(), Fld_te->text().trimmed(), position, Numero_Armarios,
+                                          Armarios, K_Usuario, page);
+    }, [](const Failure &failure) { Prompts::instance().message(failure.description(), QString()); });
+    fld_pd_desconocida2->setText(page.fld_pd_desconocida2);
+    Ti_Medida = page.Ti_Medida;
+    Te_Medida = page.Te_Medida;
+}
+
+void PowerPage::dxTreeList4_1_OnChangeNode(QTreeWidgetItem *node)
+{
+    auto quiet = [](const Failure &) {};
+    QString photo;
+    runGuarded([&] { photo = dxTreeList4_1->value(node, QStringLiteral("Foto")).toString().trimmed(); }, quiet);
+    if (photo.isEmpty())
+        return;
+    const QString path = ProgramPaths::resolve(QStringLiteral("\\bmp\\") + photo);
+    if (!QFileInfo(path).isFile())
+        return;
+    runGuarded([&] {
+        if (Pix4->property("tag").toString() != photo) {
+            Pix4->setPixmap(QPixmap(path));
+            Pix4->setProperty("tag", photo);
+        }
+    }, quiet);
+    runGuarded([&] {
+        using WindowRules::pixels;
+        using WindowRules::twips;
+        const Inputs::EquipmentPanelLayout layout = Inputs::equipmentPanelLayout(
+            QSize(twips(MyFrame4_3->width()), twips(MyFrame4_3->height())), twips(dxTreeList4_1->y()),
+            QSize(twips(Pix4->width()), twips(Pix4->height())), twips(Fld_simultaneidad->width()),
+            twips(Lbl_simultaneidad->width()));
+        auto toPixels = [](const QRect &r) { return QRect(pixels(r.x()), pixels(r.y()), pixels(r.width()), pixels(r.height())); };
+        dxTreeList4_1->setGeometry(toPixels(layout.tree));
+        Pix4->setGeometry(toPixels(layout.photo));
+        fpSpread_MaterialDisipaPotencia->setGeometry(toPixels(layout.grid));
+        MyFrame4_3_1->setGeometry(pixels(layout.header.x()), MyFrame4_3_1->y(), pixels(layout.header.width()),
+                                  MyFrame4_3_1->height());
+        MyFrame4_3_1->setStyleSheet(QStringLiteral("background: white;"));
+        QTableWidget *grid = fpSpread_MaterialDisipaPotencia;
+        grid->setHorizontalHeaderItem(0, new QTableWidgetItem(Cargar_Texto(425)));
+        grid->setHorizontalHeaderItem(1, new QTableWidgetItem(Cargar_Texto(9924)));
+        for (int column = 2; column < grid->columnCount(); ++column)
+            grid->setColumnHidden(column, true);
+        grid->setColumnWidth(1, pixels(layout.descriptionWidth));
+        Fld_simultaneidad->move(pixels(layout.simultaneityLeft), Fld_simultaneidad->y());
+        Lbl_simultaneidad->move(pixels(layout.simultaneityLabelLeft), Lbl_simultaneidad->y());
+    }, quiet);
+}
+
+void PowerPage::equipmentEdited(QTreeWidgetItem *node)
+{
+    double total = 0;
+    runStep(QStringLiteral("dxTreeList4_1_OnEdited"), [&] {
+        dxTreelistPotencia_Recalcular_Total(node, dxTreeList4_1, Columna_Actual_Potencia, total);
+        fld_pd_desconocida->setText(Inputs::equipmentTotalText(total));
+    });
+}
+
+void PowerPage::fpSpread_MaterialDisipaPotencia_DblClick(int row)
+{
+    auto quiet = [](const Failure &) {};
+    runGuarded([&] {
+        QTableWidgetItem *cell = fpSpread_MaterialDisipaPotencia->item(row, 2);
+        const QString identifier = cell ? cell->text().trimmed() : QString();
+        if (identifier.isEmpty())
+            return;
+        for (int k = 0; k < dxTreeList4_1->topLevelItemCount(); ++k) {
+            QTreeWidgetItem *found = Treelist_BuscarNodo_Tabla(dxTreeList4_1, dxTreeList4_1->topLevelItem(k),
+                                                               identifier, QStringLiteral("Data"));
+            if (found) {
+                dxTreeList4_1->setFocus();
+                dxTreeList4_1->scrollToItem(found);
+                dxTreeList4_1->setFocusedNode(found);
+                return;
+            }
+        }
+    }, quiet);
+}
+
+void PowerPage::Image_Armario_DblClick()
+{
+    showFrmUsbInfo(QStringLiteral("algo2_v2.jpg"));
+}

@@ -1,0 +1,186 @@
+// The events of the temperature page's controls: what each field, option and list does.
+#include "inputs/temperature_page.h"
+
+#include "common/mouse_pointer_widget.h"
+#include "common/program_paths.h"
+#include "common/units.h"
+#include "inputs/datalogger_buttons.h"
+#include "inputs/input_field_widget.h"
+#include "inputs/project_data_page.h"
+#include "inputs/site_checks.h"
+#include "inputs/temperature_checks.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/page_parts_widget.h"
+#include "thermal/solution_page.h"
+#include "project/project_state.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+using Inputs::TemperatureField;
+
+namespace {
+constexpr int temperaturePageIndex = 2;
+
+void bringTemperaturePageForward()
+{
+    if (Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance())
+        w->Pb_Tab_Principal_Click(temperaturePageIndex);
+}
+
+bool indoorInstallation()
+{
+    Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
+    return w && w->projectDataPage && w->projectDataPage->Chk_TipoProyecto[0]->isChecked();
+}
+} // namespace
+
+void TemperaturePage::attachBehaviour()
+{
+    for (int k = 0; k < 8; ++k) {
+        const auto which = TemperatureField(k);
+        auto *behaviour = new InputField(temperatureField(which), QStringLiteral("-0123456789"));
+        behaviour->onLeave = [this, which] { temperatureLostFocus(which); };
+        if (which == TemperatureField::te_max_Fahrenheit)
+            behaviour->helpText = nullptr;
+    }
+    for (int k = 0; k < 4; ++k) {
+        const auto celsius = TemperatureField(k);
+        const auto fahrenheit = Inputs::twinOf(celsius);
+        InputFields::linkTwins(
+            temperatureField(celsius), temperatureField(fahrenheit),
+            [celsius](const QString &text) { return Inputs::twinText(celsius, text); },
+            [fahrenheit](const QString &text) { return Inputs::twinText(fahrenheit, text); });
+    }
+
+    (new InputField(fld_Humedad, QStringLiteral("0123456789")))->onLeave = [this] { fld_Humedad_LostFocus(); };
+    (new InputField(fld_h, QStringLiteral("-0123456789")))->onLeave = [this] { fld_h_LostFocus(); };
+    auto *feet = new InputField(Fld_h_Pies, QString());
+    feet->keyRule = [](const QString &text, qint16 key) { return Inputs::feetKey(text, key); };
+    feet->helpText = [this] {
+        QString text = InputFields::registeredHelpText(fld_h);
+        return Convertir_Texto_Metros_a_Pies(text);
+    };
+    feet->onLeave = [this] { Fld_h_Pies_LostFocus(); };
+    (new InputField(Fld_Radiacion, QStringLiteral("0123456789")))->onLeave = [this] { Fld_Radiacion_LostFocus(); };
+    InputFields::linkTwins(fld_h, Fld_h_Pies, Inputs::feetText, Inputs::metresText);
+
+    connect(Lst_Tipo_Temperatura, &QComboBox::currentIndexChanged, this, [this] { Lst_Tipo_Temperatura_Click(); });
+    for (int k = 0; k < 2; ++k)
+        connect(Chk_Temperatura[k], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on)
+                Chk_Temperatura_Click(k);
+        });
+
+    connect(Pb_USB[0], &QPushButton::clicked, this, [] { runDataloggerButton(0); });
+    const QString steps = ProgramPaths::resolve(QStringLiteral("\\bmp\\datalogger_steps.png"));
+    QPixmap picture(steps);
+    if (!picture.isNull()) {
+        Image_USB[0]->setPixmap(picture);
+        Image_USB[0]->setScaledContents(true);
+    }
+}
+
+QLineEdit *TemperaturePage::temperatureField(TemperatureField field) const
+{
+    switch (field) {
+    case TemperatureField::te_max: return fld_te_max;
+    case TemperatureField::te_min: return fld_te_min;
+    case TemperatureField::td_max: return fld_td_max;
+    case TemperatureField::td_min: return fld_td_min;
+    case TemperatureField::te_max_Fahrenheit: return fld_te_max_Fahrenheit;
+    case TemperatureField::te_min_Fahrenheit: return fld_te_min_Fahrenheit;
+    case TemperatureField::td_max_Fahrenheit: return fld_td_max_Fahrenheit;
+    case TemperatureField::td_min_Fahrenheit: return fld_td_min_Fahrenheit;
+    }
+    return nullptr;
+}
+
+void TemperaturePage::temperatureLostFocus(TemperatureField field)
+{
+    QLineEdit *box = temperatureField(field);
+    QLineEdit *partner = temperatureField(Inputs::partnerOf(field));
+    QLineEdit *twin = temperatureField(Inputs::twinOf(field));
+    const Inputs::FieldCheck check = Inputs::temperatureLeaveCheck(
+        field, box->text(), partner->text(), indoorInstallation(), InputFields::askTemperatureQuestion);
+    InputFields::apply(check, box, twin, bringTemperaturePageForward);
+}
+
+void TemperaturePage::fld_te_max_LostFocus() { temperatureLostFocus(TemperatureField::te_max); }
+void TemperaturePage::fld_te_min_LostFocus() { temperatureLostFocus(TemperatureField::te_min); }
+void TemperaturePage::fld_te_max_fahrenheit_LostFocus() { temperatureLostFocus(TemperatureField::te_max_Fahrenheit); }
+void TemperaturePage::fld_te_min_Fahrenheit_LostFocus() { temperatureLostFocus(TemperatureField::te_min_Fahrenheit); }
+
+void TemperaturePage::syncTwinsFromRecord()
+{
+    for (int k = 0; k < 4; ++k) {
+        const auto celsius = TemperatureField(k);
+        InputFields::setMirror(temperatureField(Inputs::twinOf(celsius)),
+                               Inputs::twinText(celsius, temperatureField(celsius)->text()));
+    }
+    InputFields::setMirror(Fld_h_Pies, Inputs::feetText(fld_h->text()));
+}
+
+void TemperaturePage::Chk_Temperatura_Click(int Index)
+{
+    if (Lst_Tipo_Temperatura->currentIndex() != Index && Index < Lst_Tipo_Temperatura->count())
+        Lst_Tipo_Temperatura->setCurrentIndex(Index);
+}
+
+void TemperaturePage::Lst_Tipo_Temperatura_Click()
+{
+    const int scale = Lst_Tipo_Temperatura->currentIndex();
+    if (scale == 0 || scale == 1) {
+        for (int k = 0; k < 4; ++k) {
+            QLineEdit *celsius = temperatureField(TemperatureField(k));
+            QLineEdit *fahrenheit = temperatureField(Inputs::twinOf(TemperatureField(k)));
+            if (scale == 1)
+                fahrenheit->move(celsius->pos());
+            celsius->setVisible(scale == 0);
+            fahrenheit->setVisible(scale == 1);
+        }
+        if (!Chk_Temperatura[scale]->isChecked())
+            Chk_Temperatura[scale]->setChecked(true);
+    }
+    Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
+    if (!w || !w->solutionPage)
+        return;
+    const Inputs::WaterTemperature water = Inputs::waterTemperatureReset(scale == 0 ? 0 : 1);
+    if (w->solutionPage->SSFrame_Intercambiadores_Aire_Agua03)
+        w->solutionPage->SSFrame_Intercambiadores_Aire_Agua03->setCaption(water.title);
+    if (w->solutionPage->Fld_Temperatura_Agua)
+        w->solutionPage->Fld_Temperatura_Agua->setText(water.text);
+}
+
+void TemperaturePage::fld_Humedad_LostFocus()
+{
+    setBusyPointer();
+    const Inputs::HumidityCheck check = Inputs::humidityCheck(fld_Humedad->text(), fld_te_min->text());
+    InputFields::apply(check, fld_Humedad, nullptr, bringTemperaturePageForward);
+    if (check.setsDewPoints) {
+        // No dew point is computed: both come out 0.
+        Rocio1 = 0;
+        Rocio2 = 0;
+    }
+    setNormalPointer();
+}
+
+void TemperaturePage::fld_h_LostFocus()
+{
+    InputFields::apply(Inputs::altitudeCheck(fld_h->text()), fld_h, Fld_h_Pies, bringTemperaturePageForward);
+}
+
+void TemperaturePage::Fld_h_Pies_LostFocus()
+{
+    InputFields::apply(Inputs::feetCheck(Fld_h_Pies->text()), Fld_h_Pies, fld_h, bringTemperaturePageForward);
+}
+
+void TemperaturePage::Fld_Radiacion_LostFocus()
+{
+    InputFields::apply(Inputs::radiationCheck(Fld_Radiacion->text()), Fld_Radiacion, nullptr,
+                       bringTemperaturePageForward);
+}
