@@ -1,15 +1,12 @@
 #include "thermal/calculation_run.h"
 
+#include "common/step_errors.h"
 #include "mainwindow/main_state.h"
 
 void Calculos_Totales(CalculationRunHost &host)
 {
     auto step = [&host](auto &&action) {
-        try {
-            action();
-        } catch (const Failure &failure) {
-            host.reportFailure(failure);
-        }
+        runGuarded(action, [&host](const Failure &failure) { host.reportFailure(failure); });
     };
     host.setBusyCursor(true);
     step([&] { host.initialCalculations(); });

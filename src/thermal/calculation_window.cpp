@@ -140,7 +140,8 @@ void showBareFailure(const Failure &failure)
     BalanceSteps::bare().report(failure);
 }
 
-class WindowPageChange : public PageChangeHost
+// The page change and the calculation run on the main window.
+class WindowHost final : public PageChangeHost, public CalculationRunHost
 {
 public:
     int projectKind() const override { return Tipo_Proyecto; }
@@ -264,12 +265,7 @@ public:
     {
         Prompts::instance().message(Cargar_Texto(textNumber), QString(), Prompts::Icon::Critical);
     }
-    void reportFailure(const Failure &failure) override { showBareFailure(failure); }
-};
 
-class WindowRun : public CalculationRunHost
-{
-public:
     FamilyArguments familyArguments() override
     {
         FamilyArguments a;
@@ -312,17 +308,11 @@ public:
     {
         Prompts::instance().message(Cargar_Texto(9858), QString(), Prompts::Icon::Critical);
     }
-    void switchTab(int page) override
-    {
-        if (Frm_Principal_NewDesign *w = mainWindow())
-            w->Pb_Tab_Principal_Click(page);
-    }
     void closingRows() override { runRellenarInformeDatosGenerales(); }
     void saveEquipmentList() override
     {
         dxTreelistPotencia_Guardar_Datos(child<TreeList>("dxTreeList4_1"), 13, true);
     }
-    void setBusyCursor(bool busy) override { busy ? setBusyPointer() : setNormalPointer(); }
     void reportFailure(const Failure &failure) override { showBareFailure(failure); }
 };
 
@@ -335,13 +325,13 @@ void familyStep(const std::function<void()> &step)
 
 void Validar_Pagina_y_Cambiar(int leftPage, int enteredPage)
 {
-    WindowPageChange host;
+    WindowHost host;
     Validar_Pagina_y_Cambiar(host, leftPage, enteredPage);
 }
 
 void Calculos_Totales()
 {
-    WindowRun host;
+    WindowHost host;
     Calculos_Totales(host);
 }
 

@@ -1,6 +1,7 @@
 #include "thermal/page_change.h"
 
 #include "common/input_helpers.h"
+#include "common/step_errors.h"
 #include "mainwindow/main_state.h"
 #include "report/report_state.h"
 #include "results/fixed_unit_count.h"
@@ -105,11 +106,7 @@ void Validar_Pagina_y_Cambiar(PageChangeHost &host, int left, int entered)
 {
     // Each step reports its own failure and the next one runs.
     auto step = [&host](auto &&action) {
-        try {
-            action();
-        } catch (const Failure &failure) {
-            host.reportFailure(failure);
-        }
+        runGuarded(action, [&host](const Failure &failure) { host.reportFailure(failure); });
     };
     host.setBusyCursor(true);
     if (Validacion_Paginas == QLatin1String("NO")) {
