@@ -5,34 +5,8 @@
 
 #include <QString>
 
-// Completed by the ambient and climate inputs (weather map).
-void Configurar_Scripts_Navegador() {}
-
 // Completed by the report viewer.
 void selectDataloggerReportPage() {}
-
-// Completed by the dissipated-power estimation.
-void dxtreelist1_OnEditing(QTreeWidgetItem *, qint16 &allow, TreeList *, const QString &)
-{
-    allow = 0;
-}
-
-void dxtreelist1_OnCustomDrawCell(QTreeWidgetItem *, const QString &, QFont &, QColor &, QColor &, TreeList *) {}
-
-double dxTreelistPotencia_Recalcular_PD(TreeList *, QTreeWidgetItem *)
-{
-    return 0;
-}
-
-void dxTreelistPotencia_Recalcular_Total(QTreeWidgetItem *, TreeList *, const QString &, double &) {}
-
-QTreeWidgetItem *Treelist_BuscarNodo_Tabla(TreeList *, QTreeWidgetItem *, const QString &, const QString &)
-{
-    return nullptr;
-}
-
-// Completed by the world map of the temperature page.
-void Colocar_Mapa_Continentes(int) {}
 
 // Completed by the data-logger workspace.
 void showFrmUsbDialog()
@@ -58,9 +32,6 @@ qint16 Calculo_Ventiladores(FamilyArguments &) { return 0; }
 qint16 Calculo_Ventiladores_FANBOX_Informe(FamilyArguments &) { return 0; }
 // Completed by the heater selection.
 qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &) { return 0; }
-
-// Completed by the dissipated-power estimation.
-void dxTreelistPotencia_Guardar_Datos(TreeList *, int, bool) {}
 
 // Completed by the heater and control-device selection.
 void openControlDeviceChooser() {}

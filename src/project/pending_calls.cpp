@@ -1,9 +1,4 @@
 #include "project/pending_calls.h"
 
-// Completed by the dissipated-power estimation.
-void loadEquipmentTree(TreeList *) {}
-void refreshEquipmentListFromTree(TreeList *) {}
-void equipmentTreeFromList(TreeList *) {}
-void equipmentGridFromTree(TreeList *) {}
 // Completed by the control-device chooser.
 void clearControlDeviceChoice() {}

@@ -13,6 +13,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/pending_subsystems.h"
+#include "power/equipment_tree_panel.h"
 #include "project/installation_positions_panel.h"
 #include "project/project_state.h"
 #include "common/window_embedding_widget.h"
@@ -311,7 +312,8 @@ public:
     void closingRows() override { runRellenarInformeDatosGenerales(); }
     void saveEquipmentList() override
     {
-        dxTreelistPotencia_Guardar_Datos(child<TreeList>("dxTreeList4_1"), 13, true);
+        qint16 row = 13;
+        dxTreelistPotencia_Guardar_Datos(child<TreeList>("dxTreeList4_1"), nullptr, row, true);
     }
     void reportFailure(const Failure &failure) override { showBareFailure(failure); }
 };
