@@ -169,6 +169,9 @@ TEST_F(SolutionPageTest, theResultsAndReportsPagesShowTheirWindows)
     EXPECT_TRUE(shown(results));
     EXPECT_TRUE(shown(results->VDPro1));
     EXPECT_FALSE(results->Text12->text().trimmed().isEmpty());
+    const QByteArray shots = qgetenv("VETRISOL_SCREENSHOTS");
+    if (!shots.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/results_page.png"));
 
     w.Pb_Tab_Principal_Click(6);
     QApplication::processEvents();
@@ -176,6 +179,8 @@ TEST_F(SolutionPageTest, theResultsAndReportsPagesShowTheirWindows)
     EXPECT_EQ(viewer->parentWidget(), w.Picture_Informes);
     EXPECT_TRUE(shown(viewer));
     EXPECT_EQ(viewer->fld_numero1->text(), QStringLiteral("1"));
+    if (!shots.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/reports_page.png"));
 }
 
 TEST_F(SolutionPageTest, anIncompletePageSendsTheUserBack)
