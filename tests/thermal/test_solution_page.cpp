@@ -1,4 +1,5 @@
 #include "../support/main_window_fixture.h"
+#include "common/failure.h"
 #include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_page.h"
 #include "inputs/power_page.h"
@@ -208,4 +209,17 @@ TEST_F(SolutionPageTest, waterTemperatureField)
     QApplication::sendEvent(water, &out);
     EXPECT_EQ(prompts.texts(), QStringList{Cargar_Texto(262)});
     EXPECT_EQ(water->text(), QStringLiteral("30"));
+}
+
+TEST_F(SolutionPageTest, aFailingTickIsReportedAndTheProgramGoesOn)
+{
+    Frm_Principal_NewDesign &w = startComplete();
+    walkTo(w, 4);
+    SolutionPage *page = w.solutionPage;
+    page->hooks.wallExchange = [] { throw Failure(11, QStringLiteral("Vetrisol"), QStringLiteral("Division by zero")); };
+    page->chk_calefactoras->setEnabled(true);
+    page->chk_calefactoras->setChecked(true);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().contains(QLatin1String("chk_calefactoras_Click")));
+    EXPECT_TRUE(page->chk_calefactoras->isChecked());
 }
