@@ -35,3 +35,10 @@ qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &) { return 0; }
 
 // Completed by the heater and control-device selection.
 void openControlDeviceChooser() {}
+
+// Completed by the heater selection.
+void resizeHeaterPanel() {}
+
+// Completed by the data-logger workspace.
+void MaximizarMinimizarGrafico(QWidget *) {}
+void resizeDataloggerWorkspace(QWidget *) {}

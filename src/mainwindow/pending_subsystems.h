@@ -3,7 +3,19 @@
 // that work; its body stays empty until the work named beside it lands.
 #include "thermal/calculation_run.h"
 
+#include <QSize>
 #include <QtGlobal>
+
+class QWidget;
+
+// Heater selection: Frm_ResistenciasCalefactoras.Form_Resize, the heater panel (created
+// first when absent) laid out in its docking place.
+void resizeHeaterPanel();
+
+// Data-logger workspace: MaximizarMinimizarGrafico (the chart back to its normal place) and
+// Frm_USB.Form_Resize, on the open workspace window.
+void MaximizarMinimizarGrafico(QWidget *workspace);
+void resizeDataloggerWorkspace(QWidget *workspace);
 
 // Report viewer: shows its data-logger page (its tab 7).
 void selectDataloggerReportPage();
