@@ -132,6 +132,7 @@ void dockDataloggerWorkspace(QWidget *area)
             if (auto *b = window->findChild<QWidget *>(QString::fromLatin1(button)))
                 b->hide();
         dockForm(window, area, true);
+        resizeDataloggerWorkspace(window);
         return;
     }
 }
