@@ -65,7 +65,7 @@ void reportingCallWithFortySilentReruns(benchmark::State &state)
     ScriptedPrompts prompts;
     ScopedPrompts scope(prompts);
 
-    AirConditionerOptions options;
+    AirConditionerChoices options;
     options.chk_climatizacion = true;
     options.cataloguePath = path;
     Armario armarios[MaxArmarios];

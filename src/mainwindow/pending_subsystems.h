@@ -2,16 +2,12 @@
 // Calls into work that is not built yet. Each function is the one place its caller reaches
 // that work; its body stays empty until the work named beside it lands.
 #include "selection/cooling/air_conditioner_host.h"
+#include "thermal/calculation_run.h"
 
 #include <QSize>
 #include <QtGlobal>
 
 class QWidget;
-
-// Thermal balance: the page checks and the preparation of the page entered (calculation
-// run, docking of the results window, the report viewer or the data-logger workspace).
-// Until it lands every move is accepted as it is.
-void Validar_Pagina_y_Cambiar(int leftTab, int enteredTab);
 
 // Heater selection: Frm_ResistenciasCalefactoras.Form_Resize, the heater panel (created
 // first when absent) laid out in its docking place.
@@ -21,10 +17,6 @@ void resizeHeaterPanel();
 // Frm_USB.Form_Resize, on the open workspace window.
 void MaximizarMinimizarGrafico(QWidget *workspace);
 void resizeDataloggerWorkspace(QWidget *workspace);
-
-// Thermal balance: PonerFotosyTexto, the photo and description of a page; for page 1 the
-// enclosure page's range photo Pix2 becomes the page photo and Pix2 is hidden.
-void PonerFotosyTexto(int page);
 
 // Report viewer: shows its data-logger page (its tab 7).
 void selectDataloggerReportPage();
@@ -37,16 +29,22 @@ bool isFrmUsbLoaded();
 void unloadFrmUsb();
 void showFrmUsbInfo(const QString &picture);
 
+// The family selections of the calculation run. Until each lands it writes nothing, sets no
+// present flag and returns 0.
+qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &args);
+qint16 Calculo_Intercambiadores_Aire_Agua(FamilyArguments &args);
+qint16 Calculo_Ventiladores(FamilyArguments &args);
+qint16 Calculo_Ventiladores_FANBOX_Informe(FamilyArguments &args);
+qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &args);
+
+// Heater selection: the control-device chooser Frm_DipositivoControl, modal.
+void openControlDeviceChooser();
+
 // Air-conditioner selection's neighbours, until they land.
 // Mounting fit: CalculosSiEntraPorMedidas for one air conditioner. Until it lands nothing is
 // counted as fitting (all six counts 0).
 FitCounts pendingAirConditionerFit(const QString &mounting, qint16 numero, std::span<Armario> armarios);
 // Alternatives panel: CargarValores_En_Panel_Medidas_Soluciones_Frm_Resultados. Empty until it lands.
 void pendingAirConditionerAlternatives(const AlternativesRequest &request);
-// Solution page's checks: Validacion_Paginas = "SI" after the selection's own page switch.
-// Empty until they land.
-void pendingSetValidacionPaginas();
-// Numero_Climatizadores_Fijado and Numero_Climatizadores_Usuario of the results window: no number
-// is fixed until it lands (0 and -1).
-qint16 pendingNumeroClimatizadoresFijado();
+// Numero_Climatizadores_Usuario of the results window: -1 (none) until it lands.
 qint32 &pendingNumeroClimatizadoresUsuario();

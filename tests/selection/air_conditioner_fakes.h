@@ -110,7 +110,7 @@ protected:
     QString catalogue;
     ScriptedPrompts prompts;
     ScopedPrompts scope{prompts};
-    AirConditionerOptions options;
+    AirConditionerChoices options;
     FakeHost host;
     FakeWindow window;
     Armario armarios[MaxArmarios];

@@ -22,7 +22,7 @@ Datos_Equipo unit(const char *montaje, double capacity)
 
 TEST(AirConditionerConditions, bindsEveryChoiceAndOrdersByRatedCapacity)
 {
-    AirConditionerOptions o;
+    AirConditionerChoices o;
     const CatalogueConditions c = airConditionerConditions(o, QStringLiteral("230"), 35);
     EXPECT_EQ(c.clauses, QStringLiteral("WHERE BORRADO=? AND TIPOMODEL=? AND MATERIALACEROINOXIDABLE=0 AND "
                                         "CERTIFICACIONUL=0 AND TENSION=? AND FRECUENCIA LIKE ? ORDER BY "
@@ -55,7 +55,7 @@ TEST(AirConditionerConditions, bindsEveryChoiceAndOrdersByRatedCapacity)
         EXPECT_TRUE(got.clauses.contains(QLatin1String(k.clausePart))) << got.clauses.toStdString();
         EXPECT_EQ(got.values.last(), k.lastValue) << got.clauses.toStdString();
     }
-    o = AirConditionerOptions();
+    o = AirConditionerChoices();
     for (const char *v : {"230.0", " 230", "", "400", "220"})
         EXPECT_EQ(airConditionerConditions(o, QLatin1String(v), 35).values.at(2), 400) << v;
     o.range = -1;

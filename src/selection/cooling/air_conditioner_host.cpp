@@ -1,25 +1,25 @@
 #include "selection/cooling/air_conditioner_host.h"
 
+#include "mainwindow/main_state.h"
 #include "mainwindow/pending_subsystems.h"
+#include "results/fixed_unit_count.h"
 #include "selection/cooling/air_conditioner_window.h"
 
-namespace {
-// The neighbours' placeholders until the program installs its own host.
-class PendingHost : public AirConditionerHost
+FitCounts ProgramAirConditionerHost::fit(qint16, const QString &, const QString &, const QString &mounting, double,
+                                         double, double, double, double, qint16 numero, std::span<Armario> armarios)
 {
-public:
-    FitCounts fit(qint16, const QString &, const QString &, const QString &mounting, double, double, double, double,
-                  double, qint16 numero, std::span<Armario> armarios) override
-    {
-        return pendingAirConditionerFit(mounting, numero, armarios);
-    }
-    void alternatives(const AlternativesRequest &request) override { pendingAirConditionerAlternatives(request); }
-    void backToSolutionPage() override { pendingSetValidacionPaginas(); }
-    qint16 fixedCountFlag() const override { return pendingNumeroClimatizadoresFijado(); }
-    qint32 userCount() const override { return pendingNumeroClimatizadoresUsuario(); }
-    void setUserCount(qint32 count) override { pendingNumeroClimatizadoresUsuario() = count; }
-};
+    return pendingAirConditionerFit(mounting, numero, armarios);
+}
+void ProgramAirConditionerHost::alternatives(const AlternativesRequest &request)
+{
+    pendingAirConditionerAlternatives(request);
+}
+void ProgramAirConditionerHost::backToSolutionPage() { Validacion_Paginas = QStringLiteral("SI"); }
+qint16 ProgramAirConditionerHost::fixedCountFlag() const { return Numero_Climatizadores_Fijado; }
+qint32 ProgramAirConditionerHost::userCount() const { return pendingNumeroClimatizadoresUsuario(); }
+void ProgramAirConditionerHost::setUserCount(qint32 count) { pendingNumeroClimatizadoresUsuario() = count; }
 
+namespace {
 AirConditionerHost *installedHost = nullptr;
 AirConditionerWindow *installedWindow = nullptr;
 
@@ -32,8 +32,8 @@ std::function<AirConditionerWindow *()> &windowSource()
 
 AirConditionerHost &airConditionerHost()
 {
-    static PendingHost pending;
-    return installedHost ? *installedHost : pending;
+    static ProgramAirConditionerHost program;
+    return installedHost ? *installedHost : program;
 }
 
 void setAirConditionerHost(AirConditionerHost *host) { installedHost = host; }

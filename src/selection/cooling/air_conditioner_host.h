@@ -59,6 +59,21 @@ public:
     virtual void setUserCount(qint32 count) = 0;
 };
 
-// The host the program uses; set by the main window, a stand-in until then.
+// The program's neighbours: the fit, the alternatives and the fixed number of units; the page
+// switch sets Validacion_Paginas (the main window's host also shows the solution page first).
+class ProgramAirConditionerHost : public AirConditionerHost
+{
+public:
+    FitCounts fit(qint16 position, const QString &kind, const QString &model, const QString &mounting, double alto,
+                  double ancho, double altoTaladro, double anchoTaladro, double peso, qint16 numero,
+                  std::span<Armario> armarios) override;
+    void alternatives(const AlternativesRequest &request) override;
+    void backToSolutionPage() override;
+    qint16 fixedCountFlag() const override;
+    qint32 userCount() const override;
+    void setUserCount(qint32 count) override;
+};
+
+// The host the program uses; set by the main window, the program's host without a window until then.
 AirConditionerHost &airConditionerHost();
 void setAirConditionerHost(AirConditionerHost *host);

@@ -3,8 +3,7 @@
 #include "inputs/project_data_page.h"
 #include "inputs/temperature_page.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/pending_subsystems.h"
-#include "mainwindow/solution_page.h"
+#include "thermal/solution_page.h"
 #include "results/results_window.h"
 #include "selection/cooling/air_conditioner_host.h"
 #include "selection/cooling/air_conditioner_results_panel.h"
@@ -18,9 +17,9 @@
 
 #include <memory>
 
-AirConditionerOptions readAirConditionerOptions(const Frm_Principal_NewDesign &w)
+AirConditionerChoices readAirConditionerChoices(const Frm_Principal_NewDesign &w)
 {
-    AirConditionerOptions o;
+    AirConditionerChoices o;
     if (const SolutionPage *p = w.solutionPage) {
         o.chk_climatizacion = p->chk_climatizacion && p->chk_climatizacion->isChecked();
         o.range = -1;
@@ -52,26 +51,17 @@ AirConditionerOptions readAirConditionerOptions(const Frm_Principal_NewDesign &w
 }
 
 namespace {
-// The placeholders of the neighbours still to come, and the window's own page switch.
-class MainWindowHost : public AirConditionerHost
+// The program's host, the solution page shown first on a refusal.
+class MainWindowHost : public ProgramAirConditionerHost
 {
 public:
     explicit MainWindowHost(Frm_Principal_NewDesign &window) : m_window(&window) {}
-    FitCounts fit(qint16, const QString &, const QString &, const QString &mounting, double, double, double, double,
-                  double, qint16 numero, std::span<Armario> armarios) override
-    {
-        return pendingAirConditionerFit(mounting, numero, armarios);
-    }
-    void alternatives(const AlternativesRequest &request) override { pendingAirConditionerAlternatives(request); }
     void backToSolutionPage() override
     {
         if (m_window)
             m_window->Pb_Tab_Principal_Click(4);
-        pendingSetValidacionPaginas();
+        ProgramAirConditionerHost::backToSolutionPage();
     }
-    qint16 fixedCountFlag() const override { return pendingNumeroClimatizadoresFijado(); }
-    qint32 userCount() const override { return pendingNumeroClimatizadoresUsuario(); }
-    void setUserCount(qint32 count) override { pendingNumeroClimatizadoresUsuario() = count; }
 
 private:
     QPointer<Frm_Principal_NewDesign> m_window;
@@ -81,7 +71,7 @@ private:
 void installAirConditionerInputs(Frm_Principal_NewDesign &window)
 {
     QPointer<Frm_Principal_NewDesign> w(&window);
-    setAirConditionerOptionsSource([w] { return w ? readAirConditionerOptions(*w) : AirConditionerOptions(); });
+    setAirConditionerChoicesSource([w] { return w ? readAirConditionerChoices(*w) : AirConditionerChoices(); });
     static MainWindowHost *host = nullptr;
     delete host;
     host = new MainWindowHost(window);

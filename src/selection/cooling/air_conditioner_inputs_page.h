@@ -5,7 +5,7 @@
 
 class Frm_Principal_NewDesign;
 
-AirConditionerOptions readAirConditionerOptions(const Frm_Principal_NewDesign &window);
+AirConditionerChoices readAirConditionerChoices(const Frm_Principal_NewDesign &window);
 
 // Makes the selection read the window's choices at each call, go back to its solution page and
 // write into the results window.

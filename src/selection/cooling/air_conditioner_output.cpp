@@ -109,7 +109,7 @@ QString capacity(double totalWatts, int Lst_Unidad)
                            : generalNumberText(Watios_a_BTUh(totalWatts)) + QStringLiteral(" BTU/h");
 }
 
-QString temperatureBracket(const AirConditionerOptions &o, const AirConditionerTemperatures &t)
+QString temperatureBracket(const AirConditionerChoices &o, const AirConditionerTemperatures &t)
 {
     const bool celsius = o.Lst_Tipo_Temperatura == 0;
     const QString unit = T(celsius ? 7052 : 7053);
@@ -118,13 +118,13 @@ QString temperatureBracket(const AirConditionerOptions &o, const AirConditionerT
     return u'(' + inside + u' ' + unit + u',' + outside + u' ' + unit + u')';
 }
 
-QString T2(double totalWatts, const AirConditionerOptions &o, const AirConditionerTemperatures &t)
+QString T2(double totalWatts, const AirConditionerChoices &o, const AirConditionerTemperatures &t)
 {
     return up(3104) + QStringLiteral(" A ") + up(367) + QStringLiteral(" :") + capacity(totalWatts, o.Lst_Unidad)
         + temperatureBracket(o, t) + crlf;
 }
 
-QString roofCapacityLine(double totalWatts, const AirConditionerOptions &o, const AirConditionerTemperatures &t)
+QString roofCapacityLine(double totalWatts, const AirConditionerChoices &o, const AirConditionerTemperatures &t)
 {
     return up(3104) + QStringLiteral(" B ") + up(367) + u' ' + capacity(totalWatts, o.Lst_Unidad)
         + temperatureBracket(o, t);
@@ -211,7 +211,7 @@ void writeStaticCell(Sheet &sheet, int row, int col, const QString &text)
 }
 
 void writeUnitColumn(Sheet &sheet, int column, const Datos_Equipo &e, const AirConditionerLookups &l,
-                     const AirConditionerOptions &o)
+                     const AirConditionerChoices &o)
 {
     writeStaticCell(sheet, 25, column, sizeCell(e, o.Lst_metros_pulgadas));
     writeStaticCell(sheet, 26, column, generalNumberText(e.Peso) + QStringLiteral(" kg"));
@@ -233,7 +233,7 @@ QString savedAirConditionerSheetFile()
 }
 
 namespace {
-void writeSide(Steps &step, const Seleccion_Climatizador &s, double potencia, const AirConditionerOptions &o,
+void writeSide(Steps &step, const Seleccion_Climatizador &s, double potencia, const AirConditionerChoices &o,
                const AirConditionerTemperatures &t, AirConditionerWindow *w, Workbook &grid)
 {
     Sheet &sheet = grid.sheet();
@@ -301,7 +301,7 @@ void writeSide(Steps &step, const Seleccion_Climatizador &s, double potencia, co
     });
 }
 
-void writeRoof(Steps &step, const Seleccion_Climatizador &s, const AirConditionerOptions &o,
+void writeRoof(Steps &step, const Seleccion_Climatizador &s, const AirConditionerChoices &o,
                const AirConditionerTemperatures &t, std::span<const Armario> armarios, AirConditionerWindow *w,
                Workbook &grid)
 {
@@ -360,7 +360,7 @@ void writeRoof(Steps &step, const Seleccion_Climatizador &s, const AirConditione
     });
 }
 
-void completePage(Steps &step, const Seleccion_Climatizador &s, const AirConditionerOptions &o,
+void completePage(Steps &step, const Seleccion_Climatizador &s, const AirConditionerChoices &o,
                   AirConditionerWindow *w, Workbook &grid)
 {
     Sheet &sheet = grid.sheet();
@@ -419,7 +419,7 @@ void completePage(Steps &step, const Seleccion_Climatizador &s, const AirConditi
 }
 } // namespace
 
-void writeAirConditionerOutput(const Seleccion_Climatizador &s, double potencia, const AirConditionerOptions &o,
+void writeAirConditionerOutput(const Seleccion_Climatizador &s, double potencia, const AirConditionerChoices &o,
                                const AirConditionerTemperatures &t, qint16 numero, std::span<const Armario> armarios,
                                AirConditionerWindow *window, ReportGrids &grids)
 {

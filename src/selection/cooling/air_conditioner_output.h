@@ -25,9 +25,9 @@ QString S1(const QString &sangria, qint32 units, const QString &model); // text2
 QString B1(const QString &sangria, qint32 units, const QString &model); // text2, the roof line
 QString characteristics(const QString &model);                          // C1, Text6_1x
 QString capacity(double totalWatts, int Lst_Unidad);
-QString temperatureBracket(const AirConditionerOptions &o, const AirConditionerTemperatures &t);
-QString T2(double totalWatts, const AirConditionerOptions &o, const AirConditionerTemperatures &t);
-QString roofCapacityLine(double totalWatts, const AirConditionerOptions &o, const AirConditionerTemperatures &t);
+QString temperatureBracket(const AirConditionerChoices &o, const AirConditionerTemperatures &t);
+QString T2(double totalWatts, const AirConditionerChoices &o, const AirConditionerTemperatures &t);
+QString roofCapacityLine(double totalWatts, const AirConditionerChoices &o, const AirConditionerTemperatures &t);
 // The verdict line's beginning: "MONTAJE DE LA SOLUCIÓN A  (LATERAL) : ".
 QString verdictStart(bool roof);
 QString P1(const QString &sangria);                                     // Text5, side
@@ -59,10 +59,10 @@ void writeStaticCell(Sheet &sheet, int row, int col, const QString &text);
 
 // Rows 23 and 25 to 35 of a unit's column (9 side, 15 roof).
 void writeUnitColumn(Sheet &sheet, int column, const Datos_Equipo &e, const AirConditionerLookups &l,
-                     const AirConditionerOptions &o);
+                     const AirConditionerChoices &o);
 
 // The side output, the roof output when there is one, and the page completion.
-void writeAirConditionerOutput(const Seleccion_Climatizador &s, double potencia, const AirConditionerOptions &o,
+void writeAirConditionerOutput(const Seleccion_Climatizador &s, double potencia, const AirConditionerChoices &o,
                                const AirConditionerTemperatures &t, qint16 numero, std::span<const Armario> armarios,
                                AirConditionerWindow *window, ReportGrids &grids);
 

@@ -13,37 +13,38 @@
 #include "selection/cooling/air_conditioner_output.h"
 #include "selection/cooling/air_conditioner_window.h"
 #include "thermal/calculation_results.h"
+#include "thermal/calculation_run.h"
 
 #include <QHash>
 
 #include <cmath>
 #include <limits>
 
-AirConditionerOptions &airConditionerOptions()
+AirConditionerChoices &airConditionerChoices()
 {
-    static AirConditionerOptions options;
+    static AirConditionerChoices options;
     return options;
 }
 
 namespace {
-std::function<AirConditionerOptions()> &optionsSource()
+std::function<AirConditionerChoices()> &optionsSource()
 {
-    static std::function<AirConditionerOptions()> source;
+    static std::function<AirConditionerChoices()> source;
     return source;
 }
 } // namespace
 
-void setAirConditionerOptionsSource(std::function<AirConditionerOptions()> source)
+void setAirConditionerChoicesSource(std::function<AirConditionerChoices()> source)
 {
     optionsSource() = std::move(source);
 }
 
-AirConditionerOptions currentAirConditionerOptions()
+AirConditionerChoices currentAirConditionerChoices()
 {
-    return optionsSource() ? optionsSource()() : airConditionerOptions();
+    return optionsSource() ? optionsSource()() : airConditionerChoices();
 }
 
-CatalogueConditions airConditionerConditions(const AirConditionerOptions &o, const QString &tension, double te)
+CatalogueConditions airConditionerConditions(const AirConditionerChoices &o, const QString &tension, double te)
 {
     CatalogueConditions c;
     c.clauses = QStringLiteral("WHERE BORRADO=?");
@@ -257,7 +258,7 @@ AirConditionerWindow::~AirConditionerWindow() = default;
 AirConditionerCall runAirConditionerSelection(qint16 &position, QString &td_max, QString &te_max, QString &td_min,
                                               QString &te_min, QString &tension, QString &radiacion, qint16 &salida,
                                               qint16 &segundo, qint16 &numero, std::span<Armario> armarios,
-                                              qint16 &silencioso, const AirConditionerOptions &o,
+                                              qint16 &silencioso, const AirConditionerChoices &o,
                                               AirConditionerHost &host, AirConditionerWindow *window,
                                               ReportGrids &grids)
 {
@@ -402,7 +403,15 @@ qint16 Calculo_Climatizadores(qint16 &position, QString &td_max, QString &te_max
                               qint16 &numero, std::span<Armario> armarios, qint16 &silencioso)
 {
     return runAirConditionerSelection(position, td_max, te_max, td_min, te_min, tension, radiacion, salida, segundo,
-                                      numero, armarios, silencioso, currentAirConditionerOptions(), airConditionerHost(),
+                                      numero, armarios, silencioso, currentAirConditionerChoices(), airConditionerHost(),
                                       airConditionerWindow(), reportGrids())
         .result;
+}
+
+qint16 Calculo_Climatizadores(FamilyArguments &a)
+{
+    const qint16 numero = std::clamp<qint16>(a.count, 0, MaxArmarios);
+    qint16 count = numero;
+    return Calculo_Climatizadores(a.mode, a.tdMax, a.teMax, a.tdMin, a.teMin, a.voltage, a.radiation, a.show,
+                                  a.secondFlag, count, std::span<Armario>(a.set, a.set ? MaxArmarios : 0), a.trial);
 }

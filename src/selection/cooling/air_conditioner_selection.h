@@ -21,7 +21,7 @@ class AirConditionerWindow;
 class ReportGrids;
 
 // The choices of the main window that the selection and its output read.
-struct AirConditionerOptions
+struct AirConditionerChoices
 {
     bool chk_climatizacion = false;   // family ticked
     int range = 0;                    // Chk_ClimatizadorTipo: 0 normal, 1 slim, 2 outdoor, -1 none
@@ -40,9 +40,9 @@ struct AirConditionerOptions
 
 // The main window's choices as the selection reads them at each call: from the source the main
 // window installs, else the defaults held here.
-AirConditionerOptions &airConditionerOptions();
-void setAirConditionerOptionsSource(std::function<AirConditionerOptions()> source);
-AirConditionerOptions currentAirConditionerOptions();
+AirConditionerChoices &airConditionerChoices();
+void setAirConditionerChoicesSource(std::function<AirConditionerChoices()> source);
+AirConditionerChoices currentAirConditionerChoices();
 
 // The columns the output shows, read from the candidate's own row.
 struct AirConditionerLookups
@@ -87,7 +87,7 @@ struct CatalogueConditions
     QVariantList values;
     bool operator==(const CatalogueConditions &) const = default;
 };
-CatalogueConditions airConditionerConditions(const AirConditionerOptions &options, const QString &tension, double te);
+CatalogueConditions airConditionerConditions(const AirConditionerChoices &options, const QString &tension, double te);
 
 // 20 <= Ti <= 55 and 20 <= Te <= 55.
 bool temperaturesInWindow(double ti, double te);
@@ -139,11 +139,15 @@ struct AirConditionerCall
 AirConditionerCall runAirConditionerSelection(qint16 &position, QString &td_max, QString &te_max, QString &td_min,
                                               QString &te_min, QString &tension, QString &radiacion, qint16 &salida,
                                               qint16 &segundo, qint16 &numero, std::span<Armario> armarios,
-                                              qint16 &silencioso, const AirConditionerOptions &options,
+                                              qint16 &silencioso, const AirConditionerChoices &options,
                                               AirConditionerHost &host, AirConditionerWindow *window,
                                               ReportGrids &grids);
 
-// The selection as the calculation run and the alternatives call it.
+// The selection as the alternatives call it.
 qint16 Calculo_Climatizadores(qint16 &position, QString &td_max, QString &te_max, QString &td_min, QString &te_min,
                               QString &tension, QString &radiacion, qint16 &salida, qint16 &segundo,
                               qint16 &numero, std::span<Armario> armarios, qint16 &silencioso);
+
+struct FamilyArguments;
+// The selection as the calculation run calls it.
+qint16 Calculo_Climatizadores(FamilyArguments &args);
