@@ -26,7 +26,6 @@ void showFrmUsbInfo(const QString &) {}
 // Completed by the air-conditioner and heat-exchanger selection.
 qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &) { return 0; }
 qint16 Calculo_Intercambiadores_Aire_Agua(FamilyArguments &) { return 0; }
-qint16 Calculo_Climatizadores(FamilyArguments &) { return 0; }
 // Completed by the fan and fan-box selection.
 qint16 Calculo_Ventiladores(FamilyArguments &) { return 0; }
 qint16 Calculo_Ventiladores_FANBOX_Informe(FamilyArguments &) { return 0; }
@@ -42,3 +41,11 @@ void resizeHeaterPanel() {}
 // Completed by the data-logger workspace.
 void MaximizarMinimizarGrafico(QWidget *) {}
 void resizeDataloggerWorkspace(QWidget *) {}
+
+FitCounts pendingAirConditionerFit(const QString &, qint16, std::span<Armario>) { return FitCounts(); }
+void pendingAirConditionerAlternatives(const AlternativesRequest &) {}
+qint32 &pendingNumeroClimatizadoresUsuario()
+{
+    static qint32 usuario = -1;
+    return usuario;
+}

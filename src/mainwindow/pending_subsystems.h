@@ -1,6 +1,7 @@
 #pragma once
 // Calls into work that is not built yet. Each function is the one place its caller reaches
 // that work; its body stays empty until the work named beside it lands.
+#include "selection/cooling/air_conditioner_host.h"
 #include "thermal/calculation_run.h"
 
 #include <QSize>
@@ -32,10 +33,18 @@ void showFrmUsbInfo(const QString &picture);
 // present flag and returns 0.
 qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &args);
 qint16 Calculo_Intercambiadores_Aire_Agua(FamilyArguments &args);
-qint16 Calculo_Climatizadores(FamilyArguments &args);
 qint16 Calculo_Ventiladores(FamilyArguments &args);
 qint16 Calculo_Ventiladores_FANBOX_Informe(FamilyArguments &args);
 qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &args);
 
 // Heater selection: the control-device chooser Frm_DipositivoControl, modal.
 void openControlDeviceChooser();
+
+// Air-conditioner selection's neighbours, until they land.
+// Mounting fit: CalculosSiEntraPorMedidas for one air conditioner. Until it lands nothing is
+// counted as fitting (all six counts 0).
+FitCounts pendingAirConditionerFit(const QString &mounting, qint16 numero, std::span<Armario> armarios);
+// Alternatives panel: CargarValores_En_Panel_Medidas_Soluciones_Frm_Resultados. Empty until it lands.
+void pendingAirConditionerAlternatives(const AlternativesRequest &request);
+// Numero_Climatizadores_Usuario of the results window: -1 (none) until it lands.
+qint32 &pendingNumeroClimatizadoresUsuario();

@@ -4,6 +4,8 @@
 #include "common/units.h"
 #include "common/prompts.h"
 #include "common/step_errors.h"
+#include "mainwindow/main_state.h"
+#include "report/air_conditioner_captions.h"
 
 namespace {
 // Runs one step; a failure shows its description (OK, the program's title) and the next runs.
@@ -86,7 +88,7 @@ void writeDissipatedPowerCaptions(Workbook &fpSpread2)
 }
 
 // The captions of the later sheets come with their selections' pages.
-void writeAirConditionerCaptions(Workbook &) {}
+void writeAirConditionerCaptions(Workbook &fpSpread3) { writeAirConditionerSheetCaptions(fpSpread3, Marca_Propia); }
 void writeAirToAirExchangerCaptions(Workbook &) {}
 void writeAirToWaterExchangerCaptions(Workbook &) {}
 void writeHeaterCaptions(Workbook &) {}
