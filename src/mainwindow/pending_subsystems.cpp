@@ -28,3 +28,5 @@ bool isFrmUsbLoaded()
 void unloadFrmUsb() {}
 
 void showFrmUsbInfo(const QString &) {}
+
+void showFanRecalculationRow(const FanCompletion &) {}

@@ -22,3 +22,10 @@ void showFrmUsbDialog();
 bool isFrmUsbLoaded();
 void unloadFrmUsb();
 void showFrmUsbInfo(const QString &picture);
+
+struct FanCompletion;
+// Results window pages (tabs, fit panel, alternatives, recalculation row): for a fan
+// solution, Pb_Boton2_Click(2), SSFrame_Medidas, SSFrame_Soluciones and
+// Pb_NumeroClimatizadores hidden, Pb_CalculoVoltaje(0)..(4) shown with the completion's tips
+// (through mclsToolTip) and Label1 shown with its caption.
+void showFanRecalculationRow(const FanCompletion &completion);

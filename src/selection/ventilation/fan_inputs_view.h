@@ -1,0 +1,13 @@
+#pragma once
+// The fan selection run from the main window: its inputs read from the window's controls,
+// the results window and report page 3 written.
+#include "selection/ventilation/fan_report.h"
+
+class QWidget;
+
+// The fan options, the supply and the airflow fields, found by their names below `main`.
+FanSelectionInputs fanSelectionInputs(const QWidget *main);
+
+// Calculo_Ventiladores on the main window's inputs, writing the results window of the run
+// and fpSpread7; the completion goes to the results window's recalculation row.
+qint16 runFanSelection(const QWidget *main);
