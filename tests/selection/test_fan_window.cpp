@@ -8,6 +8,7 @@
 
 #include "../support/main_window_fixture.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,6 +33,12 @@ TEST_F(FanWindow, indoorEnclosureGetsItsFansAndTheVoltageChangesTheModel)
     setField("fld_td_max", QStringLiteral("35"));
     setField("fld_te_max", QStringLiteral("25"));
     setField("fld_h", QStringLiteral("1"));
+    // What ticking the fan family chooses: IP 54, the standard filter, RAL 7035.
+    for (const char *name : {"Chk_IP(0)", "chk_ventilador2(0)", "Chk_Color(1)"}) {
+        auto *button = window->findChild<QAbstractButton *>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->setChecked(true);
+    }
     Potencia_A_Evacuar = 1500;
     frm_resultados *results = frm_resultados::instance();
 
@@ -39,6 +46,7 @@ TEST_F(FanWindow, indoorEnclosureGetsItsFansAndTheVoltageChangesTheModel)
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
     const QString text2 = results->text2->toPlainText();
     EXPECT_TRUE(text2.contains(Texts::require(1042))) << text2.toStdString();
+    EXPECT_FALSE(text2.contains(u'+' + QStringLiteral("FH"))) << text2.toStdString();   // IP 54: no hood
     EXPECT_EQ(Informe_Ventiladores, 1);
     EXPECT_FALSE(Dibujo_Ventilador.isEmpty());
     EXPECT_TRUE(reportGrids().fpSpread7.sheet().text(26, 7).contains(QStringLiteral(" 230 V")));
