@@ -67,7 +67,8 @@ void Rellenar_Informe_Ventiladores(const Seleccion_Ventilador &s, const FanRepor
     const bool device = !Dispositivo_Control.isEmpty();
     auto R = [&] { return generalNumberText(toInt32(s.Caudal_Necesario)); };
 
-    write([&] {
+    // Text3 is built only on a required airflow that could be written whole.
+    const bool text3 = runStep(kProcedure, [&] {
         panels.setText(QStringLiteral("Text3"), kCrLf + kIndent + Cargar_Texto(94) + QStringLiteral(" =  ") + R() + u' '
                                                     + Texts::require(7055));
     });
@@ -120,13 +121,15 @@ void Rellenar_Informe_Ventiladores(const Seleccion_Ventilador &s, const FanRepor
     });
     write([&] { Dibujo_Ventilador_2.clear(); });
 
-    write([&] { panels.appendText(QStringLiteral("Text3"), kCrLf); });
+    if (text3)
+        write([&] { panels.appendText(QStringLiteral("Text3"), kCrLf); });
     write([&] { cell(page3, 17, 10, R() + u' ' + Texts::require(7055)); });
     write([&] {
         const QString provided = generalNumberText(requiredNumber(row, airflowColumn(in.frequency)) * n) + u' '
                                  + Texts::require(7055) + u'(' + generalNumberText(n) + u' ' + Texts::require(1042)
                                  + u')';
-        panels.appendText(QStringLiteral("Text3"), kIndent + Cargar_Texto(96) + QStringLiteral(" = ") + provided);
+        if (text3)
+            panels.appendText(QStringLiteral("Text3"), kIndent + Cargar_Texto(96) + QStringLiteral(" = ") + provided);
         cell(page3, 18, 10, provided);
     });
     write([&] { Poner_Nota_Temperatura(in.Lst_Tipo_Temperatura, in.Label15); });
