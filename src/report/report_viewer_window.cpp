@@ -447,11 +447,6 @@ void frm_ver::poner_mensajes_excel(double NumeroSheet)
             inputs.Lst_metros_pulgadas = units->currentIndex();
     }
     ::poner_mensajes_excel(reportGrids(), NumeroSheet, inputs);
-    const auto &tabs = reportTabCaptions();
-    for (int i = 0; i < 8; ++i) {
-        if (!tabs[i].isNull())
-            Pb_Boton2[i]->setText(tabs[i]);
-    }
 }
 
 void frm_ver::cargar_esquema_fpSpread(QString &nombre, QString &posicion, SheetView *view, qint16 tipo)

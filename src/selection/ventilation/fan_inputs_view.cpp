@@ -1,6 +1,7 @@
 #include "selection/ventilation/fan_inputs_view.h"
 
 #include "common/catalogue.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/pending_subsystems.h"
 #include "report/report_pages.h"
 #include "results/results_window.h"
@@ -73,4 +74,9 @@ qint16 runFanSelection(const QWidget *main)
     frm_resultados *results = frm_resultados::instance();
     return Calculo_Ventiladores(fanSelectionInputs(main), *results, reportGrids().fpSpread7.sheet(),
                                 [](const FanCompletion &completion) { showFanRecalculationRow(completion); });
+}
+
+qint16 Calculo_Ventiladores(FamilyArguments &)
+{
+    return runFanSelection(Frm_Principal_NewDesign::instance());
 }
