@@ -26,8 +26,7 @@ void showFrmUsbInfo(const QString &) {}
 // Completed by the air-conditioner and heat-exchanger selection.
 qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &) { return 0; }
 qint16 Calculo_Intercambiadores_Aire_Agua(FamilyArguments &) { return 0; }
-// Completed by the fan and fan-box selection.
-qint16 Calculo_Ventiladores(FamilyArguments &) { return 0; }
+// Completed by the fan-box selection.
 qint16 Calculo_Ventiladores_FANBOX_Informe(FamilyArguments &) { return 0; }
 // Completed by the heater selection.
 qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &) { return 0; }
@@ -49,3 +48,5 @@ qint32 &pendingNumeroClimatizadoresUsuario()
     static qint32 usuario = -1;
     return usuario;
 }
+
+void showFanRecalculationRow(const FanCompletion &) {}

@@ -33,7 +33,6 @@ void showFrmUsbInfo(const QString &picture);
 // present flag and returns 0.
 qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &args);
 qint16 Calculo_Intercambiadores_Aire_Agua(FamilyArguments &args);
-qint16 Calculo_Ventiladores(FamilyArguments &args);
 qint16 Calculo_Ventiladores_FANBOX_Informe(FamilyArguments &args);
 qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &args);
 
@@ -48,3 +47,10 @@ FitCounts pendingAirConditionerFit(const QString &mounting, qint16 numero, std::
 void pendingAirConditionerAlternatives(const AlternativesRequest &request);
 // Numero_Climatizadores_Usuario of the results window: -1 (none) until it lands.
 qint32 &pendingNumeroClimatizadoresUsuario();
+
+struct FanCompletion;
+// Results window pages (tabs, fit panel, alternatives, recalculation row): for a fan
+// solution, Pb_Boton2_Click(2), SSFrame_Medidas, SSFrame_Soluciones and
+// Pb_NumeroClimatizadores hidden, Pb_CalculoVoltaje(0)..(4) shown with the completion's tips
+// (through mclsToolTip) and Label1 shown with its caption.
+void showFanRecalculationRow(const FanCompletion &completion);
