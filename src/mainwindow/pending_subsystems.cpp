@@ -54,3 +54,10 @@ bool isFrmUsbLoaded()
 void unloadFrmUsb() {}
 
 void showFrmUsbInfo(const QString &) {}
+
+qint16 Armario_Admite_Fanbox(qint16, std::span<const Armario>)
+{
+    return 0;
+}
+
+qint16 Numero_Climatizadores_Fijado = 0;

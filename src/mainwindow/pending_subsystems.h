@@ -45,3 +45,14 @@ void showFrmUsbDialog();
 bool isFrmUsbLoaded();
 void unloadFrmUsb();
 void showFrmUsbInfo(const QString &picture);
+
+#include "project/armario.h"
+#include <span>
+
+// Fan and fan-box selection: Armario_Admite_Fanbox, -1 when the set takes a fan box on its
+// roof. Until it lands no set does.
+qint16 Armario_Admite_Fanbox(qint16 Numero_Armarios, std::span<const Armario> Armarios);
+
+// Solution page and calculation run: Numero_Climatizadores_Fijado, -1 while the air-conditioner
+// selection starts its count at Numero_Climatizadores_Usuario. Defined here until the run lands.
+extern qint16 Numero_Climatizadores_Fijado;
