@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -54,8 +55,11 @@ public:
     virtual ~RequiredPower();
     virtual void compute(const SelectionInputs &inputs, qint16 Numero_Armarios, std::span<Armario> Armarios) = 0;
 };
-// The outdoor sun model over the project's inputs.
+// The outdoor sun model over the project's inputs; what it reads of the main window (indoor
+// option, range and colour) comes from the context function the results window installs.
 RequiredPower &projectRequiredPower();
+struct OutdoorModelContext;
+void setRequiredPowerContext(std::function<bool(OutdoorModelContext &context)> context); // returns "indoor"
 
 // What the proposals found: the entries of the three lists (an empty list is hidden with its label).
 struct Proposals

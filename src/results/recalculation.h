@@ -24,6 +24,8 @@ struct RecalculationHooks
     std::function<bool(int index)> selectVoltage;  // Lst_Tension to that position; false on failure
     std::function<bool()> takeAlternative;         // Armarios_Nuevos into the project (ActualizarVariableGlobalArmarios(-1))
     std::function<void()> startRun;                // Calculos_Totales(4), queued by the window
+    // The fixed-count box (Frm_Inputbox2::InputBox2): message, title, default; "" on Cancel.
+    std::function<QString(const QString &, const QString &, const QString &)> askText;
 };
 
 // Pb_CalculoVoltaje(index): selects the voltage and starts a run (no box; failures skipped).
