@@ -61,3 +61,7 @@ qint16 Armario_Admite_Fanbox(qint16, std::span<const Armario>)
 }
 
 qint16 Numero_Climatizadores_Fijado = 0;
+
+void startCalculationRun()
+{
+}

@@ -56,3 +56,7 @@ qint16 Armario_Admite_Fanbox(qint16 Numero_Armarios, std::span<const Armario> Ar
 // Solution page and calculation run: Numero_Climatizadores_Fijado, -1 while the air-conditioner
 // selection starts its count at Numero_Climatizadores_Usuario. Defined here until the run lands.
 extern qint16 Numero_Climatizadores_Fijado;
+
+// Calculation run: Calculos_Totales(4) from the results window's recalculation commands.
+// Until the run lands nothing is recalculated.
+void startCalculationRun();

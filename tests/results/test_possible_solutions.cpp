@@ -3,6 +3,7 @@
 #include "../common/catalogue_fixture.h"
 
 #include "common/catalogue.h"
+#include "common/failure.h"
 #include "common/scripted_prompts.h"
 #include "common/texts.h"
 #include "mainwindow/pending_subsystems.h"
@@ -202,8 +203,11 @@ TEST_F(PossibleSolutions, shortfallsMarkedFromTheGrid)
     EXPECT_EQ(grid.cellOrDefault(1, 1).fore, QColor(0, 149, 48));
 
     const MeasurementShortfalls s = measurementShortfalls(QStringLiteral("1"), QString(), QStringLiteral("1.5"),
-                                                          QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("3"));
-    EXPECT_TRUE(s.side); // 1 + 0 + 2 < 3
+                                                          QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("3"));
+    EXPECT_TRUE(s.side); // 1 + 0 + 2 < 4
+    EXPECT_FALSE(measurementShortfalls(QStringLiteral("1"), QString(), QStringLiteral("2.5"), QStringLiteral("3"),
+                                       QString(), QString())
+                     .side); // 2.5 reads 2
     EXPECT_TRUE(s.roof);
 }
 

@@ -1,0 +1,78 @@
+// The mounting fit on a suite of 10 enclosures of the sample catalogue, and the search of larger
+// enclosures over its 34-row subfamily 3010 with a stand-in selection.
+#include "common/catalogue.h"
+#include "results/measurements.h"
+#include "results/mounting_fit.h"
+#include "results/possible_solutions.h"
+
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+
+const QString catalogue = QStringLiteral(VETRISOL_CATALOGUE_FILE);
+
+Armario sampleEnclosure()
+{
+    Armario a;
+    a.REFERENCIA = QStringLiteral("SF180.060.040");
+    a.ALTO = 1800;
+    a.ANCHO = 600;
+    a.PROFUNDO = 400;
+    a.ARMARIOS_CORRECTION = QStringLiteral("SF");
+    return a;
+}
+
+void fitOnSuite(benchmark::State &state)
+{
+    std::vector<Armario> set(10, sampleEnclosure());
+    MountingFitServices services;
+    services.cataloguePath = catalogue;
+    services.admitsFanbox = [](qint16, std::span<const Armario>) { return qint16(0); };
+    const MountingUnit unit{700, 350, 600, 300, 35};
+    for (auto _ : state) {
+        const MountingTotals t = CalculosSiEntraPorMedidas(0, QStringLiteral("CLIMATIZADOR"), QStringLiteral("M"),
+                                                           QStringLiteral("LATERAL"), unit, 10, set, 0, services);
+        benchmark::DoNotOptimize(t.Unidades_Total);
+    }
+}
+BENCHMARK(fitOnSuite)->Unit(benchmark::kMillisecond);
+
+// A selection that runs the fit on the candidate and fits on every one.
+class FittingRerun : public SelectionRerun
+{
+public:
+    qint16 rerun(const QString &, const SelectionInputs &, qint16 n, std::span<Armario> set) override
+    {
+        MountingFitServices services;
+        services.cataloguePath = catalogue;
+        services.admitsFanbox = [](qint16, std::span<const Armario>) { return qint16(0); };
+        CalculosSiEntraPorMedidas(0, QString(), QString(), QStringLiteral("LATERAL"), MountingUnit{700, 350, 600, 300, 35},
+                                  n, set, 0, services);
+        return -1;
+    }
+};
+
+class NoPower : public RequiredPower
+{
+public:
+    void compute(const SelectionInputs &, qint16, std::span<Armario>) override {}
+};
+
+void largerEnclosureSearch(benchmark::State &state)
+{
+    std::vector<Armario> set{sampleEnclosure()};
+    MeasurementsPanelArgs args;
+    args.Tipo_Equipo = QStringLiteral("INTERCAMBIADORES_AIRE");
+    args.Numero_Armarios = 1;
+    args.Armarios = set;
+    FittingRerun rerun;
+    NoPower power;
+    for (auto _ : state) {
+        const Proposals p = possibleSolutions(args, rerun, power, catalogue);
+        benchmark::DoNotOptimize(p.enclosures.size());
+    }
+}
+BENCHMARK(largerEnclosureSearch)->Unit(benchmark::kMillisecond);
+
+} // namespace
