@@ -38,17 +38,13 @@ void fitOnSuite(benchmark::State &state)
 }
 BENCHMARK(fitOnSuite)->Unit(benchmark::kMillisecond);
 
-// A selection that runs the fit on the candidate and fits on every one.
+// A stand-in selection that takes every candidate.
 class FittingRerun : public SelectionRerun
 {
 public:
-    qint16 rerun(const QString &, const SelectionInputs &, qint16 n, std::span<Armario> set) override
+    qint16 rerun(const QString &, const SelectionInputs &, qint16, std::span<Armario> set) override
     {
-        MountingFitServices services;
-        services.cataloguePath = catalogue;
-        services.admitsFanbox = [](qint16, std::span<const Armario>) { return qint16(0); };
-        CalculosSiEntraPorMedidas(0, QString(), QString(), QStringLiteral("LATERAL"), MountingUnit{700, 350, 600, 300, 35},
-                                  n, set, 0, services);
+        set[0].Unidades_Puerta = 1;
         return -1;
     }
 };

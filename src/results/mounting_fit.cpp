@@ -179,8 +179,20 @@ MountingTotals CalculosSiEntraPorMedidas(qint16 Modo_Colocacion, const QString &
         if (!catalogue.isOpen())
             throw Unreadable{Failure(Catalogue::OpenFailed, QStringLiteral("Catalogue"), catalogue.errorText())};
         readCorrections(catalogue, set);
-        for (Armario &a : set)
-            readWeights(catalogue, a);
+        // Enclosures of one range and size share their row.
+        const Armario *previous = nullptr;
+        for (Armario &a : set) {
+            if (previous && previous->ARMARIOS_CORRECTION == a.ARMARIOS_CORRECTION && previous->ALTO == a.ALTO
+                && previous->ANCHO == a.ANCHO && previous->PROFUNDO == a.PROFUNDO) {
+                a.Weight_Rear = previous->Weight_Rear;
+                a.Weight_Door = previous->Weight_Door;
+                a.Weight_Side = previous->Weight_Side;
+                a.Weight_Roof = previous->Weight_Roof;
+            } else {
+                readWeights(catalogue, a);
+            }
+            previous = &a;
+        }
     } catch (const Unreadable &unreadable) {
         // No catalogue, no fit.
         showErrorBox(procedureName, unreadable.failure);
@@ -193,6 +205,7 @@ MountingTotals CalculosSiEntraPorMedidas(qint16 Modo_Colocacion, const QString &
     const double weight = unit.Peso;
     bool fanboxAsked = false;
     bool fanbox = false;
+    Permissions allowed;
     const int count = int(set.size());
     for (int i = 0; i < count; ++i) {
         Armario &a = set[std::size_t(i)];
@@ -217,7 +230,8 @@ MountingTotals CalculosSiEntraPorMedidas(qint16 Modo_Colocacion, const QString &
         a.Exceso_Peso_Lateral = overweight(a.Weight_Side, weight);
         a.Exceso_Peso_Techo = overweight(a.Weight_Roof, weight);
 
-        const Permissions allowed = readPermissions(catalogue, a.REFERENCIA);
+        if (i == 0 || set[std::size_t(i - 1)].REFERENCIA != a.REFERENCIA)
+            allowed = readPermissions(catalogue, a.REFERENCIA);
         if (!allowed.door)
             a.Unidades_Puerta = a.Unidades_Max_Puerta = 0;
         if (!allowed.side)
