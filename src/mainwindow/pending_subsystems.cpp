@@ -5,10 +5,6 @@
 
 #include <QString>
 
-// Completed by the common layer's Leer_Idioma (texts and language).
-// Completed by the ambient and climate inputs (weather map).
-void Configurar_Scripts_Navegador() {}
-
 // Completed by the page validation of the thermal balance.
 void Validar_Pagina_y_Cambiar(int, int) {}
 
@@ -36,9 +32,6 @@ QTreeWidgetItem *Treelist_BuscarNodo_Tabla(TreeList *, QTreeWidgetItem *, const 
 {
     return nullptr;
 }
-
-// Completed by the world map of the temperature page.
-void Colocar_Mapa_Continentes(int) {}
 
 // Completed by the data-logger workspace.
 void showFrmUsbDialog()

@@ -4,9 +4,6 @@
 #include <QtGlobal>
 
 
-// Ambient inputs: the embedded map browser's set-up at start-up.
-void Configurar_Scripts_Navegador();
-
 // Thermal balance: the page checks and the preparation of the page entered (calculation
 // run, docking of the results window, the report viewer or the data-logger workspace).
 // Until it lands every move is accepted as it is.
@@ -34,9 +31,6 @@ double dxTreelistPotencia_Recalcular_PD(TreeList *tree, QTreeWidgetItem *start);
 void dxTreelistPotencia_Recalcular_Total(QTreeWidgetItem *node, TreeList *tree, const QString &column, double &total);
 QTreeWidgetItem *Treelist_BuscarNodo_Tabla(TreeList *tree, QTreeWidgetItem *node, const QString &text,
                                            const QString &key);
-
-// World map of the temperature page: lays the continent map out in the given width (twips).
-void Colocar_Mapa_Continentes(int width);
 
 // Data-logger workspace: Frm_USB shown as a modal dialog (until it lands the user is told the
 // analysis is not available yet), whether it is loaded, its unloading, and Frm_USB_Info with a

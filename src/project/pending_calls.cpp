@@ -5,8 +5,6 @@ void loadEquipmentTree(TreeList *) {}
 void refreshEquipmentListFromTree(TreeList *) {}
 void equipmentTreeFromList(TreeList *) {}
 void equipmentGridFromTree(TreeList *) {}
-// Completed by the results window.
-void loadResultsWindowHidden() {}
 // Completed by the solution page of the thermal balance.
 void refreshSolutionPagePictures() {}
 // Completed by the control-device chooser.

@@ -11,8 +11,6 @@ void loadEquipmentTree(TreeList *tree);
 void refreshEquipmentListFromTree(TreeList *tree);
 void equipmentTreeFromList(TreeList *tree);
 void equipmentGridFromTree(TreeList *tree);
-// Results window: frm_resultados loaded and hidden.
-void loadResultsWindowHidden();
 // Thermal balance: PonerFotosyTexto(0), the pictures and texts of the solution page.
 void refreshSolutionPagePictures();
 // Heater selection: Dispositivo_Control emptied.

@@ -22,6 +22,7 @@
 #include "project/project_reset_window.h"
 #include "project/project_state.h"
 #include "report/report_viewer_window.h"
+#include "results/results_window.h"
 
 #include <QAbstractButton>
 #include <QAction>

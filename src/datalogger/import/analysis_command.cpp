@@ -1,0 +1,453 @@
+#include "datalogger/import/analysis_command.h"
+
+#include "common/failure.h"
+#include "common/number_text.h"
+#include "common/program_paths.h"
+#include "common/prompts.h"
+#include "common/step_errors.h"
+#include "common/texts.h"
+#include "datalogger/import/enclosure_constants.h"
+#include "datalogger/import/result_tables.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace {
+constexpr int kMissingPartnerText = 30273; // "%1 days ... left out:\n%2"
+
+bool bothHaveLogger(const EntradasAnalisis &e)
+{
+    return e.listas[0].hasLogger() && e.listas[1].hasLogger();
+}
+
+QString secondsText(double seconds)
+{
+    return QString::number(seconds + 0.0, 'g', 15);
+}
+
+CampoResultado campo(const Extremo &e)
+{
+    CampoResultado c;
+    c.escrito = true;
+    if (e.hay) {
+        c.texto = textoEntero(e.valor);
+        c.tooltip = e.fecha.generalText();
+    }
+    return c;
+}
+
+CampoResultado campoPotencia(const Extremo &e, double kS)
+{
+    CampoResultado c;
+    c.escrito = true;
+    if (e.hay) {
+        c.texto = textoEntero(e.valor * kS);
+        c.tooltip = e.fecha.generalText();
+    }
+    return c;
+}
+
+struct Trabajo
+{
+    QString interno;
+    QString externo;
+};
+
+// Reads the files of the jobs ahead on worker threads, at most `window` jobs ahead of the
+// evaluation, which takes them in order on the calling thread.
+class LecturaAnticipada
+{
+public:
+    LecturaAnticipada(const std::vector<Trabajo> &jobs, const LoggedNumberFormat &format)
+        : m_jobs(jobs), m_format(format), m_slots(jobs.size())
+    {
+        const int threads = int(std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+        for (int t = 0; t < std::min<int>(threads, int(jobs.size())); ++t)
+            m_pool.emplace_back([this] { work(); });
+    }
+    ~LecturaAnticipada()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        for (auto &t : m_pool)
+            t.join();
+    }
+    // The files of job i, once read.
+    std::pair<MuestrasFichero, MuestrasFichero> take(std::size_t i)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_slots[i].has_value(); });
+        auto out = std::move(*m_slots[i]);
+        m_slots[i].reset();
+        m_consumed = i + 1;
+        m_changed.notify_all();
+        return out;
+    }
+
+private:
+    static constexpr std::size_t kWindow = 24;
+    void work()
+    {
+        for (;;) {
+            std::size_t i = 0;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [&] { return m_stop || m_next >= m_jobs.size() || m_next < m_consumed + kWindow; });
+                if (m_stop || m_next >= m_jobs.size())
+                    return;
+                i = m_next++;
+            }
+            std::pair<MuestrasFichero, MuestrasFichero> read;
+            try {
+                read = {MuestrasFichero(m_jobs[i].interno, m_format, true), MuestrasFichero(m_jobs[i].externo, m_format, true)};
+            } catch (...) {
+                // Read on the evaluation's thread instead, as it goes.
+                read = {MuestrasFichero(m_jobs[i].interno, m_format, false), MuestrasFichero(m_jobs[i].externo, m_format, false)};
+            }
+            {
+                std::lock_guard lock(m_mutex);
+                m_slots[i] = std::move(read);
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    const std::vector<Trabajo> &m_jobs;
+    LoggedNumberFormat m_format;
+    std::vector<std::optional<std::pair<MuestrasFichero, MuestrasFichero>>> m_slots;
+    std::vector<std::thread> m_pool;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::size_t m_next = 0;
+    std::size_t m_consumed = 0;
+    bool m_stop = false;
+};
+
+QStringList sortedFiles(const QString &folder)
+{
+    QStringList files = listLoggerFiles(folder);
+    OrdenarFicherosPorFecha(files, Qt::CaseInsensitive);
+    return files;
+}
+
+QString periodText(double days, qint32 step)
+{
+    QString d = QString::number(qint64(days));
+    if (days >= 0)
+        d.prepend(u' ');
+    return d + u' ' + Cargar_Texto(10078) + QStringLiteral(" ; ") + Cargar_Texto(10079) + QStringLiteral(": ")
+        + QString::number(step) + u' ' + Cargar_Texto(10080);
+}
+} // namespace
+
+QString textoEntero(double value)
+{
+    try {
+        return QString::number(toInt32(value));
+    } catch (const Failure &) {
+        return QString();
+    }
+}
+
+int comprobarEntradasAnalisis(const EntradasAnalisis &e, const AnalisisUSB &state)
+{
+    const ListaLogger &a = e.listas[0], &b = e.listas[1];
+    if (!a.hasLogger() && !b.hasLogger())
+        return 10065;
+    if (bothHaveLogger(e) && a.posicion == b.posicion)
+        return 10066;
+    if (e.pickers[0] > e.pickers[1])
+        return 10100;
+    if (secondOfDay(e.pickers[2]) > secondOfDay(e.pickers[3]))
+        return 10101;
+    if (bothHaveLogger(e) && state.PasoSegundosInterno != state.PasoSegundosExterno)
+        return 10102;
+    if (e.tipoProyecto == 3) {
+        const LimitesPrueba l = limitesDe(e.Fld_Tid, e.Fld_Tmax, e.Fld_Tp, e.Fld_Tc);
+        if (l.tmax < l.tid)
+            return 10103;
+        if (l.tid == 0 || l.tmax == 0 || l.tp == 0)
+            return 10104;
+    }
+    if (e.tipoProyecto == 5 && (e.marcadores[0] == QLatin1String("0") || e.marcadores[1] == QLatin1String("0")))
+        return 10106;
+    if (e.tipoProyecto == 4 && a.visible && !a.hasLogger())
+        return 10065;
+    if ((e.tipoProyecto == 2 || e.tipoProyecto == 5) && !bothHaveLogger(e))
+        return 10105;
+    return 0;
+}
+
+PlanAnalisis planAnalisis(const EntradasAnalisis &e, const QString &ruta)
+{
+    PlanAnalisis p;
+    const bool in = e.listas[0].hasLogger(), out = e.listas[1].hasLogger();
+    const QString inFolder = in ? carpetaLogger(ruta, e.listas[0].texto) : QString();
+    const QString outFolder = out ? carpetaLogger(ruta, e.listas[1].texto) : QString();
+    auto use = [&](bool inside, bool outside, bool pair) {
+        p.analiza = true;
+        p.carpetaInterno = inside ? inFolder : QString();
+        p.carpetaExterno = outside ? outFolder : QString();
+        p.emparejar = pair;
+        p.graficoInterior = inside;
+        p.graficoExterior = outside;
+        p.pestanas = {inside, outside, false};
+    };
+    switch (e.tipoProyecto) {
+    case 1:
+        if (in || out)
+            use(in, out, false);
+        break;
+    case 2:
+    case 5:
+        if (in && out) {
+            use(true, true, true);
+            p.graficoPotencia = true;
+            p.pestanas[2] = e.tipoProyecto == 2;
+        }
+        break;
+    case 3:
+        if (in)
+            use(true, false, false);
+        break;
+    case 4:
+        if (in)
+            use(true, out, out);
+        break;
+    default:
+        break;
+    }
+    p.pestanaPulsada = p.pestanas[2] ? 2 : p.pestanas[0] ? 0 : p.pestanas[1] ? 1 : -1;
+    for (int c = 1; c <= 20; ++c)
+        p.columnaVisibleHoja3[std::size_t(c)] = c <= 8 || (e.tipoProyecto == 1 && c >= 13)
+            || (e.tipoProyecto == 5 && c >= 9 && c <= 12);
+    p.ocultarHumedades = e.tipoProyecto >= 2 && e.tipoProyecto <= 4;
+    return p;
+}
+
+void ReinicializarValores(AnalisisUSB &s, Workbook &fpSpread_Indoor)
+{
+    AnalisisUSB fresh;
+    fresh.RutaDataloggers = s.RutaDataloggers;
+    fresh.FicherosInterno = s.FicherosInterno;
+    fresh.FicherosExterno = s.FicherosExterno;
+    fresh.PasoSegundosInterno = s.PasoSegundosInterno;
+    fresh.PasoSegundosExterno = s.PasoSegundosExterno;
+    fresh.CoeficienteK = s.CoeficienteK;
+    fresh.SuperficieEfectiva = s.SuperficieEfectiva;
+    fresh.DiasAnalisis = s.DiasAnalisis;
+    fresh.FilasIncidenciasEscritas = s.FilasIncidenciasEscritas;
+    fresh.FechaInicioAnalisis = DateTime::noDate();
+    fresh.FechaFinalAnalisis = DateTime::noEnd();
+    s = std::move(fresh);
+    RellenarTablaIncidencias(s, fpSpread_Indoor);
+}
+
+Veredicto veredictoAnalisis(qint32 tipo, const AnalisisUSB &s)
+{
+    Veredicto v;
+    if (tipo == 2) {
+        v.fijado = true;
+        v.Lbl_Recomendaciones = Cargar_Texto(10232);
+        v.Image_Icono2 = true;
+        return v;
+    }
+    if (tipo < 3 || tipo > 5)
+        return v;
+    v.fijado = true;
+    v.mostrarSemaforo = true;
+    const bool rocio = tipo == 5;
+    const bool red = s.HayAlarma || (rocio && s.HayAlarmaRocio);
+    const bool amber = s.HayAviso || (rocio && s.HayAvisoRocio);
+    auto pick = [&](bool main, double mainTime, bool dew, double dewTime) {
+        if (main && dew)
+            return std::max(mainTime, dewTime);
+        return main ? mainTime : dewTime;
+    };
+    const int base = tipo == 3 ? 10234 : tipo == 4 ? 10238 : 10242;
+    auto timeLine = [](double seconds) {
+        return QStringLiteral("\r\n") + Cargar_Texto(10081) + secondsText(seconds) + u' ' + Cargar_Texto(10080);
+    };
+    if (red) {
+        v.imagen = ProgramPaths::resolve(QStringLiteral("\\bmp\\semaforo_rojo.gif"));
+        v.Lbl_Semafaro = Cargar_Texto(10230)
+            + timeLine(pick(s.HayAlarma, s.TiempoAlarma, rocio && s.HayAlarmaRocio, s.TiempoAlarmaRocio));
+        v.Lbl_Recomendaciones = Cargar_Texto(base + 2);
+        v.Image_Icono2 = true;
+    } else if (amber) {
+        v.imagen = ProgramPaths::resolve(QStringLiteral("\\bmp\\semaforo_amarillo.gif"));
+        v.Lbl_Semafaro = Cargar_Texto(10229)
+            + timeLine(pick(s.HayAviso, s.TiempoAviso, rocio && s.HayAvisoRocio, s.TiempoAvisoRocio));
+        v.Lbl_Recomendaciones = Cargar_Texto(base + 1);
+        v.Image_Icono2 = true;
+    } else {
+        v.imagen = ProgramPaths::resolve(QStringLiteral("\\bmp\\semaforo_verde.gif"));
+        v.Lbl_Semafaro = Cargar_Texto(10228);
+        v.Lbl_Recomendaciones = Cargar_Texto(base);
+    }
+    return v;
+}
+
+ResultadosAnalisis AnalizarDataloggers(AnalisisUSB &s, const ParametrosAnalisis &p, const QString &carpetaInterno,
+                                       const QString &carpetaExterno, bool emparejar, Workbook &indoor,
+                                       Workbook &outdoor, const FileProgress &progress)
+{
+    ResultadosAnalisis r;
+    const bool in = !carpetaInterno.isEmpty(), out = !carpetaExterno.isEmpty();
+    if (in)
+        s.NumFicherosInterno = 0;
+    if (out)
+        s.NumFicherosExterno = 0;
+    for (Extremo *e : {&s.TempMaxInterior, &s.TempMinInterior, &s.HumedadMaxInterior, &s.HumedadMinInterior,
+                       &s.TempMaxExterior, &s.TempMinExterior, &s.HumedadMaxExterior, &s.HumedadMinExterior})
+        *e = Extremo();
+    if (s.PasoMuestra == 0) {
+        if (in && s.PasoSegundosInterno > 0)
+            s.PasoMuestra = s.PasoSegundosInterno;
+        else if (out && s.PasoSegundosExterno > 0)
+            s.PasoMuestra = s.PasoSegundosExterno;
+    }
+
+    // The files, in the date order of their names; with both loggers, pairs of namesakes.
+    std::vector<Trabajo> jobs;
+    const QStringList inside = in ? sortedFiles(carpetaInterno) : QStringList();
+    const QStringList outside = out ? sortedFiles(carpetaExterno) : QStringList();
+    if (in && out) {
+        QHash<QString, QString> byName;
+        for (const QString &path : outside)
+            byName.insert(QFileInfo(path).fileName().toUpper(), path);
+        QSet<QString> used;
+        for (const QString &path : inside) {
+            const QString key = QFileInfo(path).fileName().toUpper();
+            const auto it = byName.constFind(key);
+            if (it == byName.cend()) {
+                r.sinPareja.append(QFileInfo(path).fileName());
+                continue;
+            }
+            used.insert(key);
+            jobs.push_back({path, it.value()});
+        }
+        for (const QString &path : outside) {
+            if (!used.contains(QFileInfo(path).fileName().toUpper()))
+                r.sinPareja.append(QFileInfo(path).fileName());
+        }
+    } else if (in) {
+        for (const QString &path : inside)
+            jobs.push_back({path, QString()});
+    } else if (out) {
+        for (const QString &path : outside)
+            jobs.push_back({QString(), path});
+    }
+
+    s.FicherosInterno.clear();
+    s.FicherosExterno.clear();
+    const int filesPerJob = in && out ? 2 : 1;
+    std::optional<Failure> firstFailure;
+    {
+        LecturaAnticipada ahead(jobs, p.formato);
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            auto files = ahead.take(i);
+            s.FicherosInterno.append(jobs[i].interno);
+            s.FicherosExterno.append(jobs[i].externo);
+            runGuarded([&] { ProcesarFicheroDatalogger(s, p, files.first, files.second, emparejar, indoor, outdoor, r.malas); },
+                       [&](const Failure &failure) {
+                           if (!firstFailure)
+                               firstFailure = failure;
+                       });
+            if (in)
+                ++s.NumFicherosInterno;
+            if (out)
+                ++s.NumFicherosExterno;
+            if (progress)
+                progress(int(i + 1) * filesPerJob, int(jobs.size()) * filesPerJob);
+        }
+    }
+    if (firstFailure) // one box for the run, not one per file
+        Prompts::instance().message(firstFailure->description(), QString(), Prompts::Icon::None);
+    cerrarEpisodiosAbiertos(s, p.tipoProyecto, p.limites);
+
+    const double days = s.FechaFinalAnalisis.datePart().days() - s.FechaInicioAnalisis.datePart().days();
+    const QString periodTip = QStringLiteral("From ") + s.FechaInicioAnalisis.generalText() + QStringLiteral(" To  ")
+        + s.FechaFinalAnalisis.generalText();
+    r.fld_td_max = r.fld_td_min = r.fld_humedad2 = r.fld_te_max = r.fld_te_min = r.fld_Humedad = CampoResultado{{}, {}, true};
+    if (in) {
+        s.DiasAnalisis = days;
+        r.Fld_Periodo = {periodText(days, s.PasoSegundosInterno), periodTip, true};
+        r.fld_td_max = campo(s.TempMaxInterior);
+        r.fld_td_min = campo(s.TempMinInterior);
+        r.fld_humedad2 = campo(s.HumedadMaxInterior);
+        RellenarTablasAnalisis(true, s.HistogramaInterior, indoor);
+    }
+    if (out) {
+        s.DiasAnalisis = days;
+        r.Fld_Periodo = {periodText(days, s.PasoSegundosExterno), periodTip, true};
+        r.fld_te_max = campo(s.TempMaxExterior);
+        r.fld_te_min = campo(s.TempMinExterior);
+        r.fld_Humedad = campo(s.HumedadMaxExterior);
+        RellenarTablasAnalisis(false, s.HistogramaExterior, outdoor);
+    }
+    if (p.tipoProyecto == 2) {
+        const double kS = s.CoeficienteK * s.SuperficieEfectiva;
+        r.Fld_Power_Max = campoPotencia(s.IncrementoMax, kS);
+        r.Fld_Power_Min = campoPotencia(s.IncrementoMedioMax, kS);
+    }
+    r.veredicto = veredictoAnalisis(p.tipoProyecto, s);
+    r.mostrarHumedad2 = p.tipoProyecto == 5;
+    RellenarTablaIncidencias(s, indoor);
+    return r;
+}
+
+ResultadosAnalisis ejecutarAnalisis(const EntradasAnalisis &e, AnalisisUSB &s, Workbook &indoor, Workbook &outdoor,
+                                    const FileProgress &progress)
+{
+    ResultadosAnalisis r;
+    r.mensaje = comprobarEntradasAnalisis(e, s);
+    if (r.mensaje != 0) {
+        Prompts::instance().message(Cargar_Texto(r.mensaje), QString(),
+                                    r.mensaje == 10105 ? Prompts::Icon::None : Prompts::Icon::Critical);
+        return r;
+    }
+    cargarTablasResultados(indoor, outdoor);
+    CalcularCoeficienteSuperficie(e.modoColocacion, s.CoeficienteK, s.SuperficieEfectiva);
+    ReinicializarValores(s, indoor);
+    s.FechaInicioAnalisis = e.pickers[0];
+    s.FechaFinalAnalisis = e.pickers[1];
+
+    ParametrosAnalisis params;
+    params.tipoProyecto = e.tipoProyecto;
+    params.ventana = {e.pickers[0], e.pickers[1], e.pickers[2], e.pickers[3]};
+    params.formato = {e.fahrenheit, e.separadorDecimal};
+    params.promedio = e.promedio;
+    params.limites = limitesDe(e.Fld_Tid, e.Fld_Tmax, e.Fld_Tp, e.Fld_Tc);
+
+    const PlanAnalisis plan = planAnalisis(e, s.RutaDataloggers);
+    if (plan.analiza) {
+        r = AnalizarDataloggers(s, params, plan.carpetaInterno, plan.carpetaExterno, plan.emparejar, indoor, outdoor,
+                                progress);
+    }
+    r.plan = plan;
+    indoor.setActiveSheet(3);
+    for (int c = 9; c <= 20; ++c)
+        indoor.sheet().setColumnHidden(c, !plan.columnaVisibleHoja3[std::size_t(c)]);
+
+    if (!r.malas.isEmpty())
+        Prompts::instance().message(badLinesMessage(r.malas), QString(), Prompts::Icon::Exclamation);
+    if (!r.sinPareja.isEmpty()) {
+        QStringList shown = r.sinPareja.mid(0, 20);
+        if (r.sinPareja.size() > 20)
+            shown.append(QStringLiteral("..."));
+        Prompts::instance().message(Cargar_Texto(kMissingPartnerText).arg(r.sinPareja.size()).arg(shown.join(u'\n')),
+                                    QString(), Prompts::Icon::Exclamation);
+    }
+    return r;
+}

@@ -1,0 +1,388 @@
+#include "datalogger/import/logger_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <thread>
+
+IntervalosLogger IntervalosInterno;
+IntervalosLogger IntervalosExterno;
+
+void BadLines::add(const QString &file, qint64 count)
+{
+    if (count <= 0)
+        return;
+    files.append(file);
+    counts.append(count);
+    total += count;
+}
+
+void BadLines::add(const BadLines &other)
+{
+    for (qsizetype i = 0; i < other.files.size(); ++i)
+        add(other.files.at(i), other.counts.at(i));
+}
+
+QString BadLines::listText(int limit) const
+{
+    QStringList lines;
+    for (qsizetype i = 0; i < files.size() && i < limit; ++i)
+        lines.append(QStringLiteral("%1 (%2)").arg(QFileInfo(files.at(i)).fileName()).arg(counts.at(i)));
+    if (files.size() > limit)
+        lines.append(QStringLiteral("..."));
+    return lines.join(u'\n');
+}
+
+LoggerFileReader::LoggerFileReader(const QString &path, const LoggedNumberFormat &format) : m_format(format)
+{
+    m_parse.setFieldSeperator(SeparadorCampos);
+    m_parse.setFileName(path);
+}
+
+bool LoggerFileReader::next(LoggerLine &out)
+{
+    if (!m_parse.LoadNextLine())
+        return false;
+    out = LoggerLine();
+    out.line = m_parse.lineNumber();
+    if (m_parse.lineTooLong()) {
+        ++m_bad;
+        out.kind = LoggerLine::Kind::Bad;
+        return true;
+    }
+    if (out.line == 1)
+        m_serial = m_parse.GetField(3);
+    if (out.line < 10 || m_parse.fieldBytes(1).isEmpty())
+        return true;
+    const auto day = m_times.dayNumber(m_parse.fieldBytes(1));
+    const auto time = day ? SampleTimeReader::timeOfDay(m_parse.fieldBytes(2)) : std::nullopt;
+    const LoggedNumber t = ConvierteTextoADouble(m_parse.fieldBytes(3), true, m_format);
+    const LoggedNumber h = ConvierteTextoADouble(m_parse.fieldBytes(5), false, m_format);
+    const LoggedNumber d = ConvierteTextoADouble(m_parse.fieldBytes(7), true, m_format);
+    if (!day || !time || t.overflow || h.overflow || d.overflow) {
+        ++m_bad;
+        out.kind = LoggerLine::Kind::Bad;
+        return true;
+    }
+    out.kind = LoggerLine::Kind::Sample;
+    out.day = *day;
+    out.timeOfDay = *time;
+    out.seconds = *day * 86400 + *time;
+    out.temperatura = t.value;
+    out.humedad = h.value;
+    out.puntoRocio = d.value;
+    out.sinHumedad = m_parse.fieldBytes(5).isEmpty() && m_parse.fieldBytes(7).isEmpty();
+    return true;
+}
+
+QString NombreSinExtension(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? name : name.left(dot);
+}
+
+void IntercambiarValores(QString &a, QString &b)
+{
+    std::swap(a, b);
+}
+
+namespace {
+QString sortKey(const QString &path)
+{
+    const QString base = NombreSinExtension(QFileInfo(path).fileName());
+    const auto date = DateTime::parse(base);
+    if (!date || date->days() != std::floor(date->days()))
+        return base;
+    return date->date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+} // namespace
+
+void OrdenarFicherosPorFecha(QStringList &paths, Qt::CaseSensitivity comparison)
+{
+    const qsizetype h = paths.size() - 1;
+    if (h < 1)
+        return;
+    QStringList keys;
+    keys.reserve(paths.size());
+    for (const QString &p : paths)
+        keys.append(sortKey(p));
+    qsizetype gap = std::max<qsizetype>(h / 2, 1);
+    while (gap > 0) {
+        qsizetype limit = h - gap;
+        for (;;) {
+            qsizetype lastSwap = -1;
+            for (qsizetype i = 0; i <= limit; ++i) {
+                if (QString::compare(keys[i], keys[i + gap], comparison) > 0) {
+                    IntercambiarValores(paths[i], paths[i + gap]);
+                    IntercambiarValores(keys[i], keys[i + gap]);
+                    lastSwap = i;
+                }
+            }
+            if (lastSwap <= 0)
+                break;
+            limit = lastSwap - gap;
+        }
+        gap /= 2;
+    }
+}
+
+bool isPlainEntryName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QLatin1String(".."));
+}
+
+QStringList listLoggerFiles(const QString &folder, qint64 minimumSize)
+{
+    QStringList out;
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return out;
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &info : entries) {
+        const QString name = info.fileName();
+        if (!isPlainEntryName(name) || !name.right(3).toUpper().endsWith(QLatin1String("TXT")) || name.size() < 3)
+            continue;
+        if (info.size() < minimumSize)
+            continue;
+        out.append(dir.filePath(name));
+    }
+    return out;
+}
+
+QStringList listLoggerFolders(const QString &folder)
+{
+    QStringList out;
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return out;
+    for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (isPlainEntryName(name))
+            out.append(name);
+    }
+    return out;
+}
+
+qint16 ComprobarFormatoDatalogger(const QString &folder, const QString &separador)
+{
+    const QStringList files = listLoggerFiles(folder, 371);
+    if (files.isEmpty())
+        return -1;
+    CSVParse parse;
+    parse.setFieldSeperator(QStringLiteral("\x01")); // whole lines
+    parse.setFileName(files.first());
+    QString first;
+    int lines = 0;
+    while (lines < 10 && parse.LoadNextLine()) {
+        if (++lines == 1)
+            first = parse.lineTooLong() ? QString() : parse.GetField(1);
+    }
+    if (lines < 10)
+        return 0;
+    return first.contains(separador) ? -1 : 0;
+}
+
+void forEachInParallel(int count, const std::function<void(int)> &work, const FileProgress &progress, int threads)
+{
+    if (count <= 0)
+        return;
+    if (threads <= 0)
+        threads = int(std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+    threads = std::min(threads, count);
+    std::atomic<int> nextItem{0};
+    std::atomic<int> done{0};
+    std::mutex mutex;
+    std::condition_variable finished;
+    auto worker = [&] {
+        for (int i = nextItem++; i < count; i = nextItem++) {
+            try {
+                work(i);
+            } catch (...) {
+                // The item stays as it was (an unread file reads as an empty one).
+            }
+            if (++done == count) {
+                std::lock_guard lock(mutex);
+                finished.notify_all();
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    pool.reserve(std::size_t(threads));
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back(worker);
+    {
+        std::unique_lock lock(mutex);
+        int reported = -1;
+        while (done < count) {
+            finished.wait_for(lock, std::chrono::milliseconds(40));
+            const int now = done;
+            if (progress && now != reported) {
+                lock.unlock();
+                progress(now, count);
+                lock.lock();
+                reported = now;
+            }
+        }
+    }
+    for (auto &t : pool)
+        t.join();
+    if (progress)
+        progress(count, count);
+}
+
+namespace {
+constexpr qint64 kMaxStep = std::numeric_limits<qint32>::max();
+
+// One file read on its own: its intervals as if it were the first file, the last still open.
+struct FileScan
+{
+    struct Local
+    {
+        qint64 start = 0;
+        qint64 end = 0;
+        qint64 line = 0;
+        qint64 step = 0;
+        bool stepKnown = false;
+        bool closed = false;
+    };
+    QString serial;
+    bool sinHumedad = false;
+    qint64 samples = 0;
+    qint64 bad = 0;
+    qint64 last = 0;
+    bool firstStepFits = false; // the first two samples are less than 2^31 s apart
+    std::vector<Local> intervals;
+};
+
+FileScan scanFile(const QString &path, const LoggedNumberFormat &format)
+{
+    FileScan scan;
+    LoggerFileReader reader(path, format);
+    LoggerLine line;
+    qint64 previous = 0;
+    while (reader.next(line)) {
+        if (line.kind != LoggerLine::Kind::Sample)
+            continue;
+        if (line.sinHumedad)
+            scan.sinHumedad = true;
+        const qint64 t = line.seconds;
+        if (scan.samples == 0) {
+            scan.intervals.push_back({t, t, line.line, 0, false, false});
+        } else {
+            FileScan::Local &cur = scan.intervals.back();
+            const qint64 d = t - previous;
+            const bool fits = d >= -kMaxStep && d <= kMaxStep;
+            if (scan.samples == 1)
+                scan.firstStepFits = fits;
+            if (!fits || (cur.stepKnown && cur.step != d)) {
+                cur.end = previous;
+                cur.closed = true;
+                scan.intervals.push_back({t, t, line.line, 0, false, false});
+            } else if (!cur.stepKnown) {
+                cur.step = d;
+                cur.stepKnown = true;
+            }
+        }
+        scan.intervals.back().end = t;
+        previous = t;
+        scan.last = t;
+        ++scan.samples;
+    }
+    scan.serial = reader.serial();
+    scan.bad = reader.badLines();
+    return scan;
+}
+} // namespace
+
+LecturaLogger leerIntervalosFicheros(const QStringList &paths, const LoggedNumberFormat &format,
+                                     const FileProgress &progress)
+{
+    std::vector<FileScan> scans(std::size_t(paths.size()));
+    forEachInParallel(int(paths.size()), [&](int i) { scans[std::size_t(i)] = scanFile(paths.at(i), format); },
+                      progress);
+
+    LecturaLogger out;
+    std::vector<Intervalo_USB> &table = out.tabla.Intervalos;
+    bool open = false;          // the last interval of the table is still running
+    qint64 openStep = 0;
+    bool openKnown = false;
+    qint64 openEnd = 0;
+    qint64 lastSample = 0;
+    auto close = [&](qint64 end) {
+        table.back().Fecha_Final = dateTimeOfSeconds(end);
+        table.back().Paso_Segundos = openKnown ? qint32(openStep) : 0;
+        open = false;
+    };
+    auto append = [&](const FileScan::Local &local, const QString &path) {
+        Intervalo_USB interval;
+        interval.Ruta_Fichero = path;
+        interval.Nombre_Fichero = QFileInfo(path).fileName();
+        interval.Fecha_Inicio = dateTimeOfSeconds(local.start);
+        interval.Linea_Inicio = qint32(std::min<qint64>(local.line, std::numeric_limits<qint32>::max()));
+        table.push_back(interval);
+        open = true;
+        openStep = local.step;
+        openKnown = local.stepKnown;
+        openEnd = local.end;
+        if (local.closed)
+            close(local.end);
+    };
+
+    for (qsizetype f = 0; f < paths.size(); ++f) {
+        const FileScan &scan = scans[std::size_t(f)];
+        if (f == 0)
+            out.serial = scan.serial;
+        if (scan.sinHumedad)
+            out.conHumedad = false;
+        out.malas.add(paths.at(f), scan.bad);
+        out.muestras += scan.samples;
+        if (scan.samples == 0)
+            continue;
+        std::size_t first = 0;
+        if (open) {
+            const FileScan::Local &head = scan.intervals.front();
+            const bool joins = scan.samples == 1
+                || (scan.firstStepFits && head.stepKnown && (!openKnown || openStep == head.step));
+            if (joins) {
+                openEnd = head.end;
+                if (head.stepKnown) {
+                    openStep = head.step;
+                    openKnown = true;
+                }
+                if (head.closed)
+                    close(head.end);
+                first = 1;
+            } else {
+                close(lastSample);
+            }
+        }
+        for (std::size_t i = first; i < scan.intervals.size(); ++i)
+            append(scan.intervals[i], paths.at(f));
+        lastSample = scan.last;
+    }
+    if (open)
+        close(openEnd);
+    out.paso = openKnown ? qint32(openStep) : 0;
+    out.tabla.NumIntervalos = qint32(table.size());
+    out.tabla.UltimoIntervalo = out.tabla.NumIntervalos;
+    for (qint32 n = out.tabla.NumIntervalos; n >= 1; --n) {
+        if (table[std::size_t(n - 1)].Paso_Segundos > 0) {
+            out.tabla.UltimoIntervalo = n;
+            break;
+        }
+    }
+    return out;
+}
+
+LecturaLogger LeerIntervalosDatalogger(const QString &folder, const LoggedNumberFormat &format,
+                                       const FileProgress &progress)
+{
+    QStringList files = listLoggerFiles(folder);
+    OrdenarFicherosPorFecha(files, Qt::CaseInsensitive);
+    return leerIntervalosFicheros(files, format, progress);
+}
