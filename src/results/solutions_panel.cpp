@@ -49,8 +49,8 @@ ResultsSolutionsPanel::ResultsSolutionsPanel(QWidget *parent) : QWidget(parent),
     m_grid->setSetting(GridSetting::RowHeaders, 0);
     m_grid->setSetting(GridSetting::ColumnHeaders, 0);
     Sheet &grid = m_grid->sheet();
-    grid.setColumnWidth(1, 2800);
-    grid.setColumnWidth(2, 2900);
+    grid.setColumnWidth(1, 2450);
+    grid.setColumnWidth(2, 3050);
     grid.setColumnWidth(3, 1800);
     grid.setDefaultRowHeight(300);
 
@@ -65,6 +65,9 @@ ResultsSolutionsPanel::ResultsSolutionsPanel(QWidget *parent) : QWidget(parent),
     fpSpread_Medidas = new SheetView(SSFrame_Medidas);
     fpSpread_Medidas->setObjectName(QStringLiteral("fpSpread_Medidas"));
     fpSpread_Medidas->setWorkbook(m_grid.get());
+    fpSpread_Medidas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fpSpread_Medidas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fpSpread_Medidas->setFrameShape(QFrame::NoFrame);
     medidas->addWidget(fpSpread_Medidas);
     layout->addWidget(SSFrame_Medidas);
 
