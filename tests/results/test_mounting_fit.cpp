@@ -1,6 +1,6 @@
 // The mounting fit on a small fixture catalogue: faces by size and weight, positions, the
 // roof, permissions, ranges without rows and an unreadable catalogue.
-#include "../common/catalogue_fixture.h"
+#include "fit_catalogue_fixture.h"
 
 #include "common/catalogue.h"
 #include "common/scripted_prompts.h"
@@ -12,21 +12,9 @@
 
 namespace {
 
-class MountingFit : public ::testing::Test
+class MountingFit : public FitCatalogueTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        dir = new QTemporaryDir;
-        path = dir->filePath(QStringLiteral("VETRISOL6.sqlite"));
-        const QString error = CatalogueFixture::build(path, {CatalogueFixture::fixtureFile(QStringLiteral("mounting_fit.sql"))});
-        ASSERT_TRUE(error.isEmpty()) << qPrintable(error);
-    }
-    static void TearDownTestSuite()
-    {
-        Catalogue::releaseConnections();
-        delete dir;
-    }
 
     static Armario enclosure(const QString &range, const QString &reference = QString(), double alto = 2000,
                              double ancho = 800, double profundo = 600)
@@ -50,10 +38,6 @@ protected:
                                          qint16(set.size()), set, roofPosition, services);
     }
 
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
-    static inline QTemporaryDir *dir = nullptr;
-    static inline QString path;
 };
 
 // Outer 700 x 350, cut-out 600 x 300, 35 kg: the worked face of 1880 x 680 mm.

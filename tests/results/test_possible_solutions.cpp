@@ -1,6 +1,6 @@
 // The measurements panel's content and shortfalls, and the proposals over recording stand-ins
 // of the selections and the required-power routine.
-#include "../common/catalogue_fixture.h"
+#include "fit_catalogue_fixture.h"
 
 #include "common/catalogue.h"
 #include "common/failure.h"
@@ -61,21 +61,9 @@ public:
     }
 };
 
-class PossibleSolutions : public ::testing::Test
+class PossibleSolutions : public FitCatalogueTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        dir = new QTemporaryDir;
-        path = dir->filePath(QStringLiteral("VETRISOL6.sqlite"));
-        const QString error = CatalogueFixture::build(path, {CatalogueFixture::fixtureFile(QStringLiteral("mounting_fit.sql"))});
-        ASSERT_TRUE(error.isEmpty()) << qPrintable(error);
-    }
-    static void TearDownTestSuite()
-    {
-        Catalogue::releaseConnections();
-        delete dir;
-    }
     void SetUp() override
     {
         Texts::clear();
@@ -112,12 +100,8 @@ protected:
         return a;
     }
 
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
     RecordingRerun rerun;
     RecordingPower power;
-    static inline QTemporaryDir *dir = nullptr;
-    static inline QString path;
 };
 
 TEST_F(PossibleSolutions, panelContentAndDecision)
