@@ -10,6 +10,7 @@
 #include "report/sheet.h"
 #include "results/drawing_commands.h"
 #include "results/measurements.h"
+#include "results/possible_solutions.h"
 #include "results/results_window.h"
 #include "results/solutions_panel.h"
 
@@ -182,6 +183,24 @@ TEST_F(ResultsPages, shortfallShowsRedRowsAndTheProposals)
     // A list filled by code runs no command; only the user's choice does.
     panel->setSolutionEntries(1, {QStringLiteral("2"), QStringLiteral("3")});
     EXPECT_EQ(panel->Lst_Solucion_Lateral[1]->currentIndex(), -1);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    // A selection that fits at 400 V: proposal 0 shows its entry.
+    struct At400 : SelectionRerun
+    {
+        qint16 rerun(const QString &, const SelectionInputs &inputs, qint16, std::span<Armario>) override
+        {
+            return inputs.Tension == QStringLiteral("400") ? -1 : 0;
+        }
+    } at400;
+    setSelectionRerun(&at400);
+    CargarValores_En_Panel_Medidas_Soluciones_Frm_Resultados(args);
+    setSelectionRerun(nullptr);
+    EXPECT_FALSE(panel->SSFrame_Soluciones->isHidden());
+    EXPECT_FALSE(panel->Lst_Solucion_Lateral[0]->isHidden());
+    EXPECT_TRUE(panel->Lst_Solucion_Lateral[2]->isHidden());
+    EXPECT_EQ(panel->Lst_Solucion_Lateral[0]->count(), 1);
+    EXPECT_EQ(panel->solutionTag(0), QStringLiteral("400"));
     EXPECT_TRUE(prompts.shown().isEmpty());
 
     QImage shot = window->grab().toImage();
