@@ -5,12 +5,23 @@
 #include "results/mounting_fit.h"
 #include "results/possible_solutions.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 #include <vector>
 
 namespace {
 
 const QString catalogue = QStringLiteral(VETRISOL_CATALOGUE_FILE);
+
+// The program keeps its catalogue connection for the run only with an application object.
+void application()
+{
+    static int argc = 1;
+    static char name[] = "bench_mounting_fit";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+}
 
 Armario sampleEnclosure()
 {
@@ -25,7 +36,13 @@ Armario sampleEnclosure()
 
 void fitOnSuite(benchmark::State &state)
 {
+    application();
+    // Two sizes in turn, so that every enclosure reads its own weight row.
     std::vector<Armario> set(10, sampleEnclosure());
+    for (std::size_t i = 1; i < set.size(); i += 2) {
+        set[i].REFERENCIA = QStringLiteral("SF180.060.050");
+        set[i].PROFUNDO = 500;
+    }
     MountingFitServices services;
     services.cataloguePath = catalogue;
     services.admitsFanbox = [](qint16, std::span<const Armario>) { return qint16(0); };
@@ -57,6 +74,7 @@ public:
 
 void largerEnclosureSearch(benchmark::State &state)
 {
+    application();
     std::vector<Armario> set{sampleEnclosure()};
     MeasurementsPanelArgs args;
     args.Tipo_Equipo = QStringLiteral("INTERCAMBIADORES_AIRE");
