@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -96,24 +97,64 @@ void readCorrections(const Catalogue &catalogue, std::span<Armario> set)
     }
 }
 
-void readWeights(const Catalogue &catalogue, Armario &a)
+// "?, ?, ..." for n values.
+QString placeholders(int n)
 {
-    const CatalogueResult rows = selectOrThrow(
-        catalogue, QStringLiteral("ARMARIOS_CORRECCION_PESOS"),
-        QStringLiteral("WHERE GAMA_ARMARIOS=? AND HEIGHT=? AND WIDTH=? AND DEPTH=? ORDER BY ORDEN, rowid"),
-        {a.ARMARIOS_CORRECTION, a.ALTO, a.ANCHO, a.PROFUNDO});
-    a.Weight_Rear = a.Weight_Door = a.Weight_Side = a.Weight_Roof = 0;
-    if (rows.isEmpty())
-        return;
-    const CatalogueRow &row = rows.at(0);
-    double rear = 0, door = 0, side = 0, roof = 0;
-    // A column that cannot be read leaves the enclosure without limits.
-    if (readNumber(row, "Weight_Rear", rear) && readNumber(row, "Weight_Door", door)
-        && readNumber(row, "Weight_Side", side) && readNumber(row, "Weight_Roof", roof)) {
-        a.Weight_Rear = rear;
-        a.Weight_Door = door;
-        a.Weight_Side = side;
-        a.Weight_Roof = roof;
+    QString text;
+    for (int i = 0; i < n; ++i)
+        text += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    return text;
+}
+
+// The distinct texts of the set, without regard to case (the catalogue's keys compare so).
+QVariantList distinctKeys(std::span<const Armario> set, QString Armario::*field)
+{
+    QVariantList keys;
+    QStringList seen;
+    for (const Armario &a : set) {
+        const QString key = a.*field;
+        if (key.isEmpty() || seen.contains(key, Qt::CaseInsensitive))
+            continue;
+        seen.append(key);
+        keys.append(key);
+    }
+    return keys;
+}
+
+// The weight rows of the set's ranges in one query, in ORDEN order; each enclosure takes the
+// first row of its range and size.
+void readWeights(const Catalogue &catalogue, std::span<Armario> set)
+{
+    const QVariantList ranges = distinctKeys(set, &Armario::ARMARIOS_CORRECTION);
+    CatalogueResult rows;
+    if (!ranges.isEmpty())
+        rows = selectOrThrow(catalogue, QStringLiteral("ARMARIOS_CORRECCION_PESOS"),
+                             QStringLiteral("WHERE GAMA_ARMARIOS IN (") + placeholders(int(ranges.size()))
+                                 + QStringLiteral(") ORDER BY ORDEN, rowid"),
+                             ranges);
+    for (Armario &a : set) {
+        a.Weight_Rear = a.Weight_Door = a.Weight_Side = a.Weight_Roof = 0;
+        for (const CatalogueRow &row : rows) {
+            bool same = false;
+            try {
+                same = row.text(QStringLiteral("GAMA_ARMARIOS")).compare(a.ARMARIOS_CORRECTION, Qt::CaseInsensitive) == 0
+                    && row.number(QStringLiteral("HEIGHT")) == a.ALTO && row.number(QStringLiteral("WIDTH")) == a.ANCHO
+                    && row.number(QStringLiteral("DEPTH")) == a.PROFUNDO;
+            } catch (...) {
+            }
+            if (!same)
+                continue;
+            double rear = 0, door = 0, side = 0, roof = 0;
+            // A column that cannot be read leaves the enclosure without limits.
+            if (readNumber(row, "Weight_Rear", rear) && readNumber(row, "Weight_Door", door)
+                && readNumber(row, "Weight_Side", side) && readNumber(row, "Weight_Roof", roof)) {
+                a.Weight_Rear = rear;
+                a.Weight_Door = door;
+                a.Weight_Side = side;
+                a.Weight_Roof = roof;
+            }
+            break;
+        }
     }
 }
 
@@ -123,31 +164,48 @@ struct Permissions
     bool door = true, side = true, rear = true, roof = true;
 };
 
-Permissions readPermissions(const Catalogue &catalogue, const QString &reference)
+// The permissions of each enclosure of the set, from one query; a failing lookup allows the face.
+std::vector<Permissions> readPermissions(const Catalogue &catalogue, std::span<const Armario> set)
 {
-    Permissions p;
-    if (reference.isEmpty())
-        return p;
+    std::vector<Permissions> result(set.size());
+    const QVariantList references = distinctKeys(set, &Armario::REFERENCIA);
+    if (references.isEmpty())
+        return result;
+    CatalogueResult rows;
     try {
-        const CatalogueResult rows = catalogue.select(QStringLiteral("ARMARIOS"), QStringLiteral("WHERE Referencia=? ORDER BY rowid"),
-                                                      {reference});
-        if (rows.isEmpty())
-            return p;
-        const CatalogueRow &row = rows.at(0);
-        const auto allowed = [&](const char *column) {
-            try {
-                return row.text(QLatin1String(column)) != QLatin1String("NO");
-            } catch (...) {
-                return true;
-            }
-        };
-        p.door = allowed("InstalacionEnPuerta");
-        p.side = allowed("InstalacionLateral");
-        p.rear = allowed("InstalacionDetras");
-        p.roof = allowed("InstalacionEnTecho");
+        rows = catalogue.select(QStringLiteral("ARMARIOS"),
+                                QStringLiteral("WHERE Referencia IN (") + placeholders(int(references.size()))
+                                    + QStringLiteral(") ORDER BY rowid"),
+                                references);
     } catch (...) {
+        return result;
     }
-    return p;
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        if (set[i].REFERENCIA.isEmpty())
+            continue;
+        for (const CatalogueRow &row : rows) {
+            const auto allowed = [&](const char *column) {
+                try {
+                    return row.text(QLatin1String(column)) != QLatin1String("NO");
+                } catch (...) {
+                    return true;
+                }
+            };
+            try {
+                if (row.text(QStringLiteral("Referencia")).compare(set[i].REFERENCIA, Qt::CaseInsensitive) != 0)
+                    continue;
+            } catch (...) {
+                continue;
+            }
+            Permissions &p = result[i];
+            p.door = allowed("InstalacionEnPuerta");
+            p.side = allowed("InstalacionLateral");
+            p.rear = allowed("InstalacionDetras");
+            p.roof = allowed("InstalacionEnTecho");
+            break;
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -179,20 +237,7 @@ MountingTotals CalculosSiEntraPorMedidas(qint16 Modo_Colocacion, const QString &
         if (!catalogue.isOpen())
             throw Unreadable{Failure(Catalogue::OpenFailed, QStringLiteral("Catalogue"), catalogue.errorText())};
         readCorrections(catalogue, set);
-        // Enclosures of one range and size share their row.
-        const Armario *previous = nullptr;
-        for (Armario &a : set) {
-            if (previous && previous->ARMARIOS_CORRECTION == a.ARMARIOS_CORRECTION && previous->ALTO == a.ALTO
-                && previous->ANCHO == a.ANCHO && previous->PROFUNDO == a.PROFUNDO) {
-                a.Weight_Rear = previous->Weight_Rear;
-                a.Weight_Door = previous->Weight_Door;
-                a.Weight_Side = previous->Weight_Side;
-                a.Weight_Roof = previous->Weight_Roof;
-            } else {
-                readWeights(catalogue, a);
-            }
-            previous = &a;
-        }
+        readWeights(catalogue, set);
     } catch (const Unreadable &unreadable) {
         // No catalogue, no fit.
         showErrorBox(procedureName, unreadable.failure);
@@ -205,7 +250,7 @@ MountingTotals CalculosSiEntraPorMedidas(qint16 Modo_Colocacion, const QString &
     const double weight = unit.Peso;
     bool fanboxAsked = false;
     bool fanbox = false;
-    Permissions allowed;
+    const std::vector<Permissions> permissions = readPermissions(catalogue, set);
     const int count = int(set.size());
     for (int i = 0; i < count; ++i) {
         Armario &a = set[std::size_t(i)];
@@ -230,8 +275,7 @@ MountingTotals CalculosSiEntraPorMedidas(qint16 Modo_Colocacion, const QString &
         a.Exceso_Peso_Lateral = overweight(a.Weight_Side, weight);
         a.Exceso_Peso_Techo = overweight(a.Weight_Roof, weight);
 
-        if (i == 0 || set[std::size_t(i - 1)].REFERENCIA != a.REFERENCIA)
-            allowed = readPermissions(catalogue, a.REFERENCIA);
+        const Permissions &allowed = permissions[std::size_t(i)];
         if (!allowed.door)
             a.Unidades_Puerta = a.Unidades_Max_Puerta = 0;
         if (!allowed.side)
