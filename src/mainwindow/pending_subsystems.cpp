@@ -39,3 +39,10 @@ qint16 Numero_Climatizadores_Fijado = 0;
 void startCalculationRun()
 {
 }
+
+// Completed by the heater selection.
+void resizeHeaterPanel() {}
+
+// Completed by the data-logger workspace.
+void MaximizarMinimizarGrafico(QWidget *) {}
+void resizeDataloggerWorkspace(QWidget *) {}
