@@ -1,8 +1,6 @@
 // The results window's pages, tabs, drawing commands, close request and side panels, offscreen.
-#include "common/program_paths.h"
-#include "common/scripted_prompts.h"
-#include "common/settings.h"
-#include "common/texts.h"
+#include "../support/main_window_fixture.h"
+
 #include "enclosure/drawing_view.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/main_window.h"
@@ -30,75 +28,65 @@
 
 namespace {
 
-class ResultsPages : public ::testing::Test
+class ResultsPages : public MainWindowTest
 {
 protected:
     void SetUp() override
     {
-        Texts::clear();
-        ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv")));
-        ProgramPaths::setProgramFolder(QStringLiteral(VETRISOL_PROGRAM_DIR));
-        Settings::setStorageFile(settingsDir.filePath(QStringLiteral("settings.ini")));
-        main = std::make_unique<Frm_Principal_NewDesign>();
-        main->Form_Load(QStringLiteral("NUEVO"));
+        MainWindowTest::SetUp();
+        main = &start();
         main->resize(1400, 900);
-        main->show();
         QApplication::processEvents();
-        window = std::make_unique<frm_resultados>();
+        results = std::make_unique<frm_resultados>();
     }
     void TearDown() override
     {
         Cerrando_Aplicacion = 1;
-        window.reset();
+        results.reset();
         Cerrando_Aplicacion = 0;
-        main.reset();
-        Settings::setStorageFile(QString());
-        ProgramPaths::setProgramFolder(QString());
+        MainWindowTest::TearDown();
     }
 
-    QTemporaryDir settingsDir;
-    ScriptedPrompts prompts;
-    ScopedPrompts scope{prompts};
-    std::unique_ptr<Frm_Principal_NewDesign> main;
-    std::unique_ptr<frm_resultados> window;
+    Frm_Principal_NewDesign *main = nullptr;
+    std::unique_ptr<frm_resultados> results;
 };
 
 TEST_F(ResultsPages, docksIntoThePictureAreaAndSwitchesPages)
 {
-    window->show();
+    results->show();
     QApplication::processEvents();
     QWidget *picture = main->findChild<QWidget *>(QStringLiteral("Picture_Resultados"));
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(window->parentWidget(), picture);
-    EXPECT_EQ(window->size(), picture->contentsRect().size());
-    EXPECT_EQ(window->vaTabPro1->currentIndex(), 2);
-    EXPECT_EQ(window->Pb_Boton2[0]->text(), QStringLiteral("Datos"));
-    EXPECT_EQ(window->Pb_Boton2[3]->text(), QStringLiteral("CAD del armario"));
+    EXPECT_EQ(results->parentWidget(), picture);
+    EXPECT_EQ(results->size(), picture->contentsRect().size());
+    EXPECT_EQ(results->vaTabPro1->currentIndex(), 2);
+    EXPECT_EQ(results->Pb_Boton2[0]->text(), QStringLiteral("Datos"));
+    EXPECT_EQ(results->Pb_Boton2[3]->text(), QStringLiteral("CAD del armario"));
 
-    window->Pb_Boton2[0]->click();
-    EXPECT_EQ(window->vaTabPro1->currentIndex(), 0);
-    EXPECT_TRUE(window->Pb_Boton2[0]->styleSheet().contains(QStringLiteral("bold;")));
-    EXPECT_FALSE(window->Pb_Boton2[1]->styleSheet().contains(QStringLiteral("bold;")));
-    window->Pb_Boton2_Click(3);
-    EXPECT_EQ(window->vaTabPro1->currentIndex(), 3);
-    window->Pb_Boton2_Click(7); // only restyles
-    EXPECT_EQ(window->vaTabPro1->currentIndex(), 3);
-    for (QPushButton *tab : window->Pb_Boton2)
+    results->Pb_Boton2[0]->click();
+    EXPECT_EQ(results->vaTabPro1->currentIndex(), 0);
+    EXPECT_TRUE(results->Pb_Boton2[0]->styleSheet().contains(QStringLiteral("bold;")));
+    EXPECT_FALSE(results->Pb_Boton2[1]->styleSheet().contains(QStringLiteral("bold;")));
+    results->Pb_Boton2_Click(3);
+    EXPECT_EQ(results->vaTabPro1->currentIndex(), 3);
+    results->Pb_Boton2_Click(7); // only restyles
+    EXPECT_EQ(results->vaTabPro1->currentIndex(), 3);
+    for (QPushButton *tab : results->Pb_Boton2)
         EXPECT_FALSE(tab->styleSheet().contains(QStringLiteral("bold;")));
-    EXPECT_TRUE(window->fld_auxiliar3->isHidden());
-    EXPECT_TRUE(window->Fld_Outdoor_Algorithm->isHidden());
+    EXPECT_TRUE(results->fld_auxiliar3->isHidden());
+    EXPECT_TRUE(results->Fld_Outdoor_Algorithm->isHidden());
 }
 
 TEST_F(ResultsPages, closeRequestHidesTheWindowWithItsContent)
 {
-    window->show();
-    window->text2->setPlainText(QStringLiteral("kept"));
-    EXPECT_FALSE(window->close());
-    EXPECT_TRUE(window->isHidden());
-    EXPECT_EQ(window->text2->toPlainText(), QStringLiteral("kept"));
+    results->show();
+    results->text2->setPlainText(QStringLiteral("kept"));
+    EXPECT_FALSE(results->close());
+    EXPECT_TRUE(results->isHidden());
+    EXPECT_EQ(results->text2->toPlainText(), QStringLiteral("kept"));
     EXPECT_TRUE(main->isEnabled());
     Cerrando_Aplicacion = 1;
-    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(results->close());
     Cerrando_Aplicacion = 0;
 }
 
@@ -111,23 +99,23 @@ TEST_F(ResultsPages, drawingCommandsByNameAndWord)
     EXPECT_FALSE(drawingCommand(QStringLiteral("zoom_in")).has_value());
     EXPECT_FALSE(drawingCommand(QStringLiteral("miPrint")).has_value());
 
-    window->show();
-    window->Pb_Boton2_Click(3);
-    const QTransform before = window->VDPro1->transform();
-    EXPECT_TRUE(window->DoCommand(QStringLiteral("miZoomIn")));
-    EXPECT_NE(window->VDPro1->transform(), before);
-    EXPECT_TRUE(window->DoCommand(QStringLiteral("ZOOM_OUT")));
-    EXPECT_NEAR(window->VDPro1->transform().m11(), before.m11(), 1e-9);
-    EXPECT_TRUE(window->DoCommand(QStringLiteral("ZOOM_PREVIOUS")));
-    EXPECT_FALSE(window->DoCommand(QStringLiteral("miUnknown")));
-    EXPECT_FALSE(window->DoCommand(QStringLiteral("redraw")));
-    EXPECT_FALSE(window->DoCommand(QStringLiteral("miPrint")));
+    results->show();
+    results->Pb_Boton2_Click(3);
+    const QTransform before = results->VDPro1->transform();
+    EXPECT_TRUE(results->DoCommand(QStringLiteral("miZoomIn")));
+    EXPECT_NE(results->VDPro1->transform(), before);
+    EXPECT_TRUE(results->DoCommand(QStringLiteral("ZOOM_OUT")));
+    EXPECT_NEAR(results->VDPro1->transform().m11(), before.m11(), 1e-9);
+    EXPECT_TRUE(results->DoCommand(QStringLiteral("ZOOM_PREVIOUS")));
+    EXPECT_FALSE(results->DoCommand(QStringLiteral("miUnknown")));
+    EXPECT_FALSE(results->DoCommand(QStringLiteral("redraw")));
+    EXPECT_FALSE(results->DoCommand(QStringLiteral("miPrint")));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(prompts.shown().isEmpty());
 
     // The toolbar: six tools by name.
     QStringList tools;
-    for (QAction *a : window->ActiveBar21->actions())
+    for (QAction *a : results->ActiveBar21->actions())
         tools.append(a->objectName());
     EXPECT_EQ(tools, (QStringList{QStringLiteral("miZoomWindow"), QStringLiteral("miExtends"), QStringLiteral("miZoomIn"),
                                   QStringLiteral("miZoomOut"), QStringLiteral("miPan"), QStringLiteral("miPrint")}));
@@ -144,14 +132,14 @@ TEST_F(ResultsPages, inchReadoutOfDimensions)
     d.from = QPointF(0, 0);
     d.to = QPointF(1000, 0);
     units->setCurrentIndex(1);
-    EXPECT_EQ(window->VDPro1->drawing().dimensionText(d), QStringLiteral("39.37"));
+    EXPECT_EQ(results->VDPro1->drawing().dimensionText(d), QStringLiteral("39.37"));
     units->setCurrentIndex(0);
-    EXPECT_EQ(window->VDPro1->drawing().dimensionText(d), QStringLiteral("1000"));
+    EXPECT_EQ(results->VDPro1->drawing().dimensionText(d), QStringLiteral("1000"));
 }
 
 TEST_F(ResultsPages, shortfallShowsRedRowsAndTheProposals)
 {
-    window->show();
+    results->show();
     std::vector<Armario> set(1);
     set[0].ALTO = 2000;
     set[0].ANCHO = 800;
@@ -168,7 +156,7 @@ TEST_F(ResultsPages, shortfallShowsRedRowsAndTheProposals)
     args.Numero_Armarios = 1;
     args.Armarios = set;
     CargarValores_En_Panel_Medidas_Soluciones_Frm_Resultados(args);
-    ResultsSolutionsPanel *panel = window->Panel_Soluciones;
+    ResultsSolutionsPanel *panel = results->Panel_Soluciones;
     EXPECT_FALSE(panel->SSFrame_Medidas->isHidden());
     EXPECT_EQ(panel->SSFrame_Medidas->title(), QStringLiteral("Medidas"));
     const Sheet &grid = panel->measurementsGrid();
@@ -203,12 +191,12 @@ TEST_F(ResultsPages, shortfallShowsRedRowsAndTheProposals)
     EXPECT_EQ(panel->solutionTag(0), QStringLiteral("400"));
     EXPECT_TRUE(prompts.shown().isEmpty());
 
-    QImage shot = window->grab().toImage();
+    QImage shot = results->grab().toImage();
     if (const QByteArray dir = qgetenv("VETRISOL_SCREENSHOTS"); !dir.isEmpty())
         shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/results_page2.png"));
-    window->Pb_Boton2_Click(0);
+    results->Pb_Boton2_Click(0);
     if (const QByteArray dir = qgetenv("VETRISOL_SCREENSHOTS"); !dir.isEmpty())
-        window->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/results_page0.png"));
+        results->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/results_page0.png"));
 }
 
 } // namespace
