@@ -124,7 +124,12 @@ frm_resultados::frm_resultados(QWidget *parent) : QWidget(parent)
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::WindowText, QColor(0x62, 0x64, 0x69));
     setPalette(palette);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Busy while loading; the pointer comes back however the load ends.
+    struct BusyPointer
+    {
+        BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    } busy;
 
     mclsToolTip = new clsToolTip(this);
     mclsToolTip->Create(this);
@@ -304,7 +309,6 @@ frm_resultados::frm_resultados(QWidget *parent) : QWidget(parent)
     mclsToolTip->AddTool(Panel_Soluciones->Pb_NumeroClimatizadores, Texts::require(3456));
 
     vaTabPro1->setCurrentIndex(2);
-    QApplication::restoreOverrideCursor();
     setResultsPanels(this);
 }
 
