@@ -1,15 +1,12 @@
 #pragma once
 // Calls into work that is not built yet. Each function is the one place its caller reaches
 // that work; its body stays empty until the work named beside it lands.
+#include "thermal/calculation_run.h"
+
 #include <QSize>
 #include <QtGlobal>
 
 class QWidget;
-
-// Thermal balance: the page checks and the preparation of the page entered (calculation
-// run, docking of the results window, the report viewer or the data-logger workspace).
-// Until it lands every move is accepted as it is.
-void Validar_Pagina_y_Cambiar(int leftTab, int enteredTab);
 
 // Heater selection: Frm_ResistenciasCalefactoras.Form_Resize, the heater panel (created
 // first when absent) laid out in its docking place.
@@ -19,10 +16,6 @@ void resizeHeaterPanel();
 // Frm_USB.Form_Resize, on the open workspace window.
 void MaximizarMinimizarGrafico(QWidget *workspace);
 void resizeDataloggerWorkspace(QWidget *workspace);
-
-// Thermal balance: PonerFotosyTexto, the photo and description of a page; for page 1 the
-// enclosure page's range photo Pix2 becomes the page photo and Pix2 is hidden.
-void PonerFotosyTexto(int page);
 
 // Report viewer: shows its data-logger page (its tab 7).
 void selectDataloggerReportPage();
@@ -35,17 +28,14 @@ bool isFrmUsbLoaded();
 void unloadFrmUsb();
 void showFrmUsbInfo(const QString &picture);
 
-#include "project/armario.h"
-#include <span>
+// The family selections of the calculation run. Until each lands it writes nothing, sets no
+// present flag and returns 0.
+qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &args);
+qint16 Calculo_Intercambiadores_Aire_Agua(FamilyArguments &args);
+qint16 Calculo_Climatizadores(FamilyArguments &args);
+qint16 Calculo_Ventiladores(FamilyArguments &args);
+qint16 Calculo_Ventiladores_FANBOX_Informe(FamilyArguments &args);
+qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &args);
 
-// Fan and fan-box selection: Armario_Admite_Fanbox, -1 when the set takes a fan box on its
-// roof. Until it lands no set does.
-qint16 Armario_Admite_Fanbox(qint16 Numero_Armarios, std::span<const Armario> Armarios);
-
-// Solution page and calculation run: Numero_Climatizadores_Fijado, -1 while the air-conditioner
-// selection starts its count at Numero_Climatizadores_Usuario. Defined here until the run lands.
-extern qint16 Numero_Climatizadores_Fijado;
-
-// Calculation run: Calculos_Totales(4) from the results window's recalculation commands.
-// Until the run lands nothing is recalculated.
-void startCalculationRun();
+// Heater selection: the control-device chooser Frm_DipositivoControl, modal.
+void openControlDeviceChooser();

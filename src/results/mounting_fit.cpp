@@ -3,7 +3,8 @@
 #include "common/catalogue.h"
 #include "common/error_box.h"
 #include "common/failure.h"
-#include "mainwindow/pending_subsystems.h"
+#include "results/possible_solutions.h"
+#include "selection/ventilation/fan_box.h"
 
 #include <QVariantList>
 #include <algorithm>
@@ -327,8 +328,9 @@ MountingTotals CalculosSiEntraPorMedidas(qint16 Modo_Colocacion, const QString &
                 // A question that fails counts as a set that takes a fan box.
                 fanbox = true;
                 runStep(procedureName, [&] {
-                    const auto ask = services.admitsFanbox ? services.admitsFanbox : Armario_Admite_Fanbox;
-                    fanbox = ask(Numero_Armarios, std::span<const Armario>(set.data(), set.size())) == -1;
+                    const std::span<const Armario> view(set.data(), set.size());
+                    fanbox = services.admitsFanbox ? services.admitsFanbox(Numero_Armarios, view) == -1
+                                                   : Armario_Admite_Fanbox(Numero_Armarios, view, projectIndoor());
                 });
             }
             if (fanbox) {

@@ -33,7 +33,8 @@ struct MountingTotals
 struct MountingFitServices
 {
     QString cataloguePath; // empty: Ruta_Base_Datos()
-    // -1 when the set takes a fan box on its roof (then no roof unit counts).
+    // -1 when the set takes a fan box on its roof (then no roof unit counts); empty: the fan-box
+    // selection's Armario_Admite_Fanbox for the project's installation.
     std::function<qint16(qint16 Numero_Armarios, std::span<const Armario> Armarios)> admitsFanbox;
 };
 

@@ -4,7 +4,7 @@
 #include "common/error_box.h"
 #include "common/number_text.h"
 #include "common/texts.h"
-#include "mainwindow/pending_subsystems.h"
+#include "results/fixed_unit_count.h"
 #include "results/measurements.h"
 #include "thermal/calculation_results.h"
 #include "thermal/outdoor_model.h"
@@ -176,6 +176,12 @@ RequiredPower &projectRequiredPower()
 void setRequiredPowerContext(std::function<bool(OutdoorModelContext &)> context)
 {
     requiredPowerContext = std::move(context);
+}
+
+bool projectIndoor()
+{
+    OutdoorModelContext context;
+    return requiredPowerContext ? requiredPowerContext(context) : true;
 }
 
 void clearAlternatives()

@@ -60,6 +60,8 @@ public:
 RequiredPower &projectRequiredPower();
 struct OutdoorModelContext;
 void setRequiredPowerContext(std::function<bool(OutdoorModelContext &context)> context); // returns "indoor"
+// Chk_TipoProyecto(0) of the project through that function; true while none is installed.
+bool projectIndoor();
 
 // What the proposals found: the entries of the three lists (an empty list is hidden with its label).
 struct Proposals

@@ -6,7 +6,7 @@
 #include "common/step_errors.h"
 #include "common/texts.h"
 #include "enclosure/enclosure_state.h"
-#include "mainwindow/pending_subsystems.h"
+#include "results/fixed_unit_count.h"
 #include "results/possible_solutions.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "enclosure/enclosure_page.h"
 #include "inputs/project_data_page.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/pending_subsystems.h"
+#include "thermal/calculation_window.h"
 #include "project/project_state.h"
 #include "report/sheet_view.h"
 #include "report/workbook.h"
@@ -175,7 +175,7 @@ RecalculationHooks ResultsSolutionsPanel::programHooks()
         return true;
     };
     // The run starts once the click handler has returned.
-    hooks.startRun = [] { QTimer::singleShot(0, [] { startCalculationRun(); }); };
+    hooks.startRun = [] { QTimer::singleShot(0, [] { Calculos_Totales(); }); };
     hooks.askText = [](const QString &message, const QString &title, const QString &preset) {
         return Frm_Inputbox2::InputBox2(message, title, preset);
     };

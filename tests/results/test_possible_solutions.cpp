@@ -6,7 +6,7 @@
 #include "common/failure.h"
 #include "common/scripted_prompts.h"
 #include "common/texts.h"
-#include "mainwindow/pending_subsystems.h"
+#include "results/fixed_unit_count.h"
 #include "report/sheet.h"
 #include "results/measurements.h"
 #include "results/possible_solutions.h"

@@ -4,7 +4,7 @@
 #include "common/scripted_prompts.h"
 #include "common/texts.h"
 #include "enclosure/enclosure_state.h"
-#include "mainwindow/pending_subsystems.h"
+#include "results/fixed_unit_count.h"
 #include "results/possible_solutions.h"
 #include "results/recalculation.h"
 

@@ -4,7 +4,7 @@
 #include "enclosure/drawing_view.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/pending_subsystems.h"
+#include "results/fixed_unit_count.h"
 #include "report/sheet.h"
 #include "results/drawing_commands.h"
 #include "results/measurements.h"
