@@ -194,8 +194,7 @@ void CargarValores_En_Panel_Medidas_Soluciones_Frm_Resultados(const Measurements
     }
     panels->setPanelShown(QStringLiteral("SSFrame_Soluciones"), true);
     Proposals found;
-    if (SelectionRerun *rerun = selectionRerun())
-        found = possibleSolutions(args, *rerun, projectRequiredPower());
+    found = possibleSolutions(args, *selectionRerun(), projectRequiredPower());
     const QStringList *lists[3] = {&found.voltage, &found.unitCounts, &found.enclosures};
     for (int i = 0; i < 3; ++i) {
         const bool shown = !lists[i]->isEmpty();

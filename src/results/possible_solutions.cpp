@@ -4,7 +4,9 @@
 #include "common/error_box.h"
 #include "common/number_text.h"
 #include "common/texts.h"
+#include "mainwindow/pending_subsystems.h"
 #include "results/fixed_unit_count.h"
+#include "thermal/calculation_run.h"
 #include "results/measurements.h"
 #include "thermal/calculation_results.h"
 #include "thermal/outdoor_model.h"
@@ -18,6 +20,35 @@ namespace {
 const QString procedureName = QStringLiteral("CargarValores_En_Panel_Medidas_Soluciones_Frm_Resultados");
 
 SelectionRerun *installedRerun = nullptr;
+
+// The program's selections, run again with their output off.
+class ProgramSelectionRerun : public SelectionRerun
+{
+public:
+    qint16 rerun(const QString &tipo, const SelectionInputs &inputs, qint16 n, std::span<Armario> set) override
+    {
+        FamilyArguments args;
+        args.mode = inputs.Modo_Colocacion;
+        args.tdMax = inputs.Td_Max;
+        args.teMax = inputs.Te_Max;
+        args.tdMin = inputs.Td_Min;
+        args.teMin = inputs.Te_Min;
+        args.voltage = inputs.Tension;
+        args.radiation = inputs.Radiacion;
+        args.show = 0;
+        args.secondFlag = 0;
+        args.count = n;
+        args.set = set.data();
+        args.trial = -1;
+        if (tipo == QLatin1String("INTERCAMBIADORES_AIRE"))
+            return Calculo_Intercambiadores_Aire_Aire(args);
+        if (tipo == QLatin1String("INTERCAMBIADORES_AGUA"))
+            return Calculo_Intercambiadores_Aire_Agua(args);
+        if (tipo == QLatin1String("CLIMATIZADOR"))
+            return Calculo_Climatizadores(args);
+        return 0;
+    }
+};
 std::function<bool(OutdoorModelContext &)> requiredPowerContext;
 
 class OutdoorRequiredPower : public RequiredPower
@@ -159,7 +190,8 @@ RequiredPower::~RequiredPower() = default;
 
 SelectionRerun *selectionRerun()
 {
-    return installedRerun;
+    static ProgramSelectionRerun program;
+    return installedRerun ? installedRerun : &program;
 }
 
 void setSelectionRerun(SelectionRerun *rerun)

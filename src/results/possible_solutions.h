@@ -43,7 +43,7 @@ public:
     virtual qint16 rerun(const QString &Tipo_Equipo, const SelectionInputs &inputs, qint16 Numero_Armarios,
                          std::span<Armario> Armarios) = 0;
 };
-// The re-runs of the program's selections; nullptr while none is installed (no proposal checks out).
+// The re-runs: the one installed, else the program's selections (output switch 0, re-run -1).
 SelectionRerun *selectionRerun();
 void setSelectionRerun(SelectionRerun *rerun);
 
