@@ -8,6 +8,7 @@
 #include "results/fixed_unit_count.h"
 #include "thermal/calculation_run.h"
 #include "results/measurements.h"
+#include "selection/cooling/air_conditioner_selection.h"
 #include "thermal/calculation_results.h"
 #include "thermal/outdoor_model.h"
 
