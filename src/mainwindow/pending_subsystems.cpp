@@ -41,12 +41,3 @@ void resizeHeaterPanel() {}
 void MaximizarMinimizarGrafico(QWidget *) {}
 void resizeDataloggerWorkspace(QWidget *) {}
 
-FitCounts pendingAirConditionerFit(const QString &, qint16, std::span<Armario>) { return FitCounts(); }
-void pendingAirConditionerAlternatives(const AlternativesRequest &) {}
-qint32 &pendingNumeroClimatizadoresUsuario()
-{
-    static qint32 usuario = -1;
-    return usuario;
-}
-
-void showFanRecalculationRow(const FanCompletion &) {}

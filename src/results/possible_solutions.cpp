@@ -45,8 +45,14 @@ public:
             return Calculo_Intercambiadores_Aire_Aire(args);
         if (tipo == QLatin1String("INTERCAMBIADORES_AGUA"))
             return Calculo_Intercambiadores_Aire_Agua(args);
-        if (tipo == QLatin1String("CLIMATIZADOR"))
-            return Calculo_Climatizadores(args);
+        if (tipo == QLatin1String("CLIMATIZADOR")) {
+            // On the candidate set itself: it may hold fewer records than a project's set.
+            qint16 mode = inputs.Modo_Colocacion, salida = 0, segundo = 0, numero = n, silencioso = -1;
+            QString tdMax = inputs.Td_Max, teMax = inputs.Te_Max, tdMin = inputs.Td_Min, teMin = inputs.Te_Min;
+            QString tension = inputs.Tension, radiacion = inputs.Radiacion;
+            return Calculo_Climatizadores(mode, tdMax, teMax, tdMin, teMin, tension, radiacion, salida, segundo,
+                                          numero, set, silencioso);
+        }
         return 0;
     }
 };
