@@ -1,7 +1,5 @@
 #include "mainwindow/pending_subsystems.h"
 
-#include "common/prompts.h"
-#include "common/texts.h"
 
 #include <QString>
 
@@ -40,17 +38,8 @@ QTreeWidgetItem *Treelist_BuscarNodo_Tabla(TreeList *, QTreeWidgetItem *, const 
 // Completed by the world map of the temperature page.
 void Colocar_Mapa_Continentes(int) {}
 
-// Completed by the data-logger workspace.
-void showFrmUsbDialog()
-{
-    Prompts::instance().message(Cargar_Texto(16002), QString(), Prompts::Icon::Information);
-}
-
-bool isFrmUsbLoaded()
-{
-    return false;
-}
-
-void unloadFrmUsb() {}
-
-void showFrmUsbInfo(const QString &) {}
+// Completed by the stored analysis, the hand-over and the export of the data-logger results.
+void ProyectoUSB_Abrir() {}
+void ProyectoUSB_Guardar() {}
+void ExportarResultadosTemp() {}
+void TraspasarResultadosDiseno() {}

@@ -38,10 +38,10 @@ QTreeWidgetItem *Treelist_BuscarNodo_Tabla(TreeList *tree, QTreeWidgetItem *node
 // World map of the temperature page: lays the continent map out in the given width (twips).
 void Colocar_Mapa_Continentes(int width);
 
-// Data-logger workspace: Frm_USB shown as a modal dialog (until it lands the user is told the
-// analysis is not available yet), whether it is loaded, its unloading, and Frm_USB_Info with a
-// picture of the bmp folder.
-void showFrmUsbDialog();
-bool isFrmUsbLoaded();
-void unloadFrmUsb();
-void showFrmUsbInfo(const QString &picture);
+// Data-logger report page, stored analysis, hand-over and export: the stored limits put into
+// the workspace at load, the analysis stored after Analyse, the results written to the temp
+// folder, and the accept button's hand-over to the design inputs.
+void ProyectoUSB_Abrir();
+void ProyectoUSB_Guardar();
+void ExportarResultadosTemp();
+void TraspasarResultadosDiseno();
