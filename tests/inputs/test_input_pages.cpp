@@ -1,6 +1,5 @@
 // The input pages on the main window, offscreen: typing and leaving fields, the twins, the
 // temperature scale, the installation type, the units, the supply and the power methods.
-#include "datalogger/workspace/frm_usb_window.h"
 #include "../support/print_qt.h"
 #include "../support/main_window_fixture.h"
 #include "common/catalogue.h"

@@ -20,6 +20,7 @@
 #include "project/project_state.h"
 #include "report/sheet_view.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -321,13 +322,13 @@ void Frm_USB::buildControls()
     }
     const std::array<std::pair<WorkspaceChart, const char *>, 3> kinds{
         {{WorkspaceChart::Indoor, "Chart2D1_Indoor"}, {WorkspaceChart::Outdoor, "Chart2D1_Outdoor"}, {WorkspaceChart::Potencias, "Chart2D1_Potencias"}}};
-    std::array<ChartPlanView **, 3> slots{&Chart2D1_Indoor, &Chart2D1_Outdoor, &Chart2D1_Potencias};
+    std::array<ChartPlanView **, 3> targets{&Chart2D1_Indoor, &Chart2D1_Outdoor, &Chart2D1_Potencias};
     for (std::size_t i = 0; i < 3; ++i) {
         auto *c = new ChartPlanView(kinds[i].first, MyFrame_Grafico);
         c->setObjectName(QString::fromLatin1(kinds[i].second));
         c->hide();
         connect(c, &ChartPlanView::doubleClicked, this, [this] { MaximizarMinimizarGrafico(); });
-        *slots[i] = c;
+        *targets[i] = c;
     }
     for (auto [view, book, name] : {std::tuple{&fpSpread_Indoor, &fpSpreadIndoorBook, "fpSpread_Indoor"},
                                     std::tuple{&fpSpread_Outdoor, &fpSpreadOutdoorBook, "fpSpread_Outdoor"}}) {

@@ -57,6 +57,8 @@ public:
 
     // Embedded mode: no title, border or buttons, filling the container.
     void embedIn(QWidget *container);
+    // Esc and the window manager's close act as Cancel; the docked window ignores them.
+    void reject() override;
     void Form_Resize();
     void MaximizarMinimizarGrafico();
     bool chartMaximised() const { return m_chartFrame.maximised; }
@@ -134,7 +136,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void reject() override;
 
 private:
     void buildControls();
