@@ -98,20 +98,24 @@ void ChartPlanView::draw(const ChartPlan &plan)
     x->setFormat(QStringLiteral("dd-MM-yy"));
     x->setRange(QDateTime::fromMSecsSinceEpoch(qint64(toMs(plan.xMin))),
                 QDateTime::fromMSecsSinceEpoch(qint64(toMs(xMax))));
-    x->setTickCount(std::min(plan.daySpan, 10) + 2);
+    x->setTickCount(std::clamp(plan.daySpan + 1, 2, 11));
     auto *y = new QValueAxis;
     y->setRange(plan.yMin, plan.yMax);
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
+    QValueAxis *y2 = nullptr;
     if (chartTexts(plan.chart).y2Title) {
-        auto *y2 = new QValueAxis;
+        y2 = new QValueAxis;
         y2->setRange(plan.yMin, plan.yMax);
+        y2->setGridLineVisible(false);
         c->addAxis(y2, Qt::AlignRight);
     }
     auto attach = [&](QAbstractSeries *s) {
         c->addSeries(s);
         s->attachAxis(x);
         s->attachAxis(y);
+        if (y2)
+            s->attachAxis(y2);
     };
 
     for (const AlarmBand &band : plan.bands) {

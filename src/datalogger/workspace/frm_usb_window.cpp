@@ -169,19 +169,21 @@ void Frm_USB::buildControls()
     Image1 = label(MyFrame1_a, QStringLiteral("Image1"), 60, 300, 700, 700);
     C1Elastic1 = make<QFrame>(MyFrame1_a, QStringLiteral("C1Elastic1"), 810, 300, 7200, 1635);
     for (int i = 0; i < 4; ++i) {
-        Cmb_USB[std::size_t(i)] = make<QComboBox>(C1Elastic1, indexed(QStringLiteral("Cmb_USB"), i), 2300, i < 2 ? 180 : 510, 2500, 315);
+        Cmb_USB[std::size_t(i)] = make<QComboBox>(C1Elastic1, indexed(QStringLiteral("Cmb_USB"), i), 1900, i < 2 ? 180 : 510, 2000, 315);
         Cmb_USB[std::size_t(i)]->addItem(QStringLiteral("NO"));
     }
     Cmb_USB[1]->hide();
     Cmb_USB[3]->hide();
     for (int i = 0; i < 7; ++i)
-        Lbl_USB[std::size_t(i)] = label(C1Elastic1, indexed(QStringLiteral("Lbl_USB"), i), 0, 180, 2250, 315);
+        Lbl_USB[std::size_t(i)] = label(C1Elastic1, indexed(QStringLiteral("Lbl_USB"), i), 0, 180, 1850, 315);
     Lbl_USB[1]->move(0, px(510));
-    Lbl_USB[2]->setGeometry(px(4950), px(0), px(2250), px(240));
-    Lbl_USB[3]->setGeometry(px(4950), px(840), px(2250), px(240));
+    Lbl_USB[2]->setGeometry(px(4950), px(0), px(2700), px(240));
+    Lbl_USB[3]->setGeometry(px(4950), px(840), px(2700), px(240));
+    for (QLabel *l : Lbl_USB)
+        l->setWordWrap(false);
     Lbl_USB[4]->hide(), Lbl_USB[5]->hide(), Lbl_USB[6]->hide();
     for (int i = 0; i < 4; ++i) {
-        auto *p = make<RangeDateTimeEdit>(C1Elastic1, indexed(QStringLiteral("DTPicker1"), i), 4950, i < 2 ? 240 + 300 * i : 1080 + 270 * (i - 2), 2250, 270);
+        auto *p = make<RangeDateTimeEdit>(C1Elastic1, indexed(QStringLiteral("DTPicker1"), i), 4950, i < 2 ? 240 + 300 * i : 1080 + 270 * (i - 2), 2700, 270);
         p->setDisplayFormat(i < 2 ? pickerDateFormat : pickerTimeFormat);
         DTPicker1[std::size_t(i)] = p;
     }
@@ -189,8 +191,7 @@ void Frm_USB::buildControls()
     DTPicker1[1]->setValues({DateTime::noDate(), DateTime::noEnd(), DateTime::today()});
     DTPicker1[2]->setValues({DateTime(0), DateTime(86399.0 / 86400.0), DateTime(0)});
     DTPicker1[3]->setValues({DateTime(0), DateTime(86399.0 / 86400.0), DateTime(86399.0 / 86400.0)});
-    MyButton1 = make<QPushButton>(C1Elastic1, QStringLiteral("MyButton1"), 4850 - 1000, 180, 0, 0);
-    MyButton1->setGeometry(px(1500), px(180), px(750), px(315));
+    MyButton1 = make<QPushButton>(C1Elastic1, QStringLiteral("MyButton1"), 3950, 180, 900, 315);
     MyButton1->setText(QStringLiteral("Refresh"));
     Pb_Intervals = make<QPushButton>(MyFrame1_a, QStringLiteral("Pb_Intervals"), 810, 1230, 2200, 330);
     Pb_Analizar = make<QPushButton>(MyFrame1_a, QStringLiteral("Pb_Analizar"), 3100, 1230, 2200, 330);
@@ -202,9 +203,9 @@ void Frm_USB::buildControls()
     Fld_TipoProyecto->setText(QStringLiteral("1"));
     Fld_TipoProyecto->hide();
 
-    MyFrame1_b = frame(MyFrame1_a, QStringLiteral("MyFrame1_b"), 8100, 60, 4530, 1800);
-    MyFrame1_b->setTitle(QString());
-    C1Elastic3_0 = make<QFrame>(MyFrame1_b, QStringLiteral("C1Elastic3_0"), 60, 240, 4410, 1500);
+    MyFrame1_b = make<QGroupBox>(MyFrame1_a, QStringLiteral("MyFrame1_b"), 8100, 60, 4530, 1800);
+    MyFrame1_b->setStyleSheet(QStringLiteral("QGroupBox { background: white; border: 1px solid #9db4cf; border-radius: 3px; }"));
+    C1Elastic3_0 = make<QFrame>(MyFrame1_b, QStringLiteral("C1Elastic3_0"), 60, 45, 4410, 1500);
     Lbl_Tid = label(C1Elastic3_0, QStringLiteral("Lbl_Tid"), 20, 0, 4370, 255);
     Fld_Tid = field(C1Elastic3_0, QStringLiteral("Fld_Tid"), 20, 255, 900, false);
     Lbl_Tmax = label(C1Elastic3_0, QStringLiteral("Lbl_Tmax"), 20, 570, 4370, 255);
@@ -219,10 +220,15 @@ void Frm_USB::buildControls()
     Fld_Tc->setText(QStringLiteral("35"));
     Pb_Info = make<QPushButton>(C1Elastic3_0, QStringLiteral("Pb_Info"), 1000, 825, 700, 315);
     Pb_Info->setText(QStringLiteral("Info"));
+    for (QLabel *l : {Lbl_Tid, Lbl_Tmax, Lbl_Tp, Lbl_Tc})
+        l->setWordWrap(false);
     MyFrame1_b->hide();
 
     // Left column.
     Lbl_Temperatura = label(this, QStringLiteral("Lbl_Temperatura"), 90, 60, 2250, 480);
+    QFont small = Lbl_Temperatura->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    Lbl_Temperatura->setFont(small);
     Chk_Temperatura[0] = make<QRadioButton>(this, indexed(QStringLiteral("Chk_Temperatura"), 0), 300, 570, 650, 270);
     Chk_Temperatura[1] = make<QRadioButton>(this, indexed(QStringLiteral("Chk_Temperatura"), 1), 990, 570, 650, 270);
     Chk_Temperatura[0]->setText(QStringLiteral("º C"));
@@ -480,7 +486,7 @@ void Frm_USB::applyKind(const KindSetup &s)
         if (auto *w = C1Elastic3_0->findChild<QWidget *>(name))
             w->move(w->x(), px(top));
     C1Elastic3_0->resize(C1Elastic3_0->width(), px(stack.panelHeight));
-    MyFrame1_b->resize(MyFrame1_b->width(), px(stack.frameHeight + 240));
+    MyFrame1_b->resize(MyFrame1_b->width(), px(stack.frameHeight));
     for (const auto &[name, top] : loggerRowTops(s.kind))
         if (auto *w = C1Elastic1->findChild<QWidget *>(name))
             w->move(w->x(), px(top));
@@ -892,6 +898,8 @@ void Frm_USB::Form_Resize()
     applyRects(out.rects);
     if (chartMaximised())
         MyFrame_Grafico->raise();
+    for (QWidget *top : std::initializer_list<QWidget *>{Pb_Boton3[0], Pb_Boton3[1], ActiveBar21})
+        top->raise();
     m_inResize = false;
 }
 
