@@ -84,8 +84,6 @@ void ChartPlanView::draw(const ChartPlan &plan)
 {
     QChart *c = chart();
     c->removeAllSeries();
-    for (QAbstractAxis *axis : c->axes())
-        c->removeAxis(axis), delete axis;
     m_series.clear();
     m_onBar->setText(QString());
 
@@ -94,22 +92,28 @@ void ChartPlanView::draw(const ChartPlan &plan)
     auto toMs = [&](double days) { return double(baseMs + qint64(days * msPerDay)); };
     const double xMax = std::max(plan.xMax, plan.xMin + 1);
 
-    auto *x = new QDateTimeAxis;
-    x->setFormat(QStringLiteral("dd-MM-yy"));
+    // The axes are made once and kept: only their ranges change.
+    if (!m_x) {
+        m_x = new QDateTimeAxis;
+        m_x->setFormat(QStringLiteral("dd-MM-yy"));
+        m_y = new QValueAxis;
+        c->addAxis(m_x, Qt::AlignBottom);
+        c->addAxis(m_y, Qt::AlignLeft);
+        if (chartTexts(m_kind).y2Title) {
+            m_y2 = new QValueAxis;
+            m_y2->setGridLineVisible(false);
+            c->addAxis(m_y2, Qt::AlignRight);
+        }
+    }
+    QDateTimeAxis *x = m_x;
+    QValueAxis *y = m_y;
+    QValueAxis *y2 = m_y2;
     x->setRange(QDateTime::fromMSecsSinceEpoch(qint64(toMs(plan.xMin))),
                 QDateTime::fromMSecsSinceEpoch(qint64(toMs(xMax))));
     x->setTickCount(std::clamp(plan.daySpan + 1, 2, 11));
-    auto *y = new QValueAxis;
     y->setRange(plan.yMin, plan.yMax);
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
-    QValueAxis *y2 = nullptr;
-    if (chartTexts(plan.chart).y2Title) {
-        y2 = new QValueAxis;
+    if (y2)
         y2->setRange(plan.yMin, plan.yMax);
-        y2->setGridLineVisible(false);
-        c->addAxis(y2, Qt::AlignRight);
-    }
     auto attach = [&](QAbstractSeries *s) {
         c->addSeries(s);
         s->attachAxis(x);
@@ -172,7 +176,18 @@ void ChartPlanView::draw(const ChartPlan &plan)
     loadTexts();
     m_noData->setText(Cargar_Texto(16281));
     m_noData->setVisible(!plan.hasPoints());
-    m_noData->setPos(c->plotArea().center() - m_noData->boundingRect().center());
+    placeNoData();
+}
+
+void ChartPlanView::placeNoData()
+{
+    m_noData->setPos(chart()->plotArea().center() - m_noData->boundingRect().center());
+}
+
+void ChartPlanView::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    placeNoData();
 }
 
 void ChartPlanView::hover(QLineSeries *series, const QPointF &point, bool state)

@@ -5,7 +5,9 @@
 
 #include <QChartView>
 
+class QDateTimeAxis;
 class QGraphicsSimpleTextItem;
+class QValueAxis;
 class QLineSeries;
 
 class ChartPlanView : public QChartView
@@ -31,12 +33,17 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void placeNoData();
     void hover(QLineSeries *series, const QPointF &point, bool state);
 
     WorkspaceChart m_kind;
     std::vector<QLineSeries *> m_series;
     QGraphicsSimpleTextItem *m_onBar = nullptr;
     QGraphicsSimpleTextItem *m_noData = nullptr;
+    QDateTimeAxis *m_x = nullptr;
+    QValueAxis *m_y = nullptr;
+    QValueAxis *m_y2 = nullptr;
 };

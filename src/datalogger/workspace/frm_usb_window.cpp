@@ -167,7 +167,7 @@ void Frm_USB::buildControls()
     // Top band: loggers, days, hours, limits.
     MyFrame1_a = frame(this, QStringLiteral("MyFrame1_a"), 2415, 20, 12700, 1965);
     Image1 = label(MyFrame1_a, QStringLiteral("Image1"), 60, 300, 700, 700);
-    C1Elastic1 = make<QFrame>(MyFrame1_a, QStringLiteral("C1Elastic1"), 810, 300, 7200, 1635);
+    C1Elastic1 = make<QFrame>(MyFrame1_a, QStringLiteral("C1Elastic1"), 810, 300, 11535, 1635);
     for (int i = 0; i < 4; ++i) {
         Cmb_USB[std::size_t(i)] = make<QComboBox>(C1Elastic1, indexed(QStringLiteral("Cmb_USB"), i), 1900, i < 2 ? 180 : 510, 2000, 315);
         Cmb_USB[std::size_t(i)]->addItem(QStringLiteral("NO"));
@@ -319,7 +319,8 @@ void Frm_USB::buildControls()
     ActiveBar21 = new QToolBar(MyFrame_Grafico);
     ActiveBar21->setObjectName(QStringLiteral("ActiveBar21"));
     ActiveBar21->setGeometry(px(7900), px(90), px(1065), px(375));
-    for (const auto &[name, text] : {std::pair{"miZoomIn", "+"}, std::pair{"miZoomOut", "-"}, std::pair{"miExtends", "[ ]"}}) {
+    ActiveBar21->setStyleSheet(QStringLiteral("QToolBar { border: none; spacing: 0px; } QToolButton { padding: 0px 3px; }"));
+    for (const auto &[name, text] : {std::pair{"miZoomIn", "+"}, std::pair{"miZoomOut", "-"}, std::pair{"miExtends", "#"}}) {
         QAction *a = ActiveBar21->addAction(QString::fromLatin1(text));
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, [this, name] {
