@@ -1,6 +1,6 @@
 # Copies the data that ships with the program into the program folder.
 # A drawing named <name>.<ext>.svg is rendered into <name>.<ext> (jpg, png, bmp, gif or ico).
-foreach(dir bmp dwg esquemas pdf temp BDD)
+foreach(dir bmp dwg esquemas pdf map temp BDD)
   file(MAKE_DIRECTORY ${PROGRAM_DIR}/${dir})
 endforeach()
 
@@ -9,7 +9,7 @@ if(NOT EXISTS ${PROGRAM_DIR}/eco.ini AND EXISTS ${SOURCE_DIR}/eco.ini)
   file(COPY ${SOURCE_DIR}/eco.ini DESTINATION ${PROGRAM_DIR})
 endif()
 
-foreach(dir bmp dwg esquemas pdf)
+foreach(dir bmp dwg esquemas pdf map)
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}/${dir} ${SOURCE_DIR}/${dir}/*)
   foreach(rel IN LISTS files)
     set(src ${SOURCE_DIR}/${dir}/${rel})
@@ -23,7 +23,7 @@ foreach(dir bmp dwg esquemas pdf)
           message(FATAL_ERROR "could not render ${src}")
         endif()
       endif()
-    elseif(NOT rel MATCHES "(^|/)\\.keep$")
+    elseif(NOT rel MATCHES "(^|/)\\.keep$" AND NOT rel MATCHES "^tools/")
       set(dst ${PROGRAM_DIR}/${dir}/${rel})
       if(NOT EXISTS ${dst} OR ${src} IS_NEWER_THAN ${dst})
         get_filename_component(dst_dir ${dst} DIRECTORY)

@@ -8,6 +8,7 @@
 #include "common/step_errors.h"
 #include "common/texts.h"
 #include "common/tree_list_widget.h"
+#include "inputs/continent_map_panel.h"
 #include "inputs/input_field_widget.h"
 #include "inputs/project_data_rules.h"
 #include "inputs/temperature_page.h"

@@ -1,5 +1,6 @@
 #include "inputs/temperature_page.h"
 
+#include "inputs/continent_map_panel.h"
 #include "mainwindow/page_parts_widget.h"
 
 #include <QComboBox>
@@ -75,6 +76,9 @@ TemperaturePage::TemperaturePage(QWidget *parent) : QFrame(parent)
     Image_Temperature = picture(C1Elastic1_b, QStringLiteral("Image_Temperature"), 30, 3000, inner - 60, 1000);
     DescriptionBox1->hide();
     Image_Temperature->hide();
+    continentMap = new ContinentMapPanel(this, MyFrame_3_3_1);
+    continentMap->layOut(inner - 60 - 600);
+    connect(Pb_Internet, &QPushButton::clicked, continentMap, [this] { continentMap->Pb_Internet_Click(); });
 
     MyFrame3_3b = frame(this, QStringLiteral("MyFrame3_3b"), 10017, mapLeft, 50 + mapHeight + 50, mapWidth, mapHeight);
     C1Elastic1_c = panel(MyFrame3_3b, QStringLiteral("C1Elastic1_c"), 25, 330, mapWidth - 50, mapHeight - 330 - 50);

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <array>
 
+class ContinentMapPanel;
 class PageFrame;
 class QComboBox;
 class QLabel;
@@ -69,6 +70,7 @@ public:
     QPushButton *Pb_Internet = nullptr;
     QLabel *Lbl_Internet = nullptr;
     PageFrame *MyFrame_3_3_1 = nullptr;          // continent map
+    ContinentMapPanel *continentMap = nullptr;   // its pictures, hit areas and caption
     QLabel *DescriptionBox1 = nullptr;
     QLabel *Image_Temperature = nullptr;
 

@@ -19,6 +19,7 @@
 #include "mainwindow/command_line.h"
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/main_state.h"
+#include "inputs/continent_map.h"
 #include "mainwindow/pending_subsystems.h"
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"

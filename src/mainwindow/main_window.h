@@ -48,6 +48,11 @@ public:
     void Salir_Aplicacion();
     void Mostrar_Ayuda_Contenido();
     void menu_catalogo_Click(int entry);
+    // The heater page's heating powers (normal and high-humidity case) and the project header
+    // of the project's set (src/thermal/thermal_balance_window.cpp).
+    void Calculo_Superficie();
+    void calculo_pa_calefactoras();
+    void calculo_pa_calefactoras_Caso_Humedad_Relativa_Alta();
 
     // The help file of the edition, set at start-up.
     QString helpFile() const { return m_helpFile; }

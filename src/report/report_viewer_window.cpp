@@ -5,6 +5,7 @@
 #include "common/texts.h"
 #include "common/window_helpers_widget.h"
 #include "report/main_window_switches.h"
+#include "report/report_captions.h"
 #include "report/report_export.h"
 #include "report/sheet_print.h"
 #include "report/sheet_print_view.h"
@@ -15,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -437,9 +439,14 @@ void frm_ver::inicializar_fpSpread(SheetView *view)
 
 void frm_ver::poner_mensajes_excel(double NumeroSheet)
 {
-    // The captions of the sheets and of the tabs come with the caption work, which fills
-    // this in; until then the pages keep their templates' look without wording.
-    Q_UNUSED(NumeroSheet);
+    CaptionInputs inputs;
+    if (QWidget *main = mainWindow()) {
+        if (auto *indoor = main->findChild<QAbstractButton *>(QStringLiteral("Chk_TipoProyecto(0)")))
+            inputs.indoor = indoor->isChecked();
+        if (auto *units = main->findChild<QComboBox *>(QStringLiteral("Lst_metros_pulgadas")))
+            inputs.Lst_metros_pulgadas = units->currentIndex();
+    }
+    ::poner_mensajes_excel(reportGrids(), NumeroSheet, inputs);
 }
 
 void frm_ver::cargar_esquema_fpSpread(QString &nombre, QString &posicion, SheetView *view, qint16 tipo)

@@ -1,8 +1,12 @@
 #include "results/temperature_frame.h"
 
+#include "results/results_panels.h"
+
 void showTemperatureInResultsWindow(const QString &caption)
 {
-    // The results window work fills this in: its frame Fld_Temperatura takes the caption
-    // and is shown. Until that window exists there is nothing to show it in.
-    Q_UNUSED(caption);
+    ResultsPanels *panels = resultsPanels();
+    if (!panels)
+        return;
+    panels->setCaption(QStringLiteral("Fld_Temperatura"), caption);
+    panels->setShown(QStringLiteral("Fld_Temperatura"), true);
 }

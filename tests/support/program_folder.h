@@ -1,9 +1,10 @@
 #pragma once
-// A program folder of its own for window tests: the built pictures copied, the sample
-// catalogue linked.
+// A program folder of its own for window tests: the built pictures and the map copied, the
+// sample catalogue linked.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 // A program folder of its own: the built pictures copied, the sample catalogue linked.
@@ -18,6 +19,13 @@ public:
         for (QDirIterator it(built + QStringLiteral("/bmp"), QDir::Files); it.hasNext();) {
             it.next();
             QFile::copy(it.filePath(), m_dir.filePath(QStringLiteral("bmp/") + it.fileName()));
+        }
+        // The weather map: its page and the small map's pictures.
+        for (QDirIterator it(built + QStringLiteral("/map"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            it.next();
+            const QString target = m_dir.filePath(QStringLiteral("map/") + QDir(built + QStringLiteral("/map")).relativeFilePath(it.filePath()));
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(it.filePath(), target);
         }
         QFile::link(built + QStringLiteral("/BDD/VETRISOL6.sqlite"), m_dir.filePath(QStringLiteral("BDD/VETRISOL6.sqlite")));
     }

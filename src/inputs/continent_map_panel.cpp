@@ -1,0 +1,153 @@
+#include "inputs/continent_map_panel.h"
+
+#include "common/external_programs.h"
+#include "common/program_paths.h"
+#include "inputs/temperature_page.h"
+#include "inputs/weather_station_dialog.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/page_parts_widget.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+// A transparent area that passes the mouse over it and a click on it to the map.
+class HitArea : public QWidget
+{
+public:
+    HitArea(QWidget *parent, std::function<void()> moved, std::function<void()> clicked)
+        : QWidget(parent), m_moved(std::move(moved)), m_clicked(std::move(clicked))
+    {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent *) override { m_moved(); }
+    void enterEvent(QEnterEvent *) override { m_moved(); }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_clicked();
+    }
+
+private:
+    std::function<void()> m_moved;
+    std::function<void()> m_clicked;
+};
+
+QRect pixels(const QRectF &twips)
+{
+    return QRect(qRound(twips.left() / 15), qRound(twips.top() / 15), qRound(twips.width() / 15),
+                 qRound(twips.height() / 15));
+}
+
+QPixmap mapPicture(const QString &name)
+{
+    return QPixmap(ProgramPaths::resolve(QStringLiteral("\\map\\small\\") + name));
+}
+
+} // namespace
+
+ContinentMapPanel::ContinentMapPanel(TemperaturePage *page, QWidget *mapFrame)
+    : QObject(mapFrame), m_page(page), m_frame(mapFrame)
+{
+    Image_World = new QLabel(mapFrame);
+    Image_World->setObjectName(QStringLiteral("Image_World"));
+    Image_World->setScaledContents(true);
+    Image_World->setPixmap(mapPicture(QStringLiteral("world.png")));
+    for (int i = 0; i < ContinentMap::count; ++i) {
+        QLabel *picture = new QLabel(mapFrame);
+        picture->setObjectName(PageParts::indexed(QStringLiteral("Image_Continent"), i));
+        picture->setScaledContents(true);
+        picture->setPixmap(mapPicture(QStringLiteral("continent_%1.gif").arg(i)));
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        picture->hide();
+        Image_Continent[i] = picture;
+        auto *area = new HitArea(mapFrame, [this, i] { Image_Continent_Vacio_MouseMove(i); },
+                                 [this, i] { Image_Continent_Vacio_Click(i); });
+        area->setObjectName(PageParts::indexed(QStringLiteral("Image_Continent_Vacio"), i));
+        Image_Continent_Vacio[i] = area;
+    }
+    MyFrame_Continent = new PageFrame(mapFrame);
+    MyFrame_Continent->setObjectName(QStringLiteral("MyFrame_Continent"));
+    openStationWindow = [this] { openWindow(); };
+}
+
+void ContinentMapPanel::layOut(double width)
+{
+    m_layout = ContinentMap::Colocar_Mapa_Continentes(width);
+    m_state.reset();
+    const bool shown = m_layout.visible;
+    Image_World->setVisible(shown);
+    MyFrame_Continent->setVisible(shown);
+    for (int i = 0; i < ContinentMap::count; ++i) {
+        Image_Continent[i]->hide();
+        Image_Continent_Vacio[i]->setVisible(shown);
+    }
+    if (!shown)
+        return;
+    Image_World->setGeometry(pixels(m_layout.world));
+    for (int i = 0; i < ContinentMap::count; ++i) {
+        Image_Continent[i]->setGeometry(pixels(m_layout.continents[i]));
+        Image_Continent[i]->raise();
+        Image_Continent_Vacio[i]->setGeometry(pixels(m_layout.continents[i]));
+        Image_Continent_Vacio[i]->raise();
+    }
+    MyFrame_Continent->setGeometry(pixels(m_layout.caption));
+    MyFrame_Continent->setCaptionPointSize(std::max(1, qRound(m_layout.captionPointSize)));
+    MyFrame_Continent->raise();
+    showState();
+}
+
+void ContinentMapPanel::showState()
+{
+    MyFrame_Continent->setCaption(m_state.caption());
+    const int lit = m_state.highlighted();
+    for (int j = 0; j < ContinentMap::count; ++j) {
+        Image_Continent[j]->setVisible(m_layout.visible && j == lit);
+        if (lit >= 0)
+            Image_Continent[j]->setToolTip(ContinentMap::name(lit));
+    }
+}
+
+void ContinentMapPanel::Image_Continent_Vacio_MouseMove(int Index)
+{
+    if (!m_state.hover(Index))
+        return;
+    MyFrame_Continent->setFrameColor(Qt::white);
+    showState();
+}
+
+void ContinentMapPanel::Image_Continent_Vacio_Click(int Index)
+{
+    if (!m_state.click(Index))
+        return;
+    MyFrame_Continent->setFrameColor(Qt::white);
+    showState();
+    Pb_Internet_Click();
+}
+
+void ContinentMapPanel::Pb_Internet_Click()
+{
+    Modificar_Registro_IE11();
+    if (openStationWindow)
+        openStationWindow();
+}
+
+void ContinentMapPanel::openWindow()
+{
+    Frm_Internet window(m_page, MyFrame_Continent->caption(), m_page->window());
+    window.exec();
+}
+
+void Colocar_Mapa_Continentes(double width)
+{
+    Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
+    if (w && w->temperaturePage && w->temperaturePage->continentMap)
+        w->temperaturePage->continentMap->layOut(width);
+}

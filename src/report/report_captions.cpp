@@ -1,0 +1,95 @@
+#include "report/report_captions.h"
+
+#include "common/texts.h"
+#include "common/units.h"
+#include "common/prompts.h"
+#include "common/step_errors.h"
+
+namespace {
+// Runs one step; a failure shows its description (OK, the program's title) and the next runs.
+struct CaptionStep
+{
+    void operator()(const std::function<void()> &s) const
+    {
+        runGuarded(s, [](const Failure &f) { Prompts::instance().message(f.description(), QString()); });
+    }
+};
+CaptionStep step() { return {}; }
+
+void caption(Sheet &sheet, int row, int col, const std::function<QString()> &text, const QString &font = QString())
+{
+    step()([&] {
+        sheet.setCellType(row, col, CellType::StaticText);
+        if (!font.isEmpty())
+            sheet.editCell(row, col).font.name = font;
+        sheet.setStaticText(row, col, text());
+    });
+}
+
+void captions(Sheet &sheet, std::initializer_list<std::pair<int, int>> rowsAndTexts)
+{
+    for (const auto &[row, number] : rowsAndTexts)
+        caption(sheet, row, 3, [number] { return Texts::require(number); });
+}
+} // namespace
+
+void poner_mensajes_excel(ReportGrids &grids, double NumeroSheet, const CaptionInputs &inputs)
+{
+    const bool heaterOnly = NumeroSheet == 6;
+    const bool fanBox = NumeroSheet == 7.1;
+    if (!heaterOnly) {
+        writeGeneralDataCaptions(grids.fpSpread1, inputs);
+        writeDissipatedPowerCaptions(grids.fpSpread2);
+        writeAirConditionerCaptions(grids.fpSpread3);
+        writeAirToAirExchangerCaptions(grids.fpSpread4);
+        writeAirToWaterExchangerCaptions(grids.fpSpread5);
+    }
+    writeHeaterCaptions(grids.fpSpread6);
+    if (heaterOnly)
+        return;
+    writeVentilationCaptions(grids.fpSpread7, fanBox);
+    writePageTabCaptions(fanBox);
+    writeDataloggerCaptions(grids.fpSpread9);
+}
+
+void writeGeneralDataCaptions(Workbook &fpSpread1, const CaptionInputs &inputs)
+{
+    Sheet &sheet = fpSpread1.sheet();
+    const bool indoor = inputs.indoor.value_or(true);
+    caption(sheet, 4, 3, [indoor] { return Texts::require(indoor ? 9926 : 9927); });
+    captions(sheet, {{7, 13}, {8, 19}, {9, 20}, {10, 21}, {11, 22}, {12, 23}, {14, 9317}, {15, 9307},
+                     {16, 9312}, {18, 25}, {19, 31}, {20, 283}});
+    step()([&] { sheet.setRowHidden(20, true); });
+    captions(sheet, {{21, 32}, {23, 14}, {24, 86}, {25, 160}, {26, 161}, {27, 162}, {28, 2046}, {29, 2001},
+                     {30, 9611}, {31, 381}, {33, 9904}, {34, 9905}, {35, 26}, {36, 27}, {37, 9111},
+                     {38, 9610}, {39, 9906}, {40, 28}, {41, 29}, {42, 9907}});
+    const bool metres = inputs.Lst_metros_pulgadas.value_or(0) <= 0;
+    caption(sheet, 43, 3, [metres] {
+        QString text = Texts::require(30);
+        return metres ? text : Convertir_Texto_Metros_a_Pies(text);
+    });
+    step()([&] { sheet.setRowHeight(24, sheet.rowHeight(23)); });
+    captions(sheet, {{45, 142}, {46, 2047}, {47, 2002}, {48, 16}, {49, 1022}});
+    caption(sheet, 50, 3, [] { return QString(); });
+    caption(sheet, 51, 3, [] { return QString(); });
+    captions(sheet, {{53, 9908}});
+}
+
+void writeDissipatedPowerCaptions(Workbook &fpSpread2)
+{
+    Sheet &sheet = fpSpread2.sheet();
+    const QString font = QStringLiteral("Ms Sans Serif");
+    caption(sheet, 4, 3, [] { return Texts::require(16); }, font);
+    caption(sheet, 7, 3, [] { return Texts::require(421); }, font);
+    caption(sheet, 8, 5, [] { return QString(); }, font);
+    caption(sheet, 10, 3, [] { return Texts::require(2003); }, font);
+}
+
+// The captions of the later sheets come with their selections' pages.
+void writeAirConditionerCaptions(Workbook &) {}
+void writeAirToAirExchangerCaptions(Workbook &) {}
+void writeAirToWaterExchangerCaptions(Workbook &) {}
+void writeHeaterCaptions(Workbook &) {}
+void writeVentilationCaptions(Workbook &, bool) {}
+void writePageTabCaptions(bool) {}
+void writeDataloggerCaptions(Workbook &) {}

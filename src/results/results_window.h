@@ -1,0 +1,107 @@
+#pragma once
+// The results window: the project header, the balance powers and the result fields of the
+// selections, stacked on one scrolled page; docked into the main window's results page.
+#include "results/results_panels.h"
+
+#include <QFrame>
+#include <QHash>
+#include <QWidget>
+
+class DrawingView;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QScrollArea;
+class QVBoxLayout;
+
+// A themed frame: a caption band (its font can be made bold) above its boxes.
+class ResultsFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit ResultsFrame(const QString &name, QWidget *parent = nullptr);
+    QString caption() const;
+    void setCaption(const QString &caption);
+    bool captionBold() const;
+    void setCaptionBold(bool bold);
+    void addBox(QWidget *box);
+
+private:
+    QLabel *m_caption = nullptr;
+    QVBoxLayout *m_boxes = nullptr;
+};
+
+class frm_resultados : public QWidget, public ResultsPanels
+{
+    Q_OBJECT
+public:
+    // The results window of the run, created hidden on first use.
+    static frm_resultados *instance();
+
+    explicit frm_resultados(QWidget *parent = nullptr);
+    ~frm_resultados() override;
+
+    // Project header.
+    ResultsFrame *Fld_projecto1 = nullptr;
+    QPlainTextEdit *fld_projecto2 = nullptr;
+    ResultsFrame *Fld_Temperatura1 = nullptr;
+    QPlainTextEdit *fld_temperatura2 = nullptr;
+    ResultsFrame *Fld_Armario1 = nullptr;
+    QPlainTextEdit *fld_armario2 = nullptr;
+    // Surface and powers.
+    ResultsFrame *Text7 = nullptr;   // effective surface
+    QLineEdit *Text8 = nullptr;
+    ResultsFrame *Text9 = nullptr;   // wall power or heating power
+    QLineEdit *Text10 = nullptr;
+    ResultsFrame *Text11 = nullptr;  // dissipated power
+    QLineEdit *Text12 = nullptr;
+    ResultsFrame *Text13 = nullptr;  // required cooling power
+    QLineEdit *Text14 = nullptr;
+    // Result fields of the selections.
+    ResultsFrame *Text1 = nullptr;
+    QPlainTextEdit *text2 = nullptr;
+    QPlainTextEdit *Text3 = nullptr;
+    QPlainTextEdit *Text4 = nullptr;
+    ResultsFrame *Text4_1 = nullptr;
+    QPlainTextEdit *Text5 = nullptr;
+    QPlainTextEdit *text5_1 = nullptr;
+    ResultsFrame *Text6_1 = nullptr;
+    QPlainTextEdit *Text6 = nullptr;
+    ResultsFrame *Text6_1x = nullptr;
+    QPlainTextEdit *Text6x = nullptr;
+    QLineEdit *fld_auxiliar1 = nullptr;  // hidden helper boxes
+    QLineEdit *fld_auxiliar2 = nullptr;
+    // The inside temperature without a thermal solution.
+    ResultsFrame *Fld_Temperatura = nullptr;
+    // The drawing of the enclosure set and the chosen units.
+    DrawingView *VDPro1 = nullptr;
+    QScrollArea *Scroll_Resultados = nullptr;
+
+    // Docks the window into the main window's Picture_Resultados.
+    void Form_Resize();
+
+    // ResultsPanels.
+    QString caption(const QString &frame) const override;
+    void setCaption(const QString &frame, const QString &caption) override;
+    void setCaptionBold(const QString &frame, bool bold) override;
+    QString text(const QString &box) const override;
+    void setText(const QString &box, const QString &text) override;
+    void setFontSize(const QString &box, double points) override;
+    bool isShown(const QString &control) const override;
+    void setShown(const QString &control, bool shown) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    ResultsFrame *frame(const QString &name) const;
+    QWidget *box(const QString &name) const;
+    QWidget *control(const QString &name) const;
+
+    QHash<QString, ResultsFrame *> m_frames;
+    QHash<QString, QWidget *> m_boxes;
+    bool m_inResize = false;
+};
+
+// frm_resultados created and left hidden (the New and Open commands).
+void loadResultsWindowHidden();

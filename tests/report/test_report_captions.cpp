@@ -1,0 +1,117 @@
+// The captions of report pages 1 and 2 in every edition.
+#include "common/scripted_prompts.h"
+#include "common/texts.h"
+#include "report/report_captions.h"
+#include "../support/print_qt.h"
+#include "../support/text_table.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class ReportCaptions : public ::testing::Test
+{
+protected:
+    void load(const char *edition)
+    {
+        Texts::clear();
+        ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/%1.tsv").arg(edition)));
+    }
+    void SetUp() override
+    {
+        load("SP");
+        grids.fpSpread1.reset(93, 19);
+        grids.fpSpread2.reset(51, 22);
+        grids.fpSpread1.sheet().setRowHeight(23, 300);
+    }
+    Sheet &page1() { return grids.fpSpread1.sheet(); }
+    Sheet &page2() { return grids.fpSpread2.sheet(); }
+
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
+    ReportGrids grids;
+};
+} // namespace
+
+TEST_F(ReportCaptions, generalAndPowerPagesInSpanishAndEnglish)
+{
+    struct Case
+    {
+        const char *edition;
+        std::optional<bool> indoor;
+        std::optional<int> units;
+        const char *title;
+        const char *altitude;
+    };
+    const Case cases[] = {
+        {"SP", true, 0, "Datos del proyecto", "Altura sobre el nivel del mar (m)"},
+        {"SP", false, 1, "Datos del proyecto de exterior", "Altura sobre el nivel del mar (ft)"},
+        {"EN", true, 0, "Project data", "Height above sea level (m)"},
+        {"EN", false, -1, "Outdoor project details", "Height above sea level (m)"},
+        {"EN", true, 1, "Project data", "Height above sea level (ft)"},
+        {"EN", std::nullopt, std::nullopt, "Project data", "Height above sea level (m)"}, // unreadable controls
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.edition) + " " + c.title);
+        load(c.edition);
+        page1().setStaticText(50, 3, QStringLiteral("heater row"));
+        page2().setStaticText(8, 5, QStringLiteral("old"));
+        poner_mensajes_excel(grids, 0, CaptionInputs{c.indoor, c.units});
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+        EXPECT_EQ(page1().text(4, 3), QString::fromUtf8(c.title));
+        EXPECT_EQ(page1().text(43, 3), QString::fromUtf8(c.altitude));
+        EXPECT_EQ(page1().text(7, 3), Cargar_Texto(13));
+        EXPECT_EQ(page1().text(25, 3), Cargar_Texto(160)); // the enclosure captions keep "(mm)"
+        EXPECT_EQ(page1().text(49, 3), Cargar_Texto(1022));
+        EXPECT_EQ(page1().text(53, 3), Cargar_Texto(9908));
+        EXPECT_EQ(page1().text(50, 3), QString());
+        EXPECT_EQ(page1().cell(51, 3)->type, CellType::StaticText);
+        EXPECT_TRUE(page1().isRowHidden(20));
+        EXPECT_EQ(page1().rowHeight(24), 300);
+        EXPECT_EQ(page2().text(4, 3), Cargar_Texto(16));
+        EXPECT_EQ(page2().text(7, 3), Cargar_Texto(421));
+        EXPECT_EQ(page2().text(8, 5), QString());
+        EXPECT_EQ(page2().text(10, 3), Cargar_Texto(2003));
+        for (auto [row, col] : {std::pair{4, 3}, {7, 3}, {8, 5}, {10, 3}})
+            EXPECT_EQ(page2().cell(row, col)->font.name, QStringLiteral("Ms Sans Serif"));
+        EXPECT_EQ(page1().cell(4, 3)->font.name, QString());
+    }
+    EXPECT_EQ(page1().text(8, 3), QStringLiteral("Customer Name"));
+
+    // Every edition has every caption of both pages.
+    for (const char *edition : {"SP", "EN", "FR", "DE", "IT", "RU"}) {
+        load(edition);
+        if (QLatin1String(edition) == QLatin1String("EN"))
+            ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/USA.tsv")));
+        poner_mensajes_excel(grids, 0, CaptionInputs{false, 1});
+        EXPECT_TRUE(prompts.texts().isEmpty()) << edition;
+        EXPECT_TRUE(page1().text(43, 3).contains(QStringLiteral("(ft"))) << edition;
+        EXPECT_EQ(page1().text(4, 3), Cargar_Texto(9927)) << edition;
+    }
+}
+
+TEST_F(ReportCaptions, heaterArgumentLeavesBothSheetsAsTheyWere)
+{
+    page1().setStaticText(4, 3, QStringLiteral("kept"));
+    page2().setStaticText(8, 5, QStringLiteral("kept"));
+    const quint64 before1 = page1().revision(), before2 = page2().revision();
+    poner_mensajes_excel(grids, 6, CaptionInputs{true, 0});
+    EXPECT_EQ(page1().revision(), before1);
+    EXPECT_EQ(page2().revision(), before2);
+    for (double other : {7.0, 7.1, 6.000000000000001}) {
+        poner_mensajes_excel(grids, other, CaptionInputs{true, 0});
+        EXPECT_EQ(page1().text(4, 3), Cargar_Texto(9926)) << other;
+        page1().setStaticText(4, 3, QStringLiteral("kept"));
+    }
+}
+
+TEST_F(ReportCaptions, missingTextShowsOneBoxAndTheRestIsWritten)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(loadTableWithout(dir, "EN", {9317}));
+    page1().setStaticText(14, 3, QStringLiteral("template"));
+    poner_mensajes_excel(grids, 0, CaptionInputs{true, 0});
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 1);
+    EXPECT_EQ(page1().text(14, 3), QStringLiteral("template"));
+    EXPECT_EQ(page1().text(15, 3), QStringLiteral("Type of installation"));
+    EXPECT_EQ(page2().text(10, 3), Cargar_Texto(2003));
+}
