@@ -177,13 +177,13 @@ void Frm_USB::buildControls()
     for (int i = 0; i < 7; ++i)
         Lbl_USB[std::size_t(i)] = label(C1Elastic1, indexed(QStringLiteral("Lbl_USB"), i), 0, 180, 1850, 315);
     Lbl_USB[1]->move(0, px(510));
-    Lbl_USB[2]->setGeometry(px(4950), px(0), px(2700), px(240));
-    Lbl_USB[3]->setGeometry(px(4950), px(840), px(2700), px(240));
+    Lbl_USB[2]->setGeometry(px(4700), px(0), px(2650), px(240));
+    Lbl_USB[3]->setGeometry(px(4700), px(840), px(2650), px(240));
     for (QLabel *l : Lbl_USB)
         l->setWordWrap(false);
     Lbl_USB[4]->hide(), Lbl_USB[5]->hide(), Lbl_USB[6]->hide();
     for (int i = 0; i < 4; ++i) {
-        auto *p = make<RangeDateTimeEdit>(C1Elastic1, indexed(QStringLiteral("DTPicker1"), i), 4950, i < 2 ? 240 + 300 * i : 1080 + 270 * (i - 2), 2700, 270);
+        auto *p = make<RangeDateTimeEdit>(C1Elastic1, indexed(QStringLiteral("DTPicker1"), i), 4700, i < 2 ? 240 + 300 * i : 1080 + 270 * (i - 2), 2650, 270);
         p->setDisplayFormat(i < 2 ? pickerDateFormat : pickerTimeFormat);
         DTPicker1[std::size_t(i)] = p;
     }
@@ -191,7 +191,7 @@ void Frm_USB::buildControls()
     DTPicker1[1]->setValues({DateTime::noDate(), DateTime::noEnd(), DateTime::today()});
     DTPicker1[2]->setValues({DateTime(0), DateTime(86399.0 / 86400.0), DateTime(0)});
     DTPicker1[3]->setValues({DateTime(0), DateTime(86399.0 / 86400.0), DateTime(86399.0 / 86400.0)});
-    MyButton1 = make<QPushButton>(C1Elastic1, QStringLiteral("MyButton1"), 3950, 180, 900, 315);
+    MyButton1 = make<QPushButton>(C1Elastic1, QStringLiteral("MyButton1"), 3950, 180, 700, 315);
     MyButton1->setText(QStringLiteral("Refresh"));
     Pb_Intervals = make<QPushButton>(MyFrame1_a, QStringLiteral("Pb_Intervals"), 810, 1230, 2200, 330);
     Pb_Analizar = make<QPushButton>(MyFrame1_a, QStringLiteral("Pb_Analizar"), 3100, 1230, 2200, 330);
@@ -762,10 +762,15 @@ void Frm_USB::Pb_Boton3_Click(int index)
         Chart2D1_Potencias->setVisible(p.powerChart);
         fpSpread_Indoor->setVisible(p.indoorTable);
         fpSpread_Outdoor->setVisible(p.outdoorTable);
-        if (p.indoorTable)
+        // The shown table covers the series boxes, which keep their state.
+        if (p.indoorTable) {
             fpSpreadIndoorBook.setActiveSheet(p.tableSheet);
-        if (p.outdoorTable)
+            fpSpread_Indoor->raise();
+        }
+        if (p.outdoorTable) {
             fpSpreadOutdoorBook.setActiveSheet(p.tableSheet);
+            fpSpread_Outdoor->raise();
+        }
         ActiveBar21->setVisible(p.toolbar);
     }
     ConfigurarSeriesGrafico();
