@@ -3,6 +3,7 @@
 #include "../support/main_window_fixture.h"
 #include "datalogger/import/logger_choice.h"
 #include "datalogger/workspace/chart_plan_view.h"
+#include "datalogger/workspace/frm_usb_info_dialog.h"
 #include "datalogger/workspace/frm_usb_window.h"
 #include "datalogger/workspace/proyecto_usb.h"
 #include "logger_fixture.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 class Workspace : public MainWindowTest
@@ -89,6 +91,19 @@ TEST_F(Workspace, dockedInAKindThreeProjectFillsItsContainerWithoutButtons)
     EXPECT_EQ(Frm_USB::instance(), usb);
     EXPECT_TRUE(usb->isVisible());
     shot(&w, QStringLiteral("workspace_docked_kind3.png"));
+
+    // Info shows the reference table at its own size.
+    QSize infoSize;
+    QTimer::singleShot(0, [&] {
+        if (auto *info = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            infoSize = info->size();
+            shot(info, QStringLiteral("workspace_info.png"));
+            info->accept();
+        }
+    });
+    usb->Pb_Info->click();
+    EXPECT_EQ(NombreImagenUSB, QStringLiteral("Tabla_Algo3.jpg"));
+    EXPECT_EQ(infoSize.width(), 400 + 100 / 15);
 }
 
 TEST_F(Workspace, analysisOfAGeneratedFolderShowsChartsAndThePowerTab)
