@@ -13,3 +13,6 @@ void ProyectoUSB_Abrir() {}
 void ProyectoUSB_Guardar() {}
 void ExportarResultadosTemp() {}
 void TraspasarResultadosDiseno() {}
+
+// Completed by the heater selection.
+void resizeHeaterPanel() {}

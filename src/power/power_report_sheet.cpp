@@ -22,16 +22,6 @@ void staticText(Sheet &sheet, int row, int col, const QString &text, double size
 }
 } // namespace
 
-void powerReportCaptions(Workbook &grid)
-{
-    Sheet &sheet = grid.sheet();
-    const QString procedure = QStringLiteral("poner_mensajes_excel");
-    runStep(procedure, [&] { staticText(sheet, 4, 3, Cargar_Texto(16)); });
-    runStep(procedure, [&] { staticText(sheet, 7, 3, Cargar_Texto(421)); });
-    runStep(procedure, [&] { staticText(sheet, 8, 5, QString()); });
-    runStep(procedure, [&] { staticText(sheet, 10, 3, Cargar_Texto(2003)); });
-}
-
 QString powerReportTotalText(double potenciaDisipada)
 {
     return generalNumberText(potenciaDisipada) + QStringLiteral(" W");

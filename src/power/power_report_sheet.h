@@ -6,10 +6,6 @@
 
 class Workbook;
 
-// The page's captions, written by the viewer's caption pass: the title (16), the note (421),
-// an empty cell at row 8 column 5 and the introduction (2003).
-void powerReportCaptions(Workbook &grid);
-
 // The total cell: the full value in the standard form with a leading blank, and " W".
 QString powerReportTotalText(double potenciaDisipada);
 

@@ -158,7 +158,7 @@ TEST_F(Workspace, analysisOfAGeneratedFolderShowsChartsAndThePowerTab)
     EXPECT_EQ(usb->MyFrame_Grafico->property("tag").toString(), QStringLiteral("MAXIMIZADO"));
     EXPECT_EQ(usb->MyFrame_Grafico->pos(), QPoint(0, 0));
     shot(usb, QStringLiteral("workspace_dialog_kind2_maximised.png"));
-    layoutFrmUsb(); // the main window's pass restores it
+    w.Ajustar_Controles_Pantalla(0); // the main window's pass restores it
     EXPECT_FALSE(usb->chartMaximised());
     // Esc in the dialog acts as Cancel.
     usb->reject();

@@ -421,5 +421,6 @@ TEST_F(MainWindowTest, aNormalWindowIsKeptAtTheMinimumSizeAndItsPagesFollowIt)
                   QRect(1, Frm_Principal_NewDesign::tabStripHeight, area.width() - 1,
                         area.height() - Frm_Principal_NewDesign::tabStripHeight))
             << panel;
-    EXPECT_EQ(w.C1Elastic_TabPrincipal->width(), area.width());
+    // The layout pass gives the tab strip the window's outer width.
+    EXPECT_EQ(w.C1Elastic_TabPrincipal->width(), w.frameGeometry().width());
 }

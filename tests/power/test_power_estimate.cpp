@@ -285,12 +285,6 @@ TEST(PowerReportSheet, rowsTotalFooterAndClearing)
     EXPECT_TRUE(sheet.text(13, 3).isEmpty());
     EXPECT_EQ(sheet.text(16, 10), QStringLiteral(" 1234.5 W"));
     EXPECT_EQ(powerReportTotalText(0), QStringLiteral(" 0 W"));
-
-    powerReportCaptions(grid);
-    EXPECT_EQ(sheet.text(4, 3), Cargar_Texto(16));
-    EXPECT_EQ(sheet.text(7, 3), Cargar_Texto(421));
-    EXPECT_EQ(sheet.cell(8, 5)->type, CellType::StaticText);
-    EXPECT_EQ(sheet.cell(10, 3)->font.name, QStringLiteral("Ms Sans Serif"));
 }
 
 TEST(EquipmentCells, editRulesAndLook)

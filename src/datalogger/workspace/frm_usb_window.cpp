@@ -976,16 +976,6 @@ void FrmUsbOpener::showModal()
     Frm_USB::unload();
 }
 
-void layoutFrmUsb()
-{
-    Frm_USB *w = Frm_USB::instance();
-    if (!w)
-        return;
-    if (w->chartMaximised())
-        w->MaximizarMinimizarGrafico();
-    w->Form_Resize();
-}
-
 void showFrmUsbDocked(QWidget *Picture_USB)
 {
     Picture_USB->show();

@@ -169,8 +169,6 @@ public:
     void showModal() override;
 };
 
-// The main window's layout pass: restores a maximised chart and lays the workspace out again.
-void layoutFrmUsb();
 
 // The page check's data-logger branch: the workspace (loaded when none is) docked into the
 // results page's container, without title, border or buttons.
