@@ -178,6 +178,8 @@ TEST_F(Workspace, everyKindLoadsAndShowsItsSetUp)
         EXPECT_EQ(usb->Fld_TipoProyecto->text(), QString::number(kind));
         EXPECT_EQ(usb->Chk_Average->isHidden(), kind != 2 && kind != 4) << kind;
         EXPECT_FALSE(usb->Image_Armario->pixmap().isNull()) << kind;
+        EXPECT_TRUE(usb->Chart2D1_Indoor->showsNoData()); // no analysis yet
+        EXPECT_TRUE(usb->MyFrame_Grafico->isHidden());
         EXPECT_EQ(usb->Lbl_Armario->toPlainText(), Texts::require(10067 + 2 * kind));
         shot(usb, QStringLiteral("workspace_kind%1.png").arg(kind));
         Frm_USB::unload();
