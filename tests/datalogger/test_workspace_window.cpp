@@ -59,8 +59,8 @@ TEST_F(Workspace, dockedInAKindThreeProjectFillsItsContainerWithoutButtons)
     w.resize(1400, 900);
     Tipo_Proyecto = 3;
     Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, work.filePath(QStringLiteral("none")));
-    w.C1Elastic1_Principal[6]->show();
-    showFrmUsbDocked(w.Picture_USB);
+    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
+    w.Pb_Tab_Principal_Click(5); // the results tab of a test project
     QApplication::processEvents();
     Frm_USB *usb = Frm_USB::instance();
     ASSERT_NE(usb, nullptr);
