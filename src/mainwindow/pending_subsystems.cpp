@@ -1,27 +1,13 @@
 #include "mainwindow/pending_subsystems.h"
 
-#include "common/prompts.h"
-#include "common/texts.h"
-
-#include <QString>
-
 // Completed by the report viewer.
 void selectDataloggerReportPage() {}
 
-// Completed by the data-logger workspace.
-void showFrmUsbDialog()
-{
-    Prompts::instance().message(Cargar_Texto(16002), QString(), Prompts::Icon::Information);
-}
-
-bool isFrmUsbLoaded()
-{
-    return false;
-}
-
-void unloadFrmUsb() {}
-
-void showFrmUsbInfo(const QString &) {}
+// Completed by the stored analysis, the hand-over and the export of the data-logger results.
+void ProyectoUSB_Abrir() {}
+void ProyectoUSB_Guardar() {}
+void ExportarResultadosTemp() {}
+void TraspasarResultadosDiseno() {}
 
 // Completed by the air-conditioner and heat-exchanger selection.
 qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &) { return 0; }
@@ -36,8 +22,4 @@ void openControlDeviceChooser() {}
 
 // Completed by the heater selection.
 void resizeHeaterPanel() {}
-
-// Completed by the data-logger workspace.
-void MaximizarMinimizarGrafico(QWidget *) {}
-void resizeDataloggerWorkspace(QWidget *) {}
 

@@ -13,21 +13,16 @@ class QWidget;
 // first when absent) laid out in its docking place.
 void resizeHeaterPanel();
 
-// Data-logger workspace: MaximizarMinimizarGrafico (the chart back to its normal place) and
-// Frm_USB.Form_Resize, on the open workspace window.
-void MaximizarMinimizarGrafico(QWidget *workspace);
-void resizeDataloggerWorkspace(QWidget *workspace);
-
 // Report viewer: shows its data-logger page (its tab 7).
 void selectDataloggerReportPage();
 
-// Data-logger workspace: Frm_USB shown as a modal dialog (until it lands the user is told the
-// analysis is not available yet), whether it is loaded, its unloading, and Frm_USB_Info with a
-// picture of the bmp folder.
-void showFrmUsbDialog();
-bool isFrmUsbLoaded();
-void unloadFrmUsb();
-void showFrmUsbInfo(const QString &picture);
+// Data-logger report page, stored analysis, hand-over and export: the stored limits put into
+// the workspace at load, the analysis stored after Analyse, the results written to the temp
+// folder, and the accept button's hand-over to the design inputs.
+void ProyectoUSB_Abrir();
+void ProyectoUSB_Guardar();
+void ExportarResultadosTemp();
+void TraspasarResultadosDiseno();
 
 // The family selections of the calculation run. Until each lands it writes nothing, sets no
 // present flag and returns 0.
