@@ -13,10 +13,10 @@ FitCounts ProgramAirConditionerHost::fit(qint16 position, const QString &kind, c
                                          const QString &mounting, double alto, double ancho, double altoTaladro,
                                          double anchoTaladro, double peso, qint16 numero, std::span<Armario> armarios)
 {
-    // The roof check reads the same installation position; the fan-box question is the
-    // fit's own default (Armario_Admite_Fanbox for the project's installation).
+    // The fan-box question is the fit's own (Armario_Admite_Fanbox for the project's installation).
     const MountingUnit unit{alto, ancho, altoTaladro, anchoTaladro, peso};
-    const MountingTotals t = CalculosSiEntraPorMedidas(position, kind, model, mounting, unit, numero, armarios, position);
+    const MountingTotals t = CalculosSiEntraPorMedidas(position, kind, model, mounting, unit, numero, armarios,
+                                                        roofPosition(position));
     return FitCounts{t.Unidades_Detras_Total, t.Unidades_Puerta_Total, t.Unidades_Lateral_Total,
                      t.Unidades_Techo_Total, t.Unidades_Total, t.Unidades_Max_Total};
 }
