@@ -1,0 +1,105 @@
+#include "datalogger/report/result_export.h"
+
+#include "common/failure.h"
+#include "common/program_paths.h"
+#include "report/workbook.h"
+#include "report/xlsx_writer.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+namespace {
+
+bool saveWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// The workbook written in a scratch folder and moved into place; the log tells how it went.
+bool exportWorkbook(const QString &folder, const QString &name, const Workbook &grid)
+{
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".xlsx"));
+    QStringList log;
+    log << QStringLiteral("Export of %1").arg(QDir::toNativeSeparators(path));
+    bool written = false;
+    QTemporaryDir scratch(QDir(folder).filePath(QStringLiteral(".export-XXXXXX")));
+    if (!scratch.isValid()) {
+        log << QStringLiteral("Error: the folder cannot be written");
+    } else {
+        const QString part = scratch.filePath(name + QStringLiteral(".xlsx"));
+        try {
+            XlsxBookWriter writer(part, scratch.path());
+            for (int i = 1; i <= grid.sheetCount(); ++i) {
+                const Sheet &sheet = grid.sheet(i);
+                writer.addSheet(sheet.name(), sheet);
+                log << QStringLiteral("Sheet %1 \"%2\": %3 rows, %4 columns")
+                           .arg(i).arg(sheet.name()).arg(sheet.rowCount()).arg(sheet.columnCount());
+            }
+            writer.close();
+            QFile::remove(path);
+            written = QFile::rename(part, path);
+            if (!written)
+                log << QStringLiteral("Error: the workbook cannot replace the file");
+        } catch (const Failure &failure) {
+            log << QStringLiteral("Error: ") + failure.description();
+        }
+    }
+    log << (written ? QStringLiteral("Done") : QStringLiteral("Not written"));
+    const bool logWritten =
+        saveWhole(QDir(folder).filePath(name + QStringLiteral("_log.txt")), log.join(u'\n').toUtf8() + '\n');
+    return written && logWritten;
+}
+
+bool exportPicture(const QString &path, const QImage &picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QImage image = picture.isNull() ? QImage(1, 1, QImage::Format_RGB32) : picture;
+    if (!image.save(&buffer, "JPG", 100))
+        return false;
+    return saveWhole(path, bytes);
+}
+
+} // namespace
+
+QString resultExportFolder()
+{
+    const QString folder = QDir(ProgramPaths::dataFolder()).filePath(QStringLiteral("temp"));
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
+QStringList ExportarResultadosTemp(const QString &folder, Workbook &indoor, Workbook &outdoor,
+                                   const ResultPictures &pictures)
+{
+    QStringList failed;
+    for (Workbook *grid : {&indoor, &outdoor}) {
+        grid->setSetting(GridSetting::Appearance, 1);
+        grid->setSetting(GridSetting::ScrollMode, 5);
+    }
+    if (!exportWorkbook(folder, QStringLiteral("Indoor"), indoor))
+        failed << QStringLiteral("Indoor.xlsx") << QStringLiteral("Indoor_log.txt");
+    if (!exportWorkbook(folder, QStringLiteral("Outdoor"), outdoor))
+        failed << QStringLiteral("Outdoor.xlsx") << QStringLiteral("Outdoor_log.txt");
+    for (Workbook *grid : {&indoor, &outdoor}) {
+        grid->setSetting(GridSetting::Appearance, 2);
+        grid->setSetting(GridSetting::ScrollMode, 1);
+    }
+    const std::pair<const char *, const QImage *> charts[] = {
+        {"Indoor.jpg", &pictures.indoor}, {"Outdoor.jpg", &pictures.outdoor},
+        {"PowerLosses.jpg", &pictures.powerLosses}};
+    for (const auto &[name, picture] : charts)
+        if (!exportPicture(QDir(folder).filePath(QLatin1String(name)), *picture))
+            failed << QLatin1String(name);
+    return failed;
+}
