@@ -10,8 +10,6 @@ void Validar_Pagina_y_Cambiar(int, int) {}
 
 // Completed by the thermal balance.
 void PonerFotosyTexto(int) {}
-// Completed by the report viewer.
-void selectDataloggerReportPage() {}
 
 
 // Completed by the data-logger workspace.

@@ -12,8 +12,6 @@ void Validar_Pagina_y_Cambiar(int leftTab, int enteredTab);
 // enclosure page's range photo Pix2 becomes the page photo and Pix2 is hidden.
 void PonerFotosyTexto(int page);
 
-// Report viewer: shows its data-logger page (its tab 7).
-void selectDataloggerReportPage();
 
 // Data-logger workspace: Frm_USB shown as a modal dialog (until it lands the user is told the
 // analysis is not available yet), whether it is loaded, its unloading, and Frm_USB_Info with a

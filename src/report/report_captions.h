@@ -28,3 +28,5 @@ void writeHeaterCaptions(Workbook &fpSpread6);                                  
 void writeVentilationCaptions(Workbook &fpSpread7, bool fanBox);                 // page 3
 void writePageTabCaptions(bool fanBox);                                          // the tabs
 void writeDataloggerCaptions(Workbook &fpSpread9);                               // page 9
+// Tab 7's caption: the same fixed text in every edition.
+QString dataloggerTabCaption();

@@ -162,7 +162,7 @@ TEST(StoredAnalysis, roundTripThroughTheProjectFileGivesTheLimitsBack)
 }
 
 // Design inputs with the outside pair's order rule and a power range, logging every call.
-class FakeDesign : public DesignInputs
+class FakeDesign : public HandOverTarget
 {
 public:
     bool celsius = true;
@@ -214,7 +214,7 @@ HandOverSource outsideResults()
 
 TEST(HandOver, measuredPairIsKeptAgainstAnOldMinimumInBothScales)
 {
-    using Field = DesignInputs::Field;
+    using Field = HandOverTarget::Field;
     {
         FakeDesign design;
         design.text[Field::OutsideMin] = QStringLiteral("40");
@@ -257,7 +257,7 @@ TEST(HandOver, noOutsideLoggerOrEmptyResultsCopyNothing)
 
 TEST(HandOver, powerPassesThroughTheFieldsOwnCheckAsA32BitValue)
 {
-    using Field = DesignInputs::Field;
+    using Field = HandOverTarget::Field;
     FakeDesign design;
     HandOverSource s;
     s.tipoProyecto = 2;

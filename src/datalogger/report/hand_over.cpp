@@ -8,14 +8,14 @@
 
 namespace {
 
-using Field = DesignInputs::Field;
+using Field = HandOverTarget::Field;
 
 QString fahrenheitText(const QString &celsius)
 {
     return QString::number(toInt32(Celsius_a_Fahrenheit(leadingNumber(celsius))));
 }
 
-void handOverTemperatures(const HandOverSource &source, DesignInputs &design)
+void handOverTemperatures(const HandOverSource &source, HandOverTarget &design)
 {
     const bool celsius = design.showsCelsius();
     std::vector<Field> written;
@@ -41,7 +41,7 @@ void handOverTemperatures(const HandOverSource &source, DesignInputs &design)
     }
 }
 
-void handOverPower(const HandOverSource &source, DesignInputs &design)
+void handOverPower(const HandOverSource &source, HandOverTarget &design)
 {
     const QString text = (source.average ? source.powerMin : source.powerMax).trimmed();
     if (!text.isEmpty()) {
@@ -57,7 +57,7 @@ void handOverPower(const HandOverSource &source, DesignInputs &design)
 
 } // namespace
 
-void handOverResults(const HandOverSource &source, DesignInputs &design)
+void handOverResults(const HandOverSource &source, HandOverTarget &design)
 {
     if (source.tipoProyecto == 1 && source.outsideLoggerVisible && source.outsideLoggerIndex >= 1)
         handOverTemperatures(source, design);

@@ -4,12 +4,12 @@
 #include <QString>
 
 // The design inputs as the hand-over sees them; the main window's pages stand behind it.
-class DesignInputs
+class HandOverTarget
 {
 public:
     enum class Field { OutsideMax, OutsideMin, OutsideMaxF, OutsideMinF, Humidity, Power };
 
-    virtual ~DesignInputs() = default;
+    virtual ~HandOverTarget() = default;
     // True when the temperature page shows °C (Lst_Tipo_Temperatura at 0).
     virtual bool showsCelsius() const = 0;
     virtual void setText(Field field, const QString &text) = 0;
@@ -34,4 +34,4 @@ struct HandOverSource
 // the scale shown before either check runs, then the humidity and its check. Kind 2: the
 // maximum or mean power, a 32-bit whole number, into the power field and its check; the
 // stabilised-temperature frame is hidden. Empty results are skipped. The caller closes.
-void handOverResults(const HandOverSource &source, DesignInputs &design);
+void handOverResults(const HandOverSource &source, HandOverTarget &design);
