@@ -137,24 +137,24 @@ TEST_F(LoggerReportPage, everyKindFillsItsBlocksAndHidesTheRest)
         EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
         EXPECT_EQ(at(7, 11), QStringLiteral("Inside 1"));
         EXPECT_EQ(at(8, 11), QStringLiteral("A-1"));
-        EXPECT_EQ(!p9().rowHidden(9) && !p9().rowHidden(10), c.externalShown);
+        EXPECT_EQ(!p9().isRowHidden(9) && !p9().isRowHidden(10), c.externalShown);
         EXPECT_EQ(at(11, 11), QStringLiteral("30 s"));
         EXPECT_EQ(at(14, 11), QStringLiteral("8:5:0 - 17:0:0"));
-        EXPECT_EQ(!p9().rowHidden(17), c.inputsTitle);
+        EXPECT_EQ(!p9().isRowHidden(17), c.inputsTitle);
         for (int row = 18; row <= 21; ++row)
-            EXPECT_EQ(p9().rowHidden(row), !c.inputRows.contains(row)) << row;
+            EXPECT_EQ(p9().isRowHidden(row), !c.inputRows.contains(row)) << row;
         EXPECT_EQ(at(22, 11), c.kind == 4 ? QStringLiteral("Cooling units") : QString());
         EXPECT_EQ(at(24, 3), Cargar_Texto(10066 + 2 * c.kind));
         EXPECT_EQ(at(25, 3), QStringLiteral("short set-up"));
-        EXPECT_EQ(!p9().rowHidden(29), c.inside);
+        EXPECT_EQ(!p9().isRowHidden(29), c.inside);
         EXPECT_EQ(at(29, 11), c.inside ? QStringLiteral("41") : QString());
         EXPECT_EQ(at(30, 11), QString()) << "an empty result stays empty";
-        EXPECT_EQ(!p9().rowHidden(34), c.outside);
+        EXPECT_EQ(!p9().isRowHidden(34), c.outside);
         EXPECT_EQ(at(35, 11), QString()) << "a result that is not a number is reported empty";
-        EXPECT_EQ(!p9().rowHidden(36), c.outsideHumidity);
-        EXPECT_EQ(!p9().rowHidden(39), c.power);
+        EXPECT_EQ(!p9().isRowHidden(36), c.outsideHumidity);
+        EXPECT_EQ(!p9().isRowHidden(39), c.power);
         EXPECT_EQ(at(39, 11), c.power ? QStringLiteral("640") : QString());
-        EXPECT_EQ(!p9().rowHidden(31), c.kind == 5);
+        EXPECT_EQ(!p9().isRowHidden(31), c.kind == 5);
         const auto light = p9().cellOrDefault(42, 14);
         EXPECT_EQ(light.type, CellType::Picture);
         EXPECT_EQ(light.pictureFile.endsWith(QLatin1String(c.light), Qt::CaseInsensitive) && !light.picture.isNull(),
@@ -162,7 +162,7 @@ TEST_F(LoggerReportPage, everyKindFillsItsBlocksAndHidesTheRest)
         EXPECT_TRUE(p9().cellOrDefault(2, 10).pictureFile.endsWith(QStringLiteral("0%1_off.gif").arg(c.kind),
                                                                    Qt::CaseInsensitive));
         EXPECT_EQ(balanceCalls.size(), c.kind == 1 ? 0 : 2);
-        EXPECT_EQ(p1().rowHidden(35), c.kind != 1);
+        EXPECT_EQ(p1().isRowHidden(35), c.kind != 1);
         EXPECT_EQ(p9().rowCount(), 131);
     }
 }
@@ -211,8 +211,8 @@ TEST_F(LoggerReportPage, tablesCopyTheValuesNotTheShownTextsInACommaLocale)
     EXPECT_DOUBLE_EQ(p9().cell(92, 10)->value, 44.5) << "average power of kind 2";
     EXPECT_DOUBLE_EQ(p9().cell(129, 5)->value, 12.75) << "outside humidity, columns 10-11 to 4-5";
     EXPECT_EQ(indoor.activeSheet(), 1);
-    EXPECT_TRUE(p9().rowHidden(74));
-    EXPECT_FALSE(p9().rowHidden(90));
+    EXPECT_TRUE(p9().isRowHidden(74));
+    EXPECT_FALSE(p9().isRowHidden(90));
 
     fill(snapshot(3));
     EXPECT_DOUBLE_EQ(p9().cell(92, 10)->value, 0) << "the power rows hold 0 in other kinds";
@@ -244,7 +244,7 @@ TEST_F(LoggerReportPage, overADesignProjectPageOneIsLeftAlone)
     s.dialogOverDesign = true;
     fill(s);
     EXPECT_EQ(p1().text(35, 14), QStringLiteral("38"));
-    EXPECT_FALSE(p1().rowHidden(35));
+    EXPECT_FALSE(p1().isRowHidden(35));
 }
 
 } // namespace
