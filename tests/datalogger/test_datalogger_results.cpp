@@ -4,6 +4,8 @@
 #include "../support/python_reader.h"
 #include "common/catalogue.h"
 #include "common/failure.h"
+#include "common/scripted_prompts.h"
+#include "common/texts.h"
 #include "datalogger/report/hand_over.h"
 #include "datalogger/report/report_text.h"
 #include "datalogger/report/result_export.h"
@@ -348,9 +350,15 @@ TEST(ResultExport, aFolderThatCannotBeWrittenNamesEveryFileAndLeavesNoPart)
     Workbook indoor, outdoor;
     fillResults(indoor, QStringLiteral("in"), 1);
     fillResults(outdoor, QStringLiteral("out"), 1);
-    const QStringList failed = ExportarResultadosTemp(temp, indoor, outdoor, {});
+    Texts::clear();
+    ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv")));
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
+    const QStringList failed = exportResultsToTemp(indoor, outdoor, {}, temp);
     QFile::setPermissions(temp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(failed, resultFiles);
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 1);
+    EXPECT_TRUE(prompts.texts().front().contains(QStringLiteral("Indoor.xlsx, Indoor_log.txt")));
     EXPECT_TRUE(QDir(temp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/failure.h"
 #include "common/program_paths.h"
+#include "common/prompts.h"
+#include "common/texts.h"
 #include "report/workbook.h"
 #include "report/xlsx_writer.h"
 
@@ -101,5 +103,23 @@ QStringList ExportarResultadosTemp(const QString &folder, Workbook &indoor, Work
     for (const auto &[name, picture] : charts)
         if (!exportPicture(QDir(folder).filePath(QLatin1String(name)), *picture))
             failed << QLatin1String(name);
+    return failed;
+}
+
+QStringList exportResultsToTemp(Workbook &indoor, Workbook &outdoor, const ResultPictures &pictures, QString folder)
+{
+    if (folder.isEmpty())
+        folder = resultExportFolder();
+    const QStringList failed = folder.isEmpty()
+        ? QStringList{QStringLiteral("Indoor.xlsx"), QStringLiteral("Indoor_log.txt"), QStringLiteral("Outdoor.xlsx"),
+                      QStringLiteral("Outdoor_log.txt"), QStringLiteral("Indoor.jpg"), QStringLiteral("Outdoor.jpg"),
+                      QStringLiteral("PowerLosses.jpg")}
+        : ExportarResultadosTemp(folder, indoor, outdoor, pictures);
+    if (!failed.isEmpty()) {
+        const QString where = QDir::toNativeSeparators(
+            folder.isEmpty() ? QDir(ProgramPaths::dataFolder()).filePath(QStringLiteral("temp")) : folder);
+        Prompts::instance().message(Cargar_Texto(30103).arg(failed.join(QStringLiteral(", ")), where), QString(),
+                                    Prompts::Icon::Exclamation);
+    }
     return failed;
 }

@@ -23,3 +23,8 @@ QString resultExportFolder();
 // Both grids end in their display state. Returns the names of the files not written.
 QStringList ExportarResultadosTemp(const QString &folder, Workbook &indoor, Workbook &outdoor,
                                    const ResultPictures &pictures);
+
+// The export after an analysis: into the folder (the temp folder when none is given); the files
+// that could not be written are named in one message. Returns them.
+QStringList exportResultsToTemp(Workbook &indoor, Workbook &outdoor, const ResultPictures &pictures,
+                                QString folder = QString());
