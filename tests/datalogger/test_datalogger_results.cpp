@@ -283,6 +283,7 @@ void fillResults(Workbook &book, const QString &label, double hours)
     book.sheet(1).setName(QStringLiteral("Temperatures"));
     book.sheet(2).setName(QStringLiteral("Days"));
     book.sheet(1).setText(1, 1, label);
+    book.sheet(1).setNumberCell(2, 3, 2, 0, 10000000);
     book.sheet(1).setValue(2, 3, hours);
     book.sheet(2).setRowCount(365);
     for (int row = 1; row <= 365; ++row)
@@ -339,27 +340,36 @@ TEST(ResultExport, twoRunsLeaveOnlyTheSecondAndGridsBackInTheirDisplayState)
     EXPECT_EQ(outdoor.setting(GridSetting::ScrollMode), 1);
 }
 
-TEST(ResultExport, aFolderThatCannotBeWrittenNamesEveryFileAndLeavesNoPart)
+TEST(ResultExport, whatCannotBeWrittenIsNamedInOneMessageAndTheRestIsWritten)
 {
-    QTemporaryDir dir;
-    const QString temp = dir.filePath(QStringLiteral("temp"));
-    ASSERT_TRUE(QDir().mkpath(temp));
-    QFile::setPermissions(temp, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(temp).isWritable())
-        GTEST_SKIP() << "running with rights that write anywhere";
-    Workbook indoor, outdoor;
-    fillResults(indoor, QStringLiteral("in"), 1);
-    fillResults(outdoor, QStringLiteral("out"), 1);
     Texts::clear();
     ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv")));
     ScriptedPrompts prompts;
     ScopedPrompts scope{prompts};
-    const QStringList failed = exportResultsToTemp(indoor, outdoor, {}, temp);
-    QFile::setPermissions(temp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(failed, resultFiles);
+    Workbook indoor, outdoor;
+    fillResults(indoor, QStringLiteral("in"), 1);
+    fillResults(outdoor, QStringLiteral("out"), 1);
+
+    // A "temp" that is a file: nothing can be written there (whatever the user's rights).
+    QTemporaryDir dir;
+    const QString blocked = dir.filePath(QStringLiteral("temp"));
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(exportResultsToTemp(indoor, outdoor, {}, blocked), resultFiles);
     ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 1);
     EXPECT_TRUE(prompts.texts().front().contains(QStringLiteral("Indoor.xlsx, Indoor_log.txt")));
-    EXPECT_TRUE(QDir(temp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+
+    // One name taken by a folder: that file fails, the others are written, no part is left.
+    QTemporaryDir other;
+    ASSERT_TRUE(QDir(other.path()).mkdir(QStringLiteral("Indoor.xlsx")));
+    EXPECT_EQ(exportResultsToTemp(indoor, outdoor, {}, other.path()), QStringList{QStringLiteral("Indoor.xlsx")});
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 2);
+    for (const QString &name : resultFiles.mid(2))
+        EXPECT_TRUE(QFileInfo(other.filePath(name)).isFile()) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(other.filePath(QStringLiteral("Indoor_log.txt"))).isFile()) << "the log says why";
+    EXPECT_EQ(QDir(other.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 7);
 }
 
 } // namespace

@@ -208,14 +208,14 @@ TEST_F(LoggerReportPage, tablesCopyTheValuesNotTheShownTextsInACommaLocale)
     EXPECT_NEAR(share->value, 100 * 3.75 / 65.0, 1e-9);
     EXPECT_TRUE(share->formula.isEmpty());
     EXPECT_DOUBLE_EQ(p9().cell(67, 4)->value, 6.25);
-    EXPECT_DOUBLE_EQ(p9().cell(92, 10)->value, 44.5) << "average power of kind 2";
+    EXPECT_DOUBLE_EQ(p9().cell(94, 10)->value, 44.5) << "average power of kind 2";
     EXPECT_DOUBLE_EQ(p9().cell(129, 5)->value, 12.75) << "outside humidity, columns 10-11 to 4-5";
     EXPECT_EQ(indoor.activeSheet(), 1);
     EXPECT_TRUE(p9().isRowHidden(74));
     EXPECT_FALSE(p9().isRowHidden(90));
 
     fill(snapshot(3));
-    EXPECT_DOUBLE_EQ(p9().cell(92, 10)->value, 0) << "the power rows hold 0 in other kinds";
+    EXPECT_DOUBLE_EQ(p9().cell(94, 10)->value, 0) << "the power rows hold 0 in other kinds";
 }
 
 TEST(LoggerReportRules, hiddenRowsPicturesAndLights)
@@ -247,4 +247,24 @@ TEST_F(LoggerReportPage, overADesignProjectPageOneIsLeftAlone)
     EXPECT_FALSE(p1().isRowHidden(35));
 }
 
+} // namespace
+
+namespace {
+TEST(NumberCellWriters, formulaOverValueTwoDecimalsAndBounds)
+{
+    Workbook grid;
+    grid.reset(20, 12);
+    for (int r = 3; r <= 15; ++r)
+        PonerCelda_TypeNumber_Double(qint16(r), 2, r, grid, QString());
+    PonerCelda_TypeNumber_Percentage(3, 3, 99, grid, QStringLiteral("100*B3/SUM(B3:B15)"));
+    const Cell *share = grid.sheet().cell(3, 3);
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->formula, QStringLiteral("100*B3/SUM(B3:B15)"));
+    EXPECT_NEAR(share->value, 100.0 * 3 / 117, 1e-9) << "the value given is ignored";
+    PonerCelda_TypeNumber_Double(4, 4, 7.5, grid, QString());
+    const Cell *plain = grid.sheet().cell(4, 4);
+    EXPECT_EQ(plain->type, CellType::Number);
+    EXPECT_EQ(grid.sheet().text(4, 4), QStringLiteral("7.50"));
+    EXPECT_EQ(std::tie(plain->decimals, plain->minimum, plain->maximum), std::make_tuple(2, 0.0, 10000000.0));
+}
 } // namespace

@@ -28,7 +28,8 @@ bool saveWhole(const QString &path, const QByteArray &bytes)
 }
 
 // The workbook written in a scratch folder and moved into place; the log tells how it went.
-bool exportWorkbook(const QString &folder, const QString &name, const Workbook &grid)
+// Adds the names of the two files that could not be written to `failed`.
+void exportWorkbook(const QString &folder, const QString &name, const Workbook &grid, QStringList &failed)
 {
     const QString path = QDir(folder).filePath(name + QStringLiteral(".xlsx"));
     QStringList log;
@@ -57,9 +58,10 @@ bool exportWorkbook(const QString &folder, const QString &name, const Workbook &
         }
     }
     log << (written ? QStringLiteral("Done") : QStringLiteral("Not written"));
-    const bool logWritten =
-        saveWhole(QDir(folder).filePath(name + QStringLiteral("_log.txt")), log.join(u'\n').toUtf8() + '\n');
-    return written && logWritten;
+    if (!written)
+        failed << name + QStringLiteral(".xlsx");
+    if (!saveWhole(QDir(folder).filePath(name + QStringLiteral("_log.txt")), log.join(u'\n').toUtf8() + '\n'))
+        failed << name + QStringLiteral("_log.txt");
 }
 
 bool exportPicture(const QString &path, const QImage &picture)
@@ -89,10 +91,8 @@ QStringList ExportarResultadosTemp(const QString &folder, Workbook &indoor, Work
         grid->setSetting(GridSetting::Appearance, 1);
         grid->setSetting(GridSetting::ScrollMode, 5);
     }
-    if (!exportWorkbook(folder, QStringLiteral("Indoor"), indoor))
-        failed << QStringLiteral("Indoor.xlsx") << QStringLiteral("Indoor_log.txt");
-    if (!exportWorkbook(folder, QStringLiteral("Outdoor"), outdoor))
-        failed << QStringLiteral("Outdoor.xlsx") << QStringLiteral("Outdoor_log.txt");
+    exportWorkbook(folder, QStringLiteral("Indoor"), indoor, failed);
+    exportWorkbook(folder, QStringLiteral("Outdoor"), outdoor, failed);
     for (Workbook *grid : {&indoor, &outdoor}) {
         grid->setSetting(GridSetting::Appearance, 2);
         grid->setSetting(GridSetting::ScrollMode, 1);

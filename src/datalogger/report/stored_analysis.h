@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-class Failure;
+#include "common/failure.h"
 
 // What the workspace shows after an analysis, as plain values: the loggers (text and serial),
 // the four pickers, the options and the texts of the limit and result fields.
