@@ -28,7 +28,7 @@ TEST_F(DataloggerCaptions, thirtyCaptionsInColumnCInTwoEditions)
 {
     struct Case { const char *edition; int row; const char *text; };
     const Case cases[] = {
-        {"EN", 4, "Datalogger"}, {"EN", 15, "Calculation Date"}, {"EN", 21, "Cooling system setpoint temperature (35 °C by default)"},
+        {"EN", 4, "Datalogger"}, {"EN", 15, "Calculation Date"}, {"EN", 21, "Cooling system setpoint temperature (35°C by default)"},
         {"EN", 31, "Relative humidity (%)"}, {"EN", 36, "Relative humidity (%)"}, {"EN", 46, "Incidents"},
         {"SP", 15, "Fecha de cálculo"}, {"SP", 46, "Incidencias"}, {"SP", 36, "Humedad relativa (%)"},
     };
@@ -40,7 +40,7 @@ TEST_F(DataloggerCaptions, thirtyCaptionsInColumnCInTwoEditions)
         EXPECT_TRUE(prompts.texts().isEmpty());
         for (const Case &c : cases)
             if (QLatin1String(c.edition) == QLatin1String(edition))
-                EXPECT_EQ(page9().text(c.row, 3), QString::fromUtf8(c.text)) << edition << " row " << c.row;
+                EXPECT_EQ(page9().text(c.row, 3).toStdString(), std::string(c.text)) << edition << " row " << c.row;
         EXPECT_EQ(page9().text(29, 3), Cargar_Texto(10048));
         EXPECT_EQ(page9().text(35, 3), Cargar_Texto(10052));
         EXPECT_EQ(page9().text(24, 3), QStringLiteral("project type")) << "values and C24 stay";
