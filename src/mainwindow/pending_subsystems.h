@@ -14,8 +14,6 @@ class QWidget;
 void resizeHeaterPanel();
 
 
-// Report viewer: shows its data-logger page (its tab 7).
-void selectDataloggerReportPage();
 
 // Data-logger report page, stored analysis, hand-over and export: the stored limits put into
 // the workspace at load, the analysis stored after Analyse, the results written to the temp

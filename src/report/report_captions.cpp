@@ -98,8 +98,6 @@ void writeAirConditionerCaptions(Workbook &fpSpread3) { writeAirConditionerSheet
 void writeAirToAirExchangerCaptions(Workbook &) {}
 void writeAirToWaterExchangerCaptions(Workbook &) {}
 void writeHeaterCaptions(Workbook &) {}
-void writeDataloggerCaptions(Workbook &) {}
-
 void writeVentilationCaptions(Workbook &fpSpread7, bool fanBox)
 {
     Sheet &sheet = fpSpread7.sheet();
@@ -133,4 +131,20 @@ void writePageTabCaptions(bool fanBox)
     std::array<QString, 8> &tabs = reportTabCaptions();
     for (int tab = 0; tab < 7; ++tab)
         tabs[tab] = Cargar_Texto(tab == 2 && fanBox ? 9875 : numbers[tab]);
+}
+
+QString dataloggerTabCaption()
+{
+    return QStringLiteral("Datalogger");
+}
+
+void writeDataloggerCaptions(Workbook &fpSpread9)
+{
+    reportTabCaptions()[7] = dataloggerTabCaption();
+    Sheet &sheet = fpSpread9.sheet();
+    captions(sheet, {{4, 10111},  {6, 10112},  {7, 10113},  {8, 10114},  {9, 10115},  {10, 10116},
+                     {11, 10117}, {12, 10118}, {13, 10119}, {14, 10120}, {15, 23},    {17, 10122},
+                     {18, 10222}, {19, 10223}, {20, 10224}, {21, 10225}, {23, 10123}, {28, 9942},
+                     {29, 10048}, {30, 10049}, {31, 10053}, {33, 9941},  {34, 10051}, {35, 10052},
+                     {36, 10053}, {38, 10058}, {39, 10059}, {40, 10060}, {42, 10054}, {46, 10161}});
 }
