@@ -1,6 +1,7 @@
 #include "common/number_text.h"
 
 #include "common/failure.h"
+#include "common/input_helpers.h"
 
 #include <QLocale>
 #include <charconv>
@@ -247,4 +248,27 @@ QString fixedDecimalsText(double value, int decimals, QChar separator)
 QString localeDecimalSeparator()
 {
     return QLocale().decimalPoint();
+}
+
+double regionalRoundTrip(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = locale.toString(value, 'g', 15);
+    // A locale's own minus sign reads as the plain one.
+    if (value < 0 && !text.startsWith(u'-'))
+        text = u'-' + text.mid(locale.negativeSign().size());
+    return leadingNumber(text);
+}
+
+QString Formatear_Decimal(const QString &numberText)
+{
+    const QString trimmed = Quitar_Espacios(numberText);
+    try {
+        const double value = leadingNumber(trimmed);
+        if (value > 0 && value < 1)
+            return u'0' + trimmed;
+    } catch (...) {
+    }
+    return trimmed;
 }

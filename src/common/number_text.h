@@ -40,3 +40,12 @@ QString fixedDecimalsText(double value, int decimals, QChar separator = u'.');
 
 // The decimal separator of the user's locale (QLocale()).
 QString localeDecimalSeparator();
+
+// The regional round trip: the value written with 15 significant digits in the user's
+// number format (QLocale(), no grouping) and read back by leadingNumber. Under a decimal
+// comma only the whole part survives, cut toward zero.
+double regionalRoundTrip(double value);
+
+// Formatear_Decimal: the number text trimmed of blanks, with "0" put before it when its
+// value lies strictly between 0 and 1 (".5" -> "0.5"); any other text trimmed alone.
+QString Formatear_Decimal(const QString &numberText);

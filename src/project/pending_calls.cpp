@@ -1,5 +1,7 @@
 #include "project/pending_calls.h"
 
+#include "selection/heating/control_device.h"
+
 // Completed by the dissipated-power estimation.
 void loadEquipmentTree(TreeList *) {}
 void refreshEquipmentListFromTree(TreeList *) {}
@@ -7,5 +9,8 @@ void equipmentTreeFromList(TreeList *) {}
 void equipmentGridFromTree(TreeList *) {}
 // Completed by the solution page of the thermal balance.
 void refreshSolutionPagePictures() {}
-// Completed by the control-device chooser.
-void clearControlDeviceChoice() {}
+// The control-device chooser: no device chosen.
+void clearControlDeviceChoice()
+{
+    Dispositivo_Control.clear();
+}

@@ -4,6 +4,9 @@
 #include "common/units.h"
 #include "common/prompts.h"
 #include "common/step_errors.h"
+#include "selection/heating/control_device.h"
+#include "selection/heating/heater_advice.h"
+#include "selection/heating/heater_state.h"
 
 namespace {
 // Runs one step; a failure shows its description (OK, the program's title) and the next runs.
@@ -89,7 +92,28 @@ void writeDissipatedPowerCaptions(Workbook &fpSpread2)
 void writeAirConditionerCaptions(Workbook &) {}
 void writeAirToAirExchangerCaptions(Workbook &) {}
 void writeAirToWaterExchangerCaptions(Workbook &) {}
-void writeHeaterCaptions(Workbook &) {}
 void writeVentilationCaptions(Workbook &, bool) {}
 void writePageTabCaptions(bool) {}
 void writeDataloggerCaptions(Workbook &) {}
+
+void writeHeaterCaptions(Workbook &fpSpread6)
+{
+    Sheet &sheet = fpSpread6.sheet();
+    step()([&] { sheet.clearBlock(Block{3, 4, 8, 4}, true); });
+    captions(sheet, {{4, 251}, {7, 370}, {17, 353}, {18, 2033}, {23, 2034}, {26, 2009}, {27, 347},
+                     {28, 348}, {29, 265}, {30, 282}, {31, 283}, {32, 2015}, {33, 345}});
+    step()([&] { sheet.clearBlock(Block{4, 32, 4, 32}, true); });
+    captions(sheet, {{37, 351}, {39, 1030}});
+    const bool thin = Tipo_Calefactora == 4;
+    caption(sheet, 40, 3, [thin] { return thin ? QString() : Texts::require(2035).toUpper(); });
+    std::optional<HeaterAdviceRows> advice;
+    step()([&] { advice = splitHeaterAdvice(Texts::require(1032) + Dispositivo_Control); });
+    if (advice)
+        caption(sheet, 41, 3, [&] { return advice->first; });
+    if (advice && advice->second)
+        caption(sheet, 42, 3, [&] { return *advice->second; });
+    // The breaker note has a row of its own, so that a long advice keeps its remainder.
+    if (hasBreakerNote(Tipo_Calefactora, Idioma))
+        caption(sheet, 43, 3, [] { return breakerNote(); });
+    captions(sheet, {{44, 2036}});
+}
