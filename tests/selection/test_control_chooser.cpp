@@ -115,7 +115,7 @@ TEST_F(ControlChooserTest, UnitedStatesTakesTheSecondScale)
 TEST_F(ControlChooserTest, FrostDefaultOnTheHeaterPageOnly)
 {
     QList<ControlRow> rows = Cargar_Tabla_Control(Catalogue(path), 1);
-    rows.removeIf([](const ControlRow &row) { return row.cell[1] != Cargar_Texto(8503); });
+    rows.removeIf([](const ControlRow &row) { return row.cell[1] != Cargar_Texto(8503) || row.cell[2] != Cargar_Texto(8505); });
     auto probes = [&](bool frost, double te) {
         ControlChooser chooser(rows, {1, frost, te});
         chooser.Filtrar_Listas_Control(1);
