@@ -50,6 +50,27 @@ public:
             QStyledItemDelegate::setModelData(editor, model, index);
     }
 
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!m_tree->cellLook)
+            return;
+        const QStringList fields = m_tree->fieldNames();
+        QFont font = option->font;
+        QColor background = option->backgroundBrush.style() == Qt::NoBrush ? QColor(Qt::white)
+                                                                           : option->backgroundBrush.color();
+        QColor text = option->palette.color(QPalette::Text);
+        m_tree->cellLook(m_tree->itemFromIndex(index), index.column() < fields.size() ? fields.at(index.column()) : QString(),
+                         font, background, text);
+        option->font = font;
+        option->backgroundBrush = background;
+        option->palette.setColor(QPalette::Text, text);
+        // A text drawn in its background's colour stays unseen on a selected row too.
+        if (text == background)
+            option->palette.setColor(QPalette::HighlightedText, option->palette.color(QPalette::Highlight));
+    }
+
 private:
     TreeList *m_tree;
 };

@@ -97,7 +97,7 @@ EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
     const int rightWidth = PW - treeFrameWidth - 300;
     MyFrame2 = frame(this, QStringLiteral("MyFrame2"), 49, right, 50, rightWidth, 1700);
     const int column = (rightWidth - 200) / 7;
-    const int tileSize = 540;
+    const int tileSize = 420;
     int x = 50;
     for (int i = 0; i < 7; ++i) {
         C1Elastic_Modo_Colocacion[i] = new PictureTile(MyFrame2);
@@ -106,15 +106,15 @@ EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
         C1Elastic_Modo_Colocacion[i]->setPicture(positionPicture(i));
         Chk_Modo_Colocacion[i] = option(MyFrame2, indexed(QStringLiteral("Chk_Modo_Colocacion"), i), -1,
                                         x + tileSize / 2 - 120, 960, 300, 300);
-        Lbl_Modo_Colocacion[i] = label(MyFrame2, indexed(QStringLiteral("Lbl_Modo_Colocacion"), i), 120 + i,
-                                       x + tileSize + 30, 350, column - tileSize - 40, 920);
-        Lbl_Modo_Colocacion[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Lbl_Modo_Colocacion[i] = breakingLabel(MyFrame2, indexed(QStringLiteral("Lbl_Modo_Colocacion"), i), 120 + i,
+                                       x + tileSize + 30, 350, column - tileSize - 40, 1300);
         QFont small = Lbl_Modo_Colocacion[i]->font();
         small.setPointSizeF(small.pointSizeF() * 0.72);
         Lbl_Modo_Colocacion[i]->setFont(small);
         x += column;
     }
     lst_modo_colocacion = list(MyFrame2, QStringLiteral("lst_modo_colocacion"), 50, 1300, rightWidth - 100);
+    lst_modo_colocacion->hide(); // the holder of the position the tiles and options show
 
     // Enclosure data below it: a left column (reference or special size, colour, basket)
     // and a right column (photo, drawing).
@@ -187,6 +187,11 @@ EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
     const int gridWidth = leftColumn - 100;
     Pb_Anadir = button(MyFrame3, QStringLiteral("Pb_Anadir"), 9920, 50, 400, (gridWidth - 50) / 2);
     Pb_Eliminar = button(MyFrame3, QStringLiteral("Pb_Eliminar"), 9921, 50 + (gridWidth - 50) / 2 + 50, 400, (gridWidth - 50) / 2);
+    for (QPushButton *basketButton : {Pb_Anadir, Pb_Eliminar}) {
+        QFont narrow = basketButton->font();
+        narrow.setPointSizeF(narrow.pointSizeF() * 0.85);
+        basketButton->setFont(narrow);
+    }
     fpSpread_Armarios = new QTableWidget(MyFrame3);
     fpSpread_Armarios->setObjectName(QStringLiteral("fpSpread_Armarios"));
     fpSpread_Armarios->setColumnCount(3);

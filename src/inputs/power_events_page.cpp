@@ -19,6 +19,7 @@
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/pending_subsystems.h"
 #include "mainwindow/window_rules.h"
+#include "power/equipment_tree_panel.h"
 #include "project/project_state.h"
 #include "thermal/measured_power.h"
 
@@ -32,7 +33,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -43,38 +43,6 @@ Frm_Principal_NewDesign *mainWindow()
 {
     return Frm_Principal_NewDesign::instance();
 }
-
-// Hands every cell paint of the equipment tree to its owner's painting rule.
-class EquipmentCellDelegate : public QStyledItemDelegate
-{
-public:
-    EquipmentCellDelegate(TreeList *tree) : QStyledItemDelegate(tree), m_tree(tree) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        QTreeWidgetItem *node = m_tree->itemFromIndex(index);
-        const QStringList fields = m_tree->fieldNames();
-        const QString column = index.column() < fields.size() ? fields.at(index.column()) : QString();
-        QFont font = option->font;
-        QColor background = option->backgroundBrush.style() == Qt::NoBrush ? QColor(Qt::white)
-                                                                           : option->backgroundBrush.color();
-        QColor fontColor = option->palette.color(QPalette::Text);
-        const QFont fontBefore = font;
-        const QColor backgroundBefore = background, fontColorBefore = fontColor;
-        dxtreelist1_OnCustomDrawCell(node, column, font, background, fontColor, m_tree);
-        if (font != fontBefore)
-            option->font = font;
-        if (background != backgroundBefore)
-            option->backgroundBrush = background;
-        if (fontColor != fontColorBefore)
-            option->palette.setColor(QPalette::Text, fontColor);
-    }
-
-private:
-    TreeList *m_tree;
-};
 
 // The tips of the equipment tree's cells.
 class EquipmentTipFilter : public QObject
@@ -149,7 +117,11 @@ void PowerPage::attachBehaviour()
             dxtreelist1_OnEditing(node, allow, dxTreeList4_1, Columna_Actual_Potencia);
         return allow != 0;
     };
-    dxTreeList4_1->setItemDelegate(new EquipmentCellDelegate(dxTreeList4_1));
+    // The tree keeps its column editors (spin boxes, the voltage list); only the look is the page's.
+    dxTreeList4_1->cellLook = [this](QTreeWidgetItem *node, const QString &column, QFont &font, QColor &background,
+                                     QColor &text) {
+        dxtreelist1_OnCustomDrawCell(node, column, font, background, text, dxTreeList4_1);
+    };
     dxTreeList4_1->viewport()->installEventFilter(new EquipmentTipFilter(dxTreeList4_1));
     connect(dxTreeList4_1, &TreeList::cellEdited, this, [this](QTreeWidgetItem *node) { equipmentEdited(node); });
     connect(dxTreeList4_1, &TreeList::nodeChanged, this,
@@ -238,6 +210,8 @@ void PowerPage::Fld_simultaneidad_LostFocus()
     InputFields::apply(Inputs::simultaneityCheck(Fld_simultaneidad->text()), Fld_simultaneidad, nullptr, nullptr);
     runStep(QStringLiteral("Fld_simultaneidad_LostFocus"), [this] {
         fld_pd_desconocida->setText(Inputs::equipmentTotalText(dxTreelistPotencia_Recalcular_PD(dxTreeList4_1, nullptr)));
+        // The grid's rows carry the simultaneity too: none keeps an old one.
+        dxTreelistPotencia_AnadirNodo_Cesta(dxTreeList4_1, nullptr, fpSpread_MaterialDisipaPotencia, true);
     });
 }
 

@@ -38,14 +38,17 @@ PowerPage::PowerPage(QWidget *parent) : QFrame(parent)
     MyFrame4_2->hide();
 
     MyFrame4_3 = frame(this, QStringLiteral("MyFrame4_3"), 3407, 50, top, width, height);
+    // Above the tree the simultaneity row, above the grid the total of the list; the tree
+    // and the grid below them reach down to the frame's bottom.
     const int treeWidth = (width - 150) * 65 / 100;
-    const int treeHeight = height - 330 - 700;
+    const int treeTop = 1230;
+    const int treeHeight = height - treeTop - 50;
     dxTreeList4_1 = new TreeList(MyFrame4_3);
     dxTreeList4_1->setObjectName(QStringLiteral("dxTreeList4_1"));
-    place(dxTreeList4_1, 50, 380, treeWidth, treeHeight);
-    const int treeBottom = 380 + treeHeight;
-    Fld_simultaneidad = field(MyFrame4_3, QStringLiteral("Fld_simultaneidad"), 50 + treeWidth - 900, treeBottom + 150, 900);
-    Lbl_simultaneidad = label(MyFrame4_3, QStringLiteral("Lbl_simultaneidad"), 423, 50 + treeWidth - 900 - 4000, treeBottom + 150, 3900, 330);
+    place(dxTreeList4_1, 50, treeTop, treeWidth, treeHeight);
+    const int treeBottom = treeTop + treeHeight;
+    Fld_simultaneidad = field(MyFrame4_3, QStringLiteral("Fld_simultaneidad"), 50 + treeWidth - 900, 780, 900);
+    Lbl_simultaneidad = label(MyFrame4_3, QStringLiteral("Lbl_simultaneidad"), 423, 50 + treeWidth - 900 - 4000, 780, 3900, 330);
     Lbl_simultaneidad->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const int gridLeft = 50 + treeWidth + 50;
     const int gridWidth = (width - 150) * 35 / 100;
@@ -56,17 +59,11 @@ PowerPage::PowerPage(QWidget *parent) : QFrame(parent)
     fpSpread_MaterialDisipaPotencia->setHorizontalHeaderLabels({Cargar_Texto(425), Cargar_Texto(9924)});
     fpSpread_MaterialDisipaPotencia->horizontalHeader()->setStretchLastSection(true);
     fpSpread_MaterialDisipaPotencia->verticalHeader()->setDefaultSectionSize(20);
-    const int gridHeight = treeBottom - pixSide - 1100 - 380 - 100;
-    place(fpSpread_MaterialDisipaPotencia, gridLeft, 380, gridWidth, gridHeight);
-    MyFrame4_3_1 = frame(MyFrame4_3, QStringLiteral("MyFrame4_3_1"), 1083, gridLeft, 380 + gridHeight + 50, gridWidth - 50, 1050);
-    MyFrame4_3_1->setCaption(MyFrame4_3_1->caption().toLower());
-    if (!MyFrame4_3_1->caption().isEmpty()) {
-        QString caption = MyFrame4_3_1->caption();
-        caption[0] = caption[0].toUpper();
-        MyFrame4_3_1->setCaption(caption);
-    }
-    Label14 = label(MyFrame4_3_1, QStringLiteral("Label14"), 35, 100, 500, 2600, 330);
-    fld_pd_desconocida = field(MyFrame4_3_1, QStringLiteral("fld_pd_desconocida"), 2800, 500, gridWidth - 50 - 2900);
+    const int gridHeight = treeBottom - pixSide - treeTop - 50;
+    place(fpSpread_MaterialDisipaPotencia, gridLeft, treeTop, gridWidth, gridHeight);
+    MyFrame4_3_1 = frame(MyFrame4_3, QStringLiteral("MyFrame4_3_1"), 1083, gridLeft, 380, gridWidth - 50, 800);
+    Label14 = label(MyFrame4_3_1, QStringLiteral("Label14"), 35, 100, 400, 3000, 330);
+    fld_pd_desconocida = field(MyFrame4_3_1, QStringLiteral("fld_pd_desconocida"), 3200, 400, gridWidth - 50 - 3300);
     Pix4 = picture(MyFrame4_3, QStringLiteral("Pix4"), gridLeft, treeBottom - pixSide, pixSide, pixSide);
     Pix4->setScaledContents(true);
 

@@ -44,7 +44,7 @@ ProjectDataPage::ProjectDataPage(QWidget *parent) : QFrame(parent)
     };
     int y = 100;
     for (const Row &row : rows) {
-        *row.label = label(header, row.labelName, row.text, 100, y, fieldLeft - 200, 330);
+        *row.label = label(header, row.labelName, row.text, 100, y - 85, fieldLeft - 200, 500);
         *row.field = field(header, QString::fromLatin1(row.fieldName), fieldLeft, y, fieldWidth);
         y += 650;
     }

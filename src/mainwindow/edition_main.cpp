@@ -5,7 +5,28 @@
 #include "mainwindow/main_window.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <unistd.h>
+
+namespace {
+// With VETRISOL_QUIT_ON_SHOW=1 the program quits as soon as its main window is first shown
+// (start-up measurements).
+class QuitOnFirstShow : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -22,6 +43,9 @@ int main(int argc, char **argv)
     Prompts::setInstance(&prompts);
 
     Frm_Principal_NewDesign window;
+    QuitOnFirstShow quitOnShow;
+    if (qEnvironmentVariable("VETRISOL_QUIT_ON_SHOW") == QLatin1String("1"))
+        window.installEventFilter(&quitOnShow);
     window.Form_Load(commandLineText(app.arguments().mid(1)));
     if (!window.isVisible())
         window.show();

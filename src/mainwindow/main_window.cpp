@@ -256,9 +256,10 @@ void Frm_Principal_NewDesign::Form_Load(const QString &commandLine)
     });
 
     int firstRunValue = 0;
-    step([&firstRunValue] {                                                                 // 21: the stored flag
-        firstRunValue = WindowRules::firstRunFlag(
-            Settings::GetSetting(programTitle, QStringLiteral("Configuracion"), QStringLiteral("PrimeraVez")));
+    QString storedFirstRun;
+    step([&firstRunValue, &storedFirstRun] {                                                // 21: the stored flag
+        storedFirstRun = Settings::GetSetting(programTitle, QStringLiteral("Configuracion"), QStringLiteral("PrimeraVez"));
+        firstRunValue = WindowRules::firstRunFlag(storedFirstRun);
     });
     step([this, &firstRunValue] {                                                           // 22: the window size
         if (firstRunValue == 0) {
@@ -272,9 +273,11 @@ void Frm_Principal_NewDesign::Form_Load(const QString &commandLine)
             Form_Resize();
         }
     });
-    step([] {                                                                               // 23
-        Settings::SaveSetting(programTitle, QStringLiteral("Configuracion"), QStringLiteral("PrimeraVez"),
-                              QStringLiteral("1"));
+    step([&storedFirstRun] {                                                                // 23
+        // A flag that reads "1" already is not written again (a write costs the start time).
+        if (storedFirstRun != QLatin1String("1"))
+            Settings::SaveSetting(programTitle, QStringLiteral("Configuracion"), QStringLiteral("PrimeraVez"),
+                                  QStringLiteral("1"));
     });
     step([this] { ActiveBar2->RecalcLayout(); });                                           // 24
     step([] { setBusyPointer(); });                                                         // 25
@@ -353,29 +356,6 @@ void Frm_Principal_NewDesign::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     Form_Resize();
-}
-
-void Frm_Principal_NewDesign::Ajustar_Controles_Pantalla(int)
-{
-    // The layout pass of the pages: completed by the main-window layout work. Until then the
-    // pages keep the positions of their design.
-}
-
-void Frm_Principal_NewDesign::cargar_labels()
-{
-    // The captions of the window, its tabs and its pages are given when they are built; the
-    // full caption pass (tooltips of the input fields, colour lists, hidden entries) is
-    // completed by the captions work.
-    m_toolTips->Create(this);
-    m_toolTips->setMaxTipWidth(240);
-    m_toolTips->setDelayTime(2, 20000);
-    m_toolTips->setToolTipHeader(QString());
-    ActiveBar2->setBandVisible(QStringLiteral("Band2010"), false);
-    ActiveBar2->setBandVisible(QStringLiteral("shortcuts"), false);
-    setWindowTitle(QStringLiteral("VETrisol 7.1"));
-    // The colour lists: steel (text 63) and polyester (text 65).
-    ColoresArmarioCargar(Cargar_Texto(63).toUpper(), Ruta_Base_Datos(), enclosurePage->PropertiesListColors[0]);
-    ColoresArmarioCargar(Cargar_Texto(65).toUpper(), Ruta_Base_Datos(), enclosurePage->PropertiesListColors[1]);
 }
 
 void Frm_Principal_NewDesign::Pb_Tab_Principal_Click(int Index)

@@ -1,7 +1,9 @@
 #pragma once
 // The main window: the seven-page wizard with its tab strip, the menus, toolbar and status
 // bar, the start-up and the closing of the program.
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 
@@ -17,6 +19,7 @@ class SolutionPage;
 class TemperaturePage;
 class WizardTab;
 class clsToolTip;
+namespace MainCaptions { struct Entry; }
 
 class Frm_Principal_NewDesign : public QMainWindow
 {
@@ -43,8 +46,11 @@ public:
     void VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
     // The layout pass of the pages (-1: the dissipated-power page only).
     void Ajustar_Controles_Pantalla(int Solo_Potencia);
-    // The window's texts.
+    // The window's texts: menus, tabs, captions, tooltips and fixed lists.
     void cargar_labels();
+    void cargar_labels_NoUsados();
+    // A control of the window by its object name (null when there is none).
+    QWidget *control(const QString &name) const;
     void Salir_Aplicacion();
     void Mostrar_Ayuda_Contenido();
     void menu_catalogo_Click(int entry);
@@ -99,10 +105,13 @@ private:
     class Navigation;
     void layoutPanels();
     void startupFailure(const class Failure &failure, int step);
+    void applyCaptionEntry(const MainCaptions::Entry &entry, const QString &text);
+    const QHash<QString, QPointer<QWidget>> &namedControls() const;
 
     Navigation *m_navigation = nullptr;
     clsToolTip *m_toolTips = nullptr;
     QString m_helpFile;
     bool m_lastSaveSucceeded = false;
     QSize m_refusedSize;
+    mutable QHash<QString, QPointer<QWidget>> m_controls;
 };

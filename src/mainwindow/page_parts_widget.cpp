@@ -3,6 +3,7 @@
 #include "common/program_paths.h"
 #include "common/texts.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -13,6 +14,10 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextLayout>
+#include <cmath>
 
 namespace {
 constexpr int twipsPerPixel = 15;
@@ -77,7 +82,24 @@ PictureTile::PictureTile(QWidget *parent) : QFrame(parent)
 void PictureTile::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
+    m_pictureFile.clear();
     update();
+}
+
+void PictureTile::setPictureFile(const QString &windowsPath)
+{
+    m_picture = QPixmap();
+    m_pictureFile = windowsPath;
+    update();
+}
+
+QPixmap PictureTile::picture() const
+{
+    if (!m_pictureFile.isEmpty()) {
+        m_picture = PageParts::programPicture(m_pictureFile);
+        m_pictureFile.clear();
+    }
+    return m_picture;
 }
 
 void PictureTile::setBackgroundColor(const QColor &color)
@@ -103,6 +125,7 @@ void PictureTile::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(rect(), m_background);
+    picture();
     if (!m_picture.isNull()) {
         const QRect inner = rect().adjusted(4, 4, -4, -4 - m_bottomMargin);
         const QSize size = m_picture.size().scaled(inner.size(), Qt::KeepAspectRatio);
@@ -126,6 +149,72 @@ void PictureTile::mouseReleaseEvent(QMouseEvent *event)
     QFrame::mouseReleaseEvent(event);
     if (click && isEnabled())
         emit clicked();
+}
+
+QRect WrappingCheckBox::captionRect(const QRect &box) const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = box;
+    const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    const int spacing = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
+    return QRect(indicator.right() + 1 + spacing, box.top(), box.width() - indicator.right() - 1 - spacing, box.height());
+}
+
+int WrappingCheckBox::captionWidth(int width) const
+{
+    return captionRect(QRect(0, 0, width, height())).width();
+}
+
+int WrappingCheckBox::heightForWidth(int width) const
+{
+    const QRect room = captionRect(QRect(0, 0, width, 10000));
+    const int lines = fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text()).height();
+    return qMax(lines, style()->pixelMetric(QStyle::PM_IndicatorHeight)) + 2;
+}
+
+void WrappingCheckBox::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_CheckBox, option);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(captionRect(rect()), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, caption);
+}
+
+namespace {
+QTextOption breakingOption(Qt::Alignment alignment)
+{
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+} // namespace
+
+int BreakingLabel::heightForWidth(int width) const
+{
+    const QMargins margins = contentsMargins();
+    QTextLayout layout(text(), font());
+    layout.setTextOption(breakingOption(alignment()));
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width - margins.left() - margins.right());
+        height += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(height)) + margins.top() + margins.bottom();
+}
+
+void BreakingLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.setFont(font());
+    painter.drawText(QRectF(contentsRect()), text(), breakingOption(alignment()));
 }
 
 namespace PageParts {
@@ -163,16 +252,46 @@ PageFrame *frame(QWidget *parent, const QString &name, int captionText, int left
     return f;
 }
 
-QLabel *label(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height)
+namespace {
+QLabel *wrappedLabel(QLabel *l, const QString &name, int captionText, Qt::Alignment alignment, const QRect &twips)
 {
-    auto *l = new QLabel(parent);
     l->setObjectName(name);
     if (captionText >= 0)
         l->setText(Cargar_Texto(captionText));
     l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    place(l, left, top, width, height);
+    l->setAlignment(alignment);
+    place(l, twips.x(), twips.y(), twips.width(), twips.height());
     return l;
+}
+} // namespace
+
+QLabel *label(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height)
+{
+    return wrappedLabel(new QLabel(parent), name, captionText, Qt::AlignLeft | Qt::AlignVCenter,
+                        QRect(left, top, width, height));
+}
+
+QLabel *breakingLabel(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height)
+{
+    return wrappedLabel(new BreakingLabel(parent), name, captionText, Qt::AlignLeft | Qt::AlignTop,
+                        QRect(left, top, width, height));
+}
+
+QString caption(const QWidget *w)
+{
+    if (auto *frame = qobject_cast<const PageFrame *>(w))
+        return frame->caption();
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text();
+    return QString();
+}
+
+bool hasCaption(const QWidget *w)
+{
+    return qobject_cast<const PageFrame *>(w) || qobject_cast<const QLabel *>(w)
+        || qobject_cast<const QAbstractButton *>(w);
 }
 
 QLabel *picture(QWidget *parent, const QString &name, int left, int top, int width, int height)
@@ -212,7 +331,7 @@ QRadioButton *option(QWidget *parent, const QString &name, int captionText, int 
 
 QCheckBox *check(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height)
 {
-    auto *c = new QCheckBox(parent);
+    auto *c = new WrappingCheckBox(parent);
     c->setObjectName(name);
     if (captionText >= 0)
         c->setText(Cargar_Texto(captionText));

@@ -1,14 +1,14 @@
 #pragma once
 // The building blocks of the wizard pages: titled frames, picture tiles, and helpers that
 // create a named control at a position given in twips (15 twips to the pixel).
+#include <QCheckBox>
 #include <QColor>
 #include <QFrame>
+#include <QLabel>
 #include <QPixmap>
 #include <QString>
 
-class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -24,6 +24,7 @@ public:
     // The caption's font size; the contents keep the page's font.
     void setCaptionPointSize(int points);
     int captionPointSize() const;
+    QFont captionFont() const { return m_captionFont; }
     // The colour of the frame's border.
     void setFrameColor(const QColor &color);
     QColor frameColor() const { return m_frameColor; }
@@ -46,7 +47,9 @@ class PictureTile : public QFrame
 public:
     explicit PictureTile(QWidget *parent = nullptr);
     void setPicture(const QPixmap &picture);
-    QPixmap picture() const { return m_picture; }
+    // A picture of the program folder ("\bmp\name.jpg"), read when the tile first needs it.
+    void setPictureFile(const QString &windowsPath);
+    QPixmap picture() const;
     QColor backgroundColor() const { return m_background; }
     void setBackgroundColor(const QColor &color);
     QColor textColor() const { return m_textColor; }
@@ -64,11 +67,43 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    mutable QString m_pictureFile;
     QColor m_background = Qt::white;
     QColor m_textColor;
     int m_bottomMargin = 0;
     bool m_pressed = false;
+};
+
+// A check box whose caption wraps onto further lines when it is wider than the box.
+class WrappingCheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    // Width of the room beside the indicator for a box of the given width.
+    int captionWidth(int width) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+
+private:
+    QRect captionRect(const QRect &box) const;
+};
+
+// A word-wrapped label whose lines also break inside a word wider than the label.
+class BreakingLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 namespace PageParts {
@@ -81,6 +116,10 @@ void place(QWidget *widget, int left, int top, int width, int height);
 QWidget *panel(QWidget *parent, const QString &name, int left, int top, int width, int height);
 PageFrame *frame(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height);
 QLabel *label(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height = 255);
+QLabel *breakingLabel(QWidget *parent, const QString &name, int captionText, int left, int top, int width, int height = 255);
+// The caption of a frame, label or button ("" for another control).
+QString caption(const QWidget *w);
+bool hasCaption(const QWidget *w);
 QLabel *picture(QWidget *parent, const QString &name, int left, int top, int width, int height);
 QLineEdit *field(QWidget *parent, const QString &name, int left, int top, int width, int height = 330);
 QComboBox *list(QWidget *parent, const QString &name, int left, int top, int width, int height = 330);

@@ -13,25 +13,6 @@ void PonerFotosyTexto(int) {}
 // Completed by the report viewer.
 void selectDataloggerReportPage() {}
 
-// Completed by the dissipated-power estimation.
-void dxtreelist1_OnEditing(QTreeWidgetItem *, qint16 &allow, TreeList *, const QString &)
-{
-    allow = 0;
-}
-
-void dxtreelist1_OnCustomDrawCell(QTreeWidgetItem *, const QString &, QFont &, QColor &, QColor &, TreeList *) {}
-
-double dxTreelistPotencia_Recalcular_PD(TreeList *, QTreeWidgetItem *)
-{
-    return 0;
-}
-
-void dxTreelistPotencia_Recalcular_Total(QTreeWidgetItem *, TreeList *, const QString &, double &) {}
-
-QTreeWidgetItem *Treelist_BuscarNodo_Tabla(TreeList *, QTreeWidgetItem *, const QString &, const QString &)
-{
-    return nullptr;
-}
 
 // Completed by the data-logger workspace.
 void showFrmUsbDialog()
@@ -47,3 +28,10 @@ bool isFrmUsbLoaded()
 void unloadFrmUsb() {}
 
 void showFrmUsbInfo(const QString &) {}
+
+// Completed by the heater selection.
+void resizeHeaterPanel() {}
+
+// Completed by the data-logger workspace.
+void MaximizarMinimizarGrafico(QWidget *) {}
+void resizeDataloggerWorkspace(QWidget *) {}

@@ -1,13 +1,24 @@
 #pragma once
 // Calls into work that is not built yet. Each function is the one place its caller reaches
 // that work; its body stays empty until the work named beside it lands.
+#include <QSize>
 #include <QtGlobal>
 
+class QWidget;
 
 // Thermal balance: the page checks and the preparation of the page entered (calculation
 // run, docking of the results window, the report viewer or the data-logger workspace).
 // Until it lands every move is accepted as it is.
 void Validar_Pagina_y_Cambiar(int leftTab, int enteredTab);
+
+// Heater selection: Frm_ResistenciasCalefactoras.Form_Resize, the heater panel (created
+// first when absent) laid out in its docking place.
+void resizeHeaterPanel();
+
+// Data-logger workspace: MaximizarMinimizarGrafico (the chart back to its normal place) and
+// Frm_USB.Form_Resize, on the open workspace window.
+void MaximizarMinimizarGrafico(QWidget *workspace);
+void resizeDataloggerWorkspace(QWidget *workspace);
 
 // Thermal balance: PonerFotosyTexto, the photo and description of a page; for page 1 the
 // enclosure page's range photo Pix2 becomes the page photo and Pix2 is hidden.
@@ -15,22 +26,6 @@ void PonerFotosyTexto(int page);
 
 // Report viewer: shows its data-logger page (its tab 7).
 void selectDataloggerReportPage();
-
-class QColor;
-class QFont;
-class QString;
-class QTreeWidgetItem;
-class TreeList;
-
-// Dissipated-power estimation: the equipment tree's editing permission (nothing may be
-// edited until it lands), its cell painting, its totals and the search of a node.
-void dxtreelist1_OnEditing(QTreeWidgetItem *node, qint16 &allow, TreeList *tree, const QString &column);
-void dxtreelist1_OnCustomDrawCell(QTreeWidgetItem *node, const QString &column, QFont &font, QColor &background,
-                                  QColor &fontColor, TreeList *tree);
-double dxTreelistPotencia_Recalcular_PD(TreeList *tree, QTreeWidgetItem *start);
-void dxTreelistPotencia_Recalcular_Total(QTreeWidgetItem *node, TreeList *tree, const QString &column, double &total);
-QTreeWidgetItem *Treelist_BuscarNodo_Tabla(TreeList *tree, QTreeWidgetItem *node, const QString &text,
-                                           const QString &key);
 
 // Data-logger workspace: Frm_USB shown as a modal dialog (until it lands the user is told the
 // analysis is not available yet), whether it is loaded, its unloading, and Frm_USB_Info with a

@@ -14,10 +14,6 @@
 
 using namespace PageParts;
 
-namespace {
-const int waterFlows[12] = {100, 150, 200, 300, 400, 500, 600, 700, 800, 1000, 1500, 2000};
-}
-
 SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("C1Elastic1_Principal(5)"));
@@ -32,7 +28,7 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
 
     // The tiles: four cooling and ventilation families, then the heaters.
     const int tilesTop = 50 + 600 + 50;
-    const int tilesHeight = 2700;
+    const int tilesHeight = 2800;
     const int tileWidth = 2750, tileHeight = 1650, tileTop = 520;
     const int fourWidth = 4 * tileWidth + 5 * 100;
     MyFrame5_2 = frame(this, QStringLiteral("MyFrame5_2"), -1, 50, tilesTop, fourWidth, tilesHeight);
@@ -60,11 +56,11 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
         auto *tile = new PictureTile(row);
         tile->setObjectName(QString::fromLatin1(family.tileName));
         place(tile, left, tileTop, tileWidth, tileHeight);
-        tile->setPicture(programPicture(QString::fromLatin1(family.picture)));
-        tile->setBottomMargin(20);
+        tile->setPictureFile(QString::fromLatin1(family.picture));
+        tile->setBottomMargin(32);
         *family.tile = tile;
-        *family.check = check(row, QString::fromLatin1(family.checkName), family.text, left, tileTop + tileHeight + 60, tileWidth);
-        Lbl_Productos[i] = label(tile, indexed(QStringLiteral("Lbl_Productos"), i), -1, 60, tileHeight - 330, tileWidth - 120, 300);
+        *family.check = check(row, QString::fromLatin1(family.checkName), family.text, left, tileTop + tileHeight + 40, tileWidth, 520);
+        Lbl_Productos[i] = label(tile, indexed(QStringLiteral("Lbl_Productos"), i), -1, 60, tileHeight - 480, tileWidth - 120, 450);
         Lbl_Productos[i]->setText((*family.check)->text());
         Lbl_Productos[i]->setAlignment(Qt::AlignCenter);
         Lbl_Productos[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -88,8 +84,8 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
     SSFrame6 = frame(SSFrame_Ventiladores, QStringLiteral("SSFrame6"), 8090, 3800, 400, 3800, 1750);
     Chk_IP[0] = option(SSFrame6, indexed(QStringLiteral("Chk_IP"), 0), 8091, 150, 400, 1600);
     Chk_IP[1] = option(SSFrame6, indexed(QStringLiteral("Chk_IP"), 1), 8092, 1900, 400, 1600);
-    Label16 = label(SSFrame6, QStringLiteral("Label16"), 8093, 150, 800, 3500, 330);
-    Lst_TipoCapoIP55 = list(SSFrame6, QStringLiteral("Lst_TipoCapoIP55"), 150, 1180, 3500);
+    Label16 = label(SSFrame6, QStringLiteral("Label16"), 8093, 150, 750, 3500, 450);
+    Lst_TipoCapoIP55 = list(SSFrame6, QStringLiteral("Lst_TipoCapoIP55"), 150, 1230, 3500);
     SSFrame7 = frame(SSFrame_Ventiladores, QStringLiteral("SSFrame7"), 8600, 7700, 400, 3700, 1750);
     Lst_CoeficienteSeguridad = list(SSFrame7, QStringLiteral("Lst_CoeficienteSeguridad"), 150, 450, 3400);
     Pb_CoeficienteSeguridad = button(SSFrame7, QStringLiteral("Pb_CoeficienteSeguridad"), 8602, 150, 1000, 3400);
@@ -107,7 +103,7 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
     SSFrame_Climatizadores03 = frame(SSFrame_Climatizadores, QStringLiteral("SSFrame_Climatizadores03"), 9704, 7500, 400, 3900, 1200);
     Chk_Certificacion2[0] = option(SSFrame_Climatizadores03, indexed(QStringLiteral("Chk_Certificacion2"), 0), 9705, 150, 400, 3600);
     Chk_Certificacion2[1] = option(SSFrame_Climatizadores03, indexed(QStringLiteral("Chk_Certificacion2"), 1), 9706, 150, 720, 3600);
-    Lbl_Unidad = label(SSFrame_Climatizadores, QStringLiteral("Lbl_Unidad"), 6850, 3800, 1800, 1800, 330);
+    Lbl_Unidad = label(SSFrame_Climatizadores, QStringLiteral("Lbl_Unidad"), 6850, 3800, 1715, 1800, 500);
     Lst_Unidad = list(SSFrame_Climatizadores, QStringLiteral("Lst_Unidad"), 5600, 1800, 1800);
     SSFrame9 = frame(SSFrame_Climatizadores, QStringLiteral("SSFrame9"), 8500, 7500, 1800, 3900, 1150);
     Pb_SistemaControl[1] = button(SSFrame9, indexed(QStringLiteral("Pb_SistemaControl"), 1), 8500, 150, 450, 3600);
@@ -115,20 +111,18 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
 
     SSFrame_Intercambiadores_Aire_Agua = frame(this, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua"), 9700, 50, optionsTop, fourWidth, optionsHeight);
     QWidget *water = SSFrame_Intercambiadores_Aire_Agua;
-    SSFrame_Intercambiadores_Aire_Agua01 = frame(water, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua01"), 9701, 100, 400, 3600, 1200);
-    Chk_Material_Intercambiador[0] = option(SSFrame_Intercambiadores_Aire_Agua01, indexed(QStringLiteral("Chk_Material_Intercambiador"), 0), 9702, 150, 400, 3300);
-    Chk_Material_Intercambiador[1] = option(SSFrame_Intercambiadores_Aire_Agua01, indexed(QStringLiteral("Chk_Material_Intercambiador"), 1), 9703, 150, 720, 3300);
-    SSFrame_Intercambiadores_Aire_Agua02 = frame(water, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua02"), 9704, 3800, 400, 3600, 1200);
-    Chk_Certificacion[0] = option(SSFrame_Intercambiadores_Aire_Agua02, indexed(QStringLiteral("Chk_Certificacion"), 0), 9705, 150, 400, 3300);
-    Chk_Certificacion[1] = option(SSFrame_Intercambiadores_Aire_Agua02, indexed(QStringLiteral("Chk_Certificacion"), 1), 9706, 150, 720, 3300);
-    SSFrame_Intercambiadores_Aire_Agua03 = frame(water, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua03"), 109, 7500, 400, 3900, 1200);
+    SSFrame_Intercambiadores_Aire_Agua01 = frame(water, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua01"), 9701, 100, 400, 3250, 1200);
+    Chk_Material_Intercambiador[0] = option(SSFrame_Intercambiadores_Aire_Agua01, indexed(QStringLiteral("Chk_Material_Intercambiador"), 0), 9702, 150, 400, 3000);
+    Chk_Material_Intercambiador[1] = option(SSFrame_Intercambiadores_Aire_Agua01, indexed(QStringLiteral("Chk_Material_Intercambiador"), 1), 9703, 150, 720, 3000);
+    SSFrame_Intercambiadores_Aire_Agua02 = frame(water, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua02"), 9704, 3450, 400, 3250, 1200);
+    Chk_Certificacion[0] = option(SSFrame_Intercambiadores_Aire_Agua02, indexed(QStringLiteral("Chk_Certificacion"), 0), 9705, 150, 400, 3000);
+    Chk_Certificacion[1] = option(SSFrame_Intercambiadores_Aire_Agua02, indexed(QStringLiteral("Chk_Certificacion"), 1), 9706, 150, 720, 3000);
+    SSFrame_Intercambiadores_Aire_Agua03 = frame(water, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua03"), 109, 6800, 400, 4600, 1200);
     Fld_Temperatura_Agua = field(SSFrame_Intercambiadores_Aire_Agua03, QStringLiteral("Fld_Temperatura_Agua"), 150, 500, 1500);
     SSFrame_Intercambiadores_Aire_Agua04 = frame(water, QStringLiteral("SSFrame_Intercambiadores_Aire_Agua04"), 261, 100, 1700, fourWidth - 200, 1150);
     for (int k = 0; k < 12; ++k) {
         Chk_Caudal[k] = option(SSFrame_Intercambiadores_Aire_Agua04, indexed(QStringLiteral("Chk_Caudal"), k), -1,
                                150 + (k % 6) * 1850, 400 + (k / 6) * 330, 1750);
-        Chk_Caudal[k]->setProperty("tag", QString::number(waterFlows[k]));
-        Chk_Caudal[k]->setText(QString::number(waterFlows[k]) + QStringLiteral(" l/h"));
     }
     water->hide();
 

@@ -2,11 +2,6 @@
 
 #include "selection/heating/control_device.h"
 
-// Completed by the dissipated-power estimation.
-void loadEquipmentTree(TreeList *) {}
-void refreshEquipmentListFromTree(TreeList *) {}
-void equipmentTreeFromList(TreeList *) {}
-void equipmentGridFromTree(TreeList *) {}
 // Completed by the solution page of the thermal balance.
 void refreshSolutionPagePictures() {}
 // The control-device chooser: no device chosen.

@@ -75,7 +75,7 @@ QStringList lineKeys(int tipo)
         return {QStringLiteral("MODELO"), QStringLiteral("CANTIDAD"), QStringLiteral("CANTIDAD2"),
                 QStringLiteral("SIMULTANEIDAD")};
     case 14:
-        return {QStringLiteral("CANTIDAD"), QStringLiteral("SIMULTANEIDAD")};
+        return {QStringLiteral("MODELO"), QStringLiteral("CANTIDAD"), QStringLiteral("SIMULTANEIDAD")};
     case 19:
         return {QStringLiteral("MODELO"), QStringLiteral("CANTIDAD"), QStringLiteral("CANTIDAD2"),
                 QStringLiteral("DESCRIPCION"), QStringLiteral("SIMULTANEIDAD")};
@@ -84,13 +84,28 @@ QStringList lineKeys(int tipo)
     }
 }
 
-qint16 &lineField(Equipo_Potencia &line, const QString &key)
+// Quantities and whole powers are 32-bit (the tree takes up to 100000), the others 16-bit.
+qint32 lineField(const Equipo_Potencia &line, const QString &key)
 {
     if (key == QLatin1String("MODELO")) return line.MODELO;
     if (key == QLatin1String("CANTIDAD")) return line.CANTIDAD;
     if (key == QLatin1String("CANTIDAD2")) return line.CANTIDAD2;
     if (key == QLatin1String("VOLTAJE")) return line.VOLTAJE;
     return line.SIMULTANEIDAD;
+}
+
+void setLineField(Equipo_Potencia &line, const QString &key, double value)
+{
+    if (key == QLatin1String("CANTIDAD"))
+        line.CANTIDAD = toInt32(value);
+    else if (key == QLatin1String("CANTIDAD2"))
+        line.CANTIDAD2 = toInt32(value);
+    else if (key == QLatin1String("MODELO"))
+        line.MODELO = toInt16(value);
+    else if (key == QLatin1String("VOLTAJE"))
+        line.VOLTAJE = toInt16(value);
+    else
+        line.SIMULTANEIDAD = toInt16(value);
 }
 
 QString boxText(const ProjectValues &controls, const QString &control)
@@ -819,8 +834,10 @@ void readEquipmentList(const IniFile &file, ProjectModel &model)
         for (const QString &key : lineKeys(line.TIPO)) {
             if (key == QLatin1String("DESCRIPCION"))
                 line.DESCRIPCION = file.value(section, key).left(254);
+            else if (line.TIPO == 14 && key == QLatin1String("MODELO") && !file.contains(section, key))
+                line.MODELO = ModeloNoGuardado; // older files: the first line of the group
             else
-                lineField(line, key) = toInt16(leadingNumber(read(section, key)));
+                setLineField(line, key, leadingNumber(read(section, key)));
         }
     }
 }

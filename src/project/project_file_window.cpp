@@ -14,6 +14,7 @@
 #include "mainwindow/main_window.h"
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
+#include "power/equipment_tree_panel.h"
 #include "project/basket_grid_panel.h"
 #include "project/enclosure_colours_panel.h"
 #include "project/new_project_dialog.h"
@@ -201,9 +202,10 @@ void WindowControlSink::runAction(const QString &action, int argument)
         CargarPlanoAutocad(Numero_Armarios, Armarios, page->VDPro1->drawing(), 0);
         paintWithVisibleLists();
     } else if (action == QLatin1String(ProjectFileAction::EquipmentTreeFromList)) {
-        equipmentTreeFromList(w->powerPage->dxTreeList4_1);
+        dxTreelistPotencia_Abrir_Datos(w->powerPage->dxTreeList4_1, nullptr);
     } else if (action == QLatin1String(ProjectFileAction::EquipmentGridFromTree)) {
-        equipmentGridFromTree(w->powerPage->dxTreeList4_1);
+        dxTreelistPotencia_AnadirNodo_Cesta(w->powerPage->dxTreeList4_1, nullptr,
+                                            w->powerPage->fpSpread_MaterialDisipaPotencia, true);
     } else if (action == QLatin1String(ProjectFileAction::IgnoreMaterialClick)) {
         Ignorar_Click_Material = qint16(argument);
     } else if (action == QLatin1String(ProjectFileAction::ColourOfFile)) {
@@ -256,8 +258,10 @@ ProjectWriteResult Escribir_Fichero_Proyecto(const QString &path)
 {
     Frm_Principal_NewDesign *w = mainWindow();
     setBusyPointer();
-    if (!w->powerPage->chk_conocida->isChecked())
-        refreshEquipmentListFromTree(w->powerPage->dxTreeList4_1);
+    if (!w->powerPage->chk_conocida->isChecked()) {
+        qint16 row = 13;
+        dxTreelistPotencia_Guardar_Datos(w->powerPage->dxTreeList4_1, nullptr, row, false);
+    }
     const ProjectValues values = projectControlsOf(w);
     ProjectModel model = ProjectModel::current();
     const ProjectWriteResult result = saveProjectFile(path, values, model);

@@ -16,6 +16,7 @@
 #include "mainwindow/solution_page.h"
 #include "inputs/temperature_page.h"
 #include "power/equipment_list.h"
+#include "power/equipment_tree_panel.h"
 #include "project/basket_grid_panel.h"
 #include "project/company_logo.h"
 #include "project/installation_positions_panel.h"
@@ -241,17 +242,14 @@ void Inicializar_Proyecto_Nuevo()
         power->Fld_te->clear();
         power->MyFrame4_4_1->show();
     });
-    step([&] { loadEquipmentTree(power->dxTreeList4_1); });                                 // 39
+    step([&] { Cargar_Arbol_Potencia_Disipada(power->dxTreeList4_1); });                    // 39
     step([&] {                                                                              // 41
         power->MyFrame4_3->move(power->MyFrame4_3->x(), power->MyFrame4_2->y());
         power->MyFrame4_4->move(power->MyFrame4_4->x(), power->MyFrame4_2->y());
     });
     step([&] { power->Fld_simultaneidad->setText(QStringLiteral("80")); });                 // 42
-    step([&] {                                                                              // 43: Vaciar_Hoja
-        QTableWidget *grid = power->fpSpread_MaterialDisipaPotencia;
-        grid->clearContents();
-        grid->setFont(QFont(QStringLiteral("MS Sans Serif")));
-        grid->setProperty("tag", QString());
+    step([&] {                                                                              // 43
+        Vaciar_Hoja(power->fpSpread_MaterialDisipaPotencia);
         power->fld_pd_desconocida->clear();
     });
     step([&] {                                                                              // 44

@@ -304,12 +304,13 @@ TEST_F(MainWindowTest, missingIndicatorPicturesDoNotStopTheTabsOfADataloggerTest
     EXPECT_FALSE(w.Pb_Tab_Principal[5]->isHidden());
     EXPECT_EQ(w.Pb_Tab_Principal[5]->text(), Cargar_Texto(10025));
     // The start-up boxes: the toolbar logo, the two colour lists without a catalogue, the
-    // catalogue tree of each of the two project resets, and the indicator pictures.
-    ASSERT_EQ(prompts.texts().size(), 6) << qPrintable(prompts.texts().join(u'|'));
+    // enclosure and equipment trees of each of the two project resets, and the indicator pictures.
+    ASSERT_EQ(prompts.texts().size(), 8) << qPrintable(prompts.texts().join(u'|'));
     EXPECT_TRUE(prompts.texts().at(1).startsWith(QLatin1String("Error en 'ColoresArmarioCargar'")));
-    for (int box : {3, 4})
+    for (int box : {3, 4, 5, 6})
         EXPECT_TRUE(prompts.texts().at(box).startsWith(QLatin1String("El formato de la base de datos es incorrecto:")));
-    EXPECT_TRUE(prompts.texts().at(5).contains(QLatin1String("_MINI.GIF"), Qt::CaseInsensitive));
+    EXPECT_TRUE(prompts.texts().at(4).contains(QLatin1String("TREEVIEW_DISSIPATED_POWER")));
+    EXPECT_TRUE(prompts.texts().at(7).contains(QLatin1String("_MINI.GIF"), Qt::CaseInsensitive));
 }
 
 TEST_F(MainWindowTest, openWordStartsANewProjectAndShowsTheWindow)
@@ -420,5 +421,6 @@ TEST_F(MainWindowTest, aNormalWindowIsKeptAtTheMinimumSizeAndItsPagesFollowIt)
                   QRect(1, Frm_Principal_NewDesign::tabStripHeight, area.width() - 1,
                         area.height() - Frm_Principal_NewDesign::tabStripHeight))
             << panel;
-    EXPECT_EQ(w.C1Elastic_TabPrincipal->width(), area.width());
+    // The layout pass gives the tab strip the window's outer width.
+    EXPECT_EQ(w.C1Elastic_TabPrincipal->width(), w.frameGeometry().width());
 }

@@ -155,6 +155,36 @@ QString writtenText(const ProjectValues &c, ProjectModel &m)
 
 } // namespace
 
+TEST_F(ProjectFile, equipmentListRoundTripKeepsLargeQuantitiesSmallDevicesAndEightyLines)
+{
+    ProjectValues written = newControls();
+    ProjectModel source = newModel();
+    fillFullProject(written, source);
+    source.Numero_Equipos = MaxEquipos + 1;
+    for (int i = 1; i <= MaxEquipos; ++i)
+        source.Lista_Equipos[i] = {7, qint16(i), i, 0, 0, 80, QString()};
+    source.Lista_Equipos[1] = {14, 3, 40000, 0, 0, 80, QString()};
+    source.Lista_Equipos[2] = {12, 2, 2, 40000, 0, 80, QString()};
+    source.Lista_Equipos[MaxEquipos] = {19, 1, 1, 150, 0, 80, QStringLiteral("Variador")};
+    IniFile file;
+    file.parse(writtenText(written, source));
+    EXPECT_EQ(file.value(QStringLiteral("PERDIDA"), QStringLiteral("NUMERO")).trimmed(), QStringLiteral("81"));
+    EXPECT_EQ(file.value(QStringLiteral("POTENCIA_1"), QStringLiteral("MODELO")), QStringLiteral("3"));
+    EXPECT_EQ(file.value(QStringLiteral("POTENCIA_1"), QStringLiteral("CANTIDAD")), QStringLiteral("40000"));
+    EXPECT_EQ(file.value(QStringLiteral("POTENCIA_2"), QStringLiteral("CANTIDAD2")), QStringLiteral("40000"));
+
+    ProjectModel read = newModel();
+    readEquipmentList(file, read);
+    ASSERT_EQ(read.Numero_Equipos, MaxEquipos + 1);
+    for (int i = 1; i <= MaxEquipos; ++i) {
+        const Equipo_Potencia &a = read.Lista_Equipos[i];
+        const Equipo_Potencia &b = source.Lista_Equipos[i];
+        EXPECT_EQ(std::tie(a.TIPO, a.MODELO, a.CANTIDAD, a.CANTIDAD2, a.SIMULTANEIDAD, a.DESCRIPCION),
+                  std::tie(b.TIPO, b.MODELO, b.CANTIDAD, b.CANTIDAD2, b.SIMULTANEIDAD, b.DESCRIPCION))
+            << "line " << i;
+    }
+}
+
 TEST_F(ProjectFile, roundTripRestoresControlsAndModel)
 {
     LocaleGuard locale{QLocale(QLocale::Spanish, QLocale::Spain)};
@@ -319,7 +349,7 @@ TEST_F(ProjectFile, readsLayoutTwoFileOfEarlierVersion)
     EXPECT_EQ(model.Rocio1, 12.5);
     EXPECT_EQ(model.Numero_Equipos, 4);
     EXPECT_EQ(model.Lista_Equipos[1].VOLTAJE, 1);
-    EXPECT_EQ(model.Lista_Equipos[2].MODELO, 0);
+    EXPECT_EQ(model.Lista_Equipos[2].MODELO, ModeloNoGuardado); // kind 14 saved without its model
     EXPECT_EQ(model.Lista_Equipos[2].CANTIDAD, 6);
     EXPECT_EQ(model.Lista_Equipos[3].DESCRIPCION, QStringLiteral("Variador de frecuencia"));
     EXPECT_EQ(actions(QLatin1String(ProjectFileAction::EquipmentGridFromTree)).size(), 1);
@@ -685,7 +715,7 @@ TEST_F(ProjectFile, damagedFilesGiveOneBoxAndACleanProject)
         {"5000 equipment lines", withKey(base, QStringLiteral("PERDIDA"), QStringLiteral("NUMERO"), QStringLiteral("5000"))},
         {"a line section missing", withKey(base, QStringLiteral("PERDIDA"), QStringLiteral("NUMERO"), QStringLiteral("5"))},
         {"a line key missing", withKey(base, QStringLiteral("POTENCIA_2"), QStringLiteral("CANTIDAD"), QString())},
-        {"a quantity beyond 16 bits", withKey(base, QStringLiteral("POTENCIA_1"), QStringLiteral("CANTIDAD"), QStringLiteral("70000"))},
+        {"a quantity beyond 32 bits", withKey(base, QStringLiteral("POTENCIA_1"), QStringLiteral("CANTIDAD"), QStringLiteral("3000000000"))},
         {"material 7 in layout 0", withKey(fixtureText(QStringLiteral("layout0_special_enclosure.cli")),
                                            QStringLiteral("ARMARIO"), QStringLiteral("MATERIAL"), QStringLiteral("7"))},
         {"a test input beyond 32 bits", withKey(base, QStringLiteral("USB"), QStringLiteral("TMAX"), QStringLiteral("1E12"))},

@@ -1,0 +1,274 @@
+// Every page of every edition, at 1024 x 768 and maximised on a Full HD screen: no control
+// outside its container, no caption cut, the report viewer's command bar inside the window.
+// With VETRISOL_SCREENSHOT_DIR set, each view is saved there as a PNG file.
+#include "common/program_paths.h"
+#include "common/scripted_prompts.h"
+#include "common/settings.h"
+#include "common/texts.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/page_parts_widget.h"
+#include "mainwindow/wizard_tab_widget.h"
+#include "project/project_state.h"
+#include "report/report_viewer_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+struct Edition { const char *name; int index; };
+const Edition editions[] = {{"SP", 0}, {"EN", 1}, {"FR", 2}, {"DE", 3}, {"IT", 4}, {"RU", 5}, {"USA", 6}};
+
+// One view of a page: the controls that handlers show on it.
+struct View
+{
+    const char *name;
+    int panel;
+    QStringList shown;
+    QStringList hidden;
+    bool outdoor = false;
+};
+
+QList<View> views()
+{
+    return {
+        {"project", 1, {"MyFrame_1_1_2", "MyButton_Importar_Logo"}, {}},
+        {"enclosure", 2, {"MyFrame1"}, {"MyFrame5"}},
+        {"enclosure_special", 2, {"MyFrame5"}, {"MyFrame1"}},
+        {"temperature_indoor", 3, {}, {}},
+        {"temperature_outdoor", 3, {}, {}, true},
+        {"power_known", 4, {"MyFrame4_2"}, {"MyFrame4_3", "MyFrame4_4"}},
+        {"power_list", 4, {"MyFrame4_3"}, {"MyFrame4_2", "MyFrame4_4"}},
+        {"power_measured", 4, {"MyFrame4_4"}, {"MyFrame4_2", "MyFrame4_3"}},
+        {"solution_fans", 5, {"SSFrame_Ventiladores", "SSFrame4"},
+         {"SSFrame_Climatizadores", "SSFrame_Intercambiadores_Aire_Agua"}},
+        {"solution_cooling", 5, {"SSFrame_Climatizadores"}, {"SSFrame_Ventiladores", "SSFrame_Intercambiadores_Aire_Agua"}},
+        {"solution_water", 5, {"SSFrame_Intercambiadores_Aire_Agua"}, {"SSFrame_Ventiladores", "SSFrame_Climatizadores"}},
+        {"results", 6, {}, {}},
+        {"reports", 7, {}, {}},
+    };
+}
+
+QString widestWord(const QString &text)
+{
+    QString widest;
+    // Lines break at blanks and after hyphens.
+    for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+|(?<=-)")), Qt::SkipEmptyParts))
+        if (word.size() > widest.size())
+            widest = word;
+    return widest;
+}
+
+// Why a control's caption does not show whole ("" when it does).
+QString cutCaption(QWidget *w)
+{
+    const auto tooNarrow = [](int needed, int room) {
+        return needed > room ? QStringLiteral("needs %1 has %2").arg(needed).arg(room) : QString();
+    };
+    if (auto *frame = qobject_cast<PageFrame *>(w)) {
+        if (frame->caption().trimmed().isEmpty())
+            return QString();
+        return tooNarrow(QFontMetrics(frame->captionFont()).horizontalAdvance(frame->caption()), frame->width() - 16);
+    }
+    if (auto *tab = qobject_cast<WizardTab *>(w)) {
+        QFont f = tab->font();
+        f.setBold(true);
+        const QRect room = tab->rect().adjusted(6, 3, -6, 0);
+        const QRect needed = QFontMetrics(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, tab->text());
+        return room.contains(needed) ? QString() : QStringLiteral("tab text %1x%2 in %3x%4")
+            .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+    }
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->text().trimmed().isEmpty())
+            return QString();
+        const QFontMetrics fm(label->font());
+        if (!label->wordWrap())
+            return tooNarrow(label->sizeHint().width(), label->width());
+        // A breaking label breaks a word that is too long for a line.
+        QString reason = qobject_cast<BreakingLabel *>(label)
+            ? QString() : tooNarrow(fm.horizontalAdvance(widestWord(label->text())), label->contentsRect().width());
+        if (reason.isEmpty())
+            reason = tooNarrow(label->heightForWidth(label->width()), label->height());
+        return reason;
+    }
+    if (auto *box = qobject_cast<WrappingCheckBox *>(w)) {
+        QString reason = tooNarrow(box->fontMetrics().horizontalAdvance(widestWord(box->text())), box->captionWidth(box->width()));
+        if (reason.isEmpty())
+            reason = tooNarrow(box->heightForWidth(box->width()), box->height());
+        return reason;
+    }
+    if (auto *button = qobject_cast<QPushButton *>(w)) {
+        if (button->text().trimmed().isEmpty())
+            return QString();
+        return tooNarrow(button->fontMetrics().horizontalAdvance(button->text()) + 12, button->width());
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        if (button->text().trimmed().isEmpty())
+            return QString();
+        const QSize hint = button->sizeHint();
+        QString reason = tooNarrow(hint.width(), button->width());
+        if (reason.isEmpty() && qobject_cast<QRadioButton *>(w) == nullptr)
+            reason = tooNarrow(hint.height() - 8, button->height());
+        return reason;
+    }
+    return QString();
+}
+
+class PageLayoutTest : public ::testing::TestWithParam<Edition>
+{
+protected:
+    void SetUp() override
+    {
+        const Edition edition = GetParam();
+        const QDir bin(QStringLiteral(VETRISOL_PROGRAM_DIR));
+        // The built program folder, but for its language choice.
+        for (const QString &folder : bin.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QFile::link(bin.filePath(folder), program.filePath(folder));
+        QFile eco(program.filePath(QStringLiteral("eco.ini")));
+        ASSERT_TRUE(eco.open(QIODevice::WriteOnly));
+        eco.write(QStringLiteral("[IDIOMA]\r\nIDIOMA=%1\r\n").arg(edition.index).toLatin1());
+        eco.close();
+        ProgramPaths::setProgramFolder(program.path());
+        Texts::clear();
+        const QString texts = QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/");
+        ASSERT_TRUE(Texts::loadTable(texts + (edition.index == 6 ? QStringLiteral("EN") : QString::fromLatin1(edition.name))
+                                     + QStringLiteral(".tsv")));
+        if (edition.index == 6)
+            ASSERT_TRUE(Texts::loadTable(texts + QStringLiteral("USA.tsv")));
+        Settings::setStorageFile(settings.filePath(QStringLiteral("settings.ini")));
+        Prompts::setInstance(&prompts);
+        Tipo_Proyecto = 0;
+        Cerrando_Aplicacion = 0;
+        window = std::make_unique<Frm_Principal_NewDesign>();
+        window->Form_Load(QString());
+        window->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->hide();
+        window.reset();
+        Prompts::setInstance(nullptr);
+        Settings::setStorageFile(QString());
+        ProgramPaths::setProgramFolder(QString());
+    }
+
+    void show(const View &view)
+    {
+        Frm_Principal_NewDesign &w = *window;
+        for (int panel = 0; panel < 8; ++panel)
+            w.C1Elastic1_Principal[panel]->setVisible(panel == view.panel);
+        for (const QString &name : view.shown)
+            w.control(name)->show();
+        for (const QString &name : view.hidden)
+            w.control(name)->hide();
+        qobject_cast<QAbstractButton *>(w.control(QStringLiteral("Chk_TipoProyecto(0)")))->setChecked(!view.outdoor);
+        qobject_cast<QAbstractButton *>(w.control(QStringLiteral("Chk_TipoProyecto(1)")))->setChecked(view.outdoor);
+        w.Ajustar_Controles_Pantalla(0);
+        QApplication::processEvents();
+    }
+
+    // Problems of the page on show: controls outside their container, cut captions.
+    QStringList problems(const View &view) const
+    {
+        QStringList found;
+        QWidget *page = window->C1Elastic1_Principal[view.panel];
+        QList<QWidget *> controls = page->findChildren<QWidget *>();
+        if (view.panel == 1)
+            for (WizardTab *tab : window->Pb_Tab_Principal)
+                controls << tab;
+        for (QWidget *w : controls) {
+            if (w->objectName().isEmpty() || !w->isVisibleTo(window.get()) || w->objectName().startsWith(u"qt_"))
+                continue;
+            const QString name = w->objectName();
+            // The report viewer lays out its own inside; here only its place counts.
+            const bool insideViewer = isInsideViewer(w);
+            const QRect room(QPoint(0, 0), w->parentWidget()->size());
+            if (!insideViewer && !room.adjusted(-1, -1, 1, 1).contains(w->geometry()))
+                found << QStringLiteral("%1 outside its container: %2,%3 %4x%5 in %6x%7")
+                             .arg(name).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                             .arg(room.width()).arg(room.height());
+            const QString cut = cutCaption(w);
+            if (!cut.isEmpty())
+                found << QStringLiteral("%1 caption cut (%2): %3").arg(name, cut, PageParts::caption(w));
+        }
+        return found;
+    }
+
+    static bool isInsideViewer(const QWidget *w)
+    {
+        for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+            if (qobject_cast<const frm_ver *>(p))
+                return true;
+        return false;
+    }
+
+    void lookAtEveryPage(const QString &size)
+    {
+        const QString shots = qEnvironmentVariable("VETRISOL_SCREENSHOT_DIR");
+        for (const View &view : views()) {
+            if (view.panel == 7)
+                frm_ver::instance()->Form_Resize(); // docked as the reports page does
+            show(view);
+            const QStringList found = problems(view);
+            EXPECT_TRUE(found.isEmpty()) << GetParam().name << " " << size.toStdString() << " " << view.name << ":\n  "
+                                         << found.join(QStringLiteral("\n  ")).toStdString();
+            if (!shots.isEmpty())
+                window->grab().save(QStringLiteral("%1/%2_%3_%4.png").arg(shots, QString::fromLatin1(GetParam().name),
+                                                                         size, QString::fromLatin1(view.name)));
+            if (view.panel == 7) {
+                // The viewer's command bar inside the window.
+                for (const char *name : {"pb_salvar1", "Pb_Salvar2", "pb_imprimir", "pb_previous1", "pb_next1"}) {
+                    QWidget *tool = window->findChild<QWidget *>(QString::fromLatin1(name));
+                    ASSERT_NE(tool, nullptr) << name;
+                    const QRect inWindow(tool->mapTo(window.get(), QPoint(0, 0)), tool->size());
+                    EXPECT_TRUE(window->rect().contains(inWindow))
+                        << GetParam().name << " " << size.toStdString() << " " << name << " at " << inWindow.y()
+                        << " in a window " << window->height() << " high";
+                }
+            }
+        }
+    }
+
+    QTemporaryDir program;
+    QTemporaryDir settings;
+    ScriptedPrompts prompts;
+    std::unique_ptr<Frm_Principal_NewDesign> window;
+};
+} // namespace
+
+TEST_P(PageLayoutTest, everyPageFitsAt1024x768AndMaximised)
+{
+    window->showNormal();
+    window->resize(800, 600); // raised to the 1024 x 768 minimum
+    QApplication::processEvents();
+    ASSERT_EQ(window->frameGeometry().size(), QSize(1024, 768));
+    lookAtEveryPage(QStringLiteral("1024x768"));
+
+    window->showMaximized();
+    QApplication::processEvents();
+    ASSERT_GT(window->width(), 1800);
+    lookAtEveryPage(QStringLiteral("maximised"));
+
+    // A page area smaller than the design: sizes clamp at 0 and no box is shown.
+    for (const QSize tiny : {QSize(40, 30), QSize(0, 0)}) {
+        window->C1Elastic1_Principal[1]->resize(tiny);
+        window->Ajustar_Controles_Pantalla(0);
+        window->Ajustar_Controles_Pantalla(-1);
+    }
+    EXPECT_EQ(window->control(QStringLiteral("MyFrame_Armarios"))->width(), 0);
+    EXPECT_EQ(prompts.texts(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, PageLayoutTest, ::testing::ValuesIn(editions),
+                         [](const ::testing::TestParamInfo<Edition> &info) { return std::string(info.param.name); });
