@@ -78,3 +78,47 @@ TEST_F(ControlDeviceDialog, FansTickedOpenOnTheSecondFunction)
 }
 
 } // namespace
+
+#include "selection/heating/heater_page.h"
+#include "selection/heating/heater_state.h"
+#include "thermal/calculation_results.h"
+#include "common/scripted_prompts.h"
+
+#include <QGroupBox>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+TEST_F(ControlDeviceDialog, HeaterPageOfAColdHumidProject)
+{
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
+    Frm_ResistenciasCalefactoras page;
+    page.resize(893, 459);
+    page.Form_Load({QStringLiteral("-3"), QStringLiteral("80"), QStringLiteral("230"), [] { return 180.25; },
+                    [] { return 312.6; }});
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(Tipo_Calefactora, 4);
+    EXPECT_FALSE(Ninguna_Gama_Valida);
+    EXPECT_DOUBLE_EQ(Potencia_Calefaccion, 312.6);
+    EXPECT_EQ(page.prpMenu->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(page.prpMenu->topLevelItem(1)->checkState(0), Qt::Checked);
+    EXPECT_EQ(page.prpMenu->topLevelItem(2)->checkState(0), Qt::Unchecked);
+    page.chooseTile(3);
+    EXPECT_EQ(Tipo_Calefactora, 1);
+    page.show();
+    page.grab().save(QStringLiteral(VETRISOL_PROGRAM_DIR "/../heater_page.png"));
+
+    // At -40 °C only message 9112 shows.
+    Frm_ResistenciasCalefactoras severe;
+    severe.Form_Load({QStringLiteral("-45"), QStringLiteral(""), QStringLiteral("230"), [] { return 900.0; }, {}});
+    EXPECT_EQ(prompts.texts(), QStringList{Cargar_Texto(9112)});
+    EXPECT_TRUE(Ninguna_Gama_Valida);
+    EXPECT_EQ(Tipo_Calefactora, 0);
+    EXPECT_FALSE(severe.MyFrame3->isVisibleTo(&severe));
+    Ninguna_Gama_Valida = false;
+    Potencia_Calefaccion = 0;
+}
+
+} // namespace

@@ -29,7 +29,7 @@ ControlChooserWidget::ControlChooserWidget(Kind kind, QWidget *parent)
     for (int i = 0; i < 6; ++i) {
         m_labels[i] = new QLabel(Cargar_Texto(captionNumbers[i]), this);
         m_labels[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        m_labels[i]->setWordWrap(true);
+        m_labels[i]->setWordWrap(kind == Kind::ListBox);
         m_labels[i]->setStyleSheet(colour);
         if (kind == Kind::DropDown) {
             auto *combo = new QComboBox(this);
