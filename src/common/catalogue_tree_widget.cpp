@@ -49,12 +49,14 @@ void showCatalogueTree(TreeList *tree, const CatalogueTree &model)
     }
     tree->setUpdatesEnabled(false);
     tree->setColumns(fields, captions);
+    QList<int> weights;
     for (int p = 0; p < model.columns.size(); ++p) {
         const CatalogueTreeColumn &column = model.columns.at(p);
         tree->setColumnHidden(p, !column.visible);
         tree->headerItem()->setTextAlignment(p, Qt::AlignCenter);
         if (column.width > 0)
             tree->setColumnWidth(p, column.width / 15); // twips
+        weights << qMax(0, column.width);
         if (column.kind == 6 || column.kind == 7) {
             TreeList::ColumnEditor editor;
             editor.kind = column.kind == 6 ? TreeList::ColumnEditor::Kind::Spin : TreeList::ColumnEditor::Kind::PickList;
@@ -95,6 +97,7 @@ void showCatalogueTree(TreeList *tree, const CatalogueTree &model)
     tree->addTopLevelItems(top);
     for (int index : model.toExpand)
         items.at(index)->setExpanded(true);
+    tree->setColumnWeights(weights);
     tree->setUpdatesEnabled(true);
 }
 

@@ -1,6 +1,7 @@
 #include "common/tree_list_widget.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QDoubleSpinBox>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -255,6 +256,41 @@ void TreeList::setColumnEditor(const QString &fieldName, const ColumnEditor &edi
 TreeList::ColumnEditor TreeList::columnEditor(const QString &fieldName) const
 {
     return m_editors.value(fieldName.toLower());
+}
+
+void TreeList::setColumnWeights(const QList<int> &weights)
+{
+    m_weights = weights;
+    applyColumnWeights();
+}
+
+void TreeList::resizeEvent(QResizeEvent *event)
+{
+    QTreeWidget::resizeEvent(event);
+    applyColumnWeights();
+}
+
+void TreeList::applyColumnWeights()
+{
+    int total = 0;
+    int fixed = 0;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const int weight = c < m_weights.size() ? m_weights.at(c) : 0;
+        if (weight > 0)
+            total += weight;
+        else
+            fixed += columnWidth(c);
+    }
+    if (total <= 0)
+        return;
+    const int room = qMax(0, viewport()->width() - fixed);
+    for (int c = 0; c < columnCount(); ++c) {
+        const int weight = c < m_weights.size() ? m_weights.at(c) : 0;
+        if (!isColumnHidden(c) && weight > 0)
+            setColumnWidth(c, qMax(20, room * weight / total));
+    }
 }
 
 void TreeList::setColumnAlignment(const QString &fieldName, Qt::Alignment alignment)

@@ -56,6 +56,9 @@ public:
     ColumnEditor columnEditor(const QString &fieldName) const;
     // Alignment of the cells of a column (the nodes there are now).
     void setColumnAlignment(const QString &fieldName, Qt::Alignment alignment);
+    // Relative widths: the visible columns with a weight above 0 share the width the other
+    // visible columns leave, in proportion to their weights, whenever the tree is resized.
+    void setColumnWeights(const QList<int> &weights);
 
     // The one column whose cells the user may edit (none by default).
     void setEditableField(const QString &fieldName);
@@ -75,11 +78,14 @@ signals:
 
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QStringList m_fields;
     QSet<int> m_options;
     QHash<QString, ColumnEditor> m_editors; // lower-case field name
     QString m_editableField;
+    QList<int> m_weights;
     bool m_settingFromCode = false;
+    void applyColumnWeights();
 };

@@ -20,7 +20,7 @@
 #include "mainwindow/command_bar_widget.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/pending_subsystems.h"
+#include "thermal/page_hook.h"
 #include "project/basket_grid_panel.h"
 #include "project/enclosure_basket.h"
 #include "project/enclosure_colours_panel.h"

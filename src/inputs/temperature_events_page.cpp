@@ -11,7 +11,7 @@
 #include "inputs/temperature_checks.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/solution_page.h"
+#include "thermal/solution_page.h"
 #include "project/project_state.h"
 
 #include <QComboBox>

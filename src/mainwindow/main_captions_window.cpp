@@ -14,7 +14,7 @@
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/main_captions.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/solution_page.h"
+#include "thermal/solution_page.h"
 #include "inputs/temperature_page.h"
 #include "project/enclosure_colours_panel.h"
 

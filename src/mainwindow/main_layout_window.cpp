@@ -12,7 +12,7 @@
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
 #include "mainwindow/results_page.h"
-#include "mainwindow/solution_page.h"
+#include "thermal/solution_page.h"
 #include "inputs/temperature_page.h"
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/window_rules.h"

@@ -10,3 +10,5 @@ qint16 brandFlag(const QString &text4001)
 {
     return (text4001 == QLatin1String("MALVERTON") || text4001 == QLatin1String("MALVERTON ELECTRIC")) ? -1 : 0;
 }
+
+QString Validacion_Paginas;

@@ -15,3 +15,7 @@ extern qint16 Cerrando_Aplicacion;
 
 // The brand flag of a text 4001.
 qint16 brandFlag(const QString &text4001);
+
+// "NO" while the program changes the wizard page itself: the page change then skips its
+// checks and its page-entry work. Empty counts as "SI".
+extern QString Validacion_Paginas;

@@ -26,8 +26,9 @@
 #include "mainwindow/project_screens.h"
 #include "mainwindow/reports_page.h"
 #include "mainwindow/results_page.h"
-#include "mainwindow/solution_page.h"
+#include "thermal/solution_page.h"
 #include "inputs/temperature_page.h"
+#include "thermal/calculation_window.h"
 #include "mainwindow/tool_commands.h"
 #include "mainwindow/window_rules.h"
 #include "mainwindow/wizard_navigation.h"
@@ -160,6 +161,7 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
     Picture_USB = resultsPage->Picture_USB;
     Picture_Informes = reportsPage->Picture_Informes;
     Picture_Fanbox = solutionPage->Picture_Fanbox;
+    connectSolutionPage(solutionPage);
 
     fld_estat = new QLineEdit(area);
     fld_estat->setObjectName(QStringLiteral("fld_estat"));

@@ -5,14 +5,8 @@
 
 #include <QString>
 
-// Completed by the page validation of the thermal balance.
-void Validar_Pagina_y_Cambiar(int, int) {}
-
-// Completed by the thermal balance.
-void PonerFotosyTexto(int) {}
 // Completed by the report viewer.
 void selectDataloggerReportPage() {}
-
 
 // Completed by the data-logger workspace.
 void showFrmUsbDialog()
@@ -28,6 +22,19 @@ bool isFrmUsbLoaded()
 void unloadFrmUsb() {}
 
 void showFrmUsbInfo(const QString &) {}
+
+// Completed by the air-conditioner and heat-exchanger selection.
+qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &) { return 0; }
+qint16 Calculo_Intercambiadores_Aire_Agua(FamilyArguments &) { return 0; }
+qint16 Calculo_Climatizadores(FamilyArguments &) { return 0; }
+// Completed by the fan and fan-box selection.
+qint16 Calculo_Ventiladores(FamilyArguments &) { return 0; }
+qint16 Calculo_Ventiladores_FANBOX_Informe(FamilyArguments &) { return 0; }
+// Completed by the heater selection.
+qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &) { return 0; }
+
+// Completed by the heater and control-device selection.
+void openControlDeviceChooser() {}
 
 // Completed by the heater selection.
 void resizeHeaterPanel() {}

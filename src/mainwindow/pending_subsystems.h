@@ -1,15 +1,12 @@
 #pragma once
 // Calls into work that is not built yet. Each function is the one place its caller reaches
 // that work; its body stays empty until the work named beside it lands.
+#include "thermal/calculation_run.h"
+
 #include <QSize>
 #include <QtGlobal>
 
 class QWidget;
-
-// Thermal balance: the page checks and the preparation of the page entered (calculation
-// run, docking of the results window, the report viewer or the data-logger workspace).
-// Until it lands every move is accepted as it is.
-void Validar_Pagina_y_Cambiar(int leftTab, int enteredTab);
 
 // Heater selection: Frm_ResistenciasCalefactoras.Form_Resize, the heater panel (created
 // first when absent) laid out in its docking place.
@@ -19,10 +16,6 @@ void resizeHeaterPanel();
 // Frm_USB.Form_Resize, on the open workspace window.
 void MaximizarMinimizarGrafico(QWidget *workspace);
 void resizeDataloggerWorkspace(QWidget *workspace);
-
-// Thermal balance: PonerFotosyTexto, the photo and description of a page; for page 1 the
-// enclosure page's range photo Pix2 becomes the page photo and Pix2 is hidden.
-void PonerFotosyTexto(int page);
 
 // Report viewer: shows its data-logger page (its tab 7).
 void selectDataloggerReportPage();
@@ -34,3 +27,15 @@ void showFrmUsbDialog();
 bool isFrmUsbLoaded();
 void unloadFrmUsb();
 void showFrmUsbInfo(const QString &picture);
+
+// The family selections of the calculation run. Until each lands it writes nothing, sets no
+// present flag and returns 0.
+qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &args);
+qint16 Calculo_Intercambiadores_Aire_Agua(FamilyArguments &args);
+qint16 Calculo_Climatizadores(FamilyArguments &args);
+qint16 Calculo_Ventiladores(FamilyArguments &args);
+qint16 Calculo_Ventiladores_FANBOX_Informe(FamilyArguments &args);
+qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &args);
+
+// Heater selection: the control-device chooser Frm_DipositivoControl, modal.
+void openControlDeviceChooser();

@@ -7,7 +7,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "inputs/project_data_page.h"
-#include "mainwindow/solution_page.h"
+#include "thermal/solution_page.h"
 #include "project/family_tiles.h"
 #include "project/project_state.h"
 

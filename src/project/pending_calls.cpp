@@ -2,8 +2,6 @@
 
 #include "selection/heating/control_device.h"
 
-// Completed by the solution page of the thermal balance.
-void refreshSolutionPagePictures() {}
 // The control-device chooser: no device chosen.
 void clearControlDeviceChoice()
 {

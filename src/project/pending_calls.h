@@ -3,7 +3,5 @@
 // function is the one place its caller reaches that work; the body stays empty until the
 // work named beside it lands. None of them returns a result.
 
-// Thermal balance: PonerFotosyTexto(0), the pictures and texts of the solution page.
-void refreshSolutionPagePictures();
 // Heater selection: Dispositivo_Control emptied.
 void clearControlDeviceChoice();

@@ -19,6 +19,7 @@
 #include "project/enclosure_colours_panel.h"
 #include "project/new_project_dialog.h"
 #include "project/pending_calls.h"
+#include "thermal/page_hook.h"
 #include "project/project_file.h"
 #include "project/project_reset_window.h"
 #include "project/project_state.h"
@@ -102,7 +103,7 @@ public:
     bool isSaveEnabled() const override { return tool("mnuFile", "menu_guardar")->isEnabled(); }
     void setSaveEnabled(bool enabled) override { tool("mnuFile", "menu_guardar")->setEnabled(enabled); }
     void relayoutToolbar() override { mainWindow()->ActiveBar2->RecalcLayout(); }
-    void refreshSolutionPage() override { refreshSolutionPagePictures(); }
+    void refreshSolutionPage() override { PonerFotosyTexto(0); }
     void readProject() override { Proyecto_Abrir(); }
     ProjectWriteResult writeProject(const QString &path) override { return Escribir_Fichero_Proyecto(path); }
 

@@ -71,6 +71,7 @@ protected:
         window->Form_Load(QString());
         window->resize(1280, 860);
         window->show();
+        window->fld_estat->clear();  // the page checks off: the enclosure page of an empty project
         window->Pb_Tab_Principal_Click(1);
         QApplication::processEvents();
         page = window->enclosurePage;

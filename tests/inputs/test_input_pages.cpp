@@ -15,7 +15,7 @@
 #include "mainwindow/command_bar_widget.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/solution_page.h"
+#include "thermal/solution_page.h"
 #include "project/armario.h"
 #include "project/company_logo.h"
 #include "project/project_file_window.h"
@@ -88,6 +88,7 @@ protected:
 TEST_F(InputPages, typingAndLeavingShowsTheMessageAndFillsTheTwin)
 {
     Frm_Principal_NewDesign &w = start();
+    w.fld_estat->clear();  // the page checks off: the pages of an empty project
     TemperaturePage *t = w.temperaturePage;
     retype(t->fld_te_max, QStringLiteral("8a.1"));   // the filter lets the digits through
     EXPECT_EQ(t->fld_te_max->text(), QStringLiteral("81"));
@@ -325,6 +326,7 @@ TEST_F(InputPages, pagesAsTheUserSeesThem)
 TEST_F(InputPages, enterInAMeasuredTemperatureMovesToTheNextFieldOnce)
 {
     Frm_Principal_NewDesign &w = start();
+    w.fld_estat->clear();  // the page checks off: the pages of an empty project
     PowerPage *p = w.powerPage;
     p->chk_desconocida2->setChecked(true);
     w.Pb_Tab_Principal_Click(3);

@@ -13,7 +13,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "inputs/power_page.h"
-#include "mainwindow/solution_page.h"
+#include "thermal/solution_page.h"
 #include "inputs/temperature_page.h"
 #include "project/project_state.h"
 

@@ -6,7 +6,7 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/solution_page.h"
+#include "thermal/solution_page.h"
 #include "mainwindow/wizard_tab_widget.h"
 #include "project/project_state.h"
 
@@ -249,6 +249,7 @@ TEST_F(MainWindowTest, aLaterRunOpensMaximisedWhenClosedMaximised)
 TEST_F(MainWindowTest, tabClicksShowTheirPagesAndAskBeforeLosingTheSolution)
 {
     Frm_Principal_NewDesign &w = start();
+    w.fld_estat->clear();  // the page checks off
     for (int tab : {1, 2, 3, 4, 5, 6, 4, 0}) {
         w.Pb_Tab_Principal[tab]->click();
         EXPECT_EQ(shownPanel(), tab + 1) << "tab " << tab;

@@ -57,6 +57,7 @@ protected:
 TEST_F(PowerPageEquipment, typingAQuantityFillsTheGridAndTheTotalAndTheProjectKeepsIt)
 {
     Frm_Principal_NewDesign &w = start();
+    w.fld_estat->clear();  // the page checks off: the power page of an empty project
     w.Pb_Tab_Principal_Click(3);
     w.resize(1280, 860);
     QApplication::processEvents();

@@ -15,7 +15,7 @@
 #include "mainwindow/page_parts_widget.h"
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
-#include "mainwindow/solution_page.h"
+#include "thermal/solution_page.h"
 #include "inputs/temperature_page.h"
 #include "mainwindow/wizard_tab_widget.h"
 #include "project/basket_grid_panel.h"

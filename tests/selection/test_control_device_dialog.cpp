@@ -79,7 +79,7 @@ TEST_F(ControlDeviceDialog, FansTickedOpenOnTheSecondFunction)
 
 } // namespace
 
-#include "selection/heating/heater_page.h"
+#include "selection/heating/heater_panel.h"
 #include "selection/heating/heater_state.h"
 #include "thermal/calculation_results.h"
 #include "common/scripted_prompts.h"
@@ -94,7 +94,9 @@ TEST_F(ControlDeviceDialog, HeaterPageOfAColdHumidProject)
 {
     ScriptedPrompts prompts;
     ScopedPrompts scope{prompts};
-    Frm_ResistenciasCalefactoras page;
+    QWidget area;
+    area.resize(893, 459);
+    Frm_ResistenciasCalefactoras page(&area);
     page.resize(893, 459);
     page.Form_Load({QStringLiteral("-3"), QStringLiteral("80"), QStringLiteral("230"), [] { return 180.25; },
                     [] { return 312.6; }});
@@ -107,11 +109,12 @@ TEST_F(ControlDeviceDialog, HeaterPageOfAColdHumidProject)
     EXPECT_EQ(page.prpMenu->topLevelItem(2)->checkState(0), Qt::Unchecked);
     page.chooseTile(3);
     EXPECT_EQ(Tipo_Calefactora, 1);
-    page.show();
-    page.grab().save(QStringLiteral(VETRISOL_PROGRAM_DIR "/../heater_page.png"));
+    area.show();
+    area.grab().save(QStringLiteral(VETRISOL_PROGRAM_DIR "/../heater_page.png"));
 
     // At -40 °C only message 9112 shows.
-    Frm_ResistenciasCalefactoras severe;
+    QWidget area2;
+    Frm_ResistenciasCalefactoras severe(&area2);
     severe.Form_Load({QStringLiteral("-45"), QStringLiteral(""), QStringLiteral("230"), [] { return 900.0; }, {}});
     EXPECT_EQ(prompts.texts(), QStringList{Cargar_Texto(9112)});
     EXPECT_TRUE(Ninguna_Gama_Valida);

@@ -2,7 +2,7 @@
 // Frm_ResistenciasCalefactoras: the heater page of the thermal-solution page. Shows the
 // installation risks, the heating power and the heater ranges, and hosts the control-device
 // chooser. Sets Potencia_Calefaccion, Tipo_Calefactora and Ninguna_Gama_Valida.
-#include <QWidget>
+#include <QFrame>
 #include <array>
 #include <functional>
 
@@ -19,11 +19,14 @@ struct HeaterPageInputs
     std::function<double()> humidCase;            // calculo_pa_calefactoras_Caso_Humedad_Relativa_Alta, W
 };
 
-class Frm_ResistenciasCalefactoras : public QWidget
+class Frm_ResistenciasCalefactoras : public QFrame
 {
     Q_OBJECT
 public:
-    explicit Frm_ResistenciasCalefactoras(QWidget *parent = nullptr);
+    // Loads the panel into the area (made visible) and sets Pagina_Calefactoras_Visible.
+    explicit Frm_ResistenciasCalefactoras(QWidget *area);
+    // The unload: Pagina_Calefactoras_Visible back to 0.
+    ~Frm_ResistenciasCalefactoras() override;
 
     // The load sequence: risks, ranges with preselection, power, messages, chooser.
     void Form_Load(const HeaterPageInputs &inputs);

@@ -1,9 +1,18 @@
 #pragma once
 // Page 5 of the wizard: the solution families as tiles with their check boxes, and the options
 // of each family.
+#include "thermal/solution_options.h"
+
 #include <QColor>
 #include <QFrame>
+#include <QPointer>
 #include <array>
+#include <functional>
+
+class Failure;
+class Frm_ResistenciasCalefactoras;
+class Frm_Ventiladores_Fanbox;
+class QToolButton;
 
 class PageFrame;
 class PictureTile;
@@ -26,6 +35,36 @@ public:
 
     // A click on tile 1..5: that tile green, the others white, its family's box ticked.
     void C1Elastic_5_2_Click(int tile);
+    // The click behaviour of family box 1..5, run by every change of its tick.
+    void familyCheckClick(int family);
+    // The option handlers.
+    void Chk_ClimatizadorTipo_Click(int index);
+    void Chk_Material_Intercambiador2_Click(int index);
+    void Chk_IP_Click(int index);
+    void Image_Color_Click(int index);
+    void Pb_SistemaControl_Click(int index);
+    void Fld_Temperatura_Agua_LostFocus();
+
+    // The air-conditioner options as the controls hold them, and back.
+    AirConditionerOptions airConditionerOptions() const;
+    void setAirConditionerOptions(const AirConditionerOptions &options);
+
+    // What the ticks need of the rest of the window; each may stay empty.
+    struct Hooks
+    {
+        std::function<QString()> voltageText;          // fld_tension
+        std::function<bool()> admitsFanBox;            // Armario_Admite_Fanbox of the project
+        std::function<void()> thermalBalance;          // CalculosIniciales, written
+        std::function<void()> wallExchange;            // Calculo_Potencia_Autoconveccion, not written
+        std::function<void()> plainFanTemplate;        // the fan sheet of the reports, plain-fan form
+        std::function<bool()> fahrenheit;              // Lst_Tipo_Temperatura not on entry 0
+        std::function<void()> controlDeviceChooser;    // Frm_DipositivoControl, modal
+    };
+    Hooks hooks;
+
+    // The panels loaded into Picture_Fanbox by the fan and heater ticks.
+    QPointer<Frm_Ventiladores_Fanbox> fanBoxPanel;
+    QPointer<Frm_ResistenciasCalefactoras> heaterPanel;
     // The tile of a family (1..5) and its check box.
     PictureTile *tile(int number) const;
     QCheckBox *familyCheck(int number) const;
@@ -34,7 +73,8 @@ public:
     QLabel *Label15 = nullptr;
     PageFrame *MyFrame5_2 = nullptr;             // the four cooling and ventilation tiles
     PageFrame *MyFrame5_3 = nullptr;             // the heater tile
-    std::array<QLabel *, 2> Lbl_Titulo{};
+    QLabel *Picture1 = nullptr;                  // the self-convection warning
+    std::array<QLabel *, 4> Lbl_Titulo{};        // 0, 1 titles; 2, 3 their message lines
     PictureTile *C1Elastic_5_2_1 = nullptr;      // fans and fan boxes
     PictureTile *C1Elastic_5_2_2 = nullptr;      // air conditioners
     PictureTile *C1Elastic_5_2_3 = nullptr;      // air-to-air heat exchangers
@@ -53,6 +93,7 @@ public:
     std::array<QRadioButton *, 4> chk_ventilador2{};
     PageFrame *SSFrame4 = nullptr;
     std::array<QRadioButton *, 2> Chk_Color{};
+    std::array<QToolButton *, 2> Image_Color{};
     PageFrame *SSFrame6 = nullptr;
     std::array<QRadioButton *, 2> Chk_IP{};
     QLabel *Label16 = nullptr;
@@ -85,6 +126,9 @@ public:
     QLineEdit *Fld_Temperatura_Agua = nullptr;
     PageFrame *SSFrame_Intercambiadores_Aire_Agua04 = nullptr;
     std::array<QRadioButton *, 12> Chk_Caudal{};
+    QRadioButton *chk_100 = nullptr;             // hidden members of the flow group
+    QRadioButton *chk_200 = nullptr;
+    QRadioButton *chk_300 = nullptr;
 
     // Heater kinds.
     PageFrame *SSFrame_Resistencias = nullptr;
@@ -93,4 +137,15 @@ public:
     // Where the heater and fan-box panels are docked.
     QFrame *Picture_Resistencias_Calefactoras = nullptr;
     QFrame *Picture_Fanbox = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void untickFamily(int family);
+    void tickFamily(int family);
+    void hideOthersAndUntick(int family);
+    void fanBoxDecision();
+    // Runs a handler, reporting a failure under its name instead of passing it on.
+    void trapped(const char *handler, const std::function<void()> &action);
 };

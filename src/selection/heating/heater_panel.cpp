@@ -1,4 +1,7 @@
-#include "selection/heating/heater_page.h"
+#include "selection/heating/heater_panel.h"
+
+#include "common/window_embedding_widget.h"
+#include "selection/heating/heater_panel_state.h"
 
 #include "common/number_text.h"
 #include "common/program_paths.h"
@@ -32,7 +35,12 @@ QPixmap bmp(const QString &name)
 }
 } // namespace
 
-Frm_ResistenciasCalefactoras::Frm_ResistenciasCalefactoras(QWidget *parent) : QWidget(parent)
+Frm_ResistenciasCalefactoras::~Frm_ResistenciasCalefactoras()
+{
+    Pagina_Calefactoras_Visible = 0;
+}
+
+Frm_ResistenciasCalefactoras::Frm_ResistenciasCalefactoras(QWidget *area) : QFrame(area)
 {
     setObjectName(QStringLiteral("Frm_ResistenciasCalefactoras"));
     setAutoFillBackground(true);
@@ -106,6 +114,12 @@ Frm_ResistenciasCalefactoras::Frm_ResistenciasCalefactoras(QWidget *parent) : QW
     control->addWidget(chooser);
     main->addWidget(MyFrame4, 2, 0, 1, 2);
     main->setColumnStretch(0, 1);
+
+    if (area) {
+        dockForm(this, area, true);
+        area->show();
+    }
+    Pagina_Calefactoras_Visible = -1;
 }
 
 void Frm_ResistenciasCalefactoras::Form_Load(const HeaterPageInputs &inputs)

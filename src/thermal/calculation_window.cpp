@@ -1,0 +1,451 @@
+#include "thermal/calculation_window.h"
+
+#include "common/catalogue.h"
+#include "common/error_box.h"
+#include "common/mouse_pointer_widget.h"
+#include "common/number_text.h"
+#include "common/prompts.h"
+#include "common/texts.h"
+#include "enclosure/drawing_view.h"
+#include "enclosure/enclosure_drawing.h"
+#include "mainwindow/main_state.h"
+#include "common/tree_list_widget.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/page_parts_widget.h"
+#include "mainwindow/pending_subsystems.h"
+#include "power/equipment_tree_panel.h"
+#include "project/installation_positions_panel.h"
+#include "project/project_state.h"
+#include "common/window_embedding_widget.h"
+#include "report/report_pages.h"
+#include "report/report_viewer_window.h"
+#include "selection/ventilation/fan_box.h"
+#include "report/sheet.h"
+#include "results/results_window.h"
+#include "thermal/balance_report.h"
+#include "thermal/balance_steps.h"
+#include "thermal/calculation_results.h"
+#include "thermal/self_convection.h"
+#include "thermal/thermal_balance_window.h"
+#include "thermal/calculation_run.h"
+#include "thermal/dissipated_power.h"
+#include "thermal/page_change.h"
+#include "thermal/page_hook.h"
+#include "thermal/solution_families.h"
+#include "thermal/solution_page.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+Frm_Principal_NewDesign *mainWindow()
+{
+    return Frm_Principal_NewDesign::instance();
+}
+
+template <typename T>
+T *child(const char *name)
+{
+    Frm_Principal_NewDesign *w = mainWindow();
+    return w ? w->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+}
+
+QString fieldText(const char *name)
+{
+    auto *field = child<QLineEdit>(name);
+    return field ? field->text() : QString();
+}
+
+bool chosen(const char *name)
+{
+    auto *button = child<QAbstractButton>(name);
+    return button && button->isChecked();
+}
+
+int listIndex(const char *name)
+{
+    auto *list = child<QComboBox>(name);
+    return list ? list->currentIndex() : -1;
+}
+
+bool indoorProject()
+{
+    return chosen("Chk_TipoProyecto(0)");
+}
+
+bool projectAdmitsFanBox()
+{
+    return Armario_Admite_Fanbox(Numero_Armarios, Armarios, indoorProject());
+}
+
+DesignInputs designInputs()
+{
+    return readDesignInputs(mainWindow());
+}
+
+std::span<const Armario> projectSet()
+{
+    return std::span<const Armario>(Armarios.data(), Numero_Armarios);
+}
+
+// The wall exchange at the maximum temperatures, stored only.
+void wallExchange()
+{
+    const DesignInputs in = designInputs();
+    Calculo_Potencia_Autoconveccion(in.fld_td_max, in.fld_te_max, 0, Numero_Armarios, projectSet(), in,
+                                    balanceTargets());
+}
+
+// No equipment needed: the required-power box and its report cell say "NO".
+void showNoEquipmentNeeded()
+{
+    frm_resultados::instance()->Text14->setText(QString(18, u' ') + Texts::require(1082));
+    Sheet &page = reportGrids().fpSpread1.sheet();
+    page.setStaticText(49, 14, Texts::require(1082));
+    page.clearBlock(Block{14, 50, 14, 51}, true);
+}
+
+// The plain-fan template in the ventilation sheet of the reports, with its captions.
+void loadPlainFanTemplate()
+{
+    if (!loadReportTemplate(reportGrids().fpSpread7, fanTemplate()))
+        return;
+    frm_ver *viewer = frm_ver::instance();
+    viewer->poner_mensajes_excel(7);
+    viewer->inicializar_fpSpread(viewer->fpSpread7);
+}
+
+// The data-logger workspace, when loaded, docked into its area without its dialog look.
+void dockDataloggerWorkspace(QWidget *area)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName().toUpper() != QLatin1String("FRM_USB"))
+            continue;
+        window->setWindowTitle(QString());
+        for (const char *button : {"Pb_Aceptar", "Pb_Cancelar"})
+            if (auto *b = window->findChild<QWidget *>(QString::fromLatin1(button)))
+                b->hide();
+        dockForm(window, area, true);
+        resizeDataloggerWorkspace(window);
+        return;
+    }
+}
+
+void showBareFailure(const Failure &failure)
+{
+    BalanceSteps::bare().report(failure);
+}
+
+// The page change and the calculation run on the main window.
+class WindowHost final : public PageChangeHost, public CalculationRunHost
+{
+public:
+    int projectKind() const override { return Tipo_Proyecto; }
+    QString estat() const override
+    {
+        Frm_Principal_NewDesign *w = mainWindow();
+        return w && w->fld_estat ? w->fld_estat->text() : QString();
+    }
+    InputPagesState inputPages() const override
+    {
+        InputPagesState s;
+        s.indoor = chosen("Chk_TipoProyecto(0)");
+        s.outdoor = chosen("Chk_TipoProyecto(1)");
+        s.fld_tension = fieldText("fld_tension");
+        s.fld_frecuencia = fieldText("fld_frecuencia");
+        s.fld_intensidad = fieldText("fld_intensidad");
+        s.lst_modo_colocacion = listIndex("lst_modo_colocacion");
+        s.enclosureCount = Numero_Armarios;
+        s.fld_te_max = fieldText("fld_te_max");
+        s.fld_td_max = fieldText("fld_td_max");
+        s.fld_td_min = fieldText("fld_td_min");
+        s.fld_te_min = fieldText("fld_te_min");
+        s.fld_h = fieldText("fld_h");
+        s.fld_Humedad = fieldText("fld_Humedad");
+        s.Fld_Radiacion = fieldText("Fld_Radiacion");
+        const DissipatedPowerInputs power = designInputs().power;
+        s.chk_conocida = power.chk_conocida;
+        s.chk_desconocida = power.chk_desconocida;
+        s.chk_desconocida2 = power.chk_desconocida2;
+        s.fld_pd_conocida = power.fld_pd_conocida;
+        s.fld_pd_desconocida = power.fld_pd_desconocida;
+        s.fld_pd_desconocida2 = power.fld_pd_desconocida2;
+        return s;
+    }
+    std::array<FamilyBoxState, 5> familyBoxes() const override
+    {
+        std::array<FamilyBoxState, 5> boxes{};
+        if (Frm_Principal_NewDesign *w = mainWindow())
+            for (int family = 1; family <= 5; ++family) {
+                QCheckBox *box = w->solutionPage->familyCheck(family);
+                boxes[family - 1] = {box->isChecked(), box->isEnabled()};
+            }
+        return boxes;
+    }
+    void switchTab(int page) override
+    {
+        if (Frm_Principal_NewDesign *w = mainWindow())
+            w->Pb_Tab_Principal_Click(page);
+    }
+    void errorMessage(int textNumber) override
+    {
+        Prompts::instance().message(Cargar_Texto(textNumber), Cargar_Texto(62));
+    }
+    void calculationRun() override { Calculos_Totales(); }
+    void possibleSolutions() override { Calcular_Soluciones_Posibles(); }
+    void showResults() override
+    {
+        Frm_Principal_NewDesign *w = mainWindow();
+        if (!w)
+            return;
+        w->Picture_Resultados->show();
+        w->Picture_USB->hide();
+        frm_resultados::instance()->show();
+    }
+    void prepareReportViewer() override
+    {
+        Frm_Principal_NewDesign *w = mainWindow();
+        if (!w)
+            return;
+        w->Picture_Informes->show();
+        frm_ver *viewer = frm_ver::instance();
+        viewer->show();
+        viewer->fld_numero1->setText(QStringLiteral("1"));
+        viewer->posicionar(qint16(leadingNumber(viewer->fld_numero1->text())));
+        viewer->setFocus();
+        viewer->inicio();
+    }
+    void hideReportsArea() override
+    {
+        if (Frm_Principal_NewDesign *w = mainWindow())
+            w->Picture_Informes->hide();
+    }
+    void pageHook(int page) override { PonerFotosyTexto(qint16(page)); }
+    void layoutPowerPage() override
+    {
+        if (Frm_Principal_NewDesign *w = mainWindow())
+            w->Ajustar_Controles_Pantalla(-1);
+    }
+    void zoomEnclosureDrawing() override
+    {
+        if (auto *drawing = child<DrawingView>("VDPro1"))
+            drawing->zoomToExtents();
+    }
+    void setBusyCursor(bool busy) override { busy ? setBusyPointer() : setNormalPointer(); }
+    void hideDataloggerArea() override
+    {
+        if (Frm_Principal_NewDesign *w = mainWindow())
+            w->Picture_USB->hide();
+    }
+    void showDataloggerWorkspace() override
+    {
+        Frm_Principal_NewDesign *w = mainWindow();
+        if (!w)
+            return;
+        w->Picture_Resultados->hide();
+        w->Picture_USB->show();
+        dockDataloggerWorkspace(w->Picture_USB);
+        frm_resultados::instance()->hide();
+    }
+    bool dataloggerAnalysed() const override
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName().toUpper() != QLatin1String("FRM_USB"))
+                continue;
+            auto *analyse = window->findChild<QAbstractButton *>(QStringLiteral("Pb_Analizar"));
+            return analyse && analyse->property("tag").toString() == QLatin1String("OK");
+        }
+        return false;
+    }
+    void dataloggerMessage(int textNumber) override
+    {
+        Prompts::instance().message(Cargar_Texto(textNumber), QString(), Prompts::Icon::Critical);
+    }
+
+    FamilyArguments familyArguments() override
+    {
+        FamilyArguments a;
+        a.mode = qint16(listIndex("lst_modo_colocacion"));
+        a.tdMax = fieldText("fld_td_max");
+        a.teMax = fieldText("fld_te_max");
+        a.tdMin = fieldText("fld_td_min");
+        a.teMin = fieldText("fld_te_min");
+        a.voltage = fieldText("fld_tension");
+        a.radiation = fieldText("Fld_Radiacion");
+        a.count = Numero_Armarios;
+        a.set = Armarios.data();
+        return a;
+    }
+    std::array<bool, 5> familyTicks() const override
+    {
+        std::array<bool, 5> ticks{};
+        if (Frm_Principal_NewDesign *w = mainWindow())
+            for (int family = 1; family <= 5; ++family)
+                ticks[family - 1] = w->solutionPage->familyCheck(family)->isChecked();
+        return ticks;
+    }
+    bool powerFromEquipmentList() const override { return chosen("chk_desconocida"); }
+    void initialCalculations() override { runCalculosIniciales(); }
+    void drawEnclosureSet() override
+    {
+        DrawingView *drawing = frm_resultados::instance()->VDPro1;
+        CargarPlanoAutocad(Numero_Armarios, projectSet(), drawing->drawing(), -1);
+        drawing->show();
+    }
+    bool admitsFanBox() override { return projectAdmitsFanBox(); }
+    qint16 fanBoxArchitecture() const override { return Arquitectura_Fanbox; }
+    void selectAirToAir(FamilyArguments &a) override { Calculo_Intercambiadores_Aire_Aire(a); }
+    void selectAirToWater(FamilyArguments &a) override { Calculo_Intercambiadores_Aire_Agua(a); }
+    void selectAirConditioners(FamilyArguments &a) override { Calculo_Climatizadores(a); }
+    void selectFans(FamilyArguments &a) override { Calculo_Ventiladores(a); }
+    void selectFanBox(FamilyArguments &a) override { Calculo_Ventiladores_FANBOX_Informe(a); }
+    void selectHeaters(FamilyArguments &a) override { Calculo_Resistencias_Calefactoras(a); }
+    void noArchitectureMessage() override
+    {
+        Prompts::instance().message(Cargar_Texto(9858), QString(), Prompts::Icon::Critical);
+    }
+    void closingRows() override { runRellenarInformeDatosGenerales(); }
+    void saveEquipmentList() override
+    {
+        qint16 row = 13;
+        dxTreelistPotencia_Guardar_Datos(child<TreeList>("dxTreeList4_1"), nullptr, row, true);
+    }
+    void reportFailure(const Failure &failure) override { showBareFailure(failure); }
+};
+
+// Each step of the family choice reports its failure under text 1038 and the next one runs.
+void familyStep(const std::function<void()> &step)
+{
+    BalanceSteps::ofText(1038, true)(step);
+}
+} // namespace
+
+void Validar_Pagina_y_Cambiar(int leftPage, int enteredPage)
+{
+    WindowHost host;
+    Validar_Pagina_y_Cambiar(host, leftPage, enteredPage);
+}
+
+void Calculos_Totales()
+{
+    WindowHost host;
+    Calculos_Totales(host);
+}
+
+void Calcular_Soluciones_Posibles()
+{
+    Frm_Principal_NewDesign *w = mainWindow();
+    if (!w)
+        return;
+    SolutionPage *page = w->solutionPage;
+    setBusyPointer();
+    familyStep([&] {
+        page->Lbl_Titulo[2]->clear();
+        page->Lbl_Titulo[3]->clear();
+    });
+    familyStep([] { Calculo_Potencia_Disipada(0, designInputs(), balanceTargets()); });
+    familyStep([] { wallExchange(); });
+    for (int family = 1; family <= 5; ++family)
+        familyStep([&] { page->familyCheck(family)->setChecked(false); });
+    familyStep([&] {
+        page->Pb_SistemaControl[0]->setEnabled(false);
+        page->Pb_SistemaControl[1]->setEnabled(false);
+    });
+
+    SolutionFamilyInputs in;
+    SolutionFamilyOutcome out;
+    familyStep([&] {
+        in.teMax = leadingNumber(fieldText("fld_te_max"));
+        in.teMin = leadingNumber(fieldText("fld_te_min"));
+        in.tdMax = leadingNumber(fieldText("fld_td_max"));
+        in.tdMin = leadingNumber(fieldText("fld_td_min"));
+        in.humidity = leadingNumber(fieldText("fld_Humedad"));
+        in.voltage = leadingNumber(fieldText("fld_tension"));
+        in.dissipated = Potencia_Disipada;
+        in.walls = Potencia_Autoconveccion;
+        in.fanBoxSet = projectAdmitsFanBox();
+        in.language = Idioma;
+        out = decideSolutionFamilies(in, [](int n) { return Texts::require(n); });
+    });
+
+    // The enabled states; ticks change only for the heaters, each change running its click.
+    familyStep([&] {
+        for (int family = 1; family <= 5; ++family)
+            page->familyCheck(family)->setEnabled(out.possible[family - 1]);
+        if (out.showSelfConvectionPanel)
+            page->Shape1->show();
+    });
+    if (out.noEquipment) {
+        familyStep([] { Prompts::instance().message(Cargar_Texto(399), QString(), Prompts::Icon::Information); });
+        familyStep([] { showNoEquipmentNeeded(); });
+    }
+    if (out.heaterTicked)
+        familyStep([&] { page->chk_calefactoras->setChecked(true); });
+    if (out.heaterUntickedAgain)
+        familyStep([&] { page->chk_calefactoras->setChecked(false); });
+    familyStep([] { Calcular_Temperatura_Autoconveccion(); });
+    if (out.coolingHidden)
+        familyStep([&] {
+            for (QCheckBox *box : {page->chk_climatizacion, page->chk_inter_aire, page->chk_inter_agua}) {
+                box->setChecked(false);
+                box->hide();
+            }
+        });
+    familyStep([&] {
+        page->Lbl_Titulo[2]->setText(out.overTemperatureLine);
+        page->Lbl_Titulo[3]->setText(out.humidityLine);
+    });
+    if (out.noSolutionMessage)
+        familyStep([] { Prompts::instance().message(Texts::require(9204), QString()); });
+    familyStep([&] {
+        page->Chk_ClimatizadorTipo[0]->setEnabled(!out.fanBoxRanges);
+        page->Chk_ClimatizadorTipo[1]->setEnabled(!out.fanBoxRanges);
+        page->Chk_ClimatizadorTipo[2]->setEnabled(true);
+        if (out.fanBoxRanges)
+            page->Chk_ClimatizadorTipo[2]->setChecked(true);
+    });
+    familyStep([&] {
+        page->Chk_Certificacion[0]->setEnabled(true);
+        page->Chk_Certificacion[1]->setEnabled(false);
+    });
+    familyStep([] { Actualizar_Imagenes_Familias(); });
+}
+
+void Calcular_Temperatura_Autoconveccion()
+{
+    Frm_Principal_NewDesign *w = mainWindow();
+    if (!w)
+        return;
+    SolutionPage *page = w->solutionPage;
+    setBusyPointer();
+    const BalanceSteps step(Cargar_Texto(1036).toUpper() + QStringLiteral("; Message"), false);
+    const DesignInputs in = designInputs();
+    double Ti = 0;
+    step([&] {
+        QList<Failure> failures;
+        Ti = Calcular_Temperatura_Autoconveccion(in.power, in.fld_te_max, in.fld_td_max, in.Fld_Radiacion,
+                                                 in.Chk_TipoProyecto0, in.lst_modo_colocacion, Numero_Armarios,
+                                                 projectSet(), outdoorModelContext(), &failures);
+        for (const Failure &failure : failures)
+            showBareFailure(failure);
+    });
+    step([&] { page->Label15->setText(selfConvectionCaption(Ti, in.Lst_Tipo_Temperatura)); });
+    page->Picture1->setVisible(selfConvectionWarning(Ti));
+}
+
+void connectSolutionPage(SolutionPage *page)
+{
+    page->hooks.voltageText = [] { return fieldText("fld_tension"); };
+    page->hooks.admitsFanBox = [] { return projectAdmitsFanBox(); };
+    page->hooks.thermalBalance = [] { runCalculosIniciales(); };
+    page->hooks.wallExchange = [] { wallExchange(); };
+    page->hooks.fahrenheit = [] { return listIndex("Lst_Tipo_Temperatura") > 0; };
+    page->hooks.plainFanTemplate = [] { loadPlainFanTemplate(); };
+    page->hooks.controlDeviceChooser = [] { openControlDeviceChooser(); };
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The page checks, the choice of the possible families and the calculation run on the main
+// window: the core routines given the window's controls.
+class SolutionPage;
+
+// The page change of the wizard (the page left, the page entered).
+void Validar_Pagina_y_Cambiar(int leftPage, int enteredPage);
+// The calculation run; the results window calls it again after changing one of its choices.
+void Calculos_Totales();
+// Works out the families that can serve the project on entering the solution page.
+void Calcular_Soluciones_Posibles();
+// The self-convection message and warning of the solution page.
+void Calcular_Temperatura_Autoconveccion();
+// Gives the solution page what its ticks need of the main window.
+void connectSolutionPage(SolutionPage *page);

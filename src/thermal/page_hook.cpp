@@ -1,0 +1,3 @@
+#include "thermal/page_hook.h"
+
+void PonerFotosyTexto(qint16) {}

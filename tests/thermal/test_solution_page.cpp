@@ -1,0 +1,225 @@
+#include "../support/main_window_fixture.h"
+#include "common/failure.h"
+#include "enclosure/drawing_view.h"
+#include "enclosure/enclosure_page.h"
+#include "inputs/power_page.h"
+#include "inputs/project_data_page.h"
+#include "inputs/temperature_page.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/page_parts_widget.h"
+#include "selection/heating/heater_panel.h"
+#include "report/report_viewer_window.h"
+#include "results/results_window.h"
+#include "selection/heating/heater_panel_state.h"
+#include "selection/ventilation/fan_box.h"
+#include "thermal/solution_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+class SolutionPageTest : public MainWindowTest
+{
+protected:
+    void TearDown() override
+    {
+        Numero_Armarios = 0;
+        MainWindowTest::TearDown();
+    }
+
+    // An indoor project that needs cooling: 800 W in a special steel enclosure, 30 °C outside,
+    // 35 °C wanted inside.
+    Frm_Principal_NewDesign &startComplete()
+    {
+        Frm_Principal_NewDesign &w = start();
+        w.projectDataPage->Chk_TipoProyecto[0]->setChecked(true);
+        w.projectDataPage->fld_tension->setText(QStringLiteral("230"));
+        w.projectDataPage->fld_frecuencia->setText(QStringLiteral("50"));
+        w.projectDataPage->fld_intensidad->setText(QStringLiteral("10"));
+        w.enclosurePage->lst_modo_colocacion->setCurrentIndex(0);
+        Armarios[0] = Armario{};
+        Armarios[0].ALTO = 1000;
+        Armarios[0].ANCHO = 600;
+        Armarios[0].PROFUNDO = 400;
+        Armarios[0].MATERIAL = QStringLiteral("CHAPA ACERO");
+        Numero_Armarios = 1;
+        TemperaturePage *t = w.temperaturePage;
+        t->fld_te_max->setText(QStringLiteral("30"));
+        t->fld_td_max->setText(QStringLiteral("35"));
+        t->fld_te_min->setText(QStringLiteral("10"));
+        t->fld_td_min->setText(QStringLiteral("5"));
+        t->fld_h->setText(QStringLiteral("0"));
+        t->fld_Humedad->setText(QStringLiteral("50"));
+        w.powerPage->chk_conocida->setChecked(true);
+        w.powerPage->fld_pd_conocida->setText(QStringLiteral("800"));
+        prompts.clear();
+        return w;
+    }
+
+    void walkTo(Frm_Principal_NewDesign &w, int page)
+    {
+        for (int tab = 1; tab <= page; ++tab)
+            w.Pb_Tab_Principal_Click(tab);
+        QApplication::processEvents();
+    }
+
+    static bool shown(QWidget *widget) { return widget->isVisibleTo(widget->window()); }
+};
+} // namespace
+
+TEST_F(SolutionPageTest, enteringThePageEnablesThePossibleFamilies)
+{
+    Frm_Principal_NewDesign &w = startComplete();
+    walkTo(w, 4);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(QLatin1Char('|')));
+    SolutionPage *page = w.solutionPage;
+    EXPECT_TRUE(shown(page));
+    const bool expected[5] = {true, true, true, true, false};
+    for (int family = 1; family <= 5; ++family) {
+        EXPECT_EQ(page->familyCheck(family)->isEnabled(), expected[family - 1]) << family;
+        EXPECT_FALSE(page->familyCheck(family)->isChecked()) << family;
+        EXPECT_EQ(page->tile(family)->isEnabled(), expected[family - 1]) << family;
+    }
+    EXPECT_EQ(page->Lbl_Titulo[3]->text(), Cargar_Texto(9010));
+    // 800 W through about 2 m² of steel: far above 55 °C without a solution.
+    EXPECT_EQ(page->Label15->text(), Cargar_Texto(9018) + QStringLiteral(" > 55") + Texts::require(7052));
+    EXPECT_FALSE(page->Picture1->isHidden());
+    if (const QByteArray dir = qgetenv("VETRISOL_SCREENSHOTS"); !dir.isEmpty()) {
+        page->C1Elastic_5_2_Click(2);
+        w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/solution_page.png"));
+    }
+    EXPECT_FALSE(page->Chk_Certificacion[1]->isEnabled());
+}
+
+TEST_F(SolutionPageTest, ticksShowTheirPanelsAndStayExclusive)
+{
+    Frm_Principal_NewDesign &w = startComplete();
+    walkTo(w, 4);
+    SolutionPage *page = w.solutionPage;
+
+    page->C1Elastic_5_2_Click(1);
+    EXPECT_TRUE(shown(page->SSFrame_Ventiladores));
+    EXPECT_EQ(page->chk_ventilador->property("tag").toString(), QStringLiteral("NORMAL"));
+    EXPECT_TRUE(page->Chk_IP[0]->isChecked());
+    EXPECT_TRUE(page->chk_ventilador2[0]->isChecked());
+    EXPECT_TRUE(page->Chk_Color[1]->isChecked());
+    EXPECT_TRUE(page->Pb_SistemaControl[0]->isEnabled());
+
+    page->C1Elastic_5_2_Click(2);
+    EXPECT_FALSE(page->chk_ventilador->isChecked());
+    EXPECT_FALSE(shown(page->SSFrame_Ventiladores));
+    EXPECT_EQ(page->tile(1)->backgroundColor(), SolutionPage::tileColor);
+    EXPECT_TRUE(shown(page->SSFrame_Climatizadores));
+    EXPECT_TRUE(page->Chk_ClimatizadorTipo[0]->isChecked());
+    EXPECT_TRUE(page->Chk_Certificacion2[0]->isChecked());
+
+    page->chk_inter_agua->setChecked(true);
+    EXPECT_FALSE(page->chk_climatizacion->isChecked());
+    EXPECT_TRUE(shown(page->SSFrame_Intercambiadores_Aire_Agua));
+    EXPECT_TRUE(page->Chk_Caudal[3]->isChecked());
+    EXPECT_FALSE(page->chk_200->isChecked());
+    for (int k : {9, 10, 11})
+        EXPECT_FALSE(page->Chk_Caudal[k]->isEnabled());
+
+    page->chk_calefactoras->setChecked(true);
+    EXPECT_FALSE(page->chk_inter_agua->isChecked());
+    EXPECT_EQ(Pagina_Calefactoras_Visible, -1);
+    ASSERT_TRUE(page->heaterPanel);
+    EXPECT_EQ(page->heaterPanel->parentWidget(), page->Picture_Fanbox);
+    page->chk_calefactoras->setChecked(false);
+    EXPECT_EQ(Pagina_Calefactoras_Visible, 0);
+    EXPECT_FALSE(page->heaterPanel);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(SolutionPageTest, aVoltageThatDoesNotSuitRefusesTheFamily)
+{
+    Frm_Principal_NewDesign &w = startComplete();
+    walkTo(w, 4);
+    SolutionPage *page = w.solutionPage;
+    page->chk_ventilador->setChecked(true);
+    w.projectDataPage->fld_tension->setText(QStringLiteral("115"));
+    page->chk_climatizacion->setChecked(true);
+    EXPECT_EQ(prompts.texts(), QStringList{Cargar_Texto(4110)});
+    EXPECT_FALSE(page->chk_climatizacion->isChecked());
+    EXPECT_FALSE(shown(page->SSFrame_Climatizadores));
+    EXPECT_TRUE(page->chk_ventilador->isChecked());
+}
+
+TEST_F(SolutionPageTest, theResultsAndReportsPagesShowTheirWindows)
+{
+    Frm_Principal_NewDesign &w = startComplete();
+    walkTo(w, 4);
+    // No family ticked: back to the solution page with message 77.
+    w.Pb_Tab_Principal_Click(5);
+    EXPECT_EQ(prompts.texts(), QStringList{Cargar_Texto(77)});
+    EXPECT_TRUE(shown(w.solutionPage));
+
+    prompts.clear();
+    w.solutionPage->C1Elastic_5_2_Click(3);
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(QLatin1Char('|')));
+    frm_resultados *results = frm_resultados::instance();
+    EXPECT_EQ(results->parentWidget(), w.Picture_Resultados);
+    EXPECT_TRUE(shown(results));
+    EXPECT_TRUE(shown(results->VDPro1));
+    EXPECT_FALSE(results->Text12->text().trimmed().isEmpty());
+    const QByteArray shots = qgetenv("VETRISOL_SCREENSHOTS");
+    if (!shots.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/results_page.png"));
+
+    w.Pb_Tab_Principal_Click(6);
+    QApplication::processEvents();
+    frm_ver *viewer = frm_ver::instance();
+    EXPECT_EQ(viewer->parentWidget(), w.Picture_Informes);
+    EXPECT_TRUE(shown(viewer));
+    EXPECT_EQ(viewer->fld_numero1->text(), QStringLiteral("1"));
+    if (!shots.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/reports_page.png"));
+}
+
+TEST_F(SolutionPageTest, anIncompletePageSendsTheUserBack)
+{
+    Frm_Principal_NewDesign &w = startComplete();
+    w.temperaturePage->fld_Humedad->clear();
+    walkTo(w, 3);
+    EXPECT_EQ(prompts.texts(), QStringList{Cargar_Texto(9632)});
+    EXPECT_TRUE(shown(w.temperaturePage));
+}
+
+TEST_F(SolutionPageTest, waterTemperatureField)
+{
+    Frm_Principal_NewDesign &w = startComplete();
+    SolutionPage *page = w.solutionPage;
+    QLineEdit *water = page->Fld_Temperatura_Agua;
+    EXPECT_EQ(water->text(), QStringLiteral("20"));
+    water->clear();
+    for (const char *key : {"3", "-", ".", "a", "1"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QLatin1String(key));
+        QApplication::sendEvent(water, &press);
+    }
+    EXPECT_EQ(water->text(), QStringLiteral("31"));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(water, &out);
+    EXPECT_EQ(prompts.texts(), QStringList{Cargar_Texto(262)});
+    EXPECT_EQ(water->text(), QStringLiteral("30"));
+}
+
+TEST_F(SolutionPageTest, aFailingTickIsReportedAndTheProgramGoesOn)
+{
+    Frm_Principal_NewDesign &w = startComplete();
+    walkTo(w, 4);
+    SolutionPage *page = w.solutionPage;
+    page->hooks.wallExchange = [] { throw Failure(11, QStringLiteral("Vetrisol"), QStringLiteral("Division by zero")); };
+    page->chk_calefactoras->setEnabled(true);
+    page->chk_calefactoras->setChecked(true);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().contains(QLatin1String("chk_calefactoras_Click")));
+    EXPECT_TRUE(page->chk_calefactoras->isChecked());
+}
