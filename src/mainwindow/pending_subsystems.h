@@ -36,6 +36,9 @@ qint16 Calculo_Climatizadores(FamilyArguments &args);
 qint16 Calculo_Ventiladores(FamilyArguments &args);
 qint16 Calculo_Ventiladores_FANBOX_Informe(FamilyArguments &args);
 qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &args);
+// Mounting fit of the heater selection (CalculosSiEntraPorMedidas's total); 0 until it lands.
+struct Datos_Equipo;
+qint16 heaterUnitsThatFit(const Datos_Equipo &unit);
 
 // Heater selection: the control-device chooser Frm_DipositivoControl, modal.
 void openControlDeviceChooser();
