@@ -1,7 +1,6 @@
 // The heater search for 20 kW of ultrathin heaters at 230 V on the shipped catalogue: one read
 // of the qualifying heaters and the count found in memory.
 #include "common/catalogue.h"
-#include "common/program_paths.h"
 #include "selection/heating/heater_selection.h"
 
 #include <QCoreApplication>
@@ -11,14 +10,12 @@ namespace {
 
 void BM_HeaterSelection20kW(benchmark::State &state)
 {
-    ProgramPaths::setProgramFolder(QStringLiteral(VETRISOL_PROGRAM_DIR));
-    const QString path = Ruta_Base_Datos();
+    const QString path = QStringLiteral(VETRISOL_CATALOGUE_FILE);
     for (auto _ : state) {
         Catalogue catalogue(path);
         const CatalogueResult heaters = qualifyingHeaters(catalogue, 230, 4);
         benchmark::DoNotOptimize(chooseHeaters(heaters, 20000));
     }
-    ProgramPaths::setProgramFolder(QString());
 }
 BENCHMARK(BM_HeaterSelection20kW)->Unit(benchmark::kMillisecond);
 

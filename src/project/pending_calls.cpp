@@ -1,6 +1,6 @@
 #include "project/pending_calls.h"
 
-#include "selection/heating/control_device.h"
+#include "selection/heating/control_devices.h"
 
 // The control-device chooser: no device chosen.
 void clearControlDeviceChoice()

@@ -4,7 +4,7 @@
 #include "common/units.h"
 #include "common/prompts.h"
 #include "common/step_errors.h"
-#include "selection/heating/control_device.h"
+#include "selection/heating/control_devices.h"
 #include "selection/heating/heater_advice.h"
 #include "selection/heating/heater_state.h"
 

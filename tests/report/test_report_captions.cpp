@@ -2,7 +2,7 @@
 #include "common/scripted_prompts.h"
 #include "common/texts.h"
 #include "report/report_captions.h"
-#include "selection/heating/control_device.h"
+#include "selection/heating/control_devices.h"
 #include "selection/heating/heater_state.h"
 #include "../support/print_qt.h"
 #include "../support/text_table.h"

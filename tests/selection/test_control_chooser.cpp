@@ -4,7 +4,7 @@
 #include "common/catalogue.h"
 #include "common/failure.h"
 #include "common/texts.h"
-#include "selection/heating/control_device.h"
+#include "selection/heating/control_devices.h"
 
 #include "../support/print_qt.h"
 

@@ -6,7 +6,7 @@
 #include "common/program_paths.h"
 #include "common/texts.h"
 #include "selection/heating/control_chooser_widget.h"
-#include "selection/heating/control_device.h"
+#include "selection/heating/control_devices.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -9,7 +9,7 @@
 #include "common/texts.h"
 #include "report/report_state.h"
 #include "report/workbook.h"
-#include "selection/heating/control_device.h"
+#include "selection/heating/control_devices.h"
 
 #include "../support/print_qt.h"
 

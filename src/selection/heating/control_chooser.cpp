@@ -2,10 +2,7 @@
 
 #include "common/number_text.h"
 #include "common/texts.h"
-#include "selection/heating/control_device.h"
-
-QString Dispositivo_Control;
-QString Dispositivo_Control_2;
+#include "selection/heating/control_devices.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "common/texts.h"
 #include "selection/heating/control_chooser_widget.h"
-#include "selection/heating/control_device.h"
+#include "selection/heating/control_devices.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

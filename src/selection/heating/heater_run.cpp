@@ -11,7 +11,7 @@
 #include "report/report_state.h"
 #include "report/workbook.h"
 #include "results/results_panels.h"
-#include "selection/heating/control_device.h"
+#include "selection/heating/control_devices.h"
 #include "selection/heating/heater_advice.h"
 #include "selection/heating/heater_page_rules.h"
 #include "selection/heating/heater_selection.h"

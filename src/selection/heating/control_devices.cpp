@@ -1,0 +1,4 @@
+#include "selection/heating/control_devices.h"
+
+QString Dispositivo_Control;
+QString Dispositivo_Control_2;
