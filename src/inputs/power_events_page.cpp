@@ -8,6 +8,8 @@
 #include "common/texts.h"
 #include "common/tree_list_widget.h"
 #include "common/window_helpers_widget.h"
+#include "datalogger/workspace/frm_usb_info_dialog.h"
+#include "datalogger/workspace/frm_usb_window.h"
 #include "inputs/datalogger_buttons.h"
 #include "inputs/input_field_widget.h"
 #include "inputs/power_checks.h"
@@ -102,7 +104,10 @@ void PowerPage::attachBehaviour()
         behaviour->onLeave = [this, measured] { measuredTemperatureLeft(measured); };
         behaviour->onKeyUp = [this](int key) { Tecla_Siguiente_Campo(window(), key); };
     }
-    connect(Pb_USB[1], &QPushButton::clicked, this, [] { runDataloggerButton(1); });
+    connect(Pb_USB[1], &QPushButton::clicked, this, [] {
+        FrmUsbOpener opener;
+        runDataloggerButton(1, opener);
+    });
 
     // The equipment tree and grid.
     connect(dxTreeList4_1->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -313,5 +318,5 @@ void PowerPage::fpSpread_MaterialDisipaPotencia_DblClick(int row)
 
 void PowerPage::Image_Armario_DblClick()
 {
-    showFrmUsbInfo(QStringLiteral("algo2_v2.jpg"));
+    showFrmUsbInfo(QStringLiteral("algo2_v2.jpg"), this);
 }

@@ -4,6 +4,8 @@
 #include "common/mouse_pointer_widget.h"
 #include "common/program_paths.h"
 #include "common/units.h"
+#include "datalogger/workspace/frm_usb_info_dialog.h"
+#include "datalogger/workspace/frm_usb_window.h"
 #include "inputs/datalogger_buttons.h"
 #include "inputs/input_field_widget.h"
 #include "inputs/project_data_page.h"
@@ -76,7 +78,10 @@ void TemperaturePage::attachBehaviour()
                 Chk_Temperatura_Click(k);
         });
 
-    connect(Pb_USB[0], &QPushButton::clicked, this, [] { runDataloggerButton(0); });
+    connect(Pb_USB[0], &QPushButton::clicked, this, [] {
+        FrmUsbOpener opener;
+        runDataloggerButton(0, opener);
+    });
     const QString steps = ProgramPaths::resolve(QStringLiteral("\\bmp\\datalogger_steps.png"));
     QPixmap picture(steps);
     if (!picture.isNull()) {

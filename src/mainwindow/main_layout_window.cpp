@@ -5,6 +5,7 @@
 #include "common/prompts.h"
 #include "common/step_errors.h"
 #include "common/texts.h"
+#include "datalogger/workspace/frm_usb_window.h"
 #include "inputs/continent_map_panel.h"
 #include "mainwindow/main_layout.h"
 #include "mainwindow/page_parts_widget.h"
@@ -32,21 +33,6 @@ float tw(int pixels) { return float(WindowRules::twips(pixels)); }
 
 QRectF inTwips(const QRect &r) { return QRectF(tw(r.x()), tw(r.y()), tw(r.width()), tw(r.height())); }
 
-// The data-logger workspace, found by name among the open windows; never created here.
-QWidget *openWorkspace(QWidget *dock)
-{
-    const auto isWorkspace = [](const QWidget *w) {
-        return w->objectName().toUpper() == QStringLiteral("FRM_USB");
-    };
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (isWorkspace(w))
-            return w;
-    if (dock)
-        for (QWidget *w : dock->findChildren<QWidget *>())
-            if (isWorkspace(w))
-                return w;
-    return nullptr;
-}
 // A docked window (the results window, the report viewer) when it has been created. It is not
 // created here: it docks itself into its place, at the size the pass gives that place, when
 // it is first shown, and building it at every start would slow the start down.
@@ -84,12 +70,10 @@ void Frm_Principal_NewDesign::Ajustar_Controles_Pantalla(int Solo_Potencia)
     in.indoor = test([this] { return projectDataPage->Chk_TipoProyecto[0]->isChecked(); });
     in.outdoor = test([this] { return projectDataPage->Chk_TipoProyecto[1]->isChecked(); });
     in.heatersTicked = test([this] { return solutionPage->chk_calefactoras->isChecked(); });
-    QWidget *workspace = openWorkspace(Picture_USB);
+    // The data-logger workspace when it is loaded; never created here.
+    Frm_USB *workspace = Frm_USB::instance();
     in.workspaceOpen = workspace != nullptr;
-    in.chartMaximised = workspace && test([workspace] {
-        QWidget *chart = workspace->findChild<QWidget *>(QStringLiteral("MyFrame_Grafico"));
-        return chart && chart->property("tag").toString() == QStringLiteral("MAXIMIZADO");
-    });
+    in.chartMaximised = workspace && test([workspace] { return workspace->chartMaximised(); });
     const auto &controls = namedControls();
     for (auto it = controls.cbegin(); it != controls.cend(); ++it)
         if (it.value())
@@ -161,8 +145,8 @@ void Frm_Principal_NewDesign::Ajustar_Controles_Pantalla(int Solo_Potencia)
     if (workspace && out.resizeWorkspace) {
         step([this] { Picture_USB->raise(); });
         if (out.restoreWorkspaceChart)
-            step([workspace] { MaximizarMinimizarGrafico(workspace); });
-        step([workspace] { resizeDataloggerWorkspace(workspace); });
+            step([workspace] { workspace->MaximizarMinimizarGrafico(); });
+        step([workspace] { workspace->Form_Resize(); });
     }
     step([this, &out] {
         if (frm_ver *viewer = existingWindow<frm_ver>(Picture_Informes))

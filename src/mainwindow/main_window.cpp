@@ -39,6 +39,7 @@
 #include "project/project_reset_window.h"
 #include "project/project_state.h"
 #include "report/report_state.h"
+#include "selection/cooling/air_conditioner_inputs_page.h"
 
 #include <QAction>
 #include <QApplication>
@@ -175,6 +176,7 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
 
     Settings::setMessageHandler([](const QString &text) { Prompts::instance().message(text, QString()); });
     registerProjectResetAfterOpenError();
+    installAirConditionerInputs(*this);
     layoutPanels();
 }
 

@@ -1,8 +1,6 @@
 #include "mainwindow/pending_subsystems.h"
 
-#include "common/prompts.h"
 #include "common/texts.h"
-
 #include "mainwindow/main_state.h"
 #include "report/report_captions.h"
 #include "report/sheet_services.h"
@@ -18,27 +16,16 @@
 // Completed by the report viewer.
 void selectDataloggerReportPage() {}
 
-// Completed by the data-logger workspace.
-void showFrmUsbDialog()
-{
-    Prompts::instance().message(Cargar_Texto(16002), QString(), Prompts::Icon::Information);
-}
-
-bool isFrmUsbLoaded()
-{
-    return false;
-}
-
-void unloadFrmUsb() {}
-
-void showFrmUsbInfo(const QString &) {}
+// Completed by the stored analysis, the hand-over and the export of the data-logger results.
+void ProyectoUSB_Abrir() {}
+void ProyectoUSB_Guardar() {}
+void ExportarResultadosTemp() {}
+void TraspasarResultadosDiseno() {}
 
 // Completed by the air-conditioner and heat-exchanger selection.
 qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &) { return 0; }
 qint16 Calculo_Intercambiadores_Aire_Agua(FamilyArguments &) { return 0; }
-qint16 Calculo_Climatizadores(FamilyArguments &) { return 0; }
-// Completed by the fan and fan-box selection.
-qint16 Calculo_Ventiladores(FamilyArguments &) { return 0; }
+// Completed by the fan-box selection.
 qint16 Calculo_Ventiladores_FANBOX_Informe(FamilyArguments &) { return 0; }
 // Completed by the heater selection.
 qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &args)
@@ -79,6 +66,12 @@ void openControlDeviceChooser() {}
 // Completed by the heater selection.
 void resizeHeaterPanel() {}
 
-// Completed by the data-logger workspace.
-void MaximizarMinimizarGrafico(QWidget *) {}
-void resizeDataloggerWorkspace(QWidget *) {}
+FitCounts pendingAirConditionerFit(const QString &, qint16, std::span<Armario>) { return FitCounts(); }
+void pendingAirConditionerAlternatives(const AlternativesRequest &) {}
+qint32 &pendingNumeroClimatizadoresUsuario()
+{
+    static qint32 usuario = -1;
+    return usuario;
+}
+
+void showFanRecalculationRow(const FanCompletion &) {}

@@ -1,6 +1,7 @@
 #pragma once
 // Calls into work that is not built yet. Each function is the one place its caller reaches
 // that work; its body stays empty until the work named beside it lands.
+#include "selection/cooling/air_conditioner_host.h"
 #include "thermal/calculation_run.h"
 
 #include <QSize>
@@ -12,28 +13,22 @@ class QWidget;
 // first when absent) laid out in its docking place.
 void resizeHeaterPanel();
 
-// Data-logger workspace: MaximizarMinimizarGrafico (the chart back to its normal place) and
-// Frm_USB.Form_Resize, on the open workspace window.
-void MaximizarMinimizarGrafico(QWidget *workspace);
-void resizeDataloggerWorkspace(QWidget *workspace);
 
 // Report viewer: shows its data-logger page (its tab 7).
 void selectDataloggerReportPage();
 
-// Data-logger workspace: Frm_USB shown as a modal dialog (until it lands the user is told the
-// analysis is not available yet), whether it is loaded, its unloading, and Frm_USB_Info with a
-// picture of the bmp folder.
-void showFrmUsbDialog();
-bool isFrmUsbLoaded();
-void unloadFrmUsb();
-void showFrmUsbInfo(const QString &picture);
+// Data-logger report page, stored analysis, hand-over and export: the stored limits put into
+// the workspace at load, the analysis stored after Analyse, the results written to the temp
+// folder, and the accept button's hand-over to the design inputs.
+void ProyectoUSB_Abrir();
+void ProyectoUSB_Guardar();
+void ExportarResultadosTemp();
+void TraspasarResultadosDiseno();
 
 // The family selections of the calculation run. Until each lands it writes nothing, sets no
 // present flag and returns 0.
 qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &args);
 qint16 Calculo_Intercambiadores_Aire_Agua(FamilyArguments &args);
-qint16 Calculo_Climatizadores(FamilyArguments &args);
-qint16 Calculo_Ventiladores(FamilyArguments &args);
 qint16 Calculo_Ventiladores_FANBOX_Informe(FamilyArguments &args);
 qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &args);
 // Mounting fit of the heater selection (CalculosSiEntraPorMedidas's total); 0 until it lands.
@@ -42,3 +37,19 @@ qint16 heaterUnitsThatFit(const Datos_Equipo &unit);
 
 // Heater selection: the control-device chooser Frm_DipositivoControl, modal.
 void openControlDeviceChooser();
+
+// Air-conditioner selection's neighbours, until they land.
+// Mounting fit: CalculosSiEntraPorMedidas for one air conditioner. Until it lands nothing is
+// counted as fitting (all six counts 0).
+FitCounts pendingAirConditionerFit(const QString &mounting, qint16 numero, std::span<Armario> armarios);
+// Alternatives panel: CargarValores_En_Panel_Medidas_Soluciones_Frm_Resultados. Empty until it lands.
+void pendingAirConditionerAlternatives(const AlternativesRequest &request);
+// Numero_Climatizadores_Usuario of the results window: -1 (none) until it lands.
+qint32 &pendingNumeroClimatizadoresUsuario();
+
+struct FanCompletion;
+// Results window pages (tabs, fit panel, alternatives, recalculation row): for a fan
+// solution, Pb_Boton2_Click(2), SSFrame_Medidas, SSFrame_Soluciones and
+// Pb_NumeroClimatizadores hidden, Pb_CalculoVoltaje(0)..(4) shown with the completion's tips
+// (through mclsToolTip) and Label1 shown with its caption.
+void showFanRecalculationRow(const FanCompletion &completion);

@@ -108,6 +108,11 @@ void ProjectCommands::menu_abrir_Click()
     runOpenStep([&] { m_host.loadHiddenWindows(); });
     if (!chosen.isEmpty()) {
         runOpenStep([&] { m_host.showFirstPage(); });
+        // The workspace was loaded with the kind of the project left; the next showing takes the new one.
+        runOpenStep([&] {
+            if (m_host.isDataLoggerWindowLoaded())
+                m_host.unloadDataLoggerWindow();
+        });
         Fichero_Proyecto = chosen;
         runOpenStep([&] { m_host.readProject(); });
         runOpenStep([&] { m_host.setStatusCaption(Obtener_Nombre_Fichero(Fichero_Proyecto)); });

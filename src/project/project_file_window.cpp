@@ -6,6 +6,7 @@
 #include "common/mouse_pointer_widget.h"
 #include "common/project_file_errors.h"
 #include "common/tree_list_widget.h"
+#include "datalogger/workspace/frm_usb_window.h"
 #include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_drawing.h"
 #include "mainwindow/command_bar_widget.h"
@@ -77,14 +78,8 @@ public:
     void setPageCheckMarker(const QString &marker) override { mainWindow()->fld_estat->setText(marker); }
     void setStatusCaption(const QString &caption) override { tool("StatusBar", "status2")->setText(caption); }
     void resetProject() override { Inicializar_Proyecto_Nuevo(); }
-    bool isDataLoggerWindowLoaded() const override { return dataLoggerWindow() != nullptr; }
-    void unloadDataLoggerWindow() override
-    {
-        if (QWidget *window = dataLoggerWindow()) {
-            window->close();
-            window->deleteLater();
-        }
-    }
+    bool isDataLoggerWindowLoaded() const override { return Frm_USB::instance() != nullptr; }
+    void unloadDataLoggerWindow() override { Frm_USB::unload(); }
     void showNewProjectChooser() override
     {
         Frm_Nuevo chooser(mainWindow());
@@ -107,14 +102,6 @@ public:
     void readProject() override { Proyecto_Abrir(); }
     ProjectWriteResult writeProject(const QString &path) override { return Escribir_Fichero_Proyecto(path); }
 
-private:
-    static QWidget *dataLoggerWindow()
-    {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->objectName().toUpper() == QLatin1String("FRM_USB"))
-                return window;
-        return nullptr;
-    }
 };
 
 ProjectCommands &commands()

@@ -4,6 +4,8 @@
 #include "common/units.h"
 #include "common/prompts.h"
 #include "common/step_errors.h"
+#include "mainwindow/main_state.h"
+#include "report/air_conditioner_captions.h"
 #include "selection/heating/control_devices.h"
 #include "selection/heating/heater_advice.h"
 #include "selection/heating/heater_state.h"
@@ -35,6 +37,12 @@ void captions(Sheet &sheet, std::initializer_list<std::pair<int, int>> rowsAndTe
         caption(sheet, row, 3, [number] { return Texts::require(number); });
 }
 } // namespace
+
+std::array<QString, 8> &reportTabCaptions()
+{
+    static std::array<QString, 8> captions;
+    return captions;
+}
 
 void poner_mensajes_excel(ReportGrids &grids, double NumeroSheet, const CaptionInputs &inputs)
 {
@@ -89,12 +97,45 @@ void writeDissipatedPowerCaptions(Workbook &fpSpread2)
 }
 
 // The captions of the later sheets come with their selections' pages.
-void writeAirConditionerCaptions(Workbook &) {}
+void writeAirConditionerCaptions(Workbook &fpSpread3) { writeAirConditionerSheetCaptions(fpSpread3, Marca_Propia); }
 void writeAirToAirExchangerCaptions(Workbook &) {}
 void writeAirToWaterExchangerCaptions(Workbook &) {}
-void writeVentilationCaptions(Workbook &, bool) {}
-void writePageTabCaptions(bool) {}
 void writeDataloggerCaptions(Workbook &) {}
+
+void writeVentilationCaptions(Workbook &fpSpread7, bool fanBox)
+{
+    Sheet &sheet = fpSpread7.sheet();
+    auto text = [](int number) { return [number] { return Texts::require(number); }; };
+    auto empty = [] { return QString(); };
+    caption(sheet, 4, 3, text(fanBox ? 9867 : 2040));
+    if (fanBox)
+        caption(sheet, 6, 3, empty);
+    if (fanBox)
+        caption(sheet, 7, 3, empty);
+    else
+        caption(sheet, 7, 3, text(95));
+    if (fanBox)
+        caption(sheet, 8, 3, empty);
+    captions(sheet, {{17, 94}, {18, 96}, {20, 2018}, {22, fanBox ? 9868 : 2041}});
+    if (fanBox) {
+        caption(sheet, 23, 6, text(9869));
+        caption(sheet, 23, 9, text(9870));
+        caption(sheet, 23, 12, text(9872));
+        caption(sheet, 23, 15, text(9873));
+    }
+    captions(sheet, {{24, 2009}, {25, 347}, {26, 348}, {27, 265}, {28, 2012}, {29, 275}, {30, 270}, {31, 7008},
+                     {32, fanBox ? 9913 : 2015}, {33, fanBox ? 9914 : 266}, {34, fanBox ? 9915 : 274}});
+    caption(sheet, 35, 4, text(345));
+    captions(sheet, {{37, 351}, {39, 1030}, {40, 352}, {42, fanBox ? 9874 : 2042}});
+}
+
+void writePageTabCaptions(bool fanBox)
+{
+    static constexpr int numbers[] = {13, 16, 52, 55, 54, 53, 251};
+    std::array<QString, 8> &tabs = reportTabCaptions();
+    for (int tab = 0; tab < 7; ++tab)
+        tabs[tab] = Cargar_Texto(tab == 2 && fanBox ? 9875 : numbers[tab]);
+}
 
 void writeHeaterCaptions(Workbook &fpSpread6)
 {

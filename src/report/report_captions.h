@@ -2,6 +2,9 @@
 // The static captions of the report pages, from the edition's text table.
 #include "report/report_pages.h"
 
+#include <QString>
+
+#include <array>
 #include <optional>
 
 // What the captions read of the main window; no value: the control could not be read, which
@@ -26,5 +29,9 @@ void writeAirToAirExchangerCaptions(Workbook &fpSpread4);                       
 void writeAirToWaterExchangerCaptions(Workbook &fpSpread5);                      // page 6
 void writeHeaterCaptions(Workbook &fpSpread6);                                   // page 8
 void writeVentilationCaptions(Workbook &fpSpread7, bool fanBox);                 // page 3
-void writePageTabCaptions(bool fanBox);                                          // the tabs
+void writePageTabCaptions(bool fanBox);                                          // the tabs 0-6
+
+// The captions of the viewer's page tabs Pb_Boton2(0)..(7), one set for the run; the viewer
+// shows them after each caption pass.
+std::array<QString, 8> &reportTabCaptions();
 void writeDataloggerCaptions(Workbook &fpSpread9);                               // page 9

@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "common/prompts.h"
 #include "common/texts.h"
+#include "datalogger/workspace/frm_usb_window.h"
 #include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_drawing.h"
 #include "mainwindow/main_state.h"
@@ -13,6 +14,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/pending_subsystems.h"
+#include "selection/cooling/air_conditioner_selection.h"
 #include "power/equipment_tree_panel.h"
 #include "project/installation_positions_panel.h"
 #include "project/project_state.h"
@@ -20,6 +22,7 @@
 #include "report/report_pages.h"
 #include "report/report_viewer_window.h"
 #include "selection/ventilation/fan_box.h"
+#include "selection/ventilation/fan_inputs_view.h"
 #include "report/sheet.h"
 #include "results/results_window.h"
 #include "thermal/balance_report.h"
@@ -119,22 +122,6 @@ void loadPlainFanTemplate()
     frm_ver *viewer = frm_ver::instance();
     viewer->poner_mensajes_excel(7);
     viewer->inicializar_fpSpread(viewer->fpSpread7);
-}
-
-// The data-logger workspace, when loaded, docked into its area without its dialog look.
-void dockDataloggerWorkspace(QWidget *area)
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName().toUpper() != QLatin1String("FRM_USB"))
-            continue;
-        window->setWindowTitle(QString());
-        for (const char *button : {"Pb_Aceptar", "Pb_Cancelar"})
-            if (auto *b = window->findChild<QWidget *>(QString::fromLatin1(button)))
-                b->hide();
-        dockForm(window, area, true);
-        resizeDataloggerWorkspace(window);
-        return;
-    }
 }
 
 void showBareFailure(const Failure &failure)
@@ -250,18 +237,14 @@ public:
             return;
         w->Picture_Resultados->hide();
         w->Picture_USB->show();
-        dockDataloggerWorkspace(w->Picture_USB);
+        // Showing the workspace loads it when it is not loaded; docked it has no title or buttons.
+        showFrmUsbDocked(w->Picture_USB);
         frm_resultados::instance()->hide();
     }
     bool dataloggerAnalysed() const override
     {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName().toUpper() != QLatin1String("FRM_USB"))
-                continue;
-            auto *analyse = window->findChild<QAbstractButton *>(QStringLiteral("Pb_Analizar"));
-            return analyse && analyse->property("tag").toString() == QLatin1String("OK");
-        }
-        return false;
+        const Frm_USB *usb = Frm_USB::instance();
+        return usb && usb->Pb_Analizar->property("tag").toString() == QLatin1String("OK");
     }
     void dataloggerMessage(int textNumber) override
     {

@@ -126,3 +126,29 @@ TEST(NumberText, regionalNumberTestFollowsTheUserLocale)
         EXPECT_FALSE(isNumericText(QStringLiteral("12,5,0")));
     }
 }
+
+TEST(NumberText, formatearDecimalPutsAZeroBeforeAFraction)
+{
+    const struct { const char *in; const char *out; } cases[] = {
+        {" .5", "0.5"}, {".75 ", "0.75"}, {" 1", "1"}, {" 0", "0"}, {"-.5", "-.5"},
+        {" 2.5", "2.5"}, {"abc", "abc"}, {"", ""}, {"1e400", "1e400"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Formatear_Decimal(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+}
+
+TEST(NumberText, regionalRoundTripKeepsOnlyTheWholePartUnderADecimalComma)
+{
+    {
+        LocaleGuard point(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_DOUBLE_EQ(regionalRoundTrip(1234.5), 1234.5);
+        EXPECT_DOUBLE_EQ(regionalRoundTrip(-186.6), -186.6);
+        EXPECT_DOUBLE_EQ(regionalRoundTrip(0.1 + 0.2), 0.3);   // 15 significant digits
+    }
+    for (const QLocale &comma : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+        LocaleGuard guard(comma);
+        EXPECT_DOUBLE_EQ(regionalRoundTrip(1234.5), 1234);     // no grouping, cut at the comma
+        EXPECT_DOUBLE_EQ(regionalRoundTrip(-186.6), -186);     // toward zero
+        EXPECT_DOUBLE_EQ(regionalRoundTrip(372), 372);
+    }
+}

@@ -8,6 +8,7 @@
 #include "common/scripted_prompts.h"
 #include "common/settings.h"
 #include "common/texts.h"
+#include "datalogger/workspace/frm_usb_window.h"
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
 #include "inputs/temperature_page.h"
@@ -21,6 +22,8 @@
 #include "project/project_file_window.h"
 #include "project/project_reset_window.h"
 #include "project/project_state.h"
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -301,9 +304,21 @@ TEST_F(InputPages, measuredTemperaturesAndTheDataloggerButton)
     EXPECT_EQ(Tipo_Proyecto, 1);
     prompts.clear();
     Numero_Armarios = 1;
+    // The workspace opens as a dialog of kind 2; closing it restores kind 1.
+    int kindShown = 0;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        if (Frm_USB *usb = Frm_USB::instance()) {
+            kindShown = Tipo_Proyecto;
+            caption = usb->windowTitle();
+            usb->reject();
+        }
+    });
     p->Pb_USB[1]->click();
-    EXPECT_EQ(prompts.texts(), QStringList{Texts::require(16002)});
+    EXPECT_EQ(kindShown, 2);
+    EXPECT_EQ(caption, Texts::require(10070));
     EXPECT_EQ(Tipo_Proyecto, 1);
+    EXPECT_EQ(Frm_USB::instance(), nullptr);
 }
 
 TEST_F(InputPages, pagesAsTheUserSeesThem)

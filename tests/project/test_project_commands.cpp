@@ -210,11 +210,16 @@ TEST_F(Commands, openStateTable)
     EXPECT_EQ(window.caption, QStringLiteral("antes"));
     EXPECT_EQ(window.marker, QStringLiteral("NOU"));
 
-    // A readable file.
+    EXPECT_EQ(window.loggerUnloads, 0);
+
+    // A readable file; a loaded data-logger workspace is unloaded before it is read.
     ASSERT_TRUE(QFile::copy(fixture(QStringLiteral("layout2_two_enclosures.cli")), path("suite.CLI")));
+    window.loggerLoaded = true;
     prompts.answer(Answer::No);
     prompts.reply(path("suite.CLI"));
     commands.menu_abrir_Click();
+    EXPECT_EQ(window.loggerUnloads, 1);
+    EXPECT_FALSE(window.loggerLoaded);
     EXPECT_EQ(window.reads, 1);
     EXPECT_EQ(Fichero_Proyecto, path("suite.CLI"));
     EXPECT_EQ(window.caption, QStringLiteral("suite.CLI"));

@@ -456,7 +456,11 @@ TEST_F(ViewerExport, thePageOnShowIsSavedAndAMissingLibreOfficeIsToldOnce)
     prompts.reply(path(QStringLiteral("page.txt")));
     viewer->pb_salvar1_Click();
     EXPECT_TRUE(messages().isEmpty());  // success is silent
-    EXPECT_EQ(textLines(path(QStringLiteral("page.txt"))), QStringList{"Ventilation text"});
+    // The page's text, then the captions of the ventilation page.
+    const QStringList lines = textLines(path(QStringLiteral("page.txt")));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QStringLiteral("Ventilation text"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("\t\tAIRFLOW NECESSARY")));
 }
 
 TEST_F(ViewerExport, aFailedSaveIsReportedOnceWithItsReason)

@@ -113,8 +113,14 @@ ListadoLoggers UpdateNombresUSB()
         showError(10205);
     out.carpetaFicheros = CarpetaFicherosDatalogger();
     out.carpetaPrograma = CarpetaProgramaDatalogger();
-    if (!loggerProgramInstalled(out.carpetaPrograma))
+    // The loggers' program is looked for only where its folder was set: it does not run here.
+    const bool programSet =
+        !Settings::GetSetting(programTitle, loggerSettingsSection, loggerProgramKey, QString()).isEmpty();
+    if (programSet && !loggerProgramInstalled(out.carpetaPrograma))
         Prompts::instance().message(Cargar_Texto(10064) + u' ' + out.carpetaPrograma, QString(), Prompts::Icon::Critical);
+    if (!QFileInfo(out.carpetaFicheros).isDir())
+        Prompts::instance().message(Cargar_Texto(16280) + u' ' + out.carpetaFicheros, QString(),
+                                    Prompts::Icon::Exclamation);
     out.rutaDataloggers = out.carpetaFicheros + u'/';
     out.entradas = BuscarDirectorios(out.rutaDataloggers);
     return out;

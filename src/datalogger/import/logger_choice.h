@@ -35,7 +35,8 @@ std::optional<QString> AnadirDataloggerCombo(const QString &startFolder, const Q
 QStringList BuscarDirectorios(const QString &startFolder);
 
 // The refresh: separator, folders and the entries of both lists. Warns with 10205 when the
-// decimal separator is neither "." nor ",", and with 10064 when the loggers' program is missing.
+// decimal separator is neither "." nor ",", with 10064 when the loggers' program is missing from
+// the folder set for it, and with 16280 when the loggers' folder does not exist.
 struct ListadoLoggers
 {
     QString separadorDecimal;

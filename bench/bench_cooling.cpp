@@ -1,0 +1,108 @@
+// A reporting air-conditioner call on the sample catalogue whose alternatives re-run the
+// selection silently 40 times (fixed counts and larger enclosures), as on a wide suite.
+#define VETRISOL_FIXTURES_DIR ""
+#include "../tests/common/catalogue_fixture.h"
+
+#include "common/catalogue.h"
+#include "common/program_paths.h"
+#include "common/scripted_prompts.h"
+#include "common/texts.h"
+#include "report/report_pages.h"
+#include "selection/cooling/air_conditioner_host.h"
+#include "selection/cooling/air_conditioner_selection.h"
+#include "selection/cooling/air_conditioner_window.h"
+#include "thermal/calculation_results.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+class BenchWindow : public AirConditionerWindow
+{
+public:
+    QHash<QString, QString> texts;
+    void setCaption(const QString &, const QString &) override {}
+    QString text(const QString &b) const override { return texts.value(b); }
+    void setText(const QString &b, const QString &t) override { texts[b] = t; }
+    void setShown(const QString &, bool) override {}
+    void addToolTip(const QString &, const QString &) override {}
+    void selectTab(int) override {}
+    Drawing *drawing() override { return nullptr; }
+};
+
+class BenchHost : public AirConditionerHost
+{
+public:
+    std::function<void()> rerun;
+    qint16 fijado = 0;
+    qint32 usuario = -1;
+    FitCounts fit(qint16, const QString &, const QString &, const QString &, double, double, double, double, double,
+                  qint16, std::span<Armario>) override
+    {
+        return FitCounts{0, 0, 1, 1, 1, 1};
+    }
+    void alternatives(const AlternativesRequest &) override { rerun(); }
+    void backToSolutionPage() override {}
+    qint16 fixedCountFlag() const override { return fijado; }
+    qint32 userCount() const override { return usuario; }
+    void setUserCount(qint32 c) override { usuario = c; }
+};
+
+void reportingCallWithFortySilentReruns(benchmark::State &state)
+{
+    int argc = 1;
+    char name[] = "bench_cooling";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    Texts::clear();
+    Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
+    const QTemporaryDir dir;
+    ProgramPaths::setProgramFolder(dir.path());
+    const QString path = dir.filePath(QStringLiteral("VETRISOL6.sqlite"));
+    CatalogueFixture::build(path, {QStringLiteral(VETRISOL_RESOURCES_DIR "/catalogue/40_climatizacion.sql")});
+    ScriptedPrompts prompts;
+    ScopedPrompts scope(prompts);
+
+    AirConditionerChoices options;
+    options.chk_climatizacion = true;
+    options.cataloguePath = path;
+    Armario armarios[MaxArmarios];
+    for (int i = 0; i < 10; ++i) {
+        armarios[i].ANCHO = 600;
+        armarios[i].PROFUNDO = 600;
+    }
+    BenchHost host;
+    BenchWindow window;
+    const auto call = [&](qint16 salida, qint16 silent, QString tension) {
+        qint16 position = 0, segundo = salida, numero = 10;
+        QString ti = QStringLiteral("35"), te = QStringLiteral("40"), a = QStringLiteral("10"),
+                b = QStringLiteral("5"), r = QStringLiteral("0");
+        return runAirConditionerSelection(position, ti, te, a, b, tension, r, salida, segundo, numero,
+                                          std::span<Armario>(armarios, MaxArmarios), silent, options, host, &window,
+                                          reportGrids());
+    };
+    host.rerun = [&] {
+        call(0, -1, QStringLiteral("400"));
+        host.fijado = -1;
+        for (int units = 2; units <= 30; ++units) {
+            host.usuario = units;
+            call(0, -1, QStringLiteral("230"));
+        }
+        host.fijado = 0;
+        for (int i = 0; i < 10; ++i) {
+            Potencia_A_Evacuar = 3000 + 100 * i;
+            call(0, -1, QStringLiteral("230"));
+        }
+    };
+    for (auto _ : state) {
+        Potencia_A_Evacuar = 3500;
+        benchmark::DoNotOptimize(call(-1, 0, QStringLiteral("230")).result);
+    }
+    Catalogue::releaseConnections();
+    ProgramPaths::setProgramFolder(QString());
+}
+} // namespace
+
+BENCHMARK(reportingCallWithFortySilentReruns)->Unit(benchmark::kMillisecond);

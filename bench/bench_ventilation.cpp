@@ -1,0 +1,32 @@
+// A fan selection for 30 000 m³/h on the shipped catalogue, the query included.
+#include "common/catalogue.h"
+#include "selection/ventilation/fan_selection.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+void fanSelectionForThirtyThousand(benchmark::State &state)
+{
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    const QString path = catalogueFileIn(QDir(QStringLiteral(VETRISOL_BENCH_DIR "/../bin")).absolutePath());
+    const Catalogue catalogue(path);
+    if (!catalogue.isOpen()) {
+        state.SkipWithError("no catalogue in build/bin");
+        return;
+    }
+    FanChoiceInputs in;
+    in.airflow = 30000;
+    in.frequency = QStringLiteral("50");
+    in.voltage = QStringLiteral("230");
+    in.filterKind = 0;
+    for (auto _ : state) {
+        auto chosen = chooseFans(catalogue, in);
+        benchmark::DoNotOptimize(chosen);
+    }
+    Catalogue::releaseConnections();
+}
+BENCHMARK(fanSelectionForThirtyThousand)->Unit(benchmark::kMillisecond);
+} // namespace

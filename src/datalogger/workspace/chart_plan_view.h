@@ -1,0 +1,49 @@
+#pragma once
+// One result chart: draws a chart plan on Qt Charts, shows the value under the pointer in the
+// label "OnBar" and reports double-clicks.
+#include "datalogger/workspace/chart_plans.h"
+
+#include <QChartView>
+
+class QDateTimeAxis;
+class QGraphicsSimpleTextItem;
+class QValueAxis;
+class QLineSeries;
+
+class ChartPlanView : public QChartView
+{
+    Q_OBJECT
+public:
+    explicit ChartPlanView(WorkspaceChart kind, QWidget *parent = nullptr);
+
+    void draw(const ChartPlan &plan);
+    WorkspaceChart kind() const { return m_kind; }
+    // Series of chart group 1 (from 0): their number, label texts and display state.
+    int seriesCount() const { return int(m_series.size()); }
+    QString seriesLabel(int i) const;
+    bool seriesShown(int i) const;
+    void setSeriesShown(int i, bool shown);
+    QString hoverLabelText() const;
+    bool showsNoData() const;
+    // Sets the axis titles and series labels of the edition.
+    void loadTexts();
+
+signals:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void placeNoData();
+    void hover(QLineSeries *series, const QPointF &point, bool state);
+
+    WorkspaceChart m_kind;
+    std::vector<QLineSeries *> m_series;
+    QGraphicsSimpleTextItem *m_onBar = nullptr;
+    QGraphicsSimpleTextItem *m_noData = nullptr;
+    QDateTimeAxis *m_x = nullptr;
+    QValueAxis *m_y = nullptr;
+    QValueAxis *m_y2 = nullptr;
+};

@@ -1,0 +1,89 @@
+#include "selection/cooling/air_conditioner_inputs_page.h"
+
+#include "inputs/project_data_page.h"
+#include "inputs/temperature_page.h"
+#include "mainwindow/main_window.h"
+#include "thermal/solution_page.h"
+#include "results/results_window.h"
+#include "selection/cooling/air_conditioner_host.h"
+#include "selection/cooling/air_conditioner_results_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+
+#include <memory>
+
+AirConditionerChoices readAirConditionerChoices(const Frm_Principal_NewDesign &w)
+{
+    AirConditionerChoices o;
+    if (const SolutionPage *p = w.solutionPage) {
+        o.chk_climatizacion = p->chk_climatizacion && p->chk_climatizacion->isChecked();
+        o.range = -1;
+        for (int i = 0; i < 3; ++i)
+            if (p->Chk_ClimatizadorTipo[i] && p->Chk_ClimatizadorTipo[i]->isChecked()) {
+                o.range = i;
+                break;
+            }
+        o.stainless = !(p->Chk_Material_Intercambiador2[0] && p->Chk_Material_Intercambiador2[0]->isChecked());
+        o.ul = !(p->Chk_Certificacion2[0] && p->Chk_Certificacion2[0]->isChecked());
+        o.Lst_Unidad = p->Lst_Unidad ? p->Lst_Unidad->currentIndex() : 0;
+        o.Label15 = p->Label15 ? p->Label15->text() : QString();
+    }
+    if (const ProjectDataPage *p = w.projectDataPage) {
+        if (p->Lst_Frecuencia)
+            o.Lst_Frecuencia = p->Lst_Frecuencia->currentText();
+        if (p->fld_frecuencia)
+            o.fld_frecuencia = p->fld_frecuencia->text();
+        o.Lst_metros_pulgadas = p->Lst_metros_pulgadas ? p->Lst_metros_pulgadas->currentIndex() : 0;
+    }
+    if (const TemperaturePage *p = w.temperaturePage) {
+        o.Lst_Tipo_Temperatura = p->Lst_Tipo_Temperatura ? p->Lst_Tipo_Temperatura->currentIndex() : 0;
+        if (p->fld_td_max_Fahrenheit)
+            o.fld_td_max_Fahrenheit = p->fld_td_max_Fahrenheit->text();
+        if (p->fld_te_max_Fahrenheit)
+            o.fld_te_max_Fahrenheit = p->fld_te_max_Fahrenheit->text();
+    }
+    return o;
+}
+
+namespace {
+// The program's host, the solution page shown first on a refusal.
+class MainWindowHost : public ProgramAirConditionerHost
+{
+public:
+    explicit MainWindowHost(Frm_Principal_NewDesign &window) : m_window(&window) {}
+    void backToSolutionPage() override
+    {
+        if (m_window)
+            m_window->Pb_Tab_Principal_Click(4);
+        ProgramAirConditionerHost::backToSolutionPage();
+    }
+
+private:
+    QPointer<Frm_Principal_NewDesign> m_window;
+};
+} // namespace
+
+void installAirConditionerInputs(Frm_Principal_NewDesign &window)
+{
+    QPointer<Frm_Principal_NewDesign> w(&window);
+    setAirConditionerChoicesSource([w] { return w ? readAirConditionerChoices(*w) : AirConditionerChoices(); });
+    static MainWindowHost *host = nullptr;
+    delete host;
+    host = new MainWindowHost(window);
+    setAirConditionerHost(host);
+    setAirConditionerWindowSource([]() -> AirConditionerWindow * {
+        static QPointer<frm_resultados> shown;
+        static std::unique_ptr<AirConditionerResultsPanel> panel;
+        frm_resultados *window = frm_resultados::instance();
+        if (!panel || shown != window) {
+            panel = std::make_unique<AirConditionerResultsPanel>(*window);
+            shown = window;
+        }
+        return panel.get();
+    });
+}

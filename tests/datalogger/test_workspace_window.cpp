@@ -1,0 +1,191 @@
+// The data-logger workspace offscreen: docked in a test project, as a dialog of a design
+// project, and after an analysis of a small generated folder.
+#include "../support/main_window_fixture.h"
+#include "datalogger/import/logger_choice.h"
+#include "datalogger/workspace/chart_plan_view.h"
+#include "datalogger/workspace/frm_usb_info_dialog.h"
+#include "datalogger/workspace/frm_usb_window.h"
+#include "datalogger/workspace/proyecto_usb.h"
+#include "logger_fixture.h"
+#include "common/step_errors.h"
+#include "project/armario.h"
+#include "report/sheet_view.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+class Workspace : public MainWindowTest
+{
+protected:
+    void TearDown() override
+    {
+        Frm_USB::unload();
+        USB_ModoDialogo = 0;
+        Numero_Armarios = 0;
+        Tipo_Proyecto = 1;
+        MainWindowTest::TearDown();
+    }
+    void shot(QWidget *w, const QString &name)
+    {
+        const QByteArray folder = qgetenv("VETRISOL_SCREENSHOTS");
+        if (!folder.isEmpty())
+            w->grab().save(QString::fromLocal8Bit(folder) + u'/' + name);
+    }
+    // Three days of both loggers.
+    void writeLoggers(LoggerFolders &folders)
+    {
+        for (int day = 1; day <= 3; ++day) {
+            const QString date = QStringLiteral("%1/03/2020").arg(day, 2, 10, QChar(u'0'));
+            const QString name = QStringLiteral("%1-03-2020.TXT").arg(day, 2, 10, QChar(u'0'));
+            folders.write(QStringLiteral("IN"), name, samplesFrom(date, 0, 1440, 60, 30 + day, 60), QStringLiteral("A1"));
+            folders.write(QStringLiteral("OUT"), name, samplesFrom(date, 0, 1440, 60, 20, 40), QStringLiteral("B2"));
+        }
+        Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
+    }
+};
+} // namespace
+
+TEST_F(Workspace, dockedInAKindThreeProjectFillsItsContainerWithoutButtons)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1400, 900);
+    Tipo_Proyecto = 3;
+    Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, work.filePath(QStringLiteral("none")));
+    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
+    w.Pb_Tab_Principal_Click(5); // the results tab of a test project
+    QApplication::processEvents();
+    Frm_USB *usb = Frm_USB::instance();
+    ASSERT_NE(usb, nullptr);
+    EXPECT_EQ(usb->parentWidget(), w.Picture_USB);
+    EXPECT_FALSE(usb->isWindow());
+    EXPECT_EQ(usb->geometry(), w.Picture_USB->rect());
+    EXPECT_TRUE(usb->Pb_Aceptar->isHidden());
+    EXPECT_TRUE(usb->Pb_Cancelar->isHidden());
+    EXPECT_TRUE(usb->windowTitle().isEmpty());
+    EXPECT_TRUE(usb->Cmb_USB[2]->isHidden());
+    EXPECT_FALSE(usb->Cmb_USB[0]->isHidden());
+    EXPECT_FALSE(usb->MyFrame1_b->isHidden());
+    EXPECT_FALSE(usb->Pb_Info->isHidden());
+    // No logger folder: the lists hold "NO", said once.
+    EXPECT_EQ(usb->Cmb_USB[0]->count(), 1);
+    EXPECT_EQ(usb->Cmb_USB[0]->itemText(0), QStringLiteral("NO"));
+    EXPECT_EQ(prompts.texts().filter(Texts::require(16280)).size(), 1);
+    // Limits take digits only, three at most.
+    usb->Fld_Tmax->setFocus();
+    usb->Fld_Tmax->selectAll();
+    for (const char *key : {"4", "-", ".", "5", "7", "1"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        QApplication::sendEvent(usb->Fld_Tmax, &press);
+    }
+    EXPECT_EQ(usb->Fld_Tmax->text(), QStringLiteral("457"));
+    // Esc does not close the docked window.
+    usb->reject();
+    EXPECT_EQ(Frm_USB::instance(), usb);
+    EXPECT_TRUE(usb->isVisible());
+    shot(&w, QStringLiteral("workspace_docked_kind3.png"));
+
+    // Info shows the reference table at its own size.
+    QSize infoSize;
+    QTimer::singleShot(0, [&] {
+        if (auto *info = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            infoSize = info->size();
+            shot(info, QStringLiteral("workspace_info.png"));
+            info->accept();
+        }
+    });
+    usb->Pb_Info->click();
+    EXPECT_EQ(NombreImagenUSB, QStringLiteral("Tabla_Algo3.jpg"));
+    EXPECT_EQ(infoSize.width(), 400 + 100 / 15);
+}
+
+TEST_F(Workspace, analysisOfAGeneratedFolderShowsChartsAndThePowerTab)
+{
+    Frm_Principal_NewDesign &w = start();
+    LoggerFolders folders;
+    writeLoggers(folders);
+    Numero_Armarios = 1;
+    Armarios[0] = Armario();
+    Armarios[0].ALTO = 2000, Armarios[0].ANCHO = 1400, Armarios[0].PROFUNDO = 500;
+    Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
+    Tipo_Proyecto = 2;
+    USB_ModoDialogo = -1;
+    Frm_USB *usb = Frm_USB::load();
+    ASSERT_EQ(usb->Cmb_USB[0]->count(), 3);
+    EXPECT_EQ(usb->windowTitle(), Texts::require(10070));
+    EXPECT_FALSE(usb->Pb_Aceptar->isHidden());
+    usb->Cmb_USB[0]->setCurrentIndex(usb->Cmb_USB[0]->findText(QStringLiteral("IN#A1")));
+    usb->Cmb_USB[2]->setCurrentIndex(usb->Cmb_USB[2]->findText(QStringLiteral("OUT#B2")));
+    usb->Cmb_USB_Click(0); // reads the files of both chosen loggers
+    EXPECT_EQ(usb->progressMaximum(), 6);
+    EXPECT_EQ(usb->progressReached(), 6);
+    prompts.clear();
+    usb->show();
+    usb->Pb_Analizar_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(usb->progressMaximum(), 6);
+    EXPECT_EQ(usb->progressReached(), 6);
+    EXPECT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK"));
+    EXPECT_FALSE(usb->MyFrame_Grafico->isHidden());
+    EXPECT_EQ(usb->Chart2D1_Indoor->seriesCount(), 2);
+    EXPECT_FALSE(usb->Chart2D1_Indoor->showsNoData());
+    EXPECT_EQ(usb->view.GraficoActual, 3);
+    EXPECT_FALSE(usb->Chart2D1_Potencias->isHidden());
+    EXPECT_EQ(usb->fld_td_max->text(), QStringLiteral("33"));
+    EXPECT_EQ(usb->Chk_Series[0]->text(), Texts::require(10159));
+    EXPECT_FALSE(usb->Chk_Series[1]->isHidden());
+    EXPECT_TRUE(usb->Chk_Series[2]->isHidden());
+    // Unticking a box hides its series.
+    usb->Chk_Series[1]->setChecked(false);
+    EXPECT_FALSE(usb->Chart2D1_Potencias->seriesShown(1));
+    shot(usb, QStringLiteral("workspace_dialog_kind2_power.png"));
+    usb->Pb_Boton2_Click(0);
+    shot(usb, QStringLiteral("workspace_dialog_kind2_inside.png"));
+    usb->Pb_Boton3_Click(1);
+    EXPECT_FALSE(usb->fpSpread_Indoor->isHidden());
+    EXPECT_EQ(usb->fpSpreadIndoorBook.shownSheet(), 3);
+    shot(usb, QStringLiteral("workspace_dialog_kind2_table.png"));
+    usb->Pb_Boton2_Click(0);
+    usb->MaximizarMinimizarGrafico();
+    EXPECT_EQ(usb->MyFrame_Grafico->property("tag").toString(), QStringLiteral("MAXIMIZADO"));
+    EXPECT_EQ(usb->MyFrame_Grafico->pos(), QPoint(0, 0));
+    shot(usb, QStringLiteral("workspace_dialog_kind2_maximised.png"));
+    w.Ajustar_Controles_Pantalla(0); // the main window's pass restores it
+    EXPECT_FALSE(usb->chartMaximised());
+    // Esc in the dialog acts as Cancel.
+    usb->reject();
+    EXPECT_EQ(usb->result(), QDialog::Rejected);
+}
+
+TEST_F(Workspace, everyKindLoadsAndShowsItsSetUp)
+{
+    start();
+    for (int kind = 1; kind <= 5; ++kind) {
+        Tipo_Proyecto = kind;
+        USB_ModoDialogo = kind <= 2 ? -1 : 0;
+        Frm_USB *usb = Frm_USB::load();
+        usb->show();
+        QApplication::processEvents();
+        EXPECT_EQ(Tipo_Proyecto, kind);
+        EXPECT_EQ(usb->Fld_TipoProyecto->text(), QString::number(kind));
+        EXPECT_EQ(usb->Chk_Average->isHidden(), kind != 2 && kind != 4) << kind;
+        EXPECT_FALSE(usb->Image_Armario->pixmap().isNull()) << kind;
+        EXPECT_TRUE(usb->Chart2D1_Indoor->showsNoData()); // no analysis yet
+        EXPECT_TRUE(usb->MyFrame_Grafico->isHidden());
+        EXPECT_EQ(usb->Lbl_Armario->toPlainText(), Texts::require(10067 + 2 * kind));
+        shot(usb, QStringLiteral("workspace_kind%1.png").arg(kind));
+        Frm_USB::unload();
+    }
+    // Kind 0 loads as kind 1.
+    Tipo_Proyecto = 0;
+    Frm_USB::load();
+    EXPECT_EQ(Tipo_Proyecto, 1);
+}

@@ -1,0 +1,65 @@
+// The calculation run with air conditioners ticked, on the main window and the sample catalogue.
+#include "../support/main_window_fixture.h"
+#include "enclosure/enclosure_page.h"
+#include "inputs/power_page.h"
+#include "inputs/project_data_page.h"
+#include "inputs/temperature_page.h"
+#include "mainwindow/main_window.h"
+#include "report/report_state.h"
+#include "report/report_viewer_window.h"
+#include "results/results_window.h"
+#include "thermal/solution_page.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+TEST_F(MainWindowTest, runWithAirConditionersFillsTheResultsAndListsThePage)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.projectDataPage->Chk_TipoProyecto[0]->setChecked(true);
+    w.projectDataPage->fld_tension->setText(QStringLiteral("230"));
+    w.projectDataPage->fld_frecuencia->setText(QStringLiteral("50"));
+    w.projectDataPage->fld_intensidad->setText(QStringLiteral("10"));
+    w.enclosurePage->lst_modo_colocacion->setCurrentIndex(0);
+    Armarios[0] = Armario{};
+    Armarios[0].ALTO = 1000;
+    Armarios[0].ANCHO = 600;
+    Armarios[0].PROFUNDO = 400;
+    Armarios[0].MATERIAL = QStringLiteral("CHAPA ACERO");
+    Numero_Armarios = 1;
+    TemperaturePage *t = w.temperaturePage;
+    t->fld_te_max->setText(QStringLiteral("30"));
+    t->fld_td_max->setText(QStringLiteral("35"));
+    t->fld_te_min->setText(QStringLiteral("10"));
+    t->fld_td_min->setText(QStringLiteral("5"));
+    t->fld_h->setText(QStringLiteral("0"));
+    t->fld_Humedad->setText(QStringLiteral("50"));
+    w.powerPage->chk_conocida->setChecked(true);
+    w.powerPage->fld_pd_conocida->setText(QStringLiteral("800"));
+    for (int tab = 1; tab <= 4; ++tab)
+        w.Pb_Tab_Principal_Click(tab);
+    QApplication::processEvents();
+    prompts.clear();
+
+    w.solutionPage->chk_climatizacion->setChecked(true);
+    ASSERT_TRUE(w.solutionPage->chk_climatizacion->isChecked()) << qPrintable(prompts.texts().join(u'|'));
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    frm_resultados *results = frm_resultados::instance();
+    const QString text2 = results->text2->toPlainText();
+    EXPECT_TRUE(text2.contains(QLatin1String("A- "))) << qPrintable(text2);
+    EXPECT_TRUE(text2.contains(QLatin1String("B- "))) << qPrintable(text2);
+    EXPECT_EQ(Informe_Climatizadores, 1);
+    if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS"))
+        w.grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/air_conditioner_run.png"));
+
+    w.Pb_Tab_Principal_Click(6);
+    QApplication::processEvents();
+    const ReportPageList &list = frm_ver::instance()->pageList();
+    EXPECT_TRUE(std::find(list.pagina.begin(), list.pagina.end(), QStringLiteral("4")) != list.pagina.end());
+    Numero_Armarios = 0;
+}

@@ -1,0 +1,63 @@
+// The fan selection on the main window: an indoor enclosure with 1500 W to remove, fans
+// ticked, written into the results window and report page 3.
+#include "results/results_window.h"
+#include "report/report_pages.h"
+#include "report/report_state.h"
+#include "selection/ventilation/fan_inputs_view.h"
+#include "thermal/calculation_results.h"
+
+#include "../support/main_window_fixture.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace {
+class FanWindow : public MainWindowTest
+{
+protected:
+    void setField(const char *name, const QString &text)
+    {
+        auto *field = window->findChild<QLineEdit *>(QLatin1String(name));
+        ASSERT_NE(field, nullptr) << name;
+        field->setText(text);
+    }
+};
+} // namespace
+
+TEST_F(FanWindow, indoorEnclosureGetsItsFansAndTheVoltageChangesTheModel)
+{
+    start();
+    setField("fld_td_max", QStringLiteral("35"));
+    setField("fld_te_max", QStringLiteral("25"));
+    setField("fld_h", QStringLiteral("1"));
+    // What ticking the fan family chooses: IP 54, the standard filter, RAL 7035.
+    for (const char *name : {"Chk_IP(0)", "chk_ventilador2(0)", "Chk_Color(1)"}) {
+        auto *button = window->findChild<QAbstractButton *>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->setChecked(true);
+    }
+    Potencia_A_Evacuar = 1500;
+    frm_resultados *results = frm_resultados::instance();
+
+    EXPECT_EQ(runFanSelection(window.get()), 0);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    const QString text2 = results->text2->toPlainText();
+    EXPECT_TRUE(text2.contains(Texts::require(1042))) << text2.toStdString();
+    EXPECT_FALSE(text2.contains(u'+' + QStringLiteral("FH"))) << text2.toStdString();   // IP 54: no hood
+    EXPECT_EQ(Informe_Ventiladores, 1);
+    EXPECT_FALSE(Dibujo_Ventilador.isEmpty());
+    EXPECT_TRUE(reportGrids().fpSpread7.sheet().text(26, 7).contains(QStringLiteral(" 230 V")));
+
+    setField("fld_tension", QStringLiteral("24"));
+    EXPECT_EQ(runFanSelection(window.get()), 0);
+    EXPECT_EQ(reportGrids().fpSpread7.sheet().text(26, 7), QStringLiteral(" 24 V"));
+    EXPECT_TRUE(results->Text4->toPlainText().endsWith(QStringLiteral("24V")));
+
+    results->resize(900, 700);
+    results->show();
+    QApplication::processEvents();
+    results->grab().save(QStringLiteral("/tmp/fan_results.png"));
+}
