@@ -13,9 +13,6 @@ class QWidget;
 // first when absent) laid out in its docking place.
 void resizeHeaterPanel();
 
-// Report viewer: shows its data-logger page (its tab 7).
-void selectDataloggerReportPage();
-
 // Data-logger report page, stored analysis, hand-over and export: the stored limits put into
 // the workspace at load, the analysis stored after Analyse, the results written to the temp
 // folder, and the accept button's hand-over to the design inputs.
@@ -30,6 +27,9 @@ qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &args);
 qint16 Calculo_Intercambiadores_Aire_Agua(FamilyArguments &args);
 qint16 Calculo_Ventiladores_FANBOX_Informe(FamilyArguments &args);
 qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &args);
+// Mounting fit of the heater selection (CalculosSiEntraPorMedidas's total); 0 until it lands.
+struct Datos_Equipo;
+qint16 heaterUnitsThatFit(const Datos_Equipo &unit);
 
 // Heater selection: the control-device chooser Frm_DipositivoControl, modal.
 void openControlDeviceChooser();

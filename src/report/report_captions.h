@@ -35,3 +35,5 @@ void writePageTabCaptions(bool fanBox);                                         
 // shows them after each caption pass.
 std::array<QString, 8> &reportTabCaptions();
 void writeDataloggerCaptions(Workbook &fpSpread9);                               // page 9
+// Tab 7's caption: the same fixed text in every edition.
+QString dataloggerTabCaption();

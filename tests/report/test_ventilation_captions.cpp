@@ -78,7 +78,7 @@ TEST_F(VentilationCaptions, fanAndFanBoxFormsInTwoEditions)
         } else {
             EXPECT_EQ(reportTabCaptions()[2], Texts::require(fanBox ? 9875 : 52));
         }
-        EXPECT_TRUE(reportTabCaptions()[7].isNull());   // the data-logger report's
+        EXPECT_EQ(reportTabCaptions()[7], QStringLiteral("Datalogger")); // the data-logger report's
     }
 }
 

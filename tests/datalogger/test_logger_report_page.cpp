@@ -1,0 +1,270 @@
+// Report page 9 from a snapshot of the workspace, for every test kind.
+#include "common/program_paths.h"
+#include "common/scripted_prompts.h"
+#include "common/texts.h"
+#include "datalogger/import/result_tables.h"
+#include "datalogger/report/logger_report.h"
+#include "report/sheet_formula.h"
+#include "report/workbook.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts the balance's calls and writes what its caption pass and powers would write.
+class FakeBalance : public LoggerReportBalance
+{
+public:
+    FakeBalance(Workbook &page9, Workbook &page1) : m_page9(page9), m_page1(page1) {}
+    void calculoSuperficie() override { calls << QStringLiteral("surface"); }
+    void calculosIniciales() override
+    {
+        calls << QStringLiteral("balance");
+        m_page9.sheet().setStaticText(46, 3, QStringLiteral("Incidents"));
+        m_page1.sheet().setStaticText(47, 14, QStringLiteral("150"));
+    }
+    QStringList calls;
+
+private:
+    Workbook &m_page9;
+    Workbook &m_page1;
+};
+
+class LoggerReportPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Texts::clear();
+        ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv")));
+        ProgramPaths::setProgramFolder(QStringLiteral(VETRISOL_PROGRAM_DIR));
+        page9.reset(131, 17);
+        page1.reset(93, 19);
+        indoor.setSheetCount(4);
+        outdoor.setSheetCount(4);
+        // Hours with their percentage formulas, as the analysis writes them.
+        indoor.setActiveSheet(3);
+        for (int r = 3; r <= 10; ++r)
+            PonerCelda_TypeNumber_Double(qint16(r), 2, r * 1.25, indoor, QString());
+        for (int r = 3; r <= 10; ++r)
+            PonerCelda_TypeNumber_Percentage(qint16(r), 3, 0, indoor,
+                                             QStringLiteral("100*B%1/SUM(B3:B10)").arg(r));
+        indoor.sheet(3).setText(5, 10, QStringLiteral("not a number"));
+        indoor.setActiveSheet(4);
+        PonerCelda_TypeNumber_Double(7, 6, 44.5, indoor, QString());
+        indoor.setActiveSheet(1);
+        outdoor.setActiveSheet(3);
+        PonerCelda_TypeNumber_Double(13, 11, 12.75, outdoor, QString());
+        outdoor.setActiveSheet(1);
+    }
+
+    LoggerReportSnapshot snapshot(qint32 kind) const
+    {
+        LoggerReportSnapshot s;
+        s.tipoProyecto = kind;
+        s.usbInterno = QStringLiteral("Inside 1");
+        s.usbInternoTag = QStringLiteral("A-1");
+        s.usbExterno = QStringLiteral("Outside 2");
+        s.usbExternoTag = QStringLiteral("B-2");
+        s.usbExternoVisible = kind != 3;
+        s.pasoSegundosExterno = 30;
+        s.fechaInicio = DateTime::fromDate(QDate(2024, 3, 1));
+        s.fechaFinal = DateTime::fromDate(QDate(2024, 3, 31));
+        s.horaInicio = DateTime::fromDate(QDate(1899, 12, 30), QTime(8, 5, 0));
+        s.horaFinal = DateTime::fromDate(QDate(1899, 12, 30), QTime(17, 0, 0));
+        s.inputsFrameVisible = kind == 3 || kind == 4;
+        s.tid = {QStringLiteral("35"), kind == 3};
+        s.tmax = {QStringLiteral("40"), kind == 3};
+        s.tp = {QStringLiteral("60"), kind == 3 || kind == 4};
+        s.tc = {QStringLiteral("35"), kind == 4};
+        s.firstSolutionChosen = false;
+        s.solutionCaptions = {QStringLiteral("Fans"), QStringLiteral("Cooling units")};
+        s.setUpText = QStringLiteral("short set-up");
+        s.insideVisible = kind != 1;
+        s.outsideVisible = kind == 1 || kind == 4 || kind == 5;
+        s.powerVisible = kind == 2;
+        s.tdMax = QStringLiteral("41");
+        s.tdMin = QString();
+        s.humedad2 = {QStringLiteral("70"), kind == 5};
+        s.teMax = QStringLiteral("38");
+        s.teMin = QStringLiteral("abc");
+        s.humedad = QStringLiteral("85");
+        s.powerMax = QStringLiteral("640");
+        s.powerMin = QStringLiteral("412");
+        s.verdict = QStringLiteral("WARNING");
+        s.recommendationsHtml = QStringLiteral("<p>First line</p>\r\nsecond\r\nthird\r\nfourth &amp; last\r\n");
+        return s;
+    }
+
+    void fill(const LoggerReportSnapshot &s)
+    {
+        FakeBalance balance(page9, page1);
+        Rellenar_Informe_F1book9(s, page9, page1, indoor, outdoor, balance);
+        balanceCalls = balance.calls;
+    }
+    Sheet &p9() { return page9.sheet(); }
+    Sheet &p1() { return page1.sheet(); }
+    QString at(int row, int col) { return p9().text(row, col); }
+
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
+    Workbook page9, page1, indoor, outdoor;
+    QStringList balanceCalls;
+};
+
+TEST_F(LoggerReportPage, everyKindFillsItsBlocksAndHidesTheRest)
+{
+    struct Case
+    {
+        qint32 kind;
+        bool externalShown, inputsTitle, inside, outside, outsideHumidity, power;
+        QList<int> inputRows;
+        const char *light;
+    };
+    const Case cases[] = {
+        {1, true, false, false, true, true, false, {}, ""},
+        {2, true, false, true, false, false, true, {}, ""},
+        {3, false, true, true, false, false, false, {18, 19, 20}, "semaforo_verde.gif"},
+        {4, true, true, true, true, false, false, {20, 21}, "semaforo_verde.gif"},
+        {5, true, false, true, true, true, false, {}, "semaforo_amarillo.gif"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        LoggerReportSnapshot s = snapshot(c.kind);
+        s.hayAvisoRocio = true; // the second criterion: only kind 5 looks at it
+        fill(s);
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+        EXPECT_EQ(at(7, 11), QStringLiteral("Inside 1"));
+        EXPECT_EQ(at(8, 11), QStringLiteral("A-1"));
+        EXPECT_EQ(!p9().isRowHidden(9) && !p9().isRowHidden(10), c.externalShown);
+        EXPECT_EQ(at(11, 11), QStringLiteral("30 s"));
+        EXPECT_EQ(at(14, 11), QStringLiteral("8:5:0 - 17:0:0"));
+        EXPECT_EQ(!p9().isRowHidden(17), c.inputsTitle);
+        for (int row = 18; row <= 21; ++row)
+            EXPECT_EQ(p9().isRowHidden(row), !c.inputRows.contains(row)) << row;
+        EXPECT_EQ(at(22, 11), c.kind == 4 ? QStringLiteral("Cooling units") : QString());
+        EXPECT_EQ(at(24, 3), Cargar_Texto(10066 + 2 * c.kind));
+        EXPECT_EQ(at(25, 3), QStringLiteral("short set-up"));
+        EXPECT_EQ(!p9().isRowHidden(29), c.inside);
+        EXPECT_EQ(at(29, 11), c.inside ? QStringLiteral("41") : QString());
+        EXPECT_EQ(at(30, 11), QString()) << "an empty result stays empty";
+        EXPECT_EQ(!p9().isRowHidden(34), c.outside);
+        EXPECT_EQ(at(35, 11), QString()) << "a result that is not a number is reported empty";
+        EXPECT_EQ(!p9().isRowHidden(36), c.outsideHumidity);
+        EXPECT_EQ(!p9().isRowHidden(39), c.power);
+        EXPECT_EQ(at(39, 11), c.power ? QStringLiteral("640") : QString());
+        EXPECT_EQ(!p9().isRowHidden(31), c.kind == 5);
+        const auto light = p9().cellOrDefault(42, 14);
+        EXPECT_EQ(light.type, CellType::Picture);
+        EXPECT_EQ(light.pictureFile.endsWith(QLatin1String(c.light), Qt::CaseInsensitive) && !light.picture.isNull(),
+                  *c.light != 0);
+        EXPECT_TRUE(p9().cellOrDefault(2, 10).pictureFile.endsWith(QStringLiteral("0%1_off.gif").arg(c.kind),
+                                                                   Qt::CaseInsensitive));
+        EXPECT_EQ(balanceCalls.size(), c.kind == 1 ? 0 : 2);
+        EXPECT_EQ(p1().isRowHidden(35), c.kind != 1);
+        EXPECT_EQ(p9().rowCount(), 131);
+    }
+}
+
+TEST_F(LoggerReportPage, conclusionAfterTheBalanceKeepsItsFourthLineAndPageOneStaysEmpty)
+{
+    fill(snapshot(3));
+    EXPECT_EQ(balanceCalls, (QStringList{QStringLiteral("surface"), QStringLiteral("balance")}));
+    EXPECT_EQ(at(43, 3), QStringLiteral("WARNING"));
+    EXPECT_EQ(at(44, 3), QStringLiteral("First line"));
+    EXPECT_EQ(at(46, 3), QStringLiteral("third"));
+    EXPECT_EQ(at(47, 3), QStringLiteral("fourth & last"));
+    EXPECT_EQ(at(48, 3), QString());
+    EXPECT_EQ(p1().text(47, 14), QString());
+}
+
+TEST_F(LoggerReportPage, setUpTextWrapsAt95IntoThreeLines)
+{
+    LoggerReportSnapshot s = snapshot(4);
+    QString words;
+    for (int i = 0; i < 60; ++i)
+        words += QStringLiteral("word%1 ").arg(i % 10);
+    s.setUpText = words.trimmed();
+    fill(s);
+    for (int row = 25; row <= 27; ++row) {
+        EXPECT_FALSE(at(row, 3).isEmpty()) << row;
+        EXPECT_LE(at(row, 3).size(), 95) << row;
+    }
+    EXPECT_TRUE(at(25, 3).startsWith(QStringLiteral("word0 word1")));
+}
+
+TEST_F(LoggerReportPage, tablesCopyTheValuesNotTheShownTextsInACommaLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    fill(snapshot(2));
+    QLocale::setDefault(QLocale::c());
+    // maximum temperature hours (sheet 3, B3) and its share (C3, a formula)
+    const Cell *hours = p9().cell(65, 4);
+    ASSERT_NE(hours, nullptr);
+    EXPECT_DOUBLE_EQ(hours->value, 3.75);
+    const Cell *share = p9().cell(65, 5);
+    ASSERT_NE(share, nullptr);
+    EXPECT_NEAR(share->value, 100 * 3.75 / 65.0, 1e-9);
+    EXPECT_TRUE(share->formula.isEmpty());
+    EXPECT_DOUBLE_EQ(p9().cell(67, 4)->value, 6.25);
+    EXPECT_DOUBLE_EQ(p9().cell(94, 10)->value, 44.5) << "average power of kind 2";
+    EXPECT_DOUBLE_EQ(p9().cell(129, 5)->value, 12.75) << "outside humidity, columns 10-11 to 4-5";
+    EXPECT_EQ(indoor.activeSheet(), 1);
+    EXPECT_TRUE(p9().isRowHidden(74));
+    EXPECT_FALSE(p9().isRowHidden(90));
+
+    fill(snapshot(3));
+    EXPECT_DOUBLE_EQ(p9().cell(94, 10)->value, 0) << "the power rows hold 0 in other kinds";
+}
+
+TEST(LoggerReportRules, hiddenRowsPicturesAndLights)
+{
+    EXPECT_EQ(hiddenTableRows(1).front(), 61);
+    EXPECT_EQ(hiddenTableRows(1).back(), 102);
+    EXPECT_EQ(hiddenTableRows(3).size(), 13 + 42);
+    EXPECT_TRUE(hiddenTableRows(6).isEmpty());
+    EXPECT_EQ(testKindPicture(2, 1), QStringLiteral("02_OFF.GIF"));
+    EXPECT_EQ(testKindPicture(2, 6), QStringLiteral("02_OFF.GIF"));
+    EXPECT_EQ(testKindPicture(2, 3), QStringLiteral("02_OFF_DE.GIF"));
+    LoggerReportSnapshot s;
+    s.tipoProyecto = 4;
+    s.hayAlarmaRocio = true;
+    EXPECT_EQ(trafficLightPicture(s), QStringLiteral("semaforo_verde.gif"));
+    s.tipoProyecto = 5;
+    EXPECT_EQ(trafficLightPicture(s), QStringLiteral("semaforo_rojo.gif"));
+    s.tipoProyecto = 2;
+    EXPECT_EQ(trafficLightPicture(s), QString());
+}
+
+TEST_F(LoggerReportPage, overADesignProjectPageOneIsLeftAlone)
+{
+    p1().setStaticText(35, 14, QStringLiteral("38"));
+    LoggerReportSnapshot s = snapshot(2);
+    s.dialogOverDesign = true;
+    fill(s);
+    EXPECT_EQ(p1().text(35, 14), QStringLiteral("38"));
+    EXPECT_FALSE(p1().isRowHidden(35));
+}
+
+} // namespace
+
+namespace {
+TEST(NumberCellWriters, formulaOverValueTwoDecimalsAndBounds)
+{
+    Workbook grid;
+    grid.reset(20, 12);
+    for (int r = 3; r <= 15; ++r)
+        PonerCelda_TypeNumber_Double(qint16(r), 2, r, grid, QString());
+    PonerCelda_TypeNumber_Percentage(3, 3, 99, grid, QStringLiteral("100*B3/SUM(B3:B15)"));
+    const Cell *share = grid.sheet().cell(3, 3);
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->formula, QStringLiteral("100*B3/SUM(B3:B15)"));
+    EXPECT_NEAR(share->value, 100.0 * 3 / 117, 1e-9) << "the value given is ignored";
+    PonerCelda_TypeNumber_Double(4, 4, 7.5, grid, QString());
+    const Cell *plain = grid.sheet().cell(4, 4);
+    EXPECT_EQ(plain->type, CellType::Number);
+    EXPECT_EQ(grid.sheet().text(4, 4), QStringLiteral("7.50"));
+    EXPECT_EQ(std::tie(plain->decimals, plain->minimum, plain->maximum), std::make_tuple(2, 0.0, 10000000.0));
+}
+} // namespace
