@@ -64,12 +64,3 @@ void openControlDeviceChooser() {}
 // Completed by the heater selection.
 void resizeHeaterPanel() {}
 
-FitCounts pendingAirConditionerFit(const QString &, qint16, std::span<Armario>) { return FitCounts(); }
-void pendingAirConditionerAlternatives(const AlternativesRequest &) {}
-qint32 &pendingNumeroClimatizadoresUsuario()
-{
-    static qint32 usuario = -1;
-    return usuario;
-}
-
-void showFanRecalculationRow(const FanCompletion &) {}

@@ -1,18 +1,25 @@
 #pragma once
-// The results window: the project header, the balance powers and the result fields of the
-// selections, stacked on one scrolled page; docked into the main window's results page.
+// The results window: four pages behind the tabs Pb_Boton2(0..3) (the project header, the
+// balance powers, the result fields of the selections, the drawing with its toolbar), the
+// measurements and possible-solutions panels beside them and the recalculation row below;
+// docked into the main window's results page.
 #include "results/results_panels.h"
 
 #include <QFrame>
 #include <QHash>
 #include <QWidget>
+#include <array>
 
 class DrawingView;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QScrollArea;
+class QPushButton;
+class QStackedWidget;
+class QToolBar;
 class QVBoxLayout;
+class ResultsSolutionsPanel;
+class clsToolTip;
 
 // A themed frame: a caption band (its font can be made bold) above its boxes.
 class ResultsFrame : public QFrame
@@ -60,6 +67,7 @@ public:
     // Result fields of the selections.
     ResultsFrame *Text1 = nullptr;
     QPlainTextEdit *text2 = nullptr;
+    ResultsFrame *Text3b = nullptr;
     QPlainTextEdit *Text3 = nullptr;
     QPlainTextEdit *Text4 = nullptr;
     ResultsFrame *Text4_1 = nullptr;
@@ -71,14 +79,33 @@ public:
     QPlainTextEdit *Text6x = nullptr;
     QLineEdit *fld_auxiliar1 = nullptr;  // hidden helper boxes
     QLineEdit *fld_auxiliar2 = nullptr;
+    QLineEdit *fld_auxiliar3 = nullptr;
+    QPlainTextEdit *Fld_Outdoor_Algorithm = nullptr; // the outdoor model's text, never shown
     // The inside temperature without a thermal solution.
     ResultsFrame *Fld_Temperatura = nullptr;
-    // The drawing of the enclosure set and the chosen units.
+    // Tabs and pages.
+    std::array<QPushButton *, 4> Pb_Boton2{};
+    QFrame *C1Elastic_TabPrincipal = nullptr;
+    QStackedWidget *vaTabPro1 = nullptr;
+    // Page 3: the drawing of the enclosure set and the chosen units, and its toolbar.
+    ResultsFrame *MyFrame6b = nullptr;
     DrawingView *VDPro1 = nullptr;
-    QScrollArea *Scroll_Resultados = nullptr;
+    QToolBar *ActiveBar21 = nullptr;
+    // The measurements and possible-solutions panels and the recalculation row.
+    ResultsSolutionsPanel *Panel_Soluciones = nullptr;
+    // The window's tooltips; the selections add theirs.
+    clsToolTip *mclsToolTip = nullptr;
 
     // Docks the window into the main window's Picture_Resultados.
     void Form_Resize();
+    // Shows page Index (0..3) and makes its tab bold; 3 also redraws and regenerates the
+    // drawing. Any other index only restyles the tabs.
+    void Pb_Boton2_Click(qint16 Index);
+    // The toolbar: "miPrint" prints, any other tool goes to DoCommand.
+    void ActiveBar21_ToolClick(const QString &tool);
+    void SeleccionarBoton(const QString &tool);
+    // A drawing command by tool name or command word (exact); false for an unknown one.
+    bool DoCommand(const QString &command);
 
     // ResultsPanels.
     QString caption(const QString &frame) const override;
@@ -92,6 +119,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // A user's close request hides the window; it closes only while Cerrando_Aplicacion is 1.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     ResultsFrame *frame(const QString &name) const;
@@ -100,7 +129,12 @@ private:
 
     QHash<QString, ResultsFrame *> m_frames;
     QHash<QString, QWidget *> m_boxes;
+    void printDrawing();
+    void showLayers();
+    void zoomWindow();
+
     bool m_inResize = false;
+    QList<QTransform> m_previousZooms;
 };
 
 // frm_resultados created and left hidden (the New and Open commands).

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QStackedWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -75,15 +76,15 @@ protected:
 };
 } // namespace
 
-TEST_F(ResultsWindow, holdsEveryControlByNameOnOneScrolledPage)
+TEST_F(ResultsWindow, holdsEveryControlByNameOnItsPages)
 {
     frm_resultados window;
     const char *names[] = {"Fld_projecto1", "fld_projecto2", "Fld_Temperatura1", "fld_temperatura2", "Fld_Armario1",
                            "fld_armario2", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13",
                            "Text14", "Text1", "Text4_1", "Text6_1", "Text6_1x", "text2", "Text3", "Text4", "Text5",
                            "text5_1", "Text6", "Text6x", "fld_auxiliar1", "fld_auxiliar2", "Fld_Temperatura",
-                           "VDPro1"};
-    auto *page = window.Scroll_Resultados->widget();
+                           "VDPro1", "Text3b", "fld_auxiliar3", "Fld_Outdoor_Algorithm", "MyFrame6b", "ActiveBar21"};
+    auto *page = window.vaTabPro1;
     for (const char *name : names) {
         QWidget *control = window.findChild<QWidget *>(QString::fromLatin1(name));
         ASSERT_NE(control, nullptr) << name;

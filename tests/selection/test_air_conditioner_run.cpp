@@ -7,12 +7,15 @@
 #include "mainwindow/main_window.h"
 #include "report/report_state.h"
 #include "report/report_viewer_window.h"
+#include "report/sheet.h"
 #include "results/results_window.h"
+#include "results/solutions_panel.h"
 #include "thermal/solution_page.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -54,6 +57,12 @@ TEST_F(MainWindowTest, runWithAirConditionersFillsTheResultsAndListsThePage)
     EXPECT_TRUE(text2.contains(QLatin1String("A- "))) << qPrintable(text2);
     EXPECT_TRUE(text2.contains(QLatin1String("B- "))) << qPrintable(text2);
     EXPECT_EQ(Informe_Climatizadores, 1);
+    // The fit and the measurements panel of the results window, for the side model.
+    ResultsSolutionsPanel *panel = results->Panel_Soluciones;
+    EXPECT_FALSE(panel->SSFrame_Medidas->isHidden());
+    const QString side = panel->measurementsGrid().text(1, 2);
+    EXPECT_FALSE(side.isEmpty());
+    EXPECT_TRUE(text2.contains(side + QLatin1String(" (LATERAL)"))) << qPrintable(side);
     if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS"))
         w.grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/air_conditioner_run.png"));
 

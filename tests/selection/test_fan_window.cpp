@@ -1,6 +1,8 @@
 // The fan selection on the main window: an indoor enclosure with 1500 W to remove, fans
 // ticked, written into the results window and report page 3.
+#include "common/tool_tip_widget.h"
 #include "results/results_window.h"
+#include "results/solutions_panel.h"
 #include "report/report_pages.h"
 #include "report/report_state.h"
 #include "selection/ventilation/fan_inputs_view.h"
@@ -10,9 +12,13 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStackedWidget>
 
 namespace {
 class FanWindow : public MainWindowTest
@@ -50,6 +56,20 @@ TEST_F(FanWindow, indoorEnclosureGetsItsFansAndTheVoltageChangesTheModel)
     EXPECT_EQ(Informe_Ventiladores, 1);
     EXPECT_FALSE(Dibujo_Ventilador.isEmpty());
     EXPECT_TRUE(reportGrids().fpSpread7.sheet().text(26, 7).contains(QStringLiteral(" 230 V")));
+
+    // The recalculation row: page 2, no fit or alternatives, the five voltages with their tips.
+    ResultsSolutionsPanel *panel = results->Panel_Soluciones;
+    EXPECT_EQ(results->vaTabPro1->currentIndex(), 2);
+    EXPECT_TRUE(panel->SSFrame_Medidas->isHidden());
+    EXPECT_TRUE(panel->SSFrame_Soluciones->isHidden());
+    EXPECT_TRUE(panel->Pb_NumeroClimatizadores->isHidden());
+    const char *volts[5] = {" 24 V", " 48 V", " 115 V", " 230 V", " 400 V"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(panel->Pb_CalculoVoltaje[i]->isHidden()) << i;
+        EXPECT_EQ(results->mclsToolTip->ToolText(panel->Pb_CalculoVoltaje[i]), Texts::require(4114) + QLatin1String(volts[i]));
+    }
+    EXPECT_FALSE(panel->Label1->isHidden());
+    EXPECT_EQ(panel->Label1->text(), Texts::require(4115));
 
     setField("fld_tension", QStringLiteral("24"));
     EXPECT_EQ(runFanSelection(window.get()), 0);

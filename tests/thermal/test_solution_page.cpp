@@ -168,7 +168,8 @@ TEST_F(SolutionPageTest, theResultsAndReportsPagesShowTheirWindows)
     frm_resultados *results = frm_resultados::instance();
     EXPECT_EQ(results->parentWidget(), w.Picture_Resultados);
     EXPECT_TRUE(shown(results));
-    EXPECT_TRUE(shown(results->VDPro1));
+    EXPECT_FALSE(results->VDPro1->isHidden()); // shown on its page, the drawing page 3
+    EXPECT_TRUE(results->VDPro1->drawing().isShown());
     EXPECT_FALSE(results->Text12->text().trimmed().isEmpty());
     const QByteArray shots = qgetenv("VETRISOL_SCREENSHOTS");
     if (!shots.isEmpty())

@@ -72,6 +72,11 @@ public:
     qint16 fixedCountFlag() const override;
     qint32 userCount() const override;
     void setUserCount(qint32 count) override;
+
+protected:
+    // The installation position the fit reads for roof units: the enclosure page's list
+    // (the main window's host); the run's position without a window.
+    virtual qint16 roofPosition(qint16 position) const { return position; }
 };
 
 // The host the program uses; set by the main window, the program's host without a window until then.

@@ -1,5 +1,6 @@
 #include "selection/cooling/air_conditioner_inputs_page.h"
 
+#include "enclosure/enclosure_page.h"
 #include "inputs/project_data_page.h"
 #include "inputs/temperature_page.h"
 #include "mainwindow/main_window.h"
@@ -61,6 +62,14 @@ public:
         if (m_window)
             m_window->Pb_Tab_Principal_Click(4);
         ProgramAirConditionerHost::backToSolutionPage();
+    }
+
+protected:
+    qint16 roofPosition(qint16 position) const override
+    {
+        if (!m_window || !m_window->enclosurePage || !m_window->enclosurePage->lst_modo_colocacion)
+            return position;
+        return qint16(m_window->enclosurePage->lst_modo_colocacion->currentIndex());
     }
 
 private:

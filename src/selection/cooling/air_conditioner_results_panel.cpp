@@ -70,12 +70,9 @@ void AirConditionerResultsPanel::addToolTip(const QString &control, const QStrin
 
 void AirConditionerResultsPanel::selectTab(int index)
 {
-    // The results sit on one scrolled page: its results part is shown from the top.
     if (QWidget *tab = child(QStringLiteral("Pb_Boton2(%1)").arg(index))) {
         if (auto *button = qobject_cast<QAbstractButton *>(tab))
             button->click();
-    } else if (m_window && m_window->Scroll_Resultados) {
-        m_window->Scroll_Resultados->verticalScrollBar()->setValue(0);
     }
 }
 

@@ -402,9 +402,12 @@ qint16 Calculo_Climatizadores(qint16 &position, QString &td_max, QString &te_max
                               QString &tension, QString &radiacion, qint16 &salida, qint16 &segundo,
                               qint16 &numero, std::span<Armario> armarios, qint16 &silencioso)
 {
+    // Only a run with its output on writes the results window: a re-run with the output off
+    // neither needs it nor creates it.
+    AirConditionerWindow *window = salida == -1 ? airConditionerWindow() : nullptr;
     return runAirConditionerSelection(position, td_max, te_max, td_min, te_min, tension, radiacion, salida, segundo,
                                       numero, armarios, silencioso, currentAirConditionerChoices(), airConditionerHost(),
-                                      airConditionerWindow(), reportGrids())
+                                      window, reportGrids())
         .result;
 }
 

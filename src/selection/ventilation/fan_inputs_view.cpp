@@ -2,9 +2,13 @@
 
 #include "common/catalogue.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/pending_subsystems.h"
+#include "common/tool_tip_widget.h"
 #include "report/report_pages.h"
 #include "results/results_window.h"
+#include "results/solutions_panel.h"
+
+#include <QGroupBox>
+#include <QPushButton>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -69,11 +73,34 @@ FanSelectionInputs fanSelectionInputs(const QWidget *main)
     return in;
 }
 
+void showFanRecalculationRow(frm_resultados &results, const FanCompletion &completion)
+{
+    results.Pb_Boton2_Click(2);
+    ResultsSolutionsPanel *panel = results.Panel_Soluciones;
+    if (!panel)
+        return;
+    panel->SSFrame_Medidas->hide();
+    panel->SSFrame_Soluciones->hide();
+    panel->Pb_NumeroClimatizadores->hide();
+    for (std::size_t i = 0; i < panel->Pb_CalculoVoltaje.size(); ++i) {
+        QPushButton *button = panel->Pb_CalculoVoltaje[i];
+        button->show();
+        if (results.mclsToolTip) {
+            results.mclsToolTip->RemoveTool(button);
+            results.mclsToolTip->AddTool(button, completion.voltageTips[i]);
+        }
+    }
+    panel->Label1->setText(completion.label1);
+    panel->Label1->show();
+}
+
 qint16 runFanSelection(const QWidget *main)
 {
     frm_resultados *results = frm_resultados::instance();
     return Calculo_Ventiladores(fanSelectionInputs(main), *results, reportGrids().fpSpread7.sheet(),
-                                [](const FanCompletion &completion) { showFanRecalculationRow(completion); });
+                                [results](const FanCompletion &completion) {
+                                    showFanRecalculationRow(*results, completion);
+                                });
 }
 
 qint16 Calculo_Ventiladores(FamilyArguments &)

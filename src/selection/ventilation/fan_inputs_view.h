@@ -5,6 +5,7 @@
 
 struct FamilyArguments;
 class QWidget;
+class frm_resultados;
 
 // The fan options, the supply and the airflow fields, found by their names below `main`.
 FanSelectionInputs fanSelectionInputs(const QWidget *main);
@@ -12,6 +13,11 @@ FanSelectionInputs fanSelectionInputs(const QWidget *main);
 // Calculo_Ventiladores on the main window's inputs, writing the results window of the run
 // and fpSpread7; the completion goes to the results window's recalculation row.
 qint16 runFanSelection(const QWidget *main);
+
+// The recalculation row of the results window after a fan solution: page 2, the measurements
+// and solutions frames and the unit-count button hidden, the five voltage buttons shown with
+// the completion's tips and Label1 with its caption.
+void showFanRecalculationRow(frm_resultados &results, const FanCompletion &completion);
 
 // The fan branch of the calculation run, on the main window; it reads none of the run's
 // arguments.
