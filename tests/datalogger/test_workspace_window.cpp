@@ -13,6 +13,7 @@
 #include "report/report_state.h"
 #include "report/sheet_view.h"
 #include "inputs/power_page.h"
+#include "mainwindow/page_parts_widget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -200,7 +201,9 @@ TEST_F(Workspace, analysisIsStoredReportedExportedAndHandedToTheDesign)
     EXPECT_EQ(page9.text(29, 11), QStringLiteral("33"));
     EXPECT_EQ(page9.text(39, 11), power);
     EXPECT_FALSE(page9.isRowHidden(39));
-    EXPECT_TRUE(page9.isRowHidden(33)) << "kind 2 reports no outside block";
+    EXPECT_FALSE(page9.isRowHidden(33)) << "the outside logger's block, as the window shows it";
+    EXPECT_EQ(page9.text(34, 11), usb->fld_te_max->text());
+    EXPECT_TRUE(page9.isRowHidden(36)) << "no outside humidity in kind 2";
 
     // The seven files are in the temp folder of the test's own data folder.
     ASSERT_EQ(ProgramPaths::dataFolder(), folder.path());
