@@ -3,7 +3,7 @@
 #include "common/external_programs.h"
 #include "common/program_paths.h"
 #include "inputs/temperature_page.h"
-#include "inputs/weather_station_dialog.h"
+#include "inputs/weather_map_loader.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 
@@ -141,8 +141,7 @@ void ContinentMapPanel::Pb_Internet_Click()
 
 void ContinentMapPanel::openWindow()
 {
-    Frm_Internet window(m_page, MyFrame_Continent->caption(), m_page->window());
-    window.exec();
+    WeatherMapModule::runStationWindow(m_page, MyFrame_Continent->caption(), m_page->window());
 }
 
 void Colocar_Mapa_Continentes(double width)

@@ -9,6 +9,7 @@
 #include "common/step_errors.h"
 #include "common/texts.h"
 #include "inputs/weather_map.h"
+#include "inputs/weather_map_loader.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/window_rules.h"
 #include "inputs/temperature_page.h"
@@ -439,3 +440,12 @@ void Frm_Internet::Pb_Navegador_Click()
     if (!address.isEmpty() && openInBrowser)
         openInBrowser(address);
 }
+
+extern "C" Q_DECL_EXPORT void vetrisol_run_weather_station_window(TemperaturePage *target,
+                                                                 const QString &continentCaption,
+                                                                 QWidget *parent)
+{
+    Frm_Internet window(target, continentCaption, parent);
+    window.exec();
+}
+static_assert(std::is_same_v<decltype(&vetrisol_run_weather_station_window), WeatherStationWindowEntry>);

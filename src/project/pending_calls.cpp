@@ -1,4 +1,9 @@
 #include "project/pending_calls.h"
 
-// Completed by the control-device chooser.
-void clearControlDeviceChoice() {}
+#include "selection/heating/control_devices.h"
+
+// The control-device chooser: no device chosen.
+void clearControlDeviceChoice()
+{
+    Dispositivo_Control.clear();
+}

@@ -6,6 +6,9 @@
 #include "common/step_errors.h"
 #include "mainwindow/main_state.h"
 #include "report/air_conditioner_captions.h"
+#include "selection/heating/control_devices.h"
+#include "selection/heating/heater_advice.h"
+#include "selection/heating/heater_state.h"
 
 namespace {
 // Runs one step; a failure shows its description (OK, the program's title) and the next runs.
@@ -97,7 +100,6 @@ void writeDissipatedPowerCaptions(Workbook &fpSpread2)
 void writeAirConditionerCaptions(Workbook &fpSpread3) { writeAirConditionerSheetCaptions(fpSpread3, Marca_Propia); }
 void writeAirToAirExchangerCaptions(Workbook &) {}
 void writeAirToWaterExchangerCaptions(Workbook &) {}
-void writeHeaterCaptions(Workbook &) {}
 void writeVentilationCaptions(Workbook &fpSpread7, bool fanBox)
 {
     Sheet &sheet = fpSpread7.sheet();
@@ -147,4 +149,26 @@ void writeDataloggerCaptions(Workbook &fpSpread9)
                      {18, 10222}, {19, 10223}, {20, 10224}, {21, 10225}, {23, 10123}, {28, 9942},
                      {29, 10048}, {30, 10049}, {31, 10053}, {33, 9941},  {34, 10051}, {35, 10052},
                      {36, 10053}, {38, 10058}, {39, 10059}, {40, 10060}, {42, 10054}, {46, 10161}});
+}
+
+void writeHeaterCaptions(Workbook &fpSpread6)
+{
+    Sheet &sheet = fpSpread6.sheet();
+    step()([&] { sheet.clearBlock(Block{3, 4, 8, 4}, true); });
+    captions(sheet, {{4, 251}, {7, 370}, {17, 353}, {18, 2033}, {23, 2034}, {26, 2009}, {27, 347},
+                     {28, 348}, {29, 265}, {30, 282}, {31, 283}, {32, 2015}, {33, 345}});
+    step()([&] { sheet.clearBlock(Block{4, 32, 4, 32}, true); });
+    captions(sheet, {{37, 351}, {39, 1030}});
+    const bool thin = Tipo_Calefactora == 4;
+    caption(sheet, 40, 3, [thin] { return thin ? QString() : Texts::require(2035).toUpper(); });
+    std::optional<HeaterAdviceRows> advice;
+    step()([&] { advice = splitHeaterAdvice(Texts::require(1032) + Dispositivo_Control); });
+    if (advice)
+        caption(sheet, 41, 3, [&] { return advice->first; });
+    if (advice && advice->second)
+        caption(sheet, 42, 3, [&] { return *advice->second; });
+    // The breaker note has a row of its own, so that a long advice keeps its remainder.
+    if (hasBreakerNote(Tipo_Calefactora, Idioma))
+        caption(sheet, 43, 3, [] { return breakerNote(); });
+    captions(sheet, {{44, 2036}});
 }

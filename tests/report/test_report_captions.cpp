@@ -2,6 +2,8 @@
 #include "common/scripted_prompts.h"
 #include "common/texts.h"
 #include "report/report_captions.h"
+#include "selection/heating/control_devices.h"
+#include "selection/heating/heater_state.h"
 #include "../support/print_qt.h"
 #include "../support/text_table.h"
 
@@ -114,4 +116,51 @@ TEST_F(ReportCaptions, missingTextShowsOneBoxAndTheRestIsWritten)
     EXPECT_EQ(page1().text(14, 3), QStringLiteral("template"));
     EXPECT_EQ(page1().text(15, 3), QStringLiteral("Type of installation"));
     EXPECT_EQ(page2().text(10, 3), Cargar_Texto(2003));
+}
+
+TEST_F(ReportCaptions, heaterSheetAloneWithItsAdviceRows)
+{
+    struct Case
+    {
+        const char *edition;
+        int idioma, tipo;
+        int deviceLength; // characters of Dispositivo_Control
+        bool split, breaker;
+    };
+    const int base = int(QStringLiteral("THE USE OF A THERMOSTAT IS RECOMMENDED").size());
+    const Case cases[] = {
+        {"EN", 1, 0, 0, false, false},           {"EN", 1, 0, 100 - base, false, false},
+        {"EN", 1, 2, 101 - base, true, false},   {"USA", 6, 4, 101 - base, true, true},
+        {"USA", 6, 2, 10, false, false},         {"EN", 1, 4, 10, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.edition << " type " << c.tipo << " +" << c.deviceLength);
+        Texts::clear();
+        ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv")));
+        if (QLatin1String(c.edition) == QLatin1String("USA"))
+            ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/USA.tsv")));
+        Idioma = c.idioma;
+        Tipo_Calefactora = qint16(c.tipo);
+        Dispositivo_Control = QString(c.deviceLength, u'x');
+        grids.fpSpread6.reset(60, 19);
+        Sheet &page8 = grids.fpSpread6.sheet();
+        page8.setStaticText(42, 3, QStringLiteral("earlier"));
+        page8.setStaticText(4, 5, QStringLiteral("template"));
+        page1().setStaticText(4, 3, QStringLiteral("untouched"));
+        poner_mensajes_excel(grids, 6, CaptionInputs{});
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+        EXPECT_EQ(page1().text(4, 3), QStringLiteral("untouched"));
+        EXPECT_EQ(page8.text(4, 5), QString());
+        EXPECT_EQ(page8.text(4, 3), Cargar_Texto(251));
+        EXPECT_EQ(page8.text(39, 3), Cargar_Texto(1030));
+        EXPECT_EQ(page8.text(44, 3), Cargar_Texto(2036));
+        EXPECT_EQ(page8.text(40, 3), c.tipo == 4 ? QString() : Cargar_Texto(2035).toUpper());
+        const QString advice = Cargar_Texto(1032) + Dispositivo_Control;
+        EXPECT_EQ(page8.text(41, 3), c.split ? advice.left(88) : advice);
+        EXPECT_EQ(page8.text(42, 3), c.split ? advice.mid(88) : QStringLiteral("earlier"));
+        EXPECT_EQ(page8.text(43, 3), c.breaker ? Cargar_Texto(9205) + QStringLiteral(" (RW58172)") : QString());
+    }
+    Idioma = 0;
+    Tipo_Calefactora = 0;
+    Dispositivo_Control.clear();
 }

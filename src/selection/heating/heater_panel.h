@@ -1,7 +1,23 @@
 #pragma once
-// The heater panel of the solution page, docked into Picture_Fanbox. Its heater kinds come
-// with the heater selection; until then it is an empty frame.
+// Frm_ResistenciasCalefactoras: the heater page of the thermal-solution page. Shows the
+// installation risks, the heating power and the heater ranges, and hosts the control-device
+// chooser. Sets Potencia_Calefaccion, Tipo_Calefactora and Ninguna_Gama_Valida.
 #include <QFrame>
+#include <array>
+#include <functional>
+
+class ControlChooserWidget;
+class QGroupBox;
+class QLabel;
+class QToolButton;
+class QTreeWidget;
+
+struct HeaterPageInputs
+{
+    QString fld_te_min, fld_Humedad, fld_tension; // read as numbers; empty reads 0
+    std::function<double()> normalCase;           // calculo_pa_calefactoras, W
+    std::function<double()> humidCase;            // calculo_pa_calefactoras_Caso_Humedad_Relativa_Alta, W
+};
 
 class Frm_ResistenciasCalefactoras : public QFrame
 {
@@ -11,4 +27,22 @@ public:
     explicit Frm_ResistenciasCalefactoras(QWidget *area);
     // The unload: Pagina_Calefactoras_Visible back to 0.
     ~Frm_ResistenciasCalefactoras() override;
+
+    // The load sequence: risks, ranges with preselection, power, messages, chooser.
+    void Form_Load(const HeaterPageInputs &inputs);
+    // Choosing range tile 1..4 (a tile that is not valid takes no click).
+    void chooseTile(int tile);
+
+    QGroupBox *MyFrame_ResistenciasCalefactoras = nullptr;
+    QGroupBox *MyFrame2 = nullptr, *MyFrame3 = nullptr, *MyFrame4 = nullptr;
+    QTreeWidget *prpMenu = nullptr;
+    QLabel *MyFrame1 = nullptr;
+    QLabel *Lbl_PotenciaTotal = nullptr;
+    std::array<QToolButton *, 5> C1Elastic_2_2{}; // tiles 1..4
+    std::array<QLabel *, 4> Lbl_Calefactoras{};
+    QLabel *Pix5 = nullptr;
+    ControlChooserWidget *chooser = nullptr;
+
+private:
+    std::array<bool, 5> m_valid{};
 };

@@ -1,0 +1,113 @@
+#include "selection/heating/control_chooser_widget.h"
+
+#include "common/error_box.h"
+#include "common/program_paths.h"
+#include "common/prompts.h"
+#include "common/step_errors.h"
+#include "common/texts.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+namespace {
+const int captionNumbers[6] = {8501, 8504, 8511, 8507, 8515, 8523};
+// Lists 0, 2, 4 on the first row, 1, 3, 5 on the second.
+int gridRow(int list) { return (list % 2) * 2; }
+int gridColumn(int list) { return list / 2; }
+} // namespace
+
+ControlChooserWidget::ControlChooserWidget(Kind kind, QWidget *parent)
+    : QWidget(parent), m_kind(kind)
+{
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 6, 6, 6);
+    const QString colour = QStringLiteral("color: rgb(98, 100, 105);");
+    for (int i = 0; i < 6; ++i) {
+        m_labels[i] = new QLabel(Cargar_Texto(captionNumbers[i]), this);
+        m_labels[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        m_labels[i]->setWordWrap(kind == Kind::ListBox);
+        m_labels[i]->setStyleSheet(colour);
+        if (kind == Kind::DropDown) {
+            auto *combo = new QComboBox(this);
+            connect(combo, &QComboBox::activated, this, [this, i](int index) { choose(i, index); });
+            m_lists[i] = combo;
+        } else {
+            auto *box = new QListWidget(this);
+            connect(box, &QListWidget::currentRowChanged, this, [this, i](int row) { choose(i, row); });
+            box->setMinimumHeight(80);
+            m_lists[i] = box;
+        }
+        m_lists[i]->setObjectName(QStringLiteral("Lst_list_%1").arg(i));
+        m_lists[i]->setStyleSheet(colour);
+        grid->addWidget(m_labels[i], gridRow(i), gridColumn(i));
+        grid->addWidget(m_lists[i], gridRow(i) + 1, gridColumn(i));
+    }
+    Pix4 = new QLabel(this);
+    Pix4->setObjectName(QStringLiteral("Pix4"));
+    Pix4->setScaledContents(true);
+    Pix4->setFixedSize(kind == Kind::DropDown ? QSize(82, 78) : QSize(160, 160));
+    grid->addWidget(Pix4, 0, 3, 4, 1, Qt::AlignTop);
+    Lbl_Referencia = new QLabel(this);
+    Lbl_Referencia->setObjectName(QStringLiteral("Lbl_Referencia"));
+    Lbl_Referencia->setWordWrap(true);
+    Lbl_Referencia->setStyleSheet(colour);
+    Lbl_Referencia->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(Lbl_Referencia, 4, 0, 1, 4);
+    for (int c = 0; c < 3; ++c)
+        grid->setColumnStretch(c, 1);
+}
+
+void ControlChooserWidget::load(ControlChooser::Options options)
+{
+    QList<ControlRow> rows;
+    runGuarded([&] { rows = Cargar_Tabla_Control(Catalogue(Ruta_Base_Datos()), options.idioma); },
+               [](const Failure &f) { Prompts::instance().message(f.description(), programTitle); });
+    m_model = ControlChooser(rows, options);
+    m_model.listChanged = [this](int list) { showList(list); };
+    m_model.pictureMissing = [] {}; // a device without a picture keeps the last one
+    m_model.Filtrar_Listas_Control(1);
+    for (int i = 0; i < 6; ++i)
+        showList(i);
+    showPicture();
+}
+
+void ControlChooserWidget::choose(int list, int index)
+{
+    if (index < 0 || index == m_model.selected(list))
+        return;
+    m_model.choose(list, index);
+    for (int i = list; i < 6; ++i)
+        showList(i);
+    showPicture();
+}
+
+void ControlChooserWidget::showList(int index)
+{
+    // A refill sets the entries and the selection without telling the window back.
+    const QSignalBlocker blocker(m_lists[index]);
+    if (m_kind == Kind::DropDown) {
+        auto *combo = static_cast<QComboBox *>(m_lists[index]);
+        combo->clear();
+        combo->addItems(m_model.entries(index));
+        combo->setCurrentIndex(m_model.selected(index));
+    } else {
+        auto *box = static_cast<QListWidget *>(m_lists[index]);
+        box->clear();
+        box->addItems(m_model.entries(index));
+        box->setCurrentRow(m_model.selected(index));
+    }
+    Lbl_Referencia->setText(m_model.reference());
+}
+
+void ControlChooserWidget::showPicture()
+{
+    if (m_model.picture().isEmpty())
+        return;
+    const QPixmap picture(ProgramPaths::resolve(QStringLiteral("\\bmp\\") + m_model.picture()));
+    if (!picture.isNull())
+        Pix4->setPixmap(picture);
+}
