@@ -13,13 +13,6 @@
 #include <QString>
 #include <algorithm>
 
-// Completed by the stored analysis, the hand-over and the export of the data-logger results.
-void ProyectoUSB_Abrir() {}
-void ProyectoUSB_Guardar() {}
-void ExportarResultadosTemp() {}
-void TraspasarResultadosDiseno() {}
-
-
 // Completed by the air-conditioner and heat-exchanger selection.
 qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &) { return 0; }
 qint16 Calculo_Intercambiadores_Aire_Agua(FamilyArguments &) { return 0; }

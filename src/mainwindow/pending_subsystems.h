@@ -13,13 +13,6 @@ class QWidget;
 // first when absent) laid out in its docking place.
 void resizeHeaterPanel();
 
-// Data-logger report page, stored analysis, hand-over and export: the stored limits put into
-// the workspace at load, the analysis stored after Analyse, the results written to the temp
-// folder, and the accept button's hand-over to the design inputs.
-void ProyectoUSB_Abrir();
-void ProyectoUSB_Guardar();
-void ExportarResultadosTemp();
-void TraspasarResultadosDiseno();
 
 // The family selections of the calculation run. Until each lands it writes nothing, sets no
 // present flag and returns 0.

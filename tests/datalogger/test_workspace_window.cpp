@@ -9,10 +9,17 @@
 #include "logger_fixture.h"
 #include "common/step_errors.h"
 #include "project/armario.h"
+#include "report/report_pages.h"
+#include "report/report_state.h"
 #include "report/sheet_view.h"
+#include "inputs/power_page.h"
+#include "mainwindow/page_parts_widget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -50,6 +57,7 @@ protected:
         }
         Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
     }
+    Frm_USB *analyseKindTwo(LoggerFolders &folders);
 };
 } // namespace
 
@@ -106,10 +114,9 @@ TEST_F(Workspace, dockedInAKindThreeProjectFillsItsContainerWithoutButtons)
     EXPECT_EQ(infoSize.width(), 400 + 100 / 15);
 }
 
-TEST_F(Workspace, analysisOfAGeneratedFolderShowsChartsAndThePowerTab)
+// A kind-2 dialog over a one-enclosure design, analysed over both generated loggers.
+Frm_USB *Workspace::analyseKindTwo(LoggerFolders &folders)
 {
-    Frm_Principal_NewDesign &w = start();
-    LoggerFolders folders;
     writeLoggers(folders);
     Numero_Armarios = 1;
     Armarios[0] = Armario();
@@ -118,7 +125,7 @@ TEST_F(Workspace, analysisOfAGeneratedFolderShowsChartsAndThePowerTab)
     Tipo_Proyecto = 2;
     USB_ModoDialogo = -1;
     Frm_USB *usb = Frm_USB::load();
-    ASSERT_EQ(usb->Cmb_USB[0]->count(), 3);
+    EXPECT_EQ(usb->Cmb_USB[0]->count(), 3);
     EXPECT_EQ(usb->windowTitle(), Texts::require(10070));
     EXPECT_FALSE(usb->Pb_Aceptar->isHidden());
     usb->Cmb_USB[0]->setCurrentIndex(usb->Cmb_USB[0]->findText(QStringLiteral("IN#A1")));
@@ -131,6 +138,15 @@ TEST_F(Workspace, analysisOfAGeneratedFolderShowsChartsAndThePowerTab)
     usb->Pb_Analizar_Click();
     QApplication::processEvents();
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    return usb;
+}
+
+TEST_F(Workspace, analysisOfAGeneratedFolderShowsChartsAndThePowerTab)
+{
+    Frm_Principal_NewDesign &w = start();
+    LoggerFolders folders;
+    Frm_USB *usb = analyseKindTwo(folders);
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(usb->progressMaximum(), 6);
     EXPECT_EQ(usb->progressReached(), 6);
     EXPECT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK"));
@@ -163,6 +179,47 @@ TEST_F(Workspace, analysisOfAGeneratedFolderShowsChartsAndThePowerTab)
     // Esc in the dialog acts as Cancel.
     usb->reject();
     EXPECT_EQ(usb->result(), QDialog::Rejected);
+}
+
+TEST_F(Workspace, analysisIsStoredReportedExportedAndHandedToTheDesign)
+{
+    Frm_Principal_NewDesign &w = start();
+    LoggerFolders folders;
+    Frm_USB *usb = analyseKindTwo(folders);
+    ASSERT_FALSE(HasFailure());
+    const QString power = usb->Fld_Power_Max->text();
+    ASSERT_FALSE(power.isEmpty());
+
+    // The record and page 9 hold the loggers' figures.
+    EXPECT_EQ(ProyectoUSB.TIPO_PROYECTO2, 2);
+    EXPECT_EQ(ProyectoUSB.USB_INTERNO, QStringLiteral("IN#A1"));
+    EXPECT_EQ(ProyectoUSB.TD_MAX, 33);
+    EXPECT_EQ(Informe_Datalogger, 1);
+    const Sheet &page9 = reportGrids().fpSpread9.sheet();
+    EXPECT_EQ(page9.text(7, 11), QStringLiteral("IN#A1"));
+    EXPECT_EQ(page9.text(9, 11), QStringLiteral("OUT#B2"));
+    EXPECT_EQ(page9.text(29, 11), QStringLiteral("33"));
+    EXPECT_EQ(page9.text(39, 11), power);
+    EXPECT_FALSE(page9.isRowHidden(39));
+    EXPECT_FALSE(page9.isRowHidden(33)) << "the outside logger's block, as the window shows it";
+    EXPECT_EQ(page9.text(34, 11), usb->fld_te_max->text());
+    EXPECT_TRUE(page9.isRowHidden(36)) << "no outside humidity in kind 2";
+
+    // The seven files are in the temp folder of the test's own data folder.
+    ASSERT_EQ(ProgramPaths::dataFolder(), folder.path());
+    const QDir temp(folder.file(QStringLiteral("temp")));
+    for (const char *name : {"Indoor.xlsx", "Indoor_log.txt", "Outdoor.xlsx", "Outdoor_log.txt", "Indoor.jpg",
+                             "Outdoor.jpg", "PowerLosses.jpg"}) {
+        const QFileInfo file(temp.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.isFile() && file.size() > 0) << name;
+    }
+    EXPECT_FALSE(QImage(temp.filePath(QStringLiteral("PowerLosses.jpg"))).isNull());
+
+    // Accept hands the power to the design's power page and closes the dialog.
+    usb->Pb_Aceptar->click();
+    EXPECT_EQ(usb->result(), QDialog::Accepted);
+    EXPECT_EQ(w.powerPage->fld_pd_desconocida2->text(), power);
+    EXPECT_TRUE(w.powerPage->MyFrame4_4_1->isHidden());
 }
 
 TEST_F(Workspace, everyKindLoadsAndShowsItsSetUp)

@@ -9,6 +9,10 @@
 #include "common/window_helpers_widget.h"
 #include "datalogger/import/enclosure_constants.h"
 #include "datalogger/import/result_tables.h"
+#include "datalogger/report/chart_picture_widget.h"
+#include "datalogger/report/design_hand_over_widget.h"
+#include "datalogger/report/main_window_balance_widget.h"
+#include "datalogger/report/result_export.h"
 #include "datalogger/workspace/chart_plan_view.h"
 #include "datalogger/workspace/frm_usb_info_dialog.h"
 #include "datalogger/workspace/frm_usb_intervalos_dialog.h"
@@ -18,6 +22,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/pending_subsystems.h"
 #include "project/project_state.h"
+#include "report/report_pages.h"
 #include "report/sheet_view.h"
 
 #include <QAbstractItemView>
@@ -540,6 +545,7 @@ void Frm_USB::CargarTextosFormulario()
         }
     }
     Lbl_Recomendaciones->clear();
+    m_recommendationsHtml.clear();
     for (ChartPlanView *c : charts())
         c->loadTexts();
 }
@@ -688,6 +694,125 @@ void Frm_USB::Pb_Analizar_Click()
     runStep(name, [&] { ExportarResultadosTemp(); });
 }
 
+WorkspaceFields Frm_USB::fields() const
+{
+    WorkspaceFields f;
+    f.celsius = Chk_Temperatura[0]->isChecked();
+    f.usbInterno = Cmb_USB[0]->currentText();
+    f.usbInternoSerial = Cmb_USB[0]->property("tag").toString();
+    f.usbExterno = Cmb_USB[2]->currentText();
+    f.usbExternoSerial = Cmb_USB[2]->property("tag").toString();
+    f.fechaInicio = DTPicker1[0]->values().value;
+    f.fechaFinal = DTPicker1[1]->values().value;
+    f.horaInicio = DTPicker1[2]->values().value;
+    f.horaFinal = DTPicker1[3]->values().value;
+    f.average = Chk_Average->isChecked();
+    f.tid = Fld_Tid->text();
+    f.tmax = Fld_Tmax->text();
+    f.tp = Fld_Tp->text();
+    f.tc = Fld_Tc->text();
+    f.tdMax = fld_td_max->text();
+    f.tdMin = fld_td_min->text();
+    f.teMax = fld_te_max->text();
+    f.teMin = fld_te_min->text();
+    f.humedad = fld_Humedad->text();
+    f.powerMax = Fld_Power_Max->text();
+    f.powerMin = Fld_Power_Min->text();
+    return f;
+}
+
+LoggerReportSnapshot Frm_USB::reportSnapshot() const
+{
+    const auto input = [](const QLineEdit *field) {
+        return LoggerReportSnapshot::Input{field->text(), !field->isHidden()};
+    };
+    LoggerReportSnapshot s;
+    s.tipoProyecto = Tipo_Proyecto;
+    s.idioma = Idioma;
+    s.usbInterno = Cmb_USB[0]->currentText();
+    s.usbInternoTag = Cmb_USB[0]->property("tag").toString();
+    s.usbExterno = Cmb_USB[2]->currentText();
+    s.usbExternoTag = Cmb_USB[2]->property("tag").toString();
+    s.usbExternoVisible = !Cmb_USB[2]->isHidden();
+    s.pasoSegundosInterno = analysis.PasoSegundosInterno;
+    s.pasoSegundosExterno = analysis.PasoSegundosExterno;
+    s.fechaInicio = DTPicker1[0]->values().value;
+    s.fechaFinal = DTPicker1[1]->values().value;
+    s.horaInicio = DTPicker1[2]->values().value;
+    s.horaFinal = DTPicker1[3]->values().value;
+    s.inputsFrameVisible = !MyFrame1_b->isHidden();
+    s.tid = input(Fld_Tid);
+    s.tmax = input(Fld_Tmax);
+    s.tp = input(Fld_Tp);
+    s.tc = input(Fld_Tc);
+    s.firstSolutionChosen = Chk_Ventilador_Climatizador[0]->isChecked();
+    s.solutionCaptions = {Chk_Ventilador_Climatizador[0]->text(), Chk_Ventilador_Climatizador[1]->text()};
+    s.setUpText = Lbl_Armario->toPlainText();
+    s.insideVisible = !MyFrame3_1->isHidden();
+    s.outsideVisible = !MyFrame3_2->isHidden();
+    s.powerVisible = !MyFrame3_3->isHidden();
+    s.tdMax = fld_td_max->text();
+    s.tdMin = fld_td_min->text();
+    s.humedad2 = input(fld_humedad2);
+    s.teMax = fld_te_max->text();
+    s.teMin = fld_te_min->text();
+    s.humedad = fld_Humedad->text();
+    s.powerMax = Fld_Power_Max->text();
+    s.powerMin = Fld_Power_Min->text();
+    s.verdict = Lbl_Semafaro->text();
+    s.recommendationsHtml = m_recommendationsHtml;
+    s.hayAlarma = analysis.HayAlarma != 0;
+    s.hayAviso = analysis.HayAviso != 0;
+    s.hayAlarmaRocio = analysis.HayAlarmaRocio != 0;
+    s.hayAvisoRocio = analysis.HayAvisoRocio != 0;
+    s.dialogOverDesign = USB_ModoDialogo == -1;
+    return s;
+}
+
+void Frm_USB::ProyectoUSB_Abrir()
+{
+    const LimitTexts limits =
+        limitsFromRecord(ProyectoUSB, {Fld_Tid->text(), Fld_Tmax->text(), Fld_Tp->text(), Fld_Tc->text()});
+    Fld_Tid->setText(limits.tid);
+    Fld_Tmax->setText(limits.tmax);
+    Fld_Tp->setText(limits.tp);
+    Fld_Tc->setText(limits.tc);
+}
+
+void Frm_USB::ProyectoUSB_Guardar()
+{
+    if (const std::optional<Failure> f = storeAnalysis(fields(), Tipo_Proyecto)) {
+        showErrorBox(QStringLiteral("ProyectoUSB_Guardar"), *f);
+        return;
+    }
+    MainWindowBalance balance;
+    ReportGrids &grids = reportGrids();
+    Rellenar_Informe_F1book9(reportSnapshot(), grids.fpSpread9, grids.fpSpread1, fpSpreadIndoorBook,
+                             fpSpreadOutdoorBook, balance);
+}
+
+void Frm_USB::ExportarResultadosTemp()
+{
+    BusyCursor busy;
+    exportResultsToTemp(fpSpreadIndoorBook, fpSpreadOutdoorBook,
+                        {chartPicture(Chart2D1_Indoor), chartPicture(Chart2D1_Outdoor), chartPicture(Chart2D1_Potencias)});
+}
+
+void Frm_USB::TraspasarResultadosDiseno()
+{
+    HandOverSource source;
+    source.tipoProyecto = Tipo_Proyecto;
+    source.outsideLoggerVisible = !Cmb_USB[2]->isHidden();
+    source.outsideLoggerIndex = Cmb_USB[2]->currentIndex();
+    source.teMax = fld_te_max->text();
+    source.teMin = fld_te_min->text();
+    source.humedad = fld_Humedad->text();
+    source.powerMax = Fld_Power_Max->text();
+    source.powerMin = Fld_Power_Min->text();
+    source.average = Chk_Average->isChecked();
+    handOverToMainWindow(source);
+}
+
 void Frm_USB::showResults(const ResultadosAnalisis &r)
 {
     const std::array<std::pair<QLineEdit *, const CampoResultado *>, 9> fields{{
@@ -713,6 +838,7 @@ void Frm_USB::showResults(const ResultadosAnalisis &r)
         loadPicture(Image_Semafaro, v.imagen);
         Lbl_Semafaro->setText(v.Lbl_Semafaro);
         Lbl_Recomendaciones->setHtml(v.Lbl_Recomendaciones);
+        m_recommendationsHtml = v.Lbl_Recomendaciones;
         Image_Icono2->setVisible(v.Image_Icono2);
     }
 }

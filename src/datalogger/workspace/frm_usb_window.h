@@ -3,6 +3,8 @@
 // project or shown as a modal dialog from the temperature or power page.
 #include "datalogger/import/analysis_command.h"
 #include "datalogger/import/logger_choice.h"
+#include "datalogger/report/logger_report.h"
+#include "datalogger/report/stored_analysis.h"
 #include "datalogger/workspace/chart_plans.h"
 #include "datalogger/workspace/test_kinds.h"
 #include "datalogger/workspace/workspace_layout.h"
@@ -148,6 +150,14 @@ private:
     void setVentana(const VentanaLoggers &v);
     EntradasAnalisis entradas() const;
     void showResults(const ResultadosAnalisis &r);
+    // The stored limits back into the limit fields; the analysis stored and put on the report;
+    // the results written to the temp folder; the results handed to the design inputs.
+    void ProyectoUSB_Abrir();
+    void ProyectoUSB_Guardar();
+    void ExportarResultadosTemp();
+    void TraspasarResultadosDiseno();
+    WorkspaceFields fields() const;
+    LoggerReportSnapshot reportSnapshot() const;
     void drawCharts(const PlanAnalisis &plan);
     FileProgress progressFor(QProgressDialog &dialog);
     WorkspaceRects currentRects() const;
@@ -158,6 +168,7 @@ private:
     int m_progressMaximum = 0;
     int m_progressReached = 0;
     bool m_inResize = false;
+    QString m_recommendationsHtml; // Lbl_Recomendaciones as the analysis wrote it
 };
 
 // The openers of the design pages (the Pb_Usb buttons): unloads a loaded workspace, shows the
