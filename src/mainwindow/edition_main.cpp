@@ -1,5 +1,6 @@
 // Entry point of a language edition; VETRISOL_EDITION names its text table.
 #include "common/qt_prompts_dialog.h"
+#include "common/quit_on_first_show.h"
 #include "common/texts.h"
 #include "mainwindow/command_line.h"
 #include "mainwindow/main_window.h"
@@ -7,26 +8,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <unistd.h>
-
-namespace {
-// With VETRISOL_QUIT_ON_SHOW=1 the program quits as soon as its main window is first shown
-// (start-up measurements).
-class QuitOnFirstShow : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-} // namespace
 
 int main(int argc, char **argv)
 {

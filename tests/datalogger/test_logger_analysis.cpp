@@ -390,7 +390,7 @@ TEST_F(Evaluation, pairsInsideSamplesWithTheOutsideValuesAtTheirTime)
     EXPECT_TRUE(bad.isEmpty());
 }
 
-TEST_F(Evaluation, powerAndSmoothingOfTheSpecification)
+TEST_F(Evaluation, powerAndSmoothingOverThreeSamples)
 {
     const QString d = QStringLiteral("01/03/2020");
     QStringList inLines, outLines;
