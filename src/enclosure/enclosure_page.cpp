@@ -24,7 +24,6 @@
 #include "project/basket_grid_panel.h"
 #include "project/enclosure_basket.h"
 #include "project/enclosure_colours_panel.h"
-#include "project/pending_calls.h"
 #include "project/project_reset_window.h"
 #include "project/project_state.h"
 

@@ -19,7 +19,6 @@
 #include "project/basket_grid_panel.h"
 #include "project/enclosure_colours_panel.h"
 #include "project/new_project_dialog.h"
-#include "project/pending_calls.h"
 #include "thermal/page_hook.h"
 #include "project/project_file.h"
 #include "project/project_reset_window.h"

@@ -21,7 +21,7 @@
 #include "project/company_logo.h"
 #include "project/installation_positions_panel.h"
 #include "project/new_project_defaults.h"
-#include "project/pending_calls.h"
+#include "selection/heating/control_devices.h"
 #include "project/project_state.h"
 #include "report/report_state.h"
 

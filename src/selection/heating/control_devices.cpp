@@ -2,3 +2,8 @@
 
 QString Dispositivo_Control;
 QString Dispositivo_Control_2;
+
+void clearControlDeviceChoice()
+{
+    Dispositivo_Control.clear();
+}

@@ -5,3 +5,6 @@
 
 extern QString Dispositivo_Control;
 extern QString Dispositivo_Control_2;
+
+// No device chosen: Dispositivo_Control emptied.
+void clearControlDeviceChoice();

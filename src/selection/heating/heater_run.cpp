@@ -7,6 +7,13 @@
 #include "common/prompts.h"
 #include "common/texts.h"
 #include "common/units.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/pending_subsystems.h"
+#include "report/report_captions.h"
+#include "report/sheet_services.h"
+#include "selection/heating/heater_state.h"
+#include "thermal/calculation_results.h"
+#include "thermal/calculation_run.h"
 #include "report/report_pages.h"
 #include "report/report_state.h"
 #include "report/workbook.h"
@@ -242,4 +249,31 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
             c.footer(page8, page8.sheet().rowCount() - 4);
     });
     return result;
+}
+
+// The run's heater family: the search on the project's results window and report pages.
+qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &args)
+{
+    ResultsPanels *panels = resultsPanels();
+    if (!panels)
+        return 0;
+    ReportGrids &grids = reportGrids();
+    HeaterRunContext context;
+    context.Modo_Colocacion = args.mode;
+    context.fld_tension = args.voltage;
+    context.Numero_Armarios = args.count;
+    context.Armarios = std::span<Armario>(args.set, args.set ? std::size_t(std::max<qint16>(args.count, 0)) : 0);
+    context.Potencia_Calefaccion = Potencia_Calefaccion;
+    context.Tipo_Calefactora = Tipo_Calefactora;
+    context.Ninguna_Gama_Valida = Ninguna_Gama_Valida;
+    context.Potencia_A_Evacuar = Potencia_A_Evacuar;
+    context.Marca_Propia = Marca_Propia;
+    context.Idioma = Idioma;
+    context.panels = panels;
+    context.fpSpread1 = &grids.fpSpread1;
+    context.fpSpread6 = &grids.fpSpread6;
+    context.writeCaptions = [&grids] { poner_mensajes_excel(grids, 6, CaptionInputs{}); };
+    context.unitsThatFit = heaterUnitsThatFit;
+    context.footer = [](Workbook &grid, int row) { CrearFooter_fpSpread(grid, 6, qint16(row), 1, 18); };
+    return heaterSelectionRun(context);
 }

@@ -44,3 +44,7 @@ struct HeaterRunContext
 // No valid range or no heating needed: text2 says so and page 8 stays absent. No heater of the
 // range and band: one message (9113), an unreadable catalogue one error box; result 0, no page 8.
 qint16 heaterSelectionRun(HeaterRunContext &context);
+
+struct FamilyArguments;
+// The calculation run's heater family, on the program's results window and report pages.
+qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &args);
