@@ -158,3 +158,39 @@ TEST_F(HeaterWindow, bothControlSystemButtonsOpenTheDialog)
 
 } // namespace
 
+
+namespace {
+
+// Pictures that cannot be read give plain placeholders; the ranges and the preselection stand.
+TEST(HeaterPagePictures, DrawnWhenShippedPlaceholdersWhenUnreadable)
+{
+    Texts::clear();
+    Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv"));
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
+    QTemporaryDir empty;
+    struct Case
+    {
+        QString folder;
+        QSize tile, operation;
+    };
+    for (const Case &c : {Case{QStringLiteral(VETRISOL_PROGRAM_DIR), QSize(120, 120), QSize(120, 160)},
+                          Case{empty.path(), QSize(61, 61), QSize(92, 123)}}) {
+        SCOPED_TRACE(c.folder.toStdString());
+        ProgramPaths::setProgramFolder(c.folder);
+        QWidget area;
+        Frm_ResistenciasCalefactoras page(&area);
+        page.Form_Load({QStringLiteral("-3"), QStringLiteral("50"), QStringLiteral("400"), [] { return 120.0; }, {}});
+        EXPECT_EQ(Tipo_Calefactora, 2); // 400 V: the aluminium range first
+        for (int t = 1; t <= 4; ++t)
+            EXPECT_EQ(page.C1Elastic_2_2[t]->icon().availableSizes().value(0), c.tile) << "tile " << t;
+        EXPECT_EQ(page.Pix5->pixmap().size(), c.operation);
+        EXPECT_EQ(page.prpMenu->topLevelItem(0)->icon(0).availableSizes().value(0), QSize(16, 16));
+        Catalogue::releaseConnections();
+    }
+    ProgramPaths::setProgramFolder(QString());
+    Potencia_Calefaccion = 0;
+    Tipo_Calefactora = 0;
+}
+
+} // namespace

@@ -16,7 +16,6 @@
 #include "thermal/calculation_run.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -27,9 +26,7 @@ void showHeaterSolution(frm_resultados &results)
     ResultsSolutionsPanel *panel = results.Panel_Soluciones;
     if (!panel)
         return;
-    panel->SSFrame_Medidas->hide();
-    panel->SSFrame_Soluciones->hide();
-    panel->Pb_NumeroClimatizadores->hide();
+    panel->hideUnitFitControls();
     for (QPushButton *button : panel->Pb_CalculoVoltaje)
         button->hide();
     panel->Label1->hide();
