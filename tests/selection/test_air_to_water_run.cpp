@@ -1,0 +1,65 @@
+// The calculation run with air-to-water exchangers ticked, on the main window and the sample catalogue.
+#include "../support/cooling_project.h"
+#include "../support/main_window_fixture.h"
+#include "mainwindow/main_window.h"
+#include "report/report_state.h"
+#include "report/report_viewer_window.h"
+#include "report/sheet.h"
+#include "report/report_pages.h"
+#include "results/results_window.h"
+#include "thermal/solution_page.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+TEST_F(MainWindowTest, runWithAirToWaterExchangersFillsTheResultsAndListsThePage)
+{
+    Frm_Principal_NewDesign &w = start();
+    fillCoolingProject(w);
+    for (int tab = 1; tab <= 4; ++tab)
+        w.Pb_Tab_Principal_Click(tab);
+    QApplication::processEvents();
+    prompts.clear();
+
+    SolutionPage *page = w.solutionPage;
+    page->chk_inter_agua->setChecked(true);
+    ASSERT_TRUE(page->chk_inter_agua->isChecked()) << qPrintable(prompts.texts().join(u'|'));
+    page->Chk_Caudal[3]->setChecked(true); // 300 l/h
+    page->Chk_Material_Intercambiador[0]->setChecked(true);
+    page->Chk_Certificacion[0]->setChecked(true);
+    page->Fld_Temperatura_Agua->setText(QStringLiteral("20"));
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join(u'|'));
+
+    frm_resultados *results = frm_resultados::instance();
+    const QString text2 = results->text2->toPlainText();
+    EXPECT_TRUE(text2.contains(QLatin1String("(LATERAL)"))) << qPrintable(text2);
+    EXPECT_TRUE(text2.contains(QLatin1String("(TECHO)"))) << qPrintable(text2);
+    EXPECT_EQ(Informe_Intercambiador_Agua, 1);
+    const Sheet &sheet = reportGrids().fpSpread5.sheet();
+    EXPECT_EQ(sheet.text(40, 3), QStringLiteral("Cálculo para 300 l/h"));
+    EXPECT_EQ(sheet.text(39, 9), QStringLiteral(" 20 ºC"));
+    EXPECT_EQ(sheet.rowCount(), 134);
+    if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS")) {
+        w.grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/air_to_water_run.png"));
+        results->grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/air_to_water_results.png"));
+    }
+
+    w.Pb_Tab_Principal_Click(6);
+    QApplication::processEvents();
+    frm_ver *viewer = frm_ver::instance();
+    const ReportPageList &list = viewer->pageList();
+    const auto at = std::find(list.pagina.begin(), list.pagina.end(), QStringLiteral("6"));
+    ASSERT_TRUE(at != list.pagina.end());
+    EXPECT_EQ(sheet.text(4, 2), Texts::require(1104));
+    if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS")) {
+        viewer->posicionar(qint16(at - list.pagina.begin()));
+        QApplication::processEvents();
+        viewer->grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/air_to_water_page6.png"));
+    }
+    Numero_Armarios = 0;
+}
