@@ -5,19 +5,30 @@
 #include "report/report_state.h"
 #include "report/report_viewer_window.h"
 #include "report/sheet.h"
+#include "report/sheet_painter.h"
 #include "report/report_pages.h"
 #include "results/results_window.h"
 #include "thermal/solution_page.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
 TEST_F(MainWindowTest, runWithAirToWaterExchangersFillsTheResultsAndListsThePage)
 {
+    // The templates and the diagram pictures of the build.
+    QDir().mkpath(folder.file(QStringLiteral("esquemas")));
+    for (QDirIterator it(QStringLiteral(VETRISOL_PROGRAM_DIR "/esquemas"), QDir::Files); it.hasNext();) {
+        it.next();
+        QFile::copy(it.filePath(), folder.file(QStringLiteral("esquemas/") + it.fileName()));
+    }
     Frm_Principal_NewDesign &w = start();
+    frm_ver::instance()->hide(); // loaded hidden with the project, as a new project does
     fillCoolingProject(w);
     for (int tab = 1; tab <= 4; ++tab)
         w.Pb_Tab_Principal_Click(tab);
@@ -56,10 +67,18 @@ TEST_F(MainWindowTest, runWithAirToWaterExchangersFillsTheResultsAndListsThePage
     const auto at = std::find(list.pagina.begin(), list.pagina.end(), QStringLiteral("6"));
     ASSERT_TRUE(at != list.pagina.end());
     EXPECT_EQ(sheet.text(4, 2), Texts::require(1104));
+    EXPECT_EQ(sheet.text(40, 3), QStringLiteral("Cálculo para 300 l/h"));
+    EXPECT_TRUE(sheet.text(11, 4).contains(QLatin1String("(LATERAL)"))) << qPrintable(sheet.text(11, 4));
     if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS")) {
         viewer->posicionar(qint16(at - list.pagina.begin()));
         QApplication::processEvents();
         viewer->grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/air_to_water_page6.png"));
+        const SheetGeometry geometry(sheet);
+        QImage whole(geometry.width(), geometry.height(), QImage::Format_RGB32);
+        QPainter painter(&whole);
+        paintSheet(painter, sheet, geometry, whole.rect(), SheetPaintOptions{Qt::white, false, false});
+        painter.end();
+        whole.save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/air_to_water_sheet5.png"));
     }
     Numero_Armarios = 0;
 }
