@@ -13,10 +13,9 @@
 #include "selection/cooling/air_conditioner_output.h"
 #include "selection/cooling/air_conditioner_window.h"
 #include "selection/cooling/air_to_water_output.h"
+#include "selection/cooling/cooling_call.h"
 #include "thermal/calculation_results.h"
 #include "thermal/calculation_run.h"
-
-#include <QHash>
 
 #include <algorithm>
 #include <optional>
@@ -74,62 +73,31 @@ CatalogueConditions airToWaterConditions(const AirToWaterChoices &o, const QStri
     return c;
 }
 
-namespace {
-// A number column: nullopt for Null, an empty text or a text that is no number.
-std::optional<double> numberIn(const CatalogueRow &row, const char *column)
-{
-    const QVariant v = row.value(QLatin1String(column));
-    if (v.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const double d = v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
-    return ok && std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
-}
-} // namespace
-
 AirToWaterRows readAirToWaterCandidates(const CatalogueResult &rows)
 {
     AirToWaterRows out;
     for (const CatalogueRow &row : rows) {
         if (out.equipos.size() >= MaxCandidatosAgua)
             break;
-        const QString model = row.text(QStringLiteral("Modelo"));
-        bool usable = true;
+        CandidateColumns columns(row, out.problems);
         Datos_Equipo e;
-        const auto required = [&](const char *column, double &field) {
-            if (const auto v = numberIn(row, column)) {
-                field = *v;
-            } else {
-                usable = false;
-                out.problems << model + QStringLiteral(": ") + QLatin1String(column);
-            }
-        };
-        const auto optional = [&](const char *column) {
-            const QVariant v = row.value(QLatin1String(column));
-            if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
-                return 0.0;
-            const auto d = numberIn(row, column);
-            if (!d)
-                out.problems << model + QStringLiteral(": ") + QLatin1String(column);
-            return d.value_or(0.0);
-        };
-        required("Alto", e.Alto);
-        required("Alto_Taladro", e.Alto_Taladro);
-        required("Ancho", e.Ancho);
-        required("Ancho_Taladro", e.Ancho_Taladro);
-        required("Profundo", e.Profundo);
+        columns.required("Alto", e.Alto);
+        columns.required("Alto_Taladro", e.Alto_Taladro);
+        columns.required("Ancho", e.Ancho);
+        columns.required("Ancho_Taladro", e.Ancho_Taladro);
+        columns.required("Profundo", e.Profundo);
         e.Montaje = row.text(QStringLiteral("Montaje"));
-        required("m", e.m);
-        required("n", e.n);
-        required("Coef1", e.Coef1);
-        required("Coef2", e.Coef2);
-        required("Peso", e.Peso);
-        e.Potencia = optional("Potencia");
-        e.Modelo = model;
-        e.Ruido = qint16(std::clamp(roundHalfEven(optional("Ruido")), -32768.0, 32767.0));
-        e.Tension = optional("Voltaje");
+        columns.required("m", e.m);
+        columns.required("n", e.n);
+        columns.required("Coef1", e.Coef1);
+        columns.required("Coef2", e.Coef2);
+        columns.required("Peso", e.Peso);
+        e.Potencia = columns.optional("Potencia");
+        e.Modelo = columns.model();
+        e.Ruido = columns.optionalWhole("Ruido");
+        e.Tension = columns.optional("Voltaje");
         e.IP = row.text(QStringLiteral("IP"));
-        if (!usable)
+        if (!columns.usable())
             continue;
         out.equipos << e;
         out.dibujos << row.text(QStringLiteral("MODELO_DIBUJO"));
@@ -151,51 +119,11 @@ bool roofSearchAllowed(const AirToWaterChoices &o, const QString &tension, qint1
     return !o.stainless && !o.ul && tension == QLatin1String("230") && (caudal == 300 || caudal == 400 || caudal == 500);
 }
 
-qint16 airToWaterResult(const Seleccion_Intercambiador_Agua &s)
-{
-    if (s.Unidades_Caben_Lateral >= s.Unidades_Necesarias_Lateral)
-        return -1;
-    if (s.Solucion_Techo == -1 && s.Unidades_Caben_Techo >= s.Unidades_Necesarias_Techo)
-        return -1;
-    return 0;
-}
+qint16 airToWaterResult(const Seleccion_Intercambiador_Agua &s) { return coolingSelectionResult(s); }
 
 namespace {
 const QString procedure = QStringLiteral("Calculo_Intercambiadores_Aire_Agua");
 const QString kind = QStringLiteral("INTERCAMBIADORES_AGUA");
-
-// The rows read by the outermost call, kept for the silent calls nested in it.
-struct RunCache
-{
-    int depth = 0;
-    QHash<QString, AirToWaterRows> rows;
-    bool problemsShown = false;
-};
-RunCache &runCache()
-{
-    static RunCache cache;
-    return cache;
-}
-
-struct DepthGuard
-{
-    DepthGuard() { ++runCache().depth; }
-    ~DepthGuard()
-    {
-        if (--runCache().depth == 0) {
-            runCache().rows.clear();
-            runCache().problemsShown = false;
-        }
-    }
-};
-
-QString cacheKey(const QString &path, const CatalogueConditions &c)
-{
-    QString key = path + u'|' + c.clauses;
-    for (const QVariant &v : c.values)
-        key += u'|' + v.toString();
-    return key;
-}
 } // namespace
 
 AirToWaterCall runAirToWaterSelection(qint16 &position, QString &td_max, QString &te_max, QString &td_min,
@@ -210,7 +138,7 @@ AirToWaterCall runAirToWaterSelection(qint16 &position, QString &td_max, QString
     if (!o.chk_inter_agua)
         return call;
     s.Potencia_A_Evacuar_Inicial = Potencia_A_Evacuar;
-    DepthGuard depth;
+    NestedCallRows<AirToWaterRows> nested;
     const bool reporting = salida == -1;
 
     s.Temperatura_Agua = waterTemperatureOf(o.Fld_Temperatura_Agua, o.Lst_Tipo_Temperatura);
@@ -226,31 +154,25 @@ AirToWaterCall runAirToWaterSelection(qint16 &position, QString &td_max, QString
     // The candidates, read once per set of conditions within the outermost call.
     const CatalogueConditions conditions = airToWaterConditions(o, tension);
     const QString path = o.cataloguePath.isEmpty() ? Ruta_Base_Datos() : o.cataloguePath;
-    const QString key = cacheKey(path, conditions);
-    RunCache &cache = runCache();
-    auto found = cache.rows.constFind(key);
-    if (found == cache.rows.constEnd()) {
-        AirToWaterRows rows;
-        try {
+    const AirToWaterRows *found = nullptr;
+    try {
+        found = &nested.rows(path, conditions, [&] {
             Catalogue catalogue(path);
             if (!catalogue.isOpen())
                 throw Failure(Catalogue::OpenFailed, QStringLiteral("Catalogue"), catalogue.errorText());
-            rows = readAirToWaterCandidates(
+            return readAirToWaterCandidates(
                 catalogue.select(QStringLiteral("INTERCAMBIADORES_AGUA"), conditions.clauses, conditions.values));
-        } catch (...) {
-            if (silencioso != -1)
-                showErrorBox(procedure, currentFailure());
-            if (reporting)
-                Informe_Intercambiador_Agua = 0;
-            return call;
-        }
-        found = cache.rows.insert(key, rows);
+        });
+    } catch (...) {
+        if (silencioso != -1)
+            showErrorBox(procedure, currentFailure());
+        if (reporting)
+            Informe_Intercambiador_Agua = 0;
+        return call;
     }
-    if (!found->problems.isEmpty() && !cache.problemsShown && silencioso != -1) {
-        cache.problemsShown = true;
+    if (!found->problems.isEmpty() && silencioso != -1 && nested.firstProblemReport())
         showErrorBox(procedure, Failure(13, QStringLiteral("INTERCAMBIADORES_AGUA"),
                                         found->problems.join(QStringLiteral("\r\n"))));
-    }
     s.Candidatos << found->equipos;
     s.Dibujos << found->dibujos;
     s.Numero_Candidatos = qint16(found->equipos.size());
@@ -300,30 +222,9 @@ AirToWaterCall runAirToWaterSelection(qint16 &position, QString &td_max, QString
     call.result = airToWaterResult(s);
 
     if (silencioso == 0) {
-        AlternativesRequest r;
-        r.position = position;
-        r.td_max = td_max;
-        r.te_max = te_max;
-        r.td_min = td_min;
-        r.te_min = te_min;
-        r.tension = tension;
-        r.radiacion = radiacion;
-        r.kind = kind;
-        r.model = s.lateral().Modelo;
-        r.side = s.lateral();
-        r.roof = s.techo();
-        r.sideFit = sideFit;
-        r.sideUnits = s.Unidades_Necesarias_Lateral;
-        r.roofFound = s.Solucion_Techo;
-        if (s.Solucion_Techo == -1) {
-            r.roofFaceCount = roofFit.roof;
-            r.roofFit = roofFit.fit;
-            r.roofUnits = s.Unidades_Necesarias_Techo;
-        }
-        r.numero = numero;
-        r.armarios = armarios;
-        r.silent = silencioso;
-        runStep(procedure, [&] { host.alternatives(r); });
+        const SelectionCallParameters p{position, td_max, te_max, td_min, te_min, tension, radiacion,
+                                        numero, armarios, silencioso};
+        runStep(procedure, [&] { host.alternatives(alternativesRequest(p, kind, s, sideFit, roofFit)); });
     }
 
     if (reporting) {
