@@ -289,3 +289,37 @@ TEST_F(AirToWaterTest, alternativesRerunSilentlyAndTheOutputKeepsTheRunsPower)
     // The problem row was named once for the run, not again by the nested call.
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 1);
 }
+
+TEST_F(AirToWaterTest, lookedUpColumnsReadNullAsZeroOrEmpty)
+{
+    options.Caudal_Agua = 150;
+    const AirToWaterCall call = run();
+    EXPECT_EQ(call.seleccion.lateral().Modelo, QStringLiteral("AWNULLS"));
+    EXPECT_EQ(prompts.shown().size(), 0) << qPrintable(prompts.texts().join(u'|'));
+    EXPECT_EQ(sheet5().text(29, 9), QStringLiteral(" 0 W"));
+    EXPECT_EQ(sheet5().text(31, 9), QStringLiteral(" 0 dB"));
+    EXPECT_EQ(sheet5().text(33, 9), QString());
+    EXPECT_EQ(Dibujo_Intercambiador_Agua, QString());
+}
+
+TEST_F(AirToWaterTest, beyondThirtyRowsTheFirstInOrderAreKept)
+{
+    // 31 side rows at 700 l/h; only the last could take the power with one unit.
+    QString sql = QStringLiteral("INSERT INTO INTERCAMBIADORES_AGUA (MODELO, BORRADO, CAUDAL, MATERIALACEROINOXIDABLE, "
+                                 "CERTIFICACIONUL, VOLTAJE, ORDEN, Potencia, m, n, Coef1, Coef2, Montaje, Alto, Ancho, "
+                                 "Profundo, Alto_Taladro, Ancho_Taladro, Peso, IP, Ruido, MODELO_DIBUJO) VALUES ");
+    for (int k = 1; k <= 31; ++k)
+        sql += QStringLiteral("%1('R%2', 'N', 700, 0, 0, 230, %2, 0, -10, %3, 10, 20, 'LATERAL', 700, 300, 150, 600, "
+                              "250, 12, 'IP55', 47, '')")
+                   .arg(k == 1 ? "" : ",")
+                   .arg(k)
+                   .arg(k == 31 ? 3200 : 300);
+    catalogue = folder.filePath(QStringLiteral("many.sqlite"));
+    ASSERT_EQ(CatalogueFixture::build(catalogue, {}, {sql}), QString());
+    options.cataloguePath = catalogue;
+    options.Caudal_Agua = 700;
+    const AirToWaterCall call = run();
+    EXPECT_EQ(call.seleccion.Numero_Candidatos, 30);
+    EXPECT_EQ(call.seleccion.lateral().Modelo, QStringLiteral("R1"));
+    EXPECT_EQ(call.seleccion.Unidades_Necesarias_Lateral, 25);
+}
