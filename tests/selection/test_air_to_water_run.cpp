@@ -58,6 +58,10 @@ TEST_F(MainWindowTest, runWithAirToWaterExchangersFillsTheResultsAndListsThePage
     if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS")) {
         w.grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/air_to_water_run.png"));
         results->grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/air_to_water_results.png"));
+        results->Pb_Boton2_Click(3);
+        QApplication::processEvents();
+        results->grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/air_to_water_drawing.png"));
+        results->Pb_Boton2_Click(2);
     }
 
     w.Pb_Tab_Principal_Click(6);
