@@ -86,12 +86,7 @@ CandidateRows readCandidates(const CatalogueResult &rows)
             break;
         CandidateColumns columns(row, out.problems);
         Datos_Equipo e;
-        columns.required("Alto", e.Alto);
-        columns.required("Alto_Taladro", e.Alto_Taladro);
-        columns.required("Ancho", e.Ancho);
-        columns.required("Ancho_Taladro", e.Ancho_Taladro);
-        columns.required("Profundo", e.Profundo);
-        e.Montaje = row.text(QStringLiteral("Montaje"));
+        columns.sizesAndMounting(e);
         columns.required("m_50", e.m);
         columns.required("n_50", e.n);
         e.Coef1 = columns.optional("Coef_50");

@@ -81,12 +81,7 @@ AirToWaterRows readAirToWaterCandidates(const CatalogueResult &rows)
             break;
         CandidateColumns columns(row, out.problems);
         Datos_Equipo e;
-        columns.required("Alto", e.Alto);
-        columns.required("Alto_Taladro", e.Alto_Taladro);
-        columns.required("Ancho", e.Ancho);
-        columns.required("Ancho_Taladro", e.Ancho_Taladro);
-        columns.required("Profundo", e.Profundo);
-        e.Montaje = row.text(QStringLiteral("Montaje"));
+        columns.sizesAndMounting(e);
         columns.required("m", e.m);
         columns.required("n", e.n);
         columns.required("Coef1", e.Coef1);

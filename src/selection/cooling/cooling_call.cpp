@@ -35,6 +35,16 @@ void CandidateColumns::required(const char *column, double &field)
     }
 }
 
+void CandidateColumns::sizesAndMounting(Datos_Equipo &e)
+{
+    required("Alto", e.Alto);
+    required("Alto_Taladro", e.Alto_Taladro);
+    required("Ancho", e.Ancho);
+    required("Ancho_Taladro", e.Ancho_Taladro);
+    required("Profundo", e.Profundo);
+    e.Montaje = m_row.text(QStringLiteral("Montaje"));
+}
+
 double CandidateColumns::optional(const char *column)
 {
     const QVariant v = m_row.value(QLatin1String(column));

@@ -22,6 +22,8 @@ class CandidateColumns
 public:
     CandidateColumns(const CatalogueRow &row, QStringList &problems);
     void required(const char *column, double &field);
+    // Alto, Alto_Taladro, Ancho, Ancho_Taladro and Profundo (required), then Montaje.
+    void sizesAndMounting(Datos_Equipo &e);
     double optional(const char *column);
     qint16 optionalWhole(const char *column); // half to even, held in 16 bits
     bool usable() const { return m_usable; }
