@@ -8,6 +8,8 @@
 #include "report/sheet_painter.h"
 #include "report/report_pages.h"
 #include "results/results_window.h"
+#include "inputs/project_data_page.h"
+#include "inputs/temperature_page.h"
 #include "thermal/solution_page.h"
 
 #include <QApplication>
@@ -84,5 +86,35 @@ TEST_F(MainWindowTest, runWithAirToWaterExchangersFillsTheResultsAndListsThePage
         painter.end();
         whole.save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/air_to_water_sheet5.png"));
     }
+    Numero_Armarios = 0;
+}
+
+TEST_F(MainWindowTest, airToWaterRunInFahrenheitAndInches)
+{
+    Frm_Principal_NewDesign &w = start();
+    frm_ver::instance()->hide();
+    fillCoolingProject(w);
+    w.temperaturePage->Lst_Tipo_Temperatura->setCurrentIndex(1);
+    w.projectDataPage->Lst_metros_pulgadas->setCurrentIndex(1);
+    for (int tab = 1; tab <= 4; ++tab)
+        w.Pb_Tab_Principal_Click(tab);
+    QApplication::processEvents();
+    prompts.clear();
+
+    SolutionPage *page = w.solutionPage;
+    page->chk_inter_agua->setChecked(true);
+    page->Chk_Caudal[3]->setChecked(true);
+    EXPECT_EQ(page->Fld_Temperatura_Agua->text(), QStringLiteral("68"));
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+
+    const Sheet &sheet = reportGrids().fpSpread5.sheet();
+    EXPECT_EQ(sheet.text(39, 9), QStringLiteral(" 68 ºF"));
+    EXPECT_TRUE(sheet.text(25, 9).endsWith(QLatin1String(" in"))) << qPrintable(sheet.text(25, 9));
+    EXPECT_TRUE(sheet.text(21, 5).contains(QStringLiteral("158°F"))) << qPrintable(sheet.text(21, 5));
+    frm_resultados *results = frm_resultados::instance();
+    EXPECT_TRUE(results->Text6->toPlainText().endsWith(QLatin1String(" in  "))) << qPrintable(results->Text6->toPlainText());
+    if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS"))
+        results->grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/air_to_water_fahrenheit_inches.png"));
     Numero_Armarios = 0;
 }
