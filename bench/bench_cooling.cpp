@@ -51,18 +51,34 @@ public:
     void setUserCount(qint32 c) override { usuario = c; }
 };
 
+// The Spanish table, the program folder and a catalogue of one sample table; its path.
+QString prepareCatalogue(const QTemporaryDir &dir, const char *sqlFile)
+{
+    Texts::clear();
+    Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
+    ProgramPaths::setProgramFolder(dir.path());
+    const QString path = dir.filePath(QStringLiteral("VETRISOL6.sqlite"));
+    CatalogueFixture::build(path, {QStringLiteral(VETRISOL_RESOURCES_DIR "/catalogue/") + QLatin1String(sqlFile)});
+    return path;
+}
+
+// A suite of ten enclosures 600 mm wide and deep.
+void tenEnclosures(Armario *armarios)
+{
+    for (int i = 0; i < 10; ++i) {
+        armarios[i].ANCHO = 600;
+        armarios[i].PROFUNDO = 600;
+    }
+}
+
 void reportingCallWithFortySilentReruns(benchmark::State &state)
 {
     int argc = 1;
     char name[] = "bench_cooling";
     char *argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    Texts::clear();
-    Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
     const QTemporaryDir dir;
-    ProgramPaths::setProgramFolder(dir.path());
-    const QString path = dir.filePath(QStringLiteral("VETRISOL6.sqlite"));
-    CatalogueFixture::build(path, {QStringLiteral(VETRISOL_RESOURCES_DIR "/catalogue/40_climatizacion.sql")});
+    const QString path = prepareCatalogue(dir, "40_climatizacion.sql");
     ScriptedPrompts prompts;
     ScopedPrompts scope(prompts);
 
@@ -70,10 +86,7 @@ void reportingCallWithFortySilentReruns(benchmark::State &state)
     options.chk_climatizacion = true;
     options.cataloguePath = path;
     Armario armarios[MaxArmarios];
-    for (int i = 0; i < 10; ++i) {
-        armarios[i].ANCHO = 600;
-        armarios[i].PROFUNDO = 600;
-    }
+    tenEnclosures(armarios);
     BenchHost host;
     BenchWindow window;
     const auto call = [&](qint16 salida, qint16 silent, QString tension) {
@@ -112,12 +125,8 @@ void airToWaterReportingCallWithFortySilentReruns(benchmark::State &state)
     char name[] = "bench_cooling";
     char *argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    Texts::clear();
-    Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
     const QTemporaryDir dir;
-    ProgramPaths::setProgramFolder(dir.path());
-    const QString path = dir.filePath(QStringLiteral("VETRISOL6.sqlite"));
-    CatalogueFixture::build(path, {QStringLiteral(VETRISOL_RESOURCES_DIR "/catalogue/41_intercambiadores_agua.sql")});
+    const QString path = prepareCatalogue(dir, "41_intercambiadores_agua.sql");
     ScriptedPrompts prompts;
     ScopedPrompts scope(prompts);
 
@@ -126,10 +135,7 @@ void airToWaterReportingCallWithFortySilentReruns(benchmark::State &state)
     options.Caudal_Agua = 300;
     options.cataloguePath = path;
     Armario armarios[MaxArmarios];
-    for (int i = 0; i < 10; ++i) {
-        armarios[i].ANCHO = 600;
-        armarios[i].PROFUNDO = 600;
-    }
+    tenEnclosures(armarios);
     BenchHost host;
     BenchWindow window;
     const auto call = [&](qint16 salida, qint16 silent, QString tension) {
