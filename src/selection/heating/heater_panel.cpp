@@ -233,7 +233,11 @@ void Frm_ResistenciasCalefactoras::Form_Resize()
         const auto *picture = top->findChild<QWidget *>(QStringLiteral("Picture_Resistencias_Calefactoras"));
         return picture ? picture->height() : 0;
     }();
-    const QSize frame = heaterFrameSize(widthOf(top, "MyFrame5_2"), widthOf(top, "MyFrame5_3"), height, size());
+    const int tiles = widthOf(top, "MyFrame5_2"), heaterTile = widthOf(top, "MyFrame5_3");
+    // Outside the solution page the frame keeps its design size.
+    const QSize frame = tiles > 0 && height > 0
+                            ? heaterFrameSize(tiles, heaterTile, height, size())
+                            : QSize(13245 / 15, (5445 + captionBand) / 15).boundedTo(size()).expandedTo(QSize(0, 0));
     MyFrame_ResistenciasCalefactoras->resize(frame);
     const int inner = std::max(frame.width() - qRound(50 / 15.0), 0);
     MyFrame2->setGeometry(MyFrame2->x(), MyFrame2->y(), inner, MyFrame2->height());
