@@ -9,12 +9,17 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+// The catalogue of build/bin.
+QString builtCatalogue()
+{
+    return catalogueFileIn(QDir(QStringLiteral(VETRISOL_BENCH_DIR "/../bin")).absolutePath());
+}
+
 void fanSelectionForThirtyThousand(benchmark::State &state)
 {
     int argc = 0;
     QCoreApplication app(argc, nullptr);
-    const QString path = catalogueFileIn(QDir(QStringLiteral(VETRISOL_BENCH_DIR "/../bin")).absolutePath());
-    const Catalogue catalogue(path);
+    const Catalogue catalogue(builtCatalogue());
     if (!catalogue.isOpen()) {
         state.SkipWithError("no catalogue in build/bin");
         return;
@@ -36,8 +41,7 @@ void fanBoxSizingOfTenEnclosures(benchmark::State &state)
 {
     int argc = 0;
     QCoreApplication app(argc, nullptr);
-    const QString path = catalogueFileIn(QDir(QStringLiteral(VETRISOL_BENCH_DIR "/../bin")).absolutePath());
-    const Catalogue catalogue(path);
+    const Catalogue catalogue(builtCatalogue());
     if (!catalogue.isOpen()) {
         state.SkipWithError("no catalogue in build/bin");
         return;

@@ -12,7 +12,7 @@
 #include "selection/heating/control_devices.h"
 #include "selection/ventilation/fan_box_report.h"
 
-#include "../common/catalogue_fixture.h"
+#include "fan_box_catalogue.h"
 #include "../support/locale_guard.h"
 #include "../thermal/results_panels_fake.h"
 
@@ -52,10 +52,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkpath(QStringLiteral("BDD"));
-        ASSERT_EQ(CatalogueFixture::build(dir.filePath(QStringLiteral("BDD/VETRISOL6.sqlite")),
-                                          {CatalogueFixture::fixtureFile(QStringLiteral("fan_boxes.sql"))}),
-                  QString());
+        ASSERT_FALSE(buildFanBoxCatalogue(dir).isEmpty());
         // The built program folder supplies the template and the diagrams; the catalogue is ours.
         ProgramPaths::setProgramFolder(QStringLiteral(VETRISOL_PROGRAM_DIR));
         Texts::clear();

@@ -7,7 +7,7 @@
 #include "selection/ventilation/fan_box.h"
 #include "selection/ventilation/fan_box_sizing.h"
 
-#include "../common/catalogue_fixture.h"
+#include "fan_box_catalogue.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -196,10 +196,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkpath(QStringLiteral("BDD"));
-        ASSERT_EQ(CatalogueFixture::build(dir.filePath(QStringLiteral("BDD/VETRISOL6.sqlite")),
-                                          {CatalogueFixture::fixtureFile(QStringLiteral("fan_boxes.sql"))}),
-                  QString());
+        ASSERT_FALSE(buildFanBoxCatalogue(dir).isEmpty());
         ProgramPaths::setProgramFolder(dir.path());
     }
     void TearDown() override
