@@ -172,3 +172,17 @@ TEST_F(FanBoxWindow, noArchitectureForTheAirflowGivesMessage9858)
     EXPECT_EQ(panel(), nullptr);
     EXPECT_EQ(Pagina_Fanbox_Visible, 0);
 }
+
+TEST_F(FanBoxWindow, aSizingThatFailsLeavesNoArchitectureToClick)
+{
+    start();
+    heavyDutyProject(false);
+    window->temperaturePage->fld_td_max->setText(QStringLiteral("25"));   // inside = outside
+    tickFans(true);
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(Arquitectura_Fanbox, 0);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_FALSE(tile(n)->isEnabled()) << n;
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    EXPECT_EQ(prompts.texts().last(), QStringLiteral("Division by zero"));
+}

@@ -106,6 +106,7 @@ Frm_Ventiladores_Fanbox::Frm_Ventiladores_Fanbox(QWidget *area) : QFrame(area), 
         tile->setObjectName(QStringLiteral("C1Elastic_2_2_%1").arg(n + 1));
         place(tile, tileLeft[n], 120, 2505, 2505);
         tile->setCursor(Qt::PointingHandCursor);
+        tile->setEnabled(false);   // until a sizing says the architecture fits
         connect(tile, &PictureTile::clicked, this, [this, n] {
             runGuarded([&] { chooseArchitecture(n + 1); }, showLoadFailure);
         });
