@@ -7,6 +7,7 @@
 #include "report/sheet.h"
 #include "report/sheet_painter.h"
 #include "results/results_window.h"
+#include "results/solutions_panel.h"
 #include "selection/ventilation/fan_box.h"
 #include "selection/ventilation/fan_box_panel.h"
 #include "thermal/calculation_window.h"
@@ -15,9 +16,11 @@
 #include "../support/cooling_project.h"
 #include "../support/main_window_fixture.h"
 
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QPlainTextEdit>
 
 namespace {
@@ -119,6 +122,13 @@ TEST_F(FanBoxWindow, outdoorHeavyDutyEnclosureOffersTheArchitecturesAndReportsTh
     EXPECT_EQ(Dibujo_Ventilador, QStringLiteral("arquitectura3"));
     EXPECT_EQ(page3.text(4, 3), Texts::require(9867));
     EXPECT_EQ(Informe_Ventiladores, 1);
+    // No alternatives and no recalculation at another voltage.
+    ResultsSolutionsPanel *solutions = results->Panel_Soluciones;
+    EXPECT_TRUE(solutions->SSFrame_Medidas->isHidden());
+    EXPECT_TRUE(solutions->SSFrame_Soluciones->isHidden());
+    EXPECT_TRUE(solutions->Label1->isHidden());
+    for (QPushButton *button : solutions->Pb_CalculoVoltaje)
+        EXPECT_TRUE(button->isHidden());
     results->resize(900, 700);
     results->show();
     QApplication::processEvents();
