@@ -87,7 +87,9 @@ TEST_F(HeaterRun, StandardSolutionThatFits)
 {
     Dispositivo_Control = QStringLiteral(" (CTB-NC-230-C)");
     Dispositivo_Control_2 = QStringLiteral("1 NC CTB-NC-230-C");
+    page8.sheet().setActiveCell(7, 40);
     EXPECT_EQ(heaterSelectionRun(context), -1);
+    EXPECT_EQ(std::pair(page8.sheet().activeColumn(), page8.sheet().activeRow()), std::pair(1, 1));
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
     EXPECT_EQ(templates, QStringList{QStringLiteral("\\esquemas\\F1book6malverton.ss8")});
     EXPECT_EQ(captionCalls, 1);

@@ -255,6 +255,7 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
         if (c.showSolution)
             c.showSolution();
     });
+    step([&] { page8.sheet().setActiveCell(1, 1); });
     step([&] {
         if (c.footer)
             c.footer(page8, page8.sheet().rowCount() - 4);
