@@ -9,6 +9,8 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -55,16 +57,29 @@ ControlChooserWidget::ControlChooserWidget(Kind kind, QWidget *parent)
 
     if (kind == Kind::DropDown) {
         // The heater page's places, in twips inside its control-device frame.
+        // A caption ends where its list begins, in a font small enough for that strip, so
+        // that no list covers the foot of its caption.
         struct Place
         {
-            int labelLeft, labelTop, labelWidth, labelHeight, listLeft, listTop;
+            int labelLeft, labelTop, labelWidth, listLeft, listTop;
         };
-        const Place places[6] = {{210, 240, 2415, 255, 210, 450},   {210, 780, 2415, 255, 240, 960},
-                                 {3030, 260, 2415, 225, 3000, 450}, {2970, 780, 2415, 255, 3000, 960},
-                                 {5730, 260, 3525, 255, 5730, 450}, {5760, 780, 3495, 225, 5760, 960}};
+        const Place places[6] = {{210, 240, 2415, 210, 450},   {210, 780, 2415, 240, 960},
+                                 {3030, 260, 2415, 3000, 450}, {2970, 780, 2415, 3000, 960},
+                                 {5730, 260, 4380, 5730, 450}, {5760, 780, 4350, 5760, 960}};
         for (int i = 0; i < 6; ++i) {
             const Place &p = places[i];
-            PageParts::place(m_labels[i], p.labelLeft, p.labelTop, p.labelWidth, p.labelHeight);
+            QFont font = m_labels[i]->font();
+            font.setPixelSize(11);
+            m_labels[i]->setFont(font);
+            m_labels[i]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            PageParts::place(m_labels[i], p.labelLeft, p.labelTop, p.labelWidth, p.listTop - p.labelTop);
+            // A caption longer than its place is shortened, whole in its tooltip.
+            const QString caption = m_labels[i]->text();
+            const QString shown = QFontMetrics(font).elidedText(caption, Qt::ElideRight, m_labels[i]->width());
+            if (shown != caption) {
+                m_labels[i]->setText(shown);
+                m_labels[i]->setToolTip(caption);
+            }
             PageParts::place(m_lists[i], p.listLeft, p.listTop, 2685, 315);
         }
         PageParts::place(Pix4, 10140, 30, 1230, 1170);
