@@ -3,10 +3,11 @@
 #include "common/external_programs.h"
 #include "common/program_paths.h"
 #include "inputs/temperature_page.h"
-#include "inputs/weather_map_loader.h"
+#include "inputs/station_window_process.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -141,7 +142,11 @@ void ContinentMapPanel::Pb_Internet_Click()
 
 void ContinentMapPanel::openWindow()
 {
-    WeatherMapModule::runStationWindow(m_page, MyFrame_Continent->caption(), m_page->window());
+    const QWidget *top = m_page->window();
+    const std::optional<StationWindow::Choice> choice = StationWindow::run(
+        MyFrame_Continent->caption(), m_page->Lst_Tipo_Temperatura->currentIndex() != 0, top->windowHandle());
+    if (choice)
+        m_page->takeStation(*choice);
 }
 
 void Colocar_Mapa_Continentes(double width)
