@@ -11,6 +11,7 @@
 #include "selection/cooling/air_conditioner_host.h"
 #include "selection/cooling/air_conditioner_selection.h"
 #include "selection/cooling/air_conditioner_window.h"
+#include "selection/cooling/air_to_water_selection.h"
 #include "thermal/calculation_results.h"
 
 #include <QCoreApplication>
@@ -50,18 +51,34 @@ public:
     void setUserCount(qint32 c) override { usuario = c; }
 };
 
+// The Spanish table, the program folder and a catalogue of one sample table; its path.
+QString prepareCatalogue(const QTemporaryDir &dir, const char *sqlFile)
+{
+    Texts::clear();
+    Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
+    ProgramPaths::setProgramFolder(dir.path());
+    const QString path = dir.filePath(QStringLiteral("VETRISOL6.sqlite"));
+    CatalogueFixture::build(path, {QStringLiteral(VETRISOL_RESOURCES_DIR "/catalogue/") + QLatin1String(sqlFile)});
+    return path;
+}
+
+// A suite of ten enclosures 600 mm wide and deep.
+void tenEnclosures(Armario *armarios)
+{
+    for (int i = 0; i < 10; ++i) {
+        armarios[i].ANCHO = 600;
+        armarios[i].PROFUNDO = 600;
+    }
+}
+
 void reportingCallWithFortySilentReruns(benchmark::State &state)
 {
     int argc = 1;
     char name[] = "bench_cooling";
     char *argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    Texts::clear();
-    Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
     const QTemporaryDir dir;
-    ProgramPaths::setProgramFolder(dir.path());
-    const QString path = dir.filePath(QStringLiteral("VETRISOL6.sqlite"));
-    CatalogueFixture::build(path, {QStringLiteral(VETRISOL_RESOURCES_DIR "/catalogue/40_climatizacion.sql")});
+    const QString path = prepareCatalogue(dir, "40_climatizacion.sql");
     ScriptedPrompts prompts;
     ScopedPrompts scope(prompts);
 
@@ -69,10 +86,7 @@ void reportingCallWithFortySilentReruns(benchmark::State &state)
     options.chk_climatizacion = true;
     options.cataloguePath = path;
     Armario armarios[MaxArmarios];
-    for (int i = 0; i < 10; ++i) {
-        armarios[i].ANCHO = 600;
-        armarios[i].PROFUNDO = 600;
-    }
+    tenEnclosures(armarios);
     BenchHost host;
     BenchWindow window;
     const auto call = [&](qint16 salida, qint16 silent, QString tension) {
@@ -103,6 +117,51 @@ void reportingCallWithFortySilentReruns(benchmark::State &state)
     Catalogue::releaseConnections();
     ProgramPaths::setProgramFolder(QString());
 }
+// A reporting air-to-water call whose alternatives re-run it silently 40 times: at 400 V and
+// on larger enclosures.
+void airToWaterReportingCallWithFortySilentReruns(benchmark::State &state)
+{
+    int argc = 1;
+    char name[] = "bench_cooling";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const QTemporaryDir dir;
+    const QString path = prepareCatalogue(dir, "41_intercambiadores_agua.sql");
+    ScriptedPrompts prompts;
+    ScopedPrompts scope(prompts);
+
+    AirToWaterChoices options;
+    options.chk_inter_agua = true;
+    options.Caudal_Agua = 300;
+    options.cataloguePath = path;
+    Armario armarios[MaxArmarios];
+    tenEnclosures(armarios);
+    BenchHost host;
+    BenchWindow window;
+    const auto call = [&](qint16 salida, qint16 silent, QString tension) {
+        qint16 position = 0, segundo = salida, numero = 10;
+        QString ti = QStringLiteral("35"), te = QStringLiteral("40"), a = QStringLiteral("10"),
+                b = QStringLiteral("5"), r = QStringLiteral("0");
+        return runAirToWaterSelection(position, ti, te, a, b, tension, r, salida, segundo, numero,
+                                      std::span<Armario>(armarios, MaxArmarios), silent, options, host, &window,
+                                      reportGrids());
+    };
+    host.rerun = [&] {
+        for (int i = 0; i < 20; ++i)
+            call(0, -1, QStringLiteral("400"));
+        for (int i = 0; i < 20; ++i) {
+            Potencia_A_Evacuar = 3000 + 100 * i;
+            call(0, -1, QStringLiteral("230"));
+        }
+    };
+    for (auto _ : state) {
+        Potencia_A_Evacuar = 3500;
+        benchmark::DoNotOptimize(call(-1, 0, QStringLiteral("230")).result);
+    }
+    Catalogue::releaseConnections();
+    ProgramPaths::setProgramFolder(QString());
+}
 } // namespace
 
 BENCHMARK(reportingCallWithFortySilentReruns)->Unit(benchmark::kMillisecond);
+BENCHMARK(airToWaterReportingCallWithFortySilentReruns)->Unit(benchmark::kMillisecond);

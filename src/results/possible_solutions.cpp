@@ -9,6 +9,7 @@
 #include "thermal/calculation_run.h"
 #include "results/measurements.h"
 #include "selection/cooling/air_conditioner_selection.h"
+#include "selection/cooling/air_to_water_selection.h"
 #include "thermal/calculation_results.h"
 #include "thermal/outdoor_model.h"
 
@@ -43,13 +44,14 @@ public:
         args.trial = -1;
         if (tipo == QLatin1String("INTERCAMBIADORES_AIRE"))
             return Calculo_Intercambiadores_Aire_Aire(args);
-        if (tipo == QLatin1String("INTERCAMBIADORES_AGUA"))
-            return Calculo_Intercambiadores_Aire_Agua(args);
-        if (tipo == QLatin1String("CLIMATIZADOR")) {
+        if (tipo == QLatin1String("CLIMATIZADOR") || tipo == QLatin1String("INTERCAMBIADORES_AGUA")) {
             // On the candidate set itself: it may hold fewer records than a project's set.
             qint16 mode = inputs.Modo_Colocacion, salida = 0, segundo = 0, numero = n, silencioso = -1;
             QString tdMax = inputs.Td_Max, teMax = inputs.Te_Max, tdMin = inputs.Td_Min, teMin = inputs.Te_Min;
             QString tension = inputs.Tension, radiacion = inputs.Radiacion;
+            if (tipo == QLatin1String("INTERCAMBIADORES_AGUA"))
+                return Calculo_Intercambiadores_Aire_Agua(mode, tdMax, teMax, tdMin, teMin, tension, radiacion, salida,
+                                                          segundo, numero, set, silencioso);
             return Calculo_Climatizadores(mode, tdMax, teMax, tdMin, teMin, tension, radiacion, salida, segundo,
                                           numero, set, silencioso);
         }
