@@ -131,8 +131,10 @@ std::optional<Choice> run(const QString &continentCaption, bool fahrenheit, QWin
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Only the program's own lines are kept, not whatever else it may print.
     QByteArray pending, kept;
-    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, [&] {
+    auto takeLines = [&](bool last) {
         pending += process.readAllStandardOutput();
+        if (last && !pending.isEmpty() && !pending.endsWith('\n'))
+            pending += '\n';
         qsizetype end;
         while ((end = pending.indexOf('\n')) >= 0) {
             const QByteArray line = pending.left(end);
@@ -142,7 +144,8 @@ std::optional<Choice> run(const QString &continentCaption, bool fahrenheit, QWin
             else if (line.startsWith("result "))
                 kept = line;
         }
-    });
+    };
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, [&] { takeLines(false); });
     QEventLoop loop;
     bool startFailed = false;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -161,19 +164,20 @@ std::optional<Choice> run(const QString &continentCaption, bool fahrenheit, QWin
     } else {
         startFailed = true;
     }
+    takeLines(true);
     busy.end();
-    if (startFailed) {
-        failed(QDir::toNativeSeparators(programPath()) + QStringLiteral(": ") + process.errorString());
+    const QString program = QDir::toNativeSeparators(programPath()) + QStringLiteral(": ");
+    if (startFailed || process.exitStatus() == QProcess::CrashExit) {
+        failed(program + process.errorString());
         return std::nullopt;
     }
-    if (process.exitStatus() == QProcess::CrashExit) {
-        failed(QDir::toNativeSeparators(programPath()) + QStringLiteral(": ") + process.errorString());
+    if (process.exitCode() != 0) {
+        failed(program + QStringLiteral("exit code %1").arg(process.exitCode()));
         return std::nullopt;
     }
     const std::optional<Choice> choice = choiceFromOutput(kept);
-    if (process.exitCode() != 0 || !choice) {
-        failed(QDir::toNativeSeparators(programPath())
-               + QStringLiteral(": exit code %1").arg(process.exitCode()));
+    if (!choice) {
+        failed(program + QStringLiteral("no result"));
         return std::nullopt;
     }
     currentContinent() = choice->continent;

@@ -145,9 +145,10 @@ TEST_F(StationProgram, theInternetButtonHandsTheRequestOverAndThePageTakesTheSta
     EXPECT_EQ(Texto_Ubicacion, QStringLiteral("(1)  High"));
     EXPECT_EQ(StationWindow::currentContinent(), 4);
 
-    // Nothing to copy (cancelled): only the continent is kept; Fahrenheit reaches the program.
+    // Nothing to copy (cancelled), its line unterminated: only the continent is kept;
+    // Fahrenheit reaches the program.
     writeProgram(QStringLiteral("printf '%s\\n' \"$@\" > '%1'\ncat >/dev/null\n"
-                                "echo 'result {\"copies\":false,\"continent\":1,\"fld_te_max\":\"\",\"fld_te_min\":\"\","
+                                "printf '%s' 'result {\"copies\":false,\"continent\":1,\"fld_te_max\":\"\",\"fld_te_min\":\"\","
                                 "\"fld_Humedad\":\"\",\"Fld_Radiacion\":\"\",\"fld_h\":\"\",\"caption\":\"\"}'\n")
                      .arg(path("args.txt"))
                      .toUtf8());
