@@ -8,6 +8,7 @@
 #include "mainwindow/page_parts_widget.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -60,12 +61,10 @@ ContinentMapPanel::ContinentMapPanel(TemperaturePage *page, QWidget *mapFrame)
     Image_World = new QLabel(mapFrame);
     Image_World->setObjectName(QStringLiteral("Image_World"));
     Image_World->setScaledContents(true);
-    Image_World->setPixmap(mapPicture(QStringLiteral("world.png")));
     for (int i = 0; i < ContinentMap::count; ++i) {
         QLabel *picture = new QLabel(mapFrame);
         picture->setObjectName(PageParts::indexed(QStringLiteral("Image_Continent"), i));
         picture->setScaledContents(true);
-        picture->setPixmap(mapPicture(QStringLiteral("continent_%1.gif").arg(i)));
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         picture->hide();
         Image_Continent[i] = picture;
@@ -77,6 +76,23 @@ ContinentMapPanel::ContinentMapPanel(TemperaturePage *page, QWidget *mapFrame)
     MyFrame_Continent = new PageFrame(mapFrame);
     MyFrame_Continent->setObjectName(QStringLiteral("MyFrame_Continent"));
     openStationWindow = [this] { openWindow(); };
+    mapFrame->installEventFilter(this);
+}
+
+bool ContinentMapPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_frame && event->type() == QEvent::Show) {
+        m_frame->removeEventFilter(this);
+        loadPictures();
+    }
+    return false;
+}
+
+void ContinentMapPanel::loadPictures()
+{
+    Image_World->setPixmap(mapPicture(QStringLiteral("world.png")));
+    for (int i = 0; i < ContinentMap::count; ++i)
+        Image_Continent[i]->setPixmap(mapPicture(QStringLiteral("continent_%1.gif").arg(i)));
 }
 
 void ContinentMapPanel::layOut(double width)

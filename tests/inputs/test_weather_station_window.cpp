@@ -332,7 +332,11 @@ TEST_F(StationWindow, smallMapHoverClickAndLayout)
     EXPECT_EQ(map->Image_World->geometry(), QRect(0, 0, 831, 558));
     EXPECT_EQ(map->Image_Continent_Vacio[2]->geometry(), QRect(436, 20, 355, 324));
     EXPECT_EQ(map->MyFrame_Continent->captionPointSize(), 10);
+    // The pictures are read when the map first shows.
+    EXPECT_TRUE(map->Image_World->pixmap().isNull());
+    page->show();
     EXPECT_FALSE(map->Image_World->pixmap().isNull());
+    EXPECT_FALSE(map->Image_Continent[5]->pixmap().isNull());
 
     map->Image_Continent_Vacio_MouseMove(1);
     EXPECT_FALSE(map->Image_Continent[1]->isHidden());
