@@ -24,6 +24,7 @@
 #include "report/report_pages.h"
 #include "report/report_viewer_window.h"
 #include "selection/ventilation/fan_box.h"
+#include "selection/ventilation/fan_box_panel.h"
 #include "selection/ventilation/fan_inputs_view.h"
 #include "report/sheet.h"
 #include "results/results_window.h"
