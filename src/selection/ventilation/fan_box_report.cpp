@@ -120,7 +120,6 @@ FanBoxSentence fanBoxSentence(int architecture, const FanBoxSizing &sizing, cons
 void fanBoxReport(const FanBoxReportInputs &in, ResultsPanels &panels, Workbook &fpSpread7,
                   const FanBoxReportServices &services)
 {
-    Sheet &page = fpSpread7.sheet();
     const FanBoxSizing &sizing = in.sizing;
     const Datos_Fanbox &kit = sizing.kit;
     const FanBoxArchitecture *a = chosen(in);
@@ -142,6 +141,8 @@ void fanBoxReport(const FanBoxReportInputs &in, ResultsPanels &panels, Workbook 
             services.captions();
         inicializar_fpSpread(fpSpread7);
     });
+    // Taken after the load: a template replaces the grid's sheets.
+    Sheet &page = fpSpread7.sheet();
     // 2, 3.
     write([&] { panels.setText(QStringLiteral("text2"), QString()); });
     write([] { Informe_Ventiladores = 1; });
