@@ -1,4 +1,4 @@
-// A reporting air-conditioner call on the sample catalogue whose alternatives re-run the
+// A reporting air-conditioner call, and one of the air-to-air exchangers, on the sample catalogue whose alternatives re-run the
 // selection silently 40 times (fixed counts and larger enclosures), as on a wide suite.
 #define VETRISOL_FIXTURES_DIR ""
 #include "../tests/common/catalogue_fixture.h"
@@ -11,6 +11,7 @@
 #include "selection/cooling/air_conditioner_host.h"
 #include "selection/cooling/air_conditioner_selection.h"
 #include "selection/cooling/air_conditioner_window.h"
+#include "selection/cooling/air_to_air_selection.h"
 #include "thermal/calculation_results.h"
 
 #include <QCoreApplication>
@@ -103,6 +104,56 @@ void reportingCallWithFortySilentReruns(benchmark::State &state)
     Catalogue::releaseConnections();
     ProgramPaths::setProgramFolder(QString());
 }
+
+// The same for the air-to-air exchangers: one reporting call, 40 silent re-runs nested in it.
+void airToAirReportingCallWithFortySilentReruns(benchmark::State &state)
+{
+    int argc = 1;
+    char name[] = "bench_cooling";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    Texts::clear();
+    Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
+    const QTemporaryDir dir;
+    ProgramPaths::setProgramFolder(dir.path());
+    const QString path = dir.filePath(QStringLiteral("VETRISOL6.sqlite"));
+    CatalogueFixture::build(path, {QStringLiteral(VETRISOL_RESOURCES_DIR "/catalogue/42_intercambiadores_aire.sql")});
+    ScriptedPrompts prompts;
+    ScopedPrompts scope(prompts);
+
+    AirConditionerChoices options;
+    options.chk_inter_aire = true;
+    options.cataloguePath = path;
+    Armario armarios[MaxArmarios];
+    for (int i = 0; i < 10; ++i) {
+        armarios[i].ANCHO = 600;
+        armarios[i].PROFUNDO = 600;
+    }
+    BenchHost host;
+    BenchWindow window;
+    const auto call = [&](qint16 salida, qint16 silent) {
+        qint16 position = 0, segundo = salida, numero = 10;
+        QString ti = QStringLiteral("35"), te = QStringLiteral("25"), a = QStringLiteral("10"),
+                b = QStringLiteral("5"), v = QStringLiteral("230"), r = QStringLiteral("0");
+        return runAirToAirSelection(position, ti, te, a, b, v, r, salida, segundo, numero,
+                                    std::span<Armario>(armarios, MaxArmarios), silent, options, host, &window,
+                                    reportGrids());
+    };
+    host.rerun = [&] {
+        for (int i = 0; i < 40; ++i) {
+            Potencia_A_Evacuar = 300 + 50 * i;
+            call(0, -1);
+        }
+    };
+    for (auto _ : state) {
+        Potencia_A_Evacuar = 800;
+        window.texts.clear();
+        benchmark::DoNotOptimize(call(-1, 0).result);
+    }
+    Catalogue::releaseConnections();
+    ProgramPaths::setProgramFolder(QString());
+}
 } // namespace
 
 BENCHMARK(reportingCallWithFortySilentReruns)->Unit(benchmark::kMillisecond);
+BENCHMARK(airToAirReportingCallWithFortySilentReruns)->Unit(benchmark::kMillisecond);

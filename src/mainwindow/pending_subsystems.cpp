@@ -1,7 +1,6 @@
 #include "mainwindow/pending_subsystems.h"
 
 // Completed by the air-conditioner and heat-exchanger selection.
-qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &) { return 0; }
 qint16 Calculo_Intercambiadores_Aire_Agua(FamilyArguments &) { return 0; }
 // Completed by the fan-box selection.
 qint16 Calculo_Ventiladores_FANBOX_Informe(FamilyArguments &) { return 0; }

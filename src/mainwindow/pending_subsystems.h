@@ -16,7 +16,6 @@ void resizeHeaterPanel();
 
 // The family selections of the calculation run. Until each lands it writes nothing, sets no
 // present flag and returns 0.
-qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &args);
 qint16 Calculo_Intercambiadores_Aire_Agua(FamilyArguments &args);
 qint16 Calculo_Ventiladores_FANBOX_Informe(FamilyArguments &args);
 // Mounting fit of the heater selection (CalculosSiEntraPorMedidas's total); 0 until it lands.

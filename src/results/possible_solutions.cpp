@@ -9,6 +9,7 @@
 #include "thermal/calculation_run.h"
 #include "results/measurements.h"
 #include "selection/cooling/air_conditioner_selection.h"
+#include "selection/cooling/air_to_air_selection.h"
 #include "thermal/calculation_results.h"
 #include "thermal/outdoor_model.h"
 

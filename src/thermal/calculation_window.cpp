@@ -15,6 +15,7 @@
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/pending_subsystems.h"
 #include "selection/cooling/air_conditioner_selection.h"
+#include "selection/cooling/air_to_air_selection.h"
 #include "selection/heating/heater_run.h"
 #include "power/equipment_tree_panel.h"
 #include "project/installation_positions_panel.h"
