@@ -51,31 +51,50 @@ public:
     void setUserCount(qint32 c) override { usuario = c; }
 };
 
-void reportingCallWithFortySilentReruns(benchmark::State &state)
+// The application, the Spanish table, a program folder with one sample catalogue file, ten
+// enclosures and the stand-ins.
+struct CoolingBench
 {
-    int argc = 1;
-    char name[] = "bench_cooling";
-    char *argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    Texts::clear();
-    Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
-    const QTemporaryDir dir;
-    ProgramPaths::setProgramFolder(dir.path());
-    const QString path = dir.filePath(QStringLiteral("VETRISOL6.sqlite"));
-    CatalogueFixture::build(path, {QStringLiteral(VETRISOL_RESOURCES_DIR "/catalogue/40_climatizacion.sql")});
-    ScriptedPrompts prompts;
-    ScopedPrompts scope(prompts);
-
-    AirConditionerChoices options;
-    options.chk_climatizacion = true;
-    options.cataloguePath = path;
-    Armario armarios[MaxArmarios];
-    for (int i = 0; i < 10; ++i) {
-        armarios[i].ANCHO = 600;
-        armarios[i].PROFUNDO = 600;
+    explicit CoolingBench(const char *catalogueFile)
+    {
+        Texts::clear();
+        Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
+        ProgramPaths::setProgramFolder(dir.path());
+        options.cataloguePath = dir.filePath(QStringLiteral("VETRISOL6.sqlite"));
+        CatalogueFixture::build(options.cataloguePath,
+                                {QStringLiteral(VETRISOL_RESOURCES_DIR "/catalogue/") + QLatin1String(catalogueFile)});
+        for (int i = 0; i < 10; ++i) {
+            armarios[i].ANCHO = 600;
+            armarios[i].PROFUNDO = 600;
+        }
     }
+    ~CoolingBench()
+    {
+        Catalogue::releaseConnections();
+        ProgramPaths::setProgramFolder(QString());
+    }
+
+    int argc = 1;
+    char name[14] = "bench_cooling";
+    char *argv[2] = {name, nullptr};
+    QCoreApplication app{argc, argv};
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
+    AirConditionerChoices options;
+    Armario armarios[MaxArmarios];
     BenchHost host;
     BenchWindow window;
+};
+
+void reportingCallWithFortySilentReruns(benchmark::State &state)
+{
+    CoolingBench bench("40_climatizacion.sql");
+    AirConditionerChoices &options = bench.options;
+    options.chk_climatizacion = true;
+    Armario *armarios = bench.armarios;
+    BenchHost &host = bench.host;
+    BenchWindow &window = bench.window;
     const auto call = [&](qint16 salida, qint16 silent, QString tension) {
         qint16 position = 0, segundo = salida, numero = 10;
         QString ti = QStringLiteral("35"), te = QStringLiteral("40"), a = QStringLiteral("10"),
@@ -101,36 +120,17 @@ void reportingCallWithFortySilentReruns(benchmark::State &state)
         Potencia_A_Evacuar = 3500;
         benchmark::DoNotOptimize(call(-1, 0, QStringLiteral("230")).result);
     }
-    Catalogue::releaseConnections();
-    ProgramPaths::setProgramFolder(QString());
 }
 
 // The same for the air-to-air exchangers: one reporting call, 40 silent re-runs nested in it.
 void airToAirReportingCallWithFortySilentReruns(benchmark::State &state)
 {
-    int argc = 1;
-    char name[] = "bench_cooling";
-    char *argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    Texts::clear();
-    Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
-    const QTemporaryDir dir;
-    ProgramPaths::setProgramFolder(dir.path());
-    const QString path = dir.filePath(QStringLiteral("VETRISOL6.sqlite"));
-    CatalogueFixture::build(path, {QStringLiteral(VETRISOL_RESOURCES_DIR "/catalogue/42_intercambiadores_aire.sql")});
-    ScriptedPrompts prompts;
-    ScopedPrompts scope(prompts);
-
-    AirConditionerChoices options;
+    CoolingBench bench("42_intercambiadores_aire.sql");
+    AirConditionerChoices &options = bench.options;
     options.chk_inter_aire = true;
-    options.cataloguePath = path;
-    Armario armarios[MaxArmarios];
-    for (int i = 0; i < 10; ++i) {
-        armarios[i].ANCHO = 600;
-        armarios[i].PROFUNDO = 600;
-    }
-    BenchHost host;
-    BenchWindow window;
+    Armario *armarios = bench.armarios;
+    BenchHost &host = bench.host;
+    BenchWindow &window = bench.window;
     const auto call = [&](qint16 salida, qint16 silent) {
         qint16 position = 0, segundo = salida, numero = 10;
         QString ti = QStringLiteral("35"), te = QStringLiteral("25"), a = QStringLiteral("10"),
@@ -150,8 +150,6 @@ void airToAirReportingCallWithFortySilentReruns(benchmark::State &state)
         window.texts.clear();
         benchmark::DoNotOptimize(call(-1, 0).result);
     }
-    Catalogue::releaseConnections();
-    ProgramPaths::setProgramFolder(QString());
 }
 } // namespace
 

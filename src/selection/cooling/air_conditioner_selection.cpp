@@ -79,23 +79,38 @@ QString temperatureRefusalText(int Lst_Tipo_Temperatura)
     return text;
 }
 
-namespace {
-// A number column: nullopt for Null, an empty text or a text that is no number.
-std::optional<double> numberOf(const CatalogueRow &row, const char *column)
+std::optional<double> catalogueNumber(const CatalogueRow &row, const char *column)
 {
     const QVariant v = row.value(QLatin1String(column));
     if (v.isNull())
         return std::nullopt;
-    if (v.typeId() == QMetaType::QString) {
-        bool ok = false;
-        const double d = v.toString().trimmed().toDouble(&ok);
-        return ok ? std::optional<double>(d) : std::nullopt;
-    }
     bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
+    const double d = v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
+    return ok && std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
 }
-} // namespace
+
+bool catalogueRequiredNumber(const CatalogueRow &row, const char *column, const QString &model, QStringList &problems,
+                             double &field)
+{
+    const auto v = catalogueNumber(row, column);
+    if (!v) {
+        problems << model + QStringLiteral(": ") + QLatin1String(column);
+        return false;
+    }
+    field = *v;
+    return true;
+}
+
+double catalogueNumberOrZero(const CatalogueRow &row, const char *column, const QString &model, QStringList &problems)
+{
+    const QVariant v = row.value(QLatin1String(column));
+    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
+        return 0.0;
+    const auto d = catalogueNumber(row, column);
+    if (!d)
+        problems << model + QStringLiteral(": ") + QLatin1String(column);
+    return d.value_or(0.0);
+}
 
 CandidateRows readCandidates(const CatalogueResult &rows)
 {
@@ -107,23 +122,9 @@ CandidateRows readCandidates(const CatalogueResult &rows)
         bool usable = true;
         Datos_Equipo e;
         const auto required = [&](const char *column, double &field) {
-            const auto v = numberOf(row, column);
-            if (!v) {
-                usable = false;
-                out.problems << model + QStringLiteral(": ") + QLatin1String(column);
-            } else {
-                field = *v;
-            }
+            usable = catalogueRequiredNumber(row, column, model, out.problems, field) && usable;
         };
-        const auto optional = [&](const char *column) {
-            const QVariant v = row.value(QLatin1String(column));
-            if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
-                return 0.0;
-            const auto d = numberOf(row, column);
-            if (!d)
-                out.problems << model + QStringLiteral(": ") + QLatin1String(column);
-            return d.value_or(0.0);
-        };
+        const auto optional = [&](const char *column) { return catalogueNumberOrZero(row, column, model, out.problems); };
         required("Alto", e.Alto);
         required("Alto_Taladro", e.Alto_Taladro);
         required("Ancho", e.Ancho);

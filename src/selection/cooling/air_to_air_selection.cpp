@@ -22,17 +22,6 @@ const QString procedure = QStringLiteral("Calculo_Intercambiadores_Aire_Aire");
 const QString table = QStringLiteral("INTERCAMBIADORES_AIRE");
 const QString lateralWord = QStringLiteral("LATERAL");
 
-// A number column: nullopt for Null, an empty text or a text that is no number.
-std::optional<double> numberOf(const CatalogueRow &row, const char *column)
-{
-    const QVariant v = row.value(QLatin1String(column));
-    if (v.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const double d = v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
-    return ok && std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
-}
-
 // The catalogue rows read by the outermost call, kept for the silent calls nested in it.
 struct RunCache
 {
@@ -105,24 +94,10 @@ AirToAirRows readAirToAirCandidates(const CatalogueResult &rows)
         const QString model = row.text(QStringLiteral("Modelo"));
         bool usable = true;
         Datos_Equipo e;
-        const auto problem = [&](const char *column) { out.problems << model + QStringLiteral(": ") + QLatin1String(column); };
         const auto required = [&](const char *column, double &field) {
-            if (const auto v = numberOf(row, column)) {
-                field = *v;
-            } else {
-                usable = false;
-                problem(column);
-            }
+            usable = catalogueRequiredNumber(row, column, model, out.problems, field) && usable;
         };
-        const auto optional = [&](const char *column) {
-            const QVariant v = row.value(QLatin1String(column));
-            if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
-                return 0.0;
-            const auto d = numberOf(row, column);
-            if (!d)
-                problem(column);
-            return d.value_or(0.0);
-        };
+        const auto optional = [&](const char *column) { return catalogueNumberOrZero(row, column, model, out.problems); };
         required("Alto", e.Alto);
         required("Alto_Taladro", e.Alto_Taladro);
         required("Ancho", e.Ancho);
