@@ -4,6 +4,9 @@
 #include "selection/cooling/air_to_air_output.h"
 #include "selection/cooling/air_to_air_selection.h"
 
+#include <QDir>
+#include <QImage>
+
 #include <cmath>
 #include <limits>
 
@@ -27,6 +30,12 @@ protected:
         Texts::clear();
         Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
         ProgramPaths::setProgramFolder(folder.path());
+        QDir(folder.path()).mkpath(QStringLiteral("esquemas"));
+        for (const char *picture : {"aa_a20", "aa_a60", "aa_a90", "aa_m1"}) {
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            ASSERT_TRUE(image.save(folder.filePath(QStringLiteral("esquemas/%1.jpg").arg(QLatin1String(picture)))));
+        }
         useCatalogue({CatalogueFixture::fixtureFile(QStringLiteral("air_to_air.sql"))});
         options.chk_inter_aire = true;
         options.Label15 = QStringLiteral("Sin solución: 52 °C");
