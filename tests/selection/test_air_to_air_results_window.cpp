@@ -67,6 +67,8 @@ TEST(AirToAirResultsWindow, fillsTheWindowAndTheViewerListsPageSeven)
 
     if (qEnvironmentVariableIsSet("VETRISOL_SAVE_PICTURES")) {
         results.grab().save(QStringLiteral("/tmp/air_to_air_results.png"));
+        results.VDPro1->resize(800, 600);
+        results.VDPro1->grab().save(QStringLiteral("/tmp/air_to_air_drawing.png"));
         SheetView view;
         view.setWorkbook(&grids.fpSpread4);
         view.resize(1100, 2200);
