@@ -101,6 +101,20 @@ bool catalogueRequiredNumber(const CatalogueRow &row, const char *column, const 
     return true;
 }
 
+bool readUnitShape(const CatalogueRow &row, const QString &model, QStringList &problems, Datos_Equipo &e)
+{
+    bool usable = true;
+    for (const auto &[column, field] : {std::pair<const char *, double *>{"Alto", &e.Alto}, {"Alto_Taladro", &e.Alto_Taladro},
+                                        {"Ancho", &e.Ancho}, {"Ancho_Taladro", &e.Ancho_Taladro},
+                                        {"Profundo", &e.Profundo}}) {
+        usable = catalogueRequiredNumber(row, column, model, problems, *field) && usable;
+    }
+    e.Montaje = row.text(QStringLiteral("Montaje"));
+    usable = catalogueRequiredNumber(row, "m_50", model, problems, e.m) && usable;
+    usable = catalogueRequiredNumber(row, "n_50", model, problems, e.n) && usable;
+    return usable;
+}
+
 double catalogueNumberOrZero(const CatalogueRow &row, const char *column, const QString &model, QStringList &problems)
 {
     const QVariant v = row.value(QLatin1String(column));
@@ -125,14 +139,7 @@ CandidateRows readCandidates(const CatalogueResult &rows)
             usable = catalogueRequiredNumber(row, column, model, out.problems, field) && usable;
         };
         const auto optional = [&](const char *column) { return catalogueNumberOrZero(row, column, model, out.problems); };
-        required("Alto", e.Alto);
-        required("Alto_Taladro", e.Alto_Taladro);
-        required("Ancho", e.Ancho);
-        required("Ancho_Taladro", e.Ancho_Taladro);
-        required("Profundo", e.Profundo);
-        e.Montaje = row.text(QStringLiteral("Montaje"));
-        required("m_50", e.m);
-        required("n_50", e.n);
+        usable = readUnitShape(row, model, out.problems, e);
         e.Coef1 = optional("Coef_50");
         required("Peso", e.Peso);
         e.Potencia = optional("Potencia_L35_50HZ");

@@ -113,6 +113,9 @@ std::optional<double> catalogueNumber(const CatalogueRow &row, const char *colum
 // no number; else the field is set.
 bool catalogueRequiredNumber(const CatalogueRow &row, const char *column, const QString &model, QStringList &problems,
                              double &field);
+// The size, cut-out, Montaje, m_50 and n_50 of a unit's row; false when one of the numbers is
+// missing (each named in `problems`).
+bool readUnitShape(const CatalogueRow &row, const QString &model, QStringList &problems, Datos_Equipo &e);
 // A column that may be missing: Null or empty reads 0; a text that is no number reads 0 and
 // adds "model: column" to `problems`.
 double catalogueNumberOrZero(const CatalogueRow &row, const char *column, const QString &model, QStringList &problems);

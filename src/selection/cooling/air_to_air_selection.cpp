@@ -98,14 +98,7 @@ AirToAirRows readAirToAirCandidates(const CatalogueResult &rows)
             usable = catalogueRequiredNumber(row, column, model, out.problems, field) && usable;
         };
         const auto optional = [&](const char *column) { return catalogueNumberOrZero(row, column, model, out.problems); };
-        required("Alto", e.Alto);
-        required("Alto_Taladro", e.Alto_Taladro);
-        required("Ancho", e.Ancho);
-        required("Ancho_Taladro", e.Ancho_Taladro);
-        required("Profundo", e.Profundo);
-        e.Montaje = row.text(QStringLiteral("Montaje"));
-        required("m_50", e.m);
-        required("n_50", e.n);
+        usable = readUnitShape(row, model, out.problems, e);
         required("Peso", e.Peso);
         e.Potencia = optional("Rendimiento");
         e.Modelo = model;
