@@ -1,4 +1,4 @@
-// A reporting air-conditioner call, and one of the air-to-air exchangers, on the sample catalogue whose alternatives re-run the
+// A reporting air-conditioner call on the sample catalogue whose alternatives re-run the
 // selection silently 40 times (fixed counts and larger enclosures), as on a wide suite.
 #define VETRISOL_FIXTURES_DIR ""
 #include "../tests/common/catalogue_fixture.h"
@@ -12,6 +12,7 @@
 #include "selection/cooling/air_conditioner_selection.h"
 #include "selection/cooling/air_conditioner_window.h"
 #include "selection/cooling/air_to_air_selection.h"
+#include "selection/cooling/air_to_water_selection.h"
 #include "thermal/calculation_results.h"
 
 #include <QCoreApplication>
@@ -51,50 +52,44 @@ public:
     void setUserCount(qint32 c) override { usuario = c; }
 };
 
-// The application, the Spanish table, a program folder with one sample catalogue file, ten
-// enclosures and the stand-ins.
-struct CoolingBench
+// The Spanish table, the program folder and a catalogue of one sample table; its path.
+QString prepareCatalogue(const QTemporaryDir &dir, const char *sqlFile)
 {
-    explicit CoolingBench(const char *catalogueFile)
-    {
-        Texts::clear();
-        Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
-        ProgramPaths::setProgramFolder(dir.path());
-        options.cataloguePath = dir.filePath(QStringLiteral("VETRISOL6.sqlite"));
-        CatalogueFixture::build(options.cataloguePath,
-                                {QStringLiteral(VETRISOL_RESOURCES_DIR "/catalogue/") + QLatin1String(catalogueFile)});
-        for (int i = 0; i < 10; ++i) {
-            armarios[i].ANCHO = 600;
-            armarios[i].PROFUNDO = 600;
-        }
-    }
-    ~CoolingBench()
-    {
-        Catalogue::releaseConnections();
-        ProgramPaths::setProgramFolder(QString());
-    }
+    Texts::clear();
+    Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
+    ProgramPaths::setProgramFolder(dir.path());
+    const QString path = dir.filePath(QStringLiteral("VETRISOL6.sqlite"));
+    CatalogueFixture::build(path, {QStringLiteral(VETRISOL_RESOURCES_DIR "/catalogue/") + QLatin1String(sqlFile)});
+    return path;
+}
 
-    int argc = 1;
-    char name[14] = "bench_cooling";
-    char *argv[2] = {name, nullptr};
-    QCoreApplication app{argc, argv};
-    QTemporaryDir dir;
-    ScriptedPrompts prompts;
-    ScopedPrompts scope{prompts};
-    AirConditionerChoices options;
-    Armario armarios[MaxArmarios];
-    BenchHost host;
-    BenchWindow window;
-};
+// A suite of ten enclosures 600 mm wide and deep.
+void tenEnclosures(Armario *armarios)
+{
+    for (int i = 0; i < 10; ++i) {
+        armarios[i].ANCHO = 600;
+        armarios[i].PROFUNDO = 600;
+    }
+}
 
 void reportingCallWithFortySilentReruns(benchmark::State &state)
 {
-    CoolingBench bench("40_climatizacion.sql");
-    AirConditionerChoices &options = bench.options;
+    int argc = 1;
+    char name[] = "bench_cooling";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const QTemporaryDir dir;
+    const QString path = prepareCatalogue(dir, "40_climatizacion.sql");
+    ScriptedPrompts prompts;
+    ScopedPrompts scope(prompts);
+
+    AirConditionerChoices options;
     options.chk_climatizacion = true;
-    Armario *armarios = bench.armarios;
-    BenchHost &host = bench.host;
-    BenchWindow &window = bench.window;
+    options.cataloguePath = path;
+    Armario armarios[MaxArmarios];
+    tenEnclosures(armarios);
+    BenchHost host;
+    BenchWindow window;
     const auto call = [&](qint16 salida, qint16 silent, QString tension) {
         qint16 position = 0, segundo = salida, numero = 10;
         QString ti = QStringLiteral("35"), te = QStringLiteral("40"), a = QStringLiteral("10"),
@@ -120,17 +115,72 @@ void reportingCallWithFortySilentReruns(benchmark::State &state)
         Potencia_A_Evacuar = 3500;
         benchmark::DoNotOptimize(call(-1, 0, QStringLiteral("230")).result);
     }
+    Catalogue::releaseConnections();
+    ProgramPaths::setProgramFolder(QString());
 }
+// A reporting air-to-water call whose alternatives re-run it silently 40 times: at 400 V and
+// on larger enclosures.
+void airToWaterReportingCallWithFortySilentReruns(benchmark::State &state)
+{
+    int argc = 1;
+    char name[] = "bench_cooling";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const QTemporaryDir dir;
+    const QString path = prepareCatalogue(dir, "41_intercambiadores_agua.sql");
+    ScriptedPrompts prompts;
+    ScopedPrompts scope(prompts);
 
-// The same for the air-to-air exchangers: one reporting call, 40 silent re-runs nested in it.
+    AirToWaterChoices options;
+    options.chk_inter_agua = true;
+    options.Caudal_Agua = 300;
+    options.cataloguePath = path;
+    Armario armarios[MaxArmarios];
+    tenEnclosures(armarios);
+    BenchHost host;
+    BenchWindow window;
+    const auto call = [&](qint16 salida, qint16 silent, QString tension) {
+        qint16 position = 0, segundo = salida, numero = 10;
+        QString ti = QStringLiteral("35"), te = QStringLiteral("40"), a = QStringLiteral("10"),
+                b = QStringLiteral("5"), r = QStringLiteral("0");
+        return runAirToWaterSelection(position, ti, te, a, b, tension, r, salida, segundo, numero,
+                                      std::span<Armario>(armarios, MaxArmarios), silent, options, host, &window,
+                                      reportGrids());
+    };
+    host.rerun = [&] {
+        for (int i = 0; i < 20; ++i)
+            call(0, -1, QStringLiteral("400"));
+        for (int i = 0; i < 20; ++i) {
+            Potencia_A_Evacuar = 3000 + 100 * i;
+            call(0, -1, QStringLiteral("230"));
+        }
+    };
+    for (auto _ : state) {
+        Potencia_A_Evacuar = 3500;
+        benchmark::DoNotOptimize(call(-1, 0, QStringLiteral("230")).result);
+    }
+    Catalogue::releaseConnections();
+    ProgramPaths::setProgramFolder(QString());
+}
+// A reporting air-to-air call whose alternatives re-run it silently 40 times on larger enclosures.
 void airToAirReportingCallWithFortySilentReruns(benchmark::State &state)
 {
-    CoolingBench bench("42_intercambiadores_aire.sql");
-    AirConditionerChoices &options = bench.options;
+    int argc = 1;
+    char name[] = "bench_cooling";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const QTemporaryDir dir;
+    const QString path = prepareCatalogue(dir, "42_intercambiadores_aire.sql");
+    ScriptedPrompts prompts;
+    ScopedPrompts scope(prompts);
+
+    AirConditionerChoices options;
     options.chk_inter_aire = true;
-    Armario *armarios = bench.armarios;
-    BenchHost &host = bench.host;
-    BenchWindow &window = bench.window;
+    options.cataloguePath = path;
+    Armario armarios[MaxArmarios];
+    tenEnclosures(armarios);
+    BenchHost host;
+    BenchWindow window;
     const auto call = [&](qint16 salida, qint16 silent) {
         qint16 position = 0, segundo = salida, numero = 10;
         QString ti = QStringLiteral("35"), te = QStringLiteral("25"), a = QStringLiteral("10"),
@@ -150,8 +200,11 @@ void airToAirReportingCallWithFortySilentReruns(benchmark::State &state)
         window.texts.clear();
         benchmark::DoNotOptimize(call(-1, 0).result);
     }
+    Catalogue::releaseConnections();
+    ProgramPaths::setProgramFolder(QString());
 }
 } // namespace
 
 BENCHMARK(reportingCallWithFortySilentReruns)->Unit(benchmark::kMillisecond);
+BENCHMARK(airToWaterReportingCallWithFortySilentReruns)->Unit(benchmark::kMillisecond);
 BENCHMARK(airToAirReportingCallWithFortySilentReruns)->Unit(benchmark::kMillisecond);

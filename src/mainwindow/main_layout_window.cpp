@@ -9,7 +9,7 @@
 #include "inputs/continent_map_panel.h"
 #include "mainwindow/main_layout.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/pending_subsystems.h"
+#include "selection/heating/heater_panel.h"
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
 #include "mainwindow/results_page.h"
@@ -137,7 +137,7 @@ void Frm_Principal_NewDesign::Ajustar_Controles_Pantalla(int Solo_Potencia)
         }
     });
     if (out.resizeHeaterPanel)
-        step([] { resizeHeaterPanel(); });
+        step([this] { solutionPage->loadHeaterPanel()->Form_Resize(); });
     step([this, &out] {
         if (auto *results = existingWindow<frm_resultados>(Picture_Resultados))
             results->resize(px(float(out.resultsWindow.width())), px(float(out.resultsWindow.height())));

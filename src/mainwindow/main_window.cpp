@@ -41,6 +41,7 @@
 #include "project/project_state.h"
 #include "report/report_state.h"
 #include "selection/cooling/air_conditioner_inputs_page.h"
+#include "selection/cooling/air_to_water_inputs_page.h"
 
 #include <QAction>
 #include <QApplication>
@@ -178,6 +179,7 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
     Settings::setMessageHandler([](const QString &text) { Prompts::instance().message(text, QString()); });
     registerProjectResetAfterOpenError();
     installAirConditionerInputs(*this);
+    installAirToWaterInputs(*this);
     layoutPanels();
 }
 

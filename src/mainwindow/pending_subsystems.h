@@ -9,19 +9,4 @@
 
 class QWidget;
 
-// Heater selection: Frm_ResistenciasCalefactoras.Form_Resize, the heater panel (created
-// first when absent) laid out in its docking place.
-void resizeHeaterPanel();
-
-
-// The family selections of the calculation run. Until each lands it writes nothing, sets no
-// present flag and returns 0.
-qint16 Calculo_Intercambiadores_Aire_Agua(FamilyArguments &args);
-qint16 Calculo_Ventiladores_FANBOX_Informe(FamilyArguments &args);
-// Mounting fit of the heater selection (CalculosSiEntraPorMedidas's total); 0 until it lands.
-struct Datos_Equipo;
-qint16 heaterUnitsThatFit(const Datos_Equipo &unit);
-
-// Heater selection: the control-device chooser Frm_DipositivoControl, modal.
-void openControlDeviceChooser();
-
+// Nothing is pending at present.

@@ -28,8 +28,14 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 constexpr float kTwipsPerPixel = 15.0f;
+constexpr float kDesignedTabHeight = 375;
+// Beside its text a tab's caption needs its border and padding (5 pixels a side) and a pixel
+// for rounding.
+constexpr float kTabCaptionMargin = 12 * kTwipsPerPixel;
 const QColor kGreen(0, 149, 48);
 const QColor kCaption(98, 100, 105);
 
@@ -447,6 +453,8 @@ void frm_ver::poner_mensajes_excel(double NumeroSheet)
             inputs.Lst_metros_pulgadas = units->currentIndex();
     }
     ::poner_mensajes_excel(reportGrids(), NumeroSheet, inputs);
+    if (isVisible())
+        Form_Resize(); // the tabs show the captions just written; a hidden viewer at its next layout
 }
 
 void frm_ver::cargar_esquema_fpSpread(QString &nombre, QString &posicion, SheetView *view, qint16 tipo)
@@ -561,13 +569,8 @@ void frm_ver::pb_salir_Click() {}
 float frm_ver::twipsWidth() const { return float(width()) * kTwipsPerPixel; }
 float frm_ver::twipsHeight() const { return float(height()) * kTwipsPerPixel; }
 
-void frm_ver::Form_Resize()
+ViewerLayoutInput frm_ver::layoutInput()
 {
-    if (m_inResize)
-        return;
-    m_inResize = true;
-    const auto done = qScopeGuard([this] { m_inResize = false; });
-
     ViewerLayoutInput in;
     in.width = twipsWidth();
     in.height = twipsHeight();
@@ -575,10 +578,41 @@ void frm_ver::Form_Resize()
     for (int i = 0; i < 8; ++i)
         in.tabVisible[i] = !Pb_Boton2[i]->isHidden();
     in.tabTop = float(Pb_Boton2[0]->y()) * kTwipsPerPixel;
-    in.tabHeight = float(Pb_Boton2[0]->height()) * kTwipsPerPixel;
+    in.tabHeight = kDesignedTabHeight;
     in.stripHeight = float(C1Elastic_TabPrincipal->height()) * kTwipsPerPixel;
     in.panelHeight = 852;
     in.frame2Width = float(Frame2->width()) * kTwipsPerPixel;
+
+    // Measured in bold, so that the tab on show needs no more room than the others.
+    Pb_Boton2[0]->ensurePolished();
+    QFont bold = Pb_Boton2[0]->font();
+    bold.setBold(true);
+    const QFontMetricsF metrics(bold);
+    const auto twips = [&metrics](const QString &text) {
+        return float(std::ceil(metrics.horizontalAdvance(text))) * kTwipsPerPixel;
+    };
+    const std::array<QString, 8> &captions = reportTabCaptions();
+    for (int i = 0; i < 8; ++i) {
+        m_tabCaptionLines[i] = twoLineCaption(captions[i], twips);
+        if (captions[i].isEmpty())
+            continue;
+        in.captionWidth[i] = twips(captions[i]);
+        for (const QString &line : m_tabCaptionLines[i])
+            in.captionTwoLineWidth[i] = std::max(in.captionTwoLineWidth[i], twips(line));
+    }
+    in.captionMargin = kTabCaptionMargin;
+    in.captionLineHeight = float(std::ceil(metrics.lineSpacing())) * kTwipsPerPixel;
+    return in;
+}
+
+void frm_ver::Form_Resize()
+{
+    if (m_inResize)
+        return;
+    m_inResize = true;
+    const auto done = qScopeGuard([this] { m_inResize = false; });
+
+    ViewerLayoutInput in = layoutInput();
     const QRect g = fpSpread1->geometry();
     in.previousGrid = QRectF(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
                              g.height() * kTwipsPerPixel);
@@ -587,11 +621,15 @@ void frm_ver::Form_Resize()
         return;
 
     C1Elastic_TabPrincipal->setGeometry(pxRect(out.strip));
+    const std::array<QString, 8> &captions = reportTabCaptions();
     for (int i = 0; i < 8; ++i) {
+        QString text = out.tabLines[i] == 2 ? m_tabCaptionLines[i].join(u'\n') : captions[i];
+        Pb_Boton2[i]->setText(text.replace(u'&', QStringLiteral("&&"))); // an ampersand is no shortcut
         if (!out.tabs[i])
             continue;
         const QRectF &t = *out.tabs[i];
-        Pb_Boton2[i]->setGeometry(px(t.left()), px(t.top()), px(t.width()), Pb_Boton2[i]->height());
+        // Tab 3 reaches 30 twips further into the strip, as designed.
+        Pb_Boton2[i]->setGeometry(px(t.left()), px(t.top()), px(t.width()), px(out.tabHeight + (i == 3 ? 30 : 0)));
     }
     for (int n = 1; n <= 9; ++n) {
         SheetView *view = grid(n);
@@ -610,11 +648,8 @@ void frm_ver::Form_Resize()
 
 void frm_ver::Resize_fpSpread(SheetView *view)
 {
-    ViewerLayoutInput in;
-    in.width = twipsWidth();
-    in.height = twipsHeight();
-    in.tabHeight = float(Pb_Boton2[0]->height()) * kTwipsPerPixel;
-    in.stripHeight = float(C1Elastic_TabPrincipal->height()) * kTwipsPerPixel;
+    ViewerLayoutInput in = layoutInput();
+    in.minimized = false;
     const QRect g = view->geometry();
     in.previousGrid = QRectF(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
                              g.height() * kTwipsPerPixel);

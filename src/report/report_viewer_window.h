@@ -121,10 +121,14 @@ private:
     void printVisibleGrids(ReportPrintJob &job);
     void reportPrintOutcome(const QString &pdfFile, const QString &failure);
     void dockIntoReportsPage();
+    // The window's sizes and its tabs' captions as the layout takes them; the captions are
+    // split for two lines on the way.
+    ViewerLayoutInput layoutInput();
     float twipsWidth() const;
     float twipsHeight() const;
 
     ReportPageList m_list;
+    std::array<QStringList, 8> m_tabCaptionLines;
     QPointer<QWidget> m_container;
     bool m_inResize = false;
 };

@@ -237,6 +237,7 @@ frm_resultados::frm_resultados(QWidget *parent) : QWidget(parent)
     auto [result, resultColumn] = newPage("vaTabPro1_Resultados");
     multiLine(text2, "text2", addFrame(Text1, "Text1", result), 1575 - 400);
     text2->setStyleSheet(QStringLiteral("QPlainTextEdit { color: #309500; font-weight: bold; }"));
+    text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);   // a fan-box sentence is one long line
     addFrame(Fld_Temperatura, "Fld_Temperatura", result);
     Fld_Temperatura->setCaptionBold(true);
     Fld_Temperatura->hide();

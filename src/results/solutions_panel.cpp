@@ -182,6 +182,13 @@ RecalculationHooks ResultsSolutionsPanel::programHooks()
     return hooks;
 }
 
+void ResultsSolutionsPanel::hideUnitFitControls()
+{
+    SSFrame_Medidas->hide();
+    SSFrame_Soluciones->hide();
+    Pb_NumeroClimatizadores->hide();
+}
+
 void ResultsSolutionsPanel::Pb_CalculoVoltaje_Click(int index)
 {
     recalculateWithVoltage(index, m_hooks);

@@ -43,6 +43,10 @@ public:
     void setHooks(const RecalculationHooks &hooks) { m_hooks = hooks; }
     static RecalculationHooks programHooks();
 
+    // Hides what belongs to the air-conditioner and heat-exchanger results: the measurements
+    // and solutions frames and the unit-count command.
+    void hideUnitFitControls();
+
     // The command events.
     void Pb_CalculoVoltaje_Click(int index);
     void Pb_NumeroClimatizadores_Click();

@@ -16,7 +16,10 @@
 #include "mainwindow/pending_subsystems.h"
 #include "selection/cooling/air_conditioner_selection.h"
 #include "selection/cooling/air_to_air_selection.h"
-#include "selection/heating/heater_run.h"
+#include "selection/cooling/air_to_water_selection.h"
+#include "selection/heating/control_device_dialog.h"
+#include "selection/heating/heater_inputs_view.h"
+#include "selection/heating/heater_panel.h"
 #include "power/equipment_tree_panel.h"
 #include "project/installation_positions_panel.h"
 #include "project/project_state.h"
@@ -24,6 +27,7 @@
 #include "report/report_pages.h"
 #include "report/report_viewer_window.h"
 #include "selection/ventilation/fan_box.h"
+#include "selection/ventilation/fan_box_panel.h"
 #include "selection/ventilation/fan_inputs_view.h"
 #include "report/sheet.h"
 #include "results/results_window.h"
@@ -432,5 +436,24 @@ void connectSolutionPage(SolutionPage *page)
     page->hooks.wallExchange = [] { wallExchange(); };
     page->hooks.fahrenheit = [] { return listIndex("Lst_Tipo_Temperatura") > 0; };
     page->hooks.plainFanTemplate = [] { loadPlainFanTemplate(); };
-    page->hooks.controlDeviceChooser = [] { openControlDeviceChooser(); };
+    page->hooks.controlDeviceChooser = [page] {
+        showControlDeviceDialog(page->chk_ventilador->isChecked(), mainWindow());
+    };
+    page->hooks.heaterPageLoad = [](Frm_ResistenciasCalefactoras &panel) {
+        Frm_Principal_NewDesign *w = mainWindow();
+        HeaterPageInputs in{fieldText("fld_te_min"), fieldText("fld_Humedad"), fieldText("fld_tension"), {}, {}};
+        in.normalCase = [w] {
+            if (!w)
+                return 0.0;
+            w->calculo_pa_calefactoras();
+            return Potencia_Autoconveccion;
+        };
+        in.humidCase = [w] {
+            if (!w)
+                return 0.0;
+            w->calculo_pa_calefactoras_Caso_Humedad_Relativa_Alta();
+            return Potencia_Autoconveccion;
+        };
+        panel.Form_Load(in);
+    };
 }

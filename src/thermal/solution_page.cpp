@@ -393,13 +393,21 @@ void SolutionPage::tickFamily(int family)
         SSFrame_Resistencias->hide();
         SSFrame9->hide();
         Picture_Fanbox->show();
-        if (!heaterPanel)
-            heaterPanel = new Frm_ResistenciasCalefactoras(Picture_Fanbox);
-        heaterPanel->show();
+        loadHeaterPanel()->show();
         break;
     default:
         break;
     }
+}
+
+Frm_ResistenciasCalefactoras *SolutionPage::loadHeaterPanel()
+{
+    if (!heaterPanel) {
+        heaterPanel = new Frm_ResistenciasCalefactoras(Picture_Fanbox);
+        if (hooks.heaterPageLoad)
+            hooks.heaterPageLoad(*heaterPanel);
+    }
+    return heaterPanel;
 }
 
 void SolutionPage::fanBoxDecision()

@@ -59,12 +59,15 @@ public:
         std::function<void()> plainFanTemplate;        // the fan sheet of the reports, plain-fan form
         std::function<bool()> fahrenheit;              // Lst_Tipo_Temperatura not on entry 0
         std::function<void()> controlDeviceChooser;    // Frm_DipositivoControl, modal
+        std::function<void(Frm_ResistenciasCalefactoras &)> heaterPageLoad; // its Form_Load on the inputs
     };
     Hooks hooks;
 
     // The panels loaded into Picture_Fanbox by the fan and heater ticks.
     QPointer<Frm_Ventiladores_Fanbox> fanBoxPanel;
     QPointer<Frm_ResistenciasCalefactoras> heaterPanel;
+    // The heater panel, loaded into Picture_Fanbox (and its Form_Load run) when absent.
+    Frm_ResistenciasCalefactoras *loadHeaterPanel();
     // The tile of a family (1..5) and its check box.
     PictureTile *tile(int number) const;
     QCheckBox *familyCheck(int number) const;

@@ -1,5 +1,6 @@
 // Every page of every edition, at 1024 x 768 and maximised on a Full HD screen: no control
-// outside its container, no caption cut, the report viewer's command bar inside the window.
+// outside its container, no caption cut, the report viewer's command bar inside the window
+// and, with every report page listed, its eight tabs whole inside it.
 // With VETRISOL_SCREENSHOT_DIR set, each view is saved there as a PNG file.
 #include "common/program_paths.h"
 #include "common/scripted_prompts.h"
@@ -10,6 +11,8 @@
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/wizard_tab_widget.h"
 #include "project/project_state.h"
+#include "report/report_captions.h"
+#include "report/report_state.h"
 #include "report/report_viewer_window.h"
 
 #include <QAbstractButton>
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -68,9 +72,34 @@ QString widestWord(const QString &text)
     return widest;
 }
 
+// Why a report page tab does not show its caption whole ("" when it does): every line in the
+// bold font beside the border and padding, the lines within the height, the text the caption's.
+QString cutTabCaption(QPushButton *tab, const QString &caption)
+{
+    QFont bold = tab->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    const QStringList lines = tab->text().split(u'\n');
+    QString joined;
+    for (const QString &line : lines) {
+        if (fm.horizontalAdvance(line) + 10 > tab->width())
+            return QStringLiteral("line \"%1\" needs %2 has %3").arg(line).arg(fm.horizontalAdvance(line) + 10).arg(tab->width());
+        joined += joined.isEmpty() || joined.endsWith(u'-') ? line : u' ' + line;
+    }
+    if (int(lines.size()) * fm.lineSpacing() + 4 > tab->height())
+        return QStringLiteral("%1 lines in %2 high").arg(lines.size()).arg(tab->height());
+    if (joined != caption)
+        return QStringLiteral("shows \"%1\"").arg(tab->text());
+    return QString();
+}
+
 // Why a control's caption does not show whole ("" when it does).
 QString cutCaption(QWidget *w)
 {
+    if (w->objectName().startsWith(u"Pb_Boton2(")) {
+        const int index = w->objectName().mid(10, 1).toInt();
+        return cutTabCaption(qobject_cast<QPushButton *>(w), reportTabCaptions()[index]);
+    }
     const auto tooNarrow = [](int needed, int room) {
         return needed > room ? QStringLiteral("needs %1 has %2").arg(needed).arg(room) : QString();
     };
@@ -158,6 +187,8 @@ protected:
         if (window)
             window->hide();
         window.reset();
+        Informe_Ventiladores = Informe_Climatizadores = Informe_Intercambiador_Agua = 0;
+        Informe_Intercambiador_Aire = Informe_Resistencias = Informe_Datalogger = 0;
         Prompts::setInstance(nullptr);
         Settings::setStorageFile(QString());
         ProgramPaths::setProgramFolder(QString());
@@ -218,7 +249,7 @@ protected:
         const QString shots = qEnvironmentVariable("VETRISOL_SCREENSHOT_DIR");
         for (const View &view : views()) {
             if (view.panel == 7)
-                frm_ver::instance()->Form_Resize(); // docked as the reports page does
+                enterReports();
             show(view);
             const QStringList found = problems(view);
             EXPECT_TRUE(found.isEmpty()) << GetParam().name << " " << size.toStdString() << " " << view.name << ":\n  "
@@ -227,6 +258,13 @@ protected:
                 window->grab().save(QStringLiteral("%1/%2_%3_%4.png").arg(shots, QString::fromLatin1(GetParam().name),
                                                                          size, QString::fromLatin1(view.name)));
             if (view.panel == 7) {
+                frm_ver *viewer = frm_ver::instance();
+                for (QPushButton *tab : viewer->Pb_Boton2) {
+                    EXPECT_TRUE(tab->isVisibleTo(viewer)) << tab->objectName().toStdString();
+                    EXPECT_TRUE(viewer->rect().contains(tab->geometry()))
+                        << GetParam().name << " " << size.toStdString() << " " << tab->objectName().toStdString()
+                        << " leaves the viewer " << viewer->width() << " wide: " << tab->x() << " + " << tab->width();
+                }
                 // The viewer's command bar inside the window.
                 for (const char *name : {"pb_salvar1", "Pb_Salvar2", "pb_imprimir", "pb_previous1", "pb_next1"}) {
                     QWidget *tool = window->findChild<QWidget *>(QString::fromLatin1(name));
@@ -238,6 +276,23 @@ protected:
                 }
             }
         }
+    }
+
+    // Every report page present, the ventilation page of a fan box (the longer tab caption),
+    // and the viewer entered as the reports page does.
+    void enterReports()
+    {
+        Informe_Ventiladores = Informe_Climatizadores = Informe_Intercambiador_Agua = 1;
+        Informe_Intercambiador_Aire = Informe_Resistencias = Informe_Datalogger = 1;
+        qobject_cast<QAbstractButton *>(window->control(QStringLiteral("chk_desconocida")))->setChecked(true);
+        qobject_cast<QLineEdit *>(window->control(QStringLiteral("fld_pd_desconocida")))->setText(QStringLiteral("250"));
+        window->control(QStringLiteral("chk_ventilador"))->setProperty("tag", QStringLiteral("FANBOX"));
+        frm_ver *viewer = frm_ver::instance();
+        viewer->poner_mensajes_excel(7.1);
+        viewer->fld_numero1->setText(QStringLiteral("1"));
+        viewer->posicionar(1);
+        viewer->inicio();
+        ASSERT_EQ(viewer->fld_total1->text(), QStringLiteral("8"));
     }
 
     QTemporaryDir program;

@@ -1,7 +1,8 @@
-// The report viewer window: its controls, its load from the templates and its navigation.
+// The report viewer window: its controls, its load from the templates, its tabs and its navigation.
 #include "common/program_paths.h"
 #include "common/texts.h"
 #include "common/scripted_prompts.h"
+#include "report/report_captions.h"
 #include "report/report_state.h"
 #include "report/report_viewer_window.h"
 #include "report/sheet_view.h"
@@ -157,4 +158,36 @@ TEST_F(ViewerWindow, navigationReadsThePositionFromItsLabelAsCallersSetIt)
     viewer.fld_numero1->setText(QStringLiteral(" 3"));  // read as a number: the blank does not matter
     viewer.pb_previous1_Click();
     EXPECT_EQ(viewer.fld_numero1->text(), QStringLiteral("2"));
+}
+
+TEST_F(ViewerWindow, tabsShowTheCaptionsOfTheLastCaptionPassAndTheTabOnShowIsBold)
+{
+    frm_ver viewer;
+    viewer.resize(1000, 700);
+    Informe_Ventiladores = 1;
+    Informe_Resistencias = 1;  // pages 1, 3, 8
+    viewer.fld_numero1->setText(QStringLiteral("1"));
+    viewer.posicionar(1);
+    viewer.inicio();
+    EXPECT_EQ(viewer.Pb_Boton2[0]->text(), QStringLiteral("Project Data"));
+    EXPECT_EQ(viewer.Pb_Boton2[2]->text(), QStringLiteral("Fans"));
+    EXPECT_EQ(viewer.Pb_Boton2[6]->text(), QStringLiteral("Resistance heaters"));
+
+    // The fan-box report's caption pass, with the viewer on show: at once.
+    viewer.show();
+    viewer.poner_mensajes_excel(7.1);
+    EXPECT_EQ(viewer.Pb_Boton2[2]->text(), QStringLiteral("Fanbox fans"));
+
+    // A calculation run writes the captions without the viewer; entering the reports again shows them.
+    ::poner_mensajes_excel(reportGrids(), 0, CaptionInputs{});
+    viewer.inicio();
+    EXPECT_EQ(viewer.Pb_Boton2[2]->text(), QStringLiteral("Fans"));
+
+    viewer.Pb_Boton2[6]->click();
+    for (int i : {0, 2, 6}) {
+        viewer.Pb_Boton2[i]->ensurePolished();
+        EXPECT_EQ(viewer.Pb_Boton2[i]->font().bold(), i == 6) << i;
+    }
+    viewer.hide();
+    EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u'|').toStdString();
 }

@@ -88,3 +88,101 @@ TEST(ViewerLayout, theProgressBarShowsItsTextAndFillsUpToTheTrack)
         EXPECT_EQ(percent, c.after) << c.percent;
     }
 }
+
+namespace {
+// Captions measured as 100 twips a character.
+float charWidth(const QString &text) { return float(text.size()) * 100; }
+
+ViewerLayoutInput withCaptions(float w, const QStringList &captions)
+{
+    ViewerLayoutInput in = window(w, 7725, 0);
+    for (int i = 0; i < captions.size(); ++i) {
+        in.tabVisible[i] = true;
+        in.captionWidth[i] = charWidth(captions[i]);
+        for (const QString &line : twoLineCaption(captions[i], charWidth))
+            in.captionTwoLineWidth[i] = std::max(in.captionTwoLineWidth[i], charWidth(line));
+    }
+    in.captionMargin = 180;
+    in.captionLineHeight = 195;
+    return in;
+}
+
+// The tabs one after another, 10 apart, the last ending inside the window less 100.
+void expectInARow(const ViewerLayout &l, float w)
+{
+    float x = 100;
+    for (const std::optional<QRectF> &tab : l.tabs) {
+        if (!tab)
+            continue;
+        EXPECT_FLOAT_EQ(tab->left(), x);
+        x = float(tab->right()) + 10;
+    }
+    EXPECT_LE(x, w - 100 + 0.5f);
+}
+} // namespace
+
+TEST(ViewerLayout, captionsBreakAtTheBlankOrHyphenThatLeavesTheNarrowestLines)
+{
+    struct Case { const char *caption; QStringList lines; };
+    const Case cases[] = {
+        {"Fans", {"Fans"}},
+        {"Air-water exchangers", {"Air-water", "exchangers"}},
+        {"Intercambiadores de calor aire-agua", {"Intercambiadores", "de calor aire-agua"}},
+        {"Luft-Wasser-Wärmetauscher", {"Luft-Wasser-", "Wärmetauscher"}},
+        {" ", {" "}},      // a missing text
+        {"-", {"-"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(twoLineCaption(QString::fromUtf8(c.caption), charWidth), c.lines) << c.caption;
+}
+
+TEST(ViewerLayout, aTabIsWidenedToItsCaptionAndTheOthersNarrowedEvenly)
+{
+    // Room for the designed 2500 each and the long caption besides.
+    const ViewerLayout few = layoutViewer(withCaptions(12000, {"Data", "Intercambiadores de calor aire-agua", "Fans"}));
+    EXPECT_FLOAT_EQ(few.tabs[0]->width(), 2490);
+    EXPECT_FLOAT_EQ(few.tabs[1]->width(), 3500 + 180);
+    EXPECT_FLOAT_EQ(few.tabs[2]->width(), 2490);
+    expectInARow(few, 12000);
+
+    // Eight tabs of 1465 as designed; the two long ones take what they need, the six others
+    // share the rest evenly, all on one line.
+    const QStringList eight{"Project", "Power", "Fans", "Cooling", "Air-water exchangers", "Air-air exchangers", "Heat", "Log"};
+    const ViewerLayout one = layoutViewer(withCaptions(12000, eight));
+    EXPECT_FLOAT_EQ(one.tabs[4]->width(), 2000 + 180);
+    EXPECT_FLOAT_EQ(one.tabs[5]->width(), 1800 + 180);
+    const float rest = (11800 - 2190 - 1990) / 6.0f - 10;
+    for (int i : {0, 1, 2, 3, 6, 7})
+        EXPECT_FLOAT_EQ(one.tabs[i]->width(), rest) << i;
+    EXPECT_EQ(one.tabLines, (std::array<int, 8>{1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_FLOAT_EQ(one.tabHeight, 375);
+    EXPECT_FLOAT_EQ(one.grid.top(), 505);
+    expectInARow(one, 12000);
+}
+
+TEST(ViewerLayout, captionsTooLongForOneLineTakeTwoOnTallerTabs)
+{
+    const QStringList eight{"Project data", "Dissipated power", "Fanbox fans", "Cooling units",
+                            "Intercambiadores de calor aire-agua", "Intercambiadores de calor aire-aire",
+                            "Resistencias calefactoras", "Datalogger"};
+    const ViewerLayout l = layoutViewer(withCaptions(15000, eight));
+    EXPECT_FLOAT_EQ(l.tabHeight, 375 + 195);
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(l.tabs[i]) << i;
+        const QString caption = eight[i];
+        const int lines = l.tabLines[i];
+        // Whole: each line fits beside the margin; only what must break takes two lines.
+        float widest = 0;
+        for (const QString &line : lines == 2 ? twoLineCaption(caption, charWidth) : QStringList{caption})
+            widest = std::max(widest, charWidth(line));
+        EXPECT_LE(widest + 180, l.tabs[i]->width() + 0.5f) << i;
+        EXPECT_EQ(lines == 2, charWidth(caption) + 180 > l.tabs[i]->width()) << i;
+    }
+    EXPECT_EQ(l.tabLines[4], 2);
+    EXPECT_EQ(l.tabLines[2], 1);
+    expectInARow(l, 15000);
+    // The grids move down by the extra line; the tool area stays where it was.
+    EXPECT_FLOAT_EQ(l.strip.top(), 570);
+    EXPECT_FLOAT_EQ(l.grid.top(), 505 + 195);
+    EXPECT_FLOAT_EQ(l.panel.top(), layoutViewer(window(15000, 7725, 8)).panel.top());
+}

@@ -141,3 +141,25 @@ TEST(HeaterPageDecisions, CasesRunOnlyWhenAsked)
     EXPECT_TRUE(d.messages.noValidRange);
     EXPECT_FALSE(d.messages.noHeatingNeeded);
 }
+
+namespace {
+
+TEST(HeaterFrame, FollowsTheTileFramesWithinThePanel)
+{
+    struct Case
+    {
+        int tiles, heater, picture;
+        QSize panel, frame;
+    };
+    const Case cases[] = {
+        {700, 170, 400, QSize(900, 420), QSize(873, 397)}, // 50 twips are 3 pixels
+        {800, 170, 500, QSize(900, 420), QSize(900, 420)}, // never beyond the panel
+        {0, 0, 0, QSize(900, 420), QSize(3, 0)},           // no tile frames found
+        {700, 170, 400, QSize(-1, -1), QSize(0, 0)},       // a panel not laid out yet
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(heaterFrameSize(c.tiles, c.heater, c.picture, c.panel), c.frame)
+            << c.tiles << "+" << c.heater << ", " << c.picture;
+}
+
+} // namespace

@@ -26,7 +26,8 @@ protected:
         dir = new QTemporaryDir;
         path = dir->filePath(QStringLiteral("heaters.sqlite"));
         const QString error = CatalogueFixture::build(
-            path, {QStringLiteral(VETRISOL_RESOURCES_DIR "/catalogue/60_calefactoras.sql")},
+            path, {QStringLiteral(VETRISOL_RESOURCES_DIR "/catalogue/60_calefactoras.sql"),
+                   CatalogueFixture::fixtureFile(QStringLiteral("mounting_fit.sql"))},
             {QStringLiteral("INSERT INTO calefactoras (MODELO, BORRADO, TIPO, POTENCIA, VOLTAJE_MIN, VOLTAJE_MAX, "
                             "intensidad_nominal, intensidad_arranque, alto, ancho, profundo, peso) VALUES "
                             "('HN-900-230', 'N', 1, 900, 230, 230, 3.9, 0, 200, 120, 130, NULL);")});
@@ -86,7 +87,9 @@ TEST_F(HeaterRun, StandardSolutionThatFits)
 {
     Dispositivo_Control = QStringLiteral(" (CTB-NC-230-C)");
     Dispositivo_Control_2 = QStringLiteral("1 NC CTB-NC-230-C");
+    page8.sheet().setActiveCell(7, 40);
     EXPECT_EQ(heaterSelectionRun(context), -1);
+    EXPECT_EQ(std::pair(page8.sheet().activeColumn(), page8.sheet().activeRow()), std::pair(1, 1));
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
     EXPECT_EQ(templates, QStringList{QStringLiteral("\\esquemas\\F1book6malverton.ss8")});
     EXPECT_EQ(captionCalls, 1);
@@ -154,6 +157,40 @@ TEST_F(HeaterRun, UltrathinInTheUnitedStatesWithTheBreakerNoteOnItsOwnRow)
     EXPECT_EQ(page1.sheet().text(51, 3), QString());
     EXPECT_TRUE(panels.texts.value("Text4").startsWith(QStringLiteral("2 UNITS HU-200-230 : DOES NOT FIT DIMENSIONALLY")));
     EXPECT_TRUE(panels.texts.value("Text4").contains(QStringLiteral("\r\n") + Cargar_Texto(9205)));
+}
+
+TEST_F(HeaterRun, WithoutAStubTheHeatersAreFittedOnTheSideFaces)
+{
+    // Two HF-550-230 (165 x 110 mm, 1.2 kg) for 1000 W.
+    struct Case
+    {
+        double alto, ancho;
+        qint16 position, count;
+        qint16 result;
+        const char *verdict;
+    };
+    const Case cases[] = {
+        {2000, 800, 0, 1, -1, "2 UNITS HF-550-230 SUITABLE"},   // room on every face
+        {2000, 800, 6, 1, -1, "2 UNITS HF-550-230 SUITABLE"},   // the door alone suffices
+        {180, 240, 6, 1, 0, "2 UNITS HF-550-230 NOT SUITABLE"}, // a door too small for one
+        {2000, 800, 0, 0, 0, "2 UNITS HF-550-230 NOT SUITABLE"}, // no enclosure: nothing fits
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.alto << " x " << c.ancho << " position " << c.position);
+        Armario enclosure;
+        enclosure.ALTO = c.alto;
+        enclosure.ANCHO = c.ancho;
+        enclosure.PROFUNDO = 600;
+        enclosure.ARMARIOS_CORRECTION = QStringLiteral("RA");
+        std::array<Armario, 1> set{enclosure};
+        context.unitsThatFit = {};
+        context.Modo_Colocacion = c.position;
+        context.Numero_Armarios = c.count;
+        context.Armarios = set;
+        EXPECT_EQ(heaterSelectionRun(context), c.result);
+        EXPECT_EQ(cell(39, 3), QString::fromLatin1(c.verdict));
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }
 
 TEST_F(HeaterRun, NullWeightFailsItsCellOnly)

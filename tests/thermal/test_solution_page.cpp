@@ -106,15 +106,17 @@ TEST_F(SolutionPageTest, ticksShowTheirPanelsAndStayExclusive)
     for (int k : {9, 10, 11})
         EXPECT_FALSE(page->Chk_Caudal[k]->isEnabled());
 
+    EXPECT_TRUE(prompts.shown().isEmpty());
     page->chk_calefactoras->setChecked(true);
     EXPECT_FALSE(page->chk_inter_agua->isChecked());
     EXPECT_EQ(Pagina_Calefactoras_Visible, -1);
     ASSERT_TRUE(page->heaterPanel);
     EXPECT_EQ(page->heaterPanel->parentWidget(), page->Picture_Fanbox);
+    // 10 °C and 50 % outside: the heater page finds no risk.
+    EXPECT_EQ(prompts.texts(), QStringList{Cargar_Texto(9102)});
     page->chk_calefactoras->setChecked(false);
     EXPECT_EQ(Pagina_Calefactoras_Visible, 0);
     EXPECT_FALSE(page->heaterPanel);
-    EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
 TEST_F(SolutionPageTest, aVoltageThatDoesNotSuitRefusesTheFamily)

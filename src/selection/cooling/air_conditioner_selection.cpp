@@ -12,10 +12,9 @@
 #include "selection/cooling/air_conditioner_host.h"
 #include "selection/cooling/air_conditioner_output.h"
 #include "selection/cooling/air_conditioner_window.h"
+#include "selection/cooling/cooling_call.h"
 #include "thermal/calculation_results.h"
 #include "thermal/calculation_run.h"
-
-#include <QHash>
 
 #include <cmath>
 #include <limits>
@@ -79,84 +78,34 @@ QString temperatureRefusalText(int Lst_Tipo_Temperatura)
     return text;
 }
 
-std::optional<double> catalogueNumber(const CatalogueRow &row, const char *column)
-{
-    const QVariant v = row.value(QLatin1String(column));
-    if (v.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const double d = v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
-    return ok && std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
-}
-
-bool catalogueRequiredNumber(const CatalogueRow &row, const char *column, const QString &model, QStringList &problems,
-                             double &field)
-{
-    const auto v = catalogueNumber(row, column);
-    if (!v) {
-        problems << model + QStringLiteral(": ") + QLatin1String(column);
-        return false;
-    }
-    field = *v;
-    return true;
-}
-
-bool readUnitShape(const CatalogueRow &row, const QString &model, QStringList &problems, Datos_Equipo &e)
-{
-    bool usable = true;
-    for (const auto &[column, field] : {std::pair<const char *, double *>{"Alto", &e.Alto}, {"Alto_Taladro", &e.Alto_Taladro},
-                                        {"Ancho", &e.Ancho}, {"Ancho_Taladro", &e.Ancho_Taladro},
-                                        {"Profundo", &e.Profundo}}) {
-        usable = catalogueRequiredNumber(row, column, model, problems, *field) && usable;
-    }
-    e.Montaje = row.text(QStringLiteral("Montaje"));
-    usable = catalogueRequiredNumber(row, "m_50", model, problems, e.m) && usable;
-    usable = catalogueRequiredNumber(row, "n_50", model, problems, e.n) && usable;
-    return usable;
-}
-
-double catalogueNumberOrZero(const CatalogueRow &row, const char *column, const QString &model, QStringList &problems)
-{
-    const QVariant v = row.value(QLatin1String(column));
-    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
-        return 0.0;
-    const auto d = catalogueNumber(row, column);
-    if (!d)
-        problems << model + QStringLiteral(": ") + QLatin1String(column);
-    return d.value_or(0.0);
-}
-
 CandidateRows readCandidates(const CatalogueResult &rows)
 {
     CandidateRows out;
     for (const CatalogueRow &row : rows) {
         if (out.equipos.size() >= MaxCandidatos)
             break;
-        const QString model = row.text(QStringLiteral("Modelo"));
-        bool usable = true;
+        CandidateColumns columns(row, out.problems);
         Datos_Equipo e;
-        const auto required = [&](const char *column, double &field) {
-            usable = catalogueRequiredNumber(row, column, model, out.problems, field) && usable;
-        };
-        const auto optional = [&](const char *column) { return catalogueNumberOrZero(row, column, model, out.problems); };
-        usable = readUnitShape(row, model, out.problems, e);
-        e.Coef1 = optional("Coef_50");
-        required("Peso", e.Peso);
-        e.Potencia = optional("Potencia_L35_50HZ");
-        e.Modelo = model;
-        e.Ruido = qint16(std::clamp(roundHalfEven(optional("Ruido")), -32768.0, 32767.0));
-        required("TENSION", e.Tension);
+        columns.sizesAndMounting(e);
+        columns.required("m_50", e.m);
+        columns.required("n_50", e.n);
+        e.Coef1 = columns.optional("Coef_50");
+        columns.required("Peso", e.Peso);
+        e.Potencia = columns.optional("Potencia_L35_50HZ");
+        e.Modelo = columns.model();
+        e.Ruido = columns.optionalWhole("Ruido");
+        columns.required("TENSION", e.Tension);
         e.IP = row.text(QStringLiteral("IP"));
-        if (!usable)
+        if (!columns.usable())
             continue;
         AirConditionerLookups l;
         l.MODELO_DIBUJO = row.text(QStringLiteral("MODELO_DIBUJO"));
         l.GAS = row.text(QStringLiteral("GAS"));
-        l.POTENCIA_L50_50HZ = optional("POTENCIA_L50_50HZ");
-        l.potencia_l35_el_50HZ = optional("potencia_l35_el_50HZ");
-        l.potencia_l50_el_50HZ = optional("potencia_l50_el_50HZ");
-        l.reg_min = optional("reg_min");
-        l.reg_max = optional("REG_MAX");
+        l.POTENCIA_L50_50HZ = columns.optional("POTENCIA_L50_50HZ");
+        l.potencia_l35_el_50HZ = columns.optional("potencia_l35_el_50HZ");
+        l.potencia_l50_el_50HZ = columns.optional("potencia_l50_el_50HZ");
+        l.reg_min = columns.optional("reg_min");
+        l.reg_max = columns.optional("REG_MAX");
         out.equipos << e;
         out.lookups << l;
     }
@@ -207,50 +156,10 @@ std::optional<SearchResult> searchUnits(const QList<Datos_Equipo> &candidatos, c
     return best;
 }
 
-qint16 selectionResult(const Seleccion_Climatizador &s)
-{
-    if (s.Unidades_Caben_Lateral >= s.Unidades_Necesarias_Lateral)
-        return -1;
-    if (s.Solucion_Techo == -1 && s.Unidades_Caben_Techo >= s.Unidades_Necesarias_Techo)
-        return -1;
-    return 0;
-}
+qint16 selectionResult(const Seleccion_Climatizador &s) { return coolingSelectionResult(s); }
 
 namespace {
 const QString procedure = QStringLiteral("Calculo_Climatizadores");
-
-// The catalogue rows read by the outermost call, kept for the silent calls nested in it.
-struct RunCache
-{
-    int depth = 0;
-    QHash<QString, CandidateRows> rows;
-    bool problemsShown = false;
-};
-RunCache &runCache()
-{
-    static RunCache cache;
-    return cache;
-}
-
-struct DepthGuard
-{
-    DepthGuard() { ++runCache().depth; }
-    ~DepthGuard()
-    {
-        if (--runCache().depth == 0) {
-            runCache().rows.clear();
-            runCache().problemsShown = false;
-        }
-    }
-};
-
-QString cacheKey(const QString &path, const CatalogueConditions &c)
-{
-    QString key = path + u'|' + c.clauses;
-    for (const QVariant &v : c.values)
-        key += u'|' + v.toString();
-    return key;
-}
 
 void refuseNoUnit(AirConditionerHost &host)
 {
@@ -276,7 +185,7 @@ AirConditionerCall runAirConditionerSelection(qint16 &position, QString &td_max,
     s.Potencia_A_Evacuar_Inicial = Potencia_A_Evacuar;
     if (!o.chk_climatizacion)
         return call;
-    DepthGuard depth;
+    NestedCallRows<CandidateRows> nested;
 
     const double ti = leadingNumber(td_max);
     const double te = leadingNumber(te_max);
@@ -292,28 +201,22 @@ AirConditionerCall runAirConditionerSelection(qint16 &position, QString &td_max,
     // The candidates, read once per set of conditions within the outermost call.
     const CatalogueConditions conditions = airConditionerConditions(o, tension, te);
     const QString path = o.cataloguePath.isEmpty() ? Ruta_Base_Datos() : o.cataloguePath;
-    const QString key = cacheKey(path, conditions);
-    RunCache &cache = runCache();
-    auto found = cache.rows.constFind(key);
-    if (found == cache.rows.constEnd()) {
-        CandidateRows rows;
-        try {
+    const CandidateRows *found = nullptr;
+    try {
+        found = &nested.rows(path, conditions, [&] {
             Catalogue catalogue(path);
             if (!catalogue.isOpen())
                 throw Failure(Catalogue::OpenFailed, QStringLiteral("Catalogue"), catalogue.errorText());
-            rows = readCandidates(catalogue.select(QStringLiteral("CLIMATIZACION"), conditions.clauses, conditions.values));
-        } catch (...) {
-            if (silencioso != -1)
-                showErrorBox(procedure, currentFailure());
-            Informe_Climatizadores = 0;
-            return call;
-        }
-        found = cache.rows.insert(key, rows);
+            return readCandidates(catalogue.select(QStringLiteral("CLIMATIZACION"), conditions.clauses, conditions.values));
+        });
+    } catch (...) {
+        if (silencioso != -1)
+            showErrorBox(procedure, currentFailure());
+        Informe_Climatizadores = 0;
+        return call;
     }
-    if (!found->problems.isEmpty() && !cache.problemsShown && silencioso != -1) {
-        cache.problemsShown = true;
+    if (!found->problems.isEmpty() && silencioso != -1 && nested.firstProblemReport())
         showErrorBox(procedure, Failure(13, QStringLiteral("CLIMATIZACION"), found->problems.join(QStringLiteral("\r\n"))));
-    }
     for (int i = 0; i < found->equipos.size(); ++i) {
         s.Candidatos << found->equipos.at(i);
         s.Consultas << found->lookups.at(i);
@@ -368,30 +271,9 @@ AirConditionerCall runAirConditionerSelection(qint16 &position, QString &td_max,
     call.result = selectionResult(s);
 
     if (silencioso == 0) {
-        AlternativesRequest r;
-        r.position = position;
-        r.td_max = td_max;
-        r.te_max = te_max;
-        r.td_min = td_min;
-        r.te_min = te_min;
-        r.tension = tension;
-        r.radiacion = radiacion;
-        r.kind = kind;
-        r.model = s.lateral().Modelo;
-        r.side = s.lateral();
-        r.roof = s.techo();
-        r.sideFit = sideFit;
-        r.sideUnits = s.Unidades_Necesarias_Lateral;
-        r.roofFound = s.Solucion_Techo;
-        if (s.Solucion_Techo == -1) {
-            r.roofFaceCount = roofFit.roof;
-            r.roofFit = roofFit.fit;
-            r.roofUnits = s.Unidades_Necesarias_Techo;
-        }
-        r.numero = numero;
-        r.armarios = armarios;
-        r.silent = silencioso;
-        runStep(procedure, [&] { host.alternatives(r); });
+        const SelectionCallParameters p{position, td_max, te_max, td_min, te_min, tension, radiacion,
+                                        numero, armarios, silencioso};
+        runStep(procedure, [&] { host.alternatives(alternativesRequest(p, kind, s, sideFit, roofFit)); });
     }
 
     if (salida != -1)

@@ -106,20 +106,6 @@ struct CandidateRows
 };
 CandidateRows readCandidates(const CatalogueResult &rows);
 
-class CatalogueRow;
-// A number column: nullopt for Null, an empty text or a text that is no finite number.
-std::optional<double> catalogueNumber(const CatalogueRow &row, const char *column);
-// A column a row cannot do without: false, and "model: column" added to `problems`, when it is
-// no number; else the field is set.
-bool catalogueRequiredNumber(const CatalogueRow &row, const char *column, const QString &model, QStringList &problems,
-                             double &field);
-// The size, cut-out, Montaje, m_50 and n_50 of a unit's row; false when one of the numbers is
-// missing (each named in `problems`).
-bool readUnitShape(const CatalogueRow &row, const QString &model, QStringList &problems, Datos_Equipo &e);
-// A column that may be missing: Null or empty reads 0; a text that is no number reads 0 and
-// adds "model: column" to `problems`.
-double catalogueNumberOrZero(const CatalogueRow &row, const char *column, const QString &model, QStringList &problems);
-
 // m x Te + n + (Ti - 35) x Coef1 rounded half to even; 0 when m is 0 or the value is negative.
 double capacityAt(const Datos_Equipo &equipo, double te, double ti);
 

@@ -12,6 +12,7 @@
 #include "selection/cooling/air_conditioner_host.h"
 #include "selection/cooling/air_conditioner_window.h"
 #include "selection/cooling/air_to_air_output.h"
+#include "selection/cooling/cooling_call.h"
 #include "thermal/calculation_results.h"
 #include "thermal/calculation_run.h"
 
@@ -22,38 +23,18 @@ const QString procedure = QStringLiteral("Calculo_Intercambiadores_Aire_Aire");
 const QString table = QStringLiteral("INTERCAMBIADORES_AIRE");
 const QString lateralWord = QStringLiteral("LATERAL");
 
-// The catalogue rows read by the outermost call, kept for the silent calls nested in it.
-struct RunCache
-{
-    int depth = 0;
-    QString path;
-    std::optional<AirToAirRows> rows;
-    bool problemsShown = false;
-};
-RunCache &runCache()
-{
-    static RunCache cache;
-    return cache;
-}
-
-struct DepthGuard
-{
-    DepthGuard() { ++runCache().depth; }
-    ~DepthGuard()
-    {
-        if (--runCache().depth == 0)
-            runCache() = RunCache();
-    }
-};
-
 // No model can remove the power: back to the solution page with message 462; silently nothing.
-void refuseNoExchanger(AirConditionerHost &host, qint16 silencioso)
+// A reporting call leaves its page out of the report.
+void refuseNoExchanger(AirConditionerHost &host, qint16 salida, qint16 silencioso)
 {
-    if (silencioso == -1)
-        return;
-    host.backToSolutionPage();
-    Prompts::instance().message(Cargar_Texto(462), programTitle, Prompts::Icon::Information);
-    Informe_Intercambiador_Aire = 0;
+    if (silencioso != -1) {
+        host.backToSolutionPage();
+        runStep(procedure, [] {
+            Prompts::instance().message(Cargar_Texto(462), programTitle, Prompts::Icon::Information);
+        });
+    }
+    if (salida == -1)
+        Informe_Intercambiador_Aire = 0;
 }
 
 // The closing steps of every call that chose a model.
@@ -91,27 +72,24 @@ AirToAirRows readAirToAirCandidates(const CatalogueResult &rows)
     for (const CatalogueRow &row : rows) {
         if (out.equipos.size() >= MaxCandidatosAire)
             break;
-        const QString model = row.text(QStringLiteral("Modelo"));
-        bool usable = true;
+        CandidateColumns columns(row, out.problems);
         Datos_Equipo e;
-        const auto required = [&](const char *column, double &field) {
-            usable = catalogueRequiredNumber(row, column, model, out.problems, field) && usable;
-        };
-        const auto optional = [&](const char *column) { return catalogueNumberOrZero(row, column, model, out.problems); };
-        usable = readUnitShape(row, model, out.problems, e);
-        required("Peso", e.Peso);
-        e.Potencia = optional("Rendimiento");
-        e.Modelo = model;
-        e.Ruido = qint16(std::clamp(roundHalfEven(optional("Ruido")), -32768.0, 32767.0));
-        e.Tension = optional("Voltaje");
+        columns.sizesAndMounting(e);
+        columns.required("m_50", e.m);
+        columns.required("n_50", e.n);
+        columns.required("Peso", e.Peso);
+        e.Potencia = columns.optional("Rendimiento");
+        e.Modelo = columns.model();
+        e.Ruido = columns.optionalWhole("Ruido");
+        e.Tension = columns.optional("Voltaje");
         e.IP = row.text(QStringLiteral("IP"));
-        if (!usable)
+        if (!columns.usable())
             continue;
         AirToAirLookups l;
         l.MODELO_DIBUJO = row.text(QStringLiteral("MODELO_DIBUJO"));
-        l.CONSUMO = optional("CONSUMO");
-        l.CAUDAL_EXTERNO = optional("CAUDAL_EXTERNO");
-        l.CAUDAL_INTERNO = optional("CAUDAL_INTERNO");
+        l.CONSUMO = columns.optional("CONSUMO");
+        l.CAUDAL_EXTERNO = columns.optional("CAUDAL_EXTERNO");
+        l.CAUDAL_INTERNO = columns.optional("CAUDAL_INTERNO");
         out.equipos << e;
         out.lookups << l;
     }
@@ -156,7 +134,7 @@ AirToAirCall runAirToAirSelection(qint16 &position, QString &td_max, QString &te
     Seleccion_Intercambiador_Aire &s = call.seleccion;
     if (!o.chk_inter_aire)
         return call;
-    DepthGuard depth;
+    NestedCallRows<AirToAirRows> nested;
 
     s.Potencia_A_Evacuar_Inicial = Potencia_A_Evacuar;
     runStep(procedure, [&] {
@@ -167,51 +145,46 @@ AirToAirCall runAirToAirSelection(qint16 &position, QString &td_max, QString &te
     const std::optional<double> required = requiredSpecificOutput(Potencia_A_Evacuar, dt);
     if (!required) {
         // No temperature difference to work with: no exchanger can be chosen.
-        refuseNoExchanger(host, silencioso);
+        refuseNoExchanger(host, salida, silencioso);
         return call;
     }
     s.Potencia_Especifica_Necesaria = *required;
 
     // The candidates, read once within the outermost call.
     const QString path = o.cataloguePath.isEmpty() ? Ruta_Base_Datos() : o.cataloguePath;
-    RunCache &cache = runCache();
-    if (!cache.rows || cache.path != path) {
-        try {
+    const CatalogueConditions conditions = airToAirConditions();
+    const AirToAirRows *found = nullptr;
+    try {
+        found = &nested.rows(path, conditions, [&] {
             Catalogue catalogue(path);
             if (!catalogue.isOpen())
                 throw Failure(Catalogue::OpenFailed, QStringLiteral("Catalogue"), catalogue.errorText());
-            const CatalogueConditions c = airToAirConditions();
-            cache.rows = readAirToAirCandidates(catalogue.select(table, c.clauses, c.values));
-            cache.path = path;
-        } catch (...) {
-            if (silencioso != -1) {
-                showErrorBox(procedure, currentFailure());
-                Informe_Intercambiador_Aire = 0;
-            }
-            return call;
-        }
+            return readAirToAirCandidates(catalogue.select(table, conditions.clauses, conditions.values));
+        });
+    } catch (...) {
+        if (silencioso != -1)
+            showErrorBox(procedure, currentFailure());
+        if (salida == -1)
+            Informe_Intercambiador_Aire = 0;
+        return call;
     }
-    if (!cache.rows->problems.isEmpty() && !cache.problemsShown && silencioso != -1) {
-        cache.problemsShown = true;
-        showErrorBox(procedure, Failure(13, table, cache.rows->problems.join(QStringLiteral("\r\n"))));
-    }
-    for (int i = 0; i < cache.rows->equipos.size(); ++i) {
-        s.Candidatos << cache.rows->equipos.at(i);
-        s.Consultas << cache.rows->lookups.at(i);
-    }
-    s.Numero_Candidatos = qint16(cache.rows->equipos.size());
+    if (!found->problems.isEmpty() && silencioso != -1 && nested.firstProblemReport())
+        showErrorBox(procedure, Failure(13, table, found->problems.join(QStringLiteral("\r\n"))));
+    s.Candidatos << found->equipos;
+    s.Consultas << found->lookups;
+    s.Numero_Candidatos = qint16(found->equipos.size());
     for (int slot = 1; slot <= s.Numero_Candidatos; ++slot)
         s.Candidatos[slot].Potencia_Calculada = specificOutputAt(s.Candidatos.at(slot), dt);
 
-    const auto found = s.Numero_Candidatos > 0 ? searchAirToAirUnits(s.Candidatos, s.Potencia_Especifica_Necesaria)
-                                               : std::nullopt;
-    if (!found) {
+    const auto chosen = s.Numero_Candidatos > 0 ? searchAirToAirUnits(s.Candidatos, s.Potencia_Especifica_Necesaria)
+                                                : std::nullopt;
+    if (!chosen) {
         // No candidate, or none can reach the requirement with any count.
-        refuseNoExchanger(host, silencioso);
+        refuseNoExchanger(host, salida, silencioso);
         return call;
     }
-    s.Indice_Lateral = found->index;
-    s.Unidades_Necesarias_Lateral = found->units;
+    s.Indice_Lateral = chosen->index;
+    s.Unidades_Necesarias_Lateral = chosen->units;
     call.selected = true;
 
     const Datos_Equipo &e = s.lateral();
@@ -224,24 +197,10 @@ AirToAirCall runAirToAirSelection(qint16 &position, QString &td_max, QString &te
     call.result = s.Unidades_Caben_Lateral >= s.Unidades_Necesarias_Lateral ? -1 : 0;
 
     if (silencioso == 0) {
-        AlternativesRequest r;
-        r.position = position;
-        r.td_max = td_max;
-        r.te_max = te_max;
-        r.td_min = td_min;
-        r.te_min = te_min;
-        r.tension = tension;
-        r.radiacion = radiacion;
-        r.kind = table;
-        r.model = e.Modelo;
-        r.side = e;
-        r.roof = e;
-        r.sideFit = fit;
-        r.sideUnits = s.Unidades_Necesarias_Lateral;
-        r.numero = numero;
-        r.armarios = armarios;
-        r.silent = silencioso;
-        runStep(procedure, [&] { host.alternatives(r); });
+        // The record stands for both solutions; there is no roof solution.
+        const SelectionCallParameters p{position, td_max, te_max, td_min, te_min, tension, radiacion,
+                                        numero, armarios, silencioso};
+        runStep(procedure, [&] { host.alternatives(alternativesRequest(p, table, s, fit, FitCounts())); });
     }
 
     if (salida == -1) {
@@ -257,15 +216,22 @@ AirToAirCall runAirToAirSelection(qint16 &position, QString &td_max, QString &te
     return call;
 }
 
+qint16 Calculo_Intercambiadores_Aire_Aire(qint16 &position, QString &td_max, QString &te_max, QString &td_min,
+                                          QString &te_min, QString &tension, QString &radiacion, qint16 &salida,
+                                          qint16 &segundo, qint16 &numero, std::span<Armario> armarios,
+                                          qint16 &silencioso)
+{
+    // The closing steps reach the results window in silent calls too.
+    return runAirToAirSelection(position, td_max, te_max, td_min, te_min, tension, radiacion, salida, segundo, numero,
+                                armarios, silencioso, currentAirConditionerChoices(), airConditionerHost(),
+                                airConditionerWindow(), reportGrids())
+        .result;
+}
+
 qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &a)
 {
     qint16 count = std::clamp<qint16>(a.count, 0, MaxArmarios);
-    // The set holds the enclosures counted (the alternatives pass a set of one).
-    const std::span<Armario> set(a.set, a.set ? size_t(std::max<qint16>(count, 1)) : 0);
-    // The closing steps reach the results window in silent calls too.
-    return runAirToAirSelection(a.mode, a.tdMax, a.teMax, a.tdMin, a.teMin, a.voltage, a.radiation, a.show,
-                                a.secondFlag, count, set, a.trial,
-                                currentAirConditionerChoices(), airConditionerHost(), airConditionerWindow(),
-                                reportGrids())
-        .result;
+    return Calculo_Intercambiadores_Aire_Aire(a.mode, a.tdMax, a.teMax, a.tdMin, a.teMin, a.voltage, a.radiation,
+                                              a.show, a.secondFlag, count,
+                                              std::span<Armario>(a.set, a.set ? MaxArmarios : 0), a.trial);
 }

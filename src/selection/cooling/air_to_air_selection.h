@@ -37,6 +37,9 @@ struct Seleccion_Intercambiador_Aire
     qint16 Indice_Lateral = 0;
     qint32 Unidades_Necesarias_Lateral = 0;
     qint16 Unidades_Caben_Lateral = 0;
+    qint16 Solucion_Techo = 0;                // never: side-mounted only
+    qint32 Unidades_Necesarias_Techo = 0;
+    qint16 Unidades_Caben_Techo = 0;
     double Potencia_Especifica_Necesaria = 0; // W/K
     double Td_Max = 0;
     double Te_Max = 0;
@@ -44,6 +47,7 @@ struct Seleccion_Intercambiador_Aire
     QString Sangria = QStringLiteral("         ");
 
     const Datos_Equipo &lateral() const { return Candidatos.at(Indice_Lateral); }
+    const Datos_Equipo &techo() const { return lateral(); } // the alternatives get the record twice
     const AirToAirLookups &consultas() const { return Consultas.at(Indice_Lateral); }
 };
 
@@ -85,6 +89,12 @@ AirToAirCall runAirToAirSelection(qint16 &position, QString &td_max, QString &te
                                   const AirConditionerChoices &options, AirConditionerHost &host,
                                   AirConditionerWindow *window, ReportGrids &grids);
 
+// The selection as the alternatives call it.
+qint16 Calculo_Intercambiadores_Aire_Aire(qint16 &position, QString &td_max, QString &te_max, QString &td_min,
+                                          QString &te_min, QString &tension, QString &radiacion, qint16 &salida,
+                                          qint16 &segundo, qint16 &numero, std::span<Armario> armarios,
+                                          qint16 &silencioso);
+
 struct FamilyArguments;
-// The selection as the calculation run and the alternatives call it.
+// The selection as the calculation run calls it.
 qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &args);

@@ -5,9 +5,12 @@
 #include "common/prompts.h"
 #include "common/step_errors.h"
 #include "common/texts.h"
+#include "mainwindow/page_parts_widget.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -23,9 +26,7 @@ int gridColumn(int list) { return list / 2; }
 ControlChooserWidget::ControlChooserWidget(Kind kind, QWidget *parent)
     : QWidget(parent), m_kind(kind)
 {
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(6, 6, 6, 6);
-    const QString colour = QStringLiteral("color: rgb(98, 100, 105);");
+    const QString colour = QStringLiteral("color: rgb(98, 100, 105); font-weight: normal;");
     for (int i = 0; i < 6; ++i) {
         m_labels[i] = new QLabel(Cargar_Texto(captionNumbers[i]), this);
         m_labels[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
@@ -43,19 +44,56 @@ ControlChooserWidget::ControlChooserWidget(Kind kind, QWidget *parent)
         }
         m_lists[i]->setObjectName(QStringLiteral("Lst_list_%1").arg(i));
         m_lists[i]->setStyleSheet(colour);
-        grid->addWidget(m_labels[i], gridRow(i), gridColumn(i));
-        grid->addWidget(m_lists[i], gridRow(i) + 1, gridColumn(i));
     }
     Pix4 = new QLabel(this);
     Pix4->setObjectName(QStringLiteral("Pix4"));
     Pix4->setScaledContents(true);
-    Pix4->setFixedSize(kind == Kind::DropDown ? QSize(82, 78) : QSize(160, 160));
-    grid->addWidget(Pix4, 0, 3, 4, 1, Qt::AlignTop);
     Lbl_Referencia = new QLabel(this);
     Lbl_Referencia->setObjectName(QStringLiteral("Lbl_Referencia"));
     Lbl_Referencia->setWordWrap(true);
+    Lbl_Referencia->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Lbl_Referencia->setStyleSheet(colour);
     Lbl_Referencia->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    if (kind == Kind::DropDown) {
+        // The heater page's places, in twips inside its control-device frame.
+        // A caption ends where its list begins, in a font small enough for that strip, so
+        // that no list covers the foot of its caption.
+        struct Place
+        {
+            int labelLeft, labelTop, labelWidth, listLeft, listTop;
+        };
+        const Place places[6] = {{210, 240, 2415, 210, 450},   {210, 780, 2415, 240, 960},
+                                 {3030, 260, 2415, 3000, 450}, {2970, 780, 2415, 3000, 960},
+                                 {5730, 260, 4380, 5730, 450}, {5760, 780, 4350, 5760, 960}};
+        for (int i = 0; i < 6; ++i) {
+            const Place &p = places[i];
+            QFont font = m_labels[i]->font();
+            font.setPixelSize(11);
+            m_labels[i]->setFont(font);
+            m_labels[i]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            PageParts::place(m_labels[i], p.labelLeft, p.labelTop, p.labelWidth, p.listTop - p.labelTop);
+            // A caption longer than its place is shortened, whole in its tooltip.
+            const QString caption = m_labels[i]->text();
+            const QString shown = QFontMetrics(font).elidedText(caption, Qt::ElideRight, m_labels[i]->width());
+            if (shown != caption) {
+                m_labels[i]->setText(shown);
+                m_labels[i]->setToolTip(caption);
+            }
+            PageParts::place(m_lists[i], p.listLeft, p.listTop, 2685, 315);
+        }
+        PageParts::place(Pix4, 10140, 30, 1230, 1170);
+        PageParts::place(Lbl_Referencia, 240, 1290, 10005, 525);
+        return;
+    }
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 6, 6, 6);
+    for (int i = 0; i < 6; ++i) {
+        grid->addWidget(m_labels[i], gridRow(i), gridColumn(i));
+        grid->addWidget(m_lists[i], gridRow(i) + 1, gridColumn(i));
+    }
+    Pix4->setFixedSize(160, 160);
+    grid->addWidget(Pix4, 0, 3, 4, 1, Qt::AlignTop);
     grid->addWidget(Lbl_Referencia, 4, 0, 1, 4);
     for (int c = 0; c < 3; ++c)
         grid->setColumnStretch(c, 1);

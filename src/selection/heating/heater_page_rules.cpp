@@ -2,6 +2,8 @@
 
 #include "common/number_text.h"
 
+#include <algorithm>
+
 HeaterRisks heaterRisks(double teMin, double humidity)
 {
     const double te = roundHalfEven(teMin);
@@ -119,4 +121,11 @@ int heaterProposalMessage(HeaterProposal proposal)
     case HeaterProposal::Propose: return 0;
     }
     return 0;
+}
+
+QSize heaterFrameSize(int tilesWidth, int heaterTileWidth, int pictureHeight, QSize panel)
+{
+    const int margin = qRound(50 / 15.0);
+    return QSize(std::clamp(tilesWidth + heaterTileWidth + margin, 0, std::max(panel.width(), 0)),
+                 std::clamp(pictureHeight - margin, 0, std::max(panel.height(), 0)));
 }

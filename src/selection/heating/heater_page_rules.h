@@ -1,6 +1,7 @@
 #pragma once
 // Decisions of the heater page: installation risks, heater ranges, heating power and the
 // messages the page shows. Plain functions over numbers, tested without a window.
+#include <QSize>
 #include <QString>
 #include <array>
 
@@ -80,3 +81,8 @@ HeaterPageDecisions heaterPageDecisions(double teMin, double humidity, double vo
     d.messages = heaterPageMessages(d.risks, d.valid, d.power);
     return d;
 }
+
+// The heater panel's outer frame, in pixels: as wide as the solution page's two tile frames and
+// 50 twips, as high as Picture_Resistencias_Calefactoras less 50 twips; never larger than the
+// panel it sits in, nor negative.
+QSize heaterFrameSize(int tilesWidth, int heaterTileWidth, int pictureHeight, QSize panel);

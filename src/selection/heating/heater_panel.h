@@ -32,6 +32,9 @@ public:
     void Form_Load(const HeaterPageInputs &inputs);
     // Choosing range tile 1..4 (a tile that is not valid takes no click).
     void chooseTile(int tile);
+    // Docks the panel into its area again and sizes its frame from the solution page's tile
+    // frames (MyFrame5_2, MyFrame5_3) and Picture_Resistencias_Calefactoras.
+    void Form_Resize();
 
     QGroupBox *MyFrame_ResistenciasCalefactoras = nullptr;
     QGroupBox *MyFrame2 = nullptr, *MyFrame3 = nullptr, *MyFrame4 = nullptr;
@@ -43,6 +46,10 @@ public:
     QLabel *Pix5 = nullptr;
     ControlChooserWidget *chooser = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     std::array<bool, 5> m_valid{};
+    bool m_resizing = false;
 };

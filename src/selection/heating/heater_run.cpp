@@ -8,7 +8,6 @@
 #include "common/texts.h"
 #include "common/units.h"
 #include "mainwindow/main_state.h"
-#include "mainwindow/pending_subsystems.h"
 #include "report/report_captions.h"
 #include "report/sheet_services.h"
 #include "selection/heating/heater_state.h"
@@ -17,6 +16,7 @@
 #include "report/report_pages.h"
 #include "report/report_state.h"
 #include "report/workbook.h"
+#include "results/mounting_fit.h"
 #include "results/results_panels.h"
 #include "selection/heating/control_devices.h"
 #include "selection/heating/heater_advice.h"
@@ -64,6 +64,17 @@ QString textValue(const CatalogueRow &row, const QString &name)
 QString inches(double mm)
 {
     return trimmed(std::floor(Milimetros_a_Pulgadas(mm)));
+}
+
+// The mounting fit of the heater model on the side faces: the units that fit by size.
+qint16 heaterUnitsThatFit(const HeaterRunContext &c, const Datos_Equipo &unit)
+{
+    MountingFitServices services;
+    services.cataloguePath = c.cataloguePath;
+    const MountingUnit outline{unit.Alto, unit.Ancho, unit.Alto_Taladro, unit.Ancho_Taladro, unit.Peso};
+    return CalculosSiEntraPorMedidas(c.Modo_Colocacion, QStringLiteral("RESISTENCIAS"), unit.Modelo, QStringLiteral("LATERAL"),
+                                     outline, c.Numero_Armarios, c.Armarios, c.Modo_Colocacion, services)
+        .Unidades_Total;
 }
 
 } // namespace
@@ -140,7 +151,7 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
     bool fits = false;
     step([&] {
         const Datos_Equipo unit = heaterCandidate(row);
-        const qint16 total = c.unitsThatFit ? c.unitsThatFit(unit) : 0;
+        const qint16 total = c.unitsThatFit ? c.unitsThatFit(unit) : heaterUnitsThatFit(c, unit);
         fits = total >= n;
         result = fits ? -1 : 0;
     });
@@ -244,36 +255,10 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
         if (c.showSolution)
             c.showSolution();
     });
+    step([&] { page8.sheet().setActiveCell(1, 1); });
     step([&] {
         if (c.footer)
             c.footer(page8, page8.sheet().rowCount() - 4);
     });
     return result;
-}
-
-// The run's heater family: the search on the project's results window and report pages.
-qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &args)
-{
-    ResultsPanels *panels = resultsPanels();
-    if (!panels)
-        return 0;
-    ReportGrids &grids = reportGrids();
-    HeaterRunContext context;
-    context.Modo_Colocacion = args.mode;
-    context.fld_tension = args.voltage;
-    context.Numero_Armarios = args.count;
-    context.Armarios = std::span<Armario>(args.set, args.set ? std::size_t(std::max<qint16>(args.count, 0)) : 0);
-    context.Potencia_Calefaccion = Potencia_Calefaccion;
-    context.Tipo_Calefactora = Tipo_Calefactora;
-    context.Ninguna_Gama_Valida = Ninguna_Gama_Valida;
-    context.Potencia_A_Evacuar = Potencia_A_Evacuar;
-    context.Marca_Propia = Marca_Propia;
-    context.Idioma = Idioma;
-    context.panels = panels;
-    context.fpSpread1 = &grids.fpSpread1;
-    context.fpSpread6 = &grids.fpSpread6;
-    context.writeCaptions = [&grids] { poner_mensajes_excel(grids, 6, CaptionInputs{}); };
-    context.unitsThatFit = heaterUnitsThatFit;
-    context.footer = [](Workbook &grid, int row) { CrearFooter_fpSpread(grid, 6, qint16(row), 1, 18); };
-    return heaterSelectionRun(context);
 }

@@ -35,7 +35,7 @@ struct HeaterRunContext
     // Services; tests give their own.
     std::function<bool(Workbook &, const QString &)> loadTemplate; // empty: loadReportTemplate
     std::function<void()> writeCaptions;                           // poner_mensajes_excel with 6
-    std::function<qint16(const Datos_Equipo &)> unitsThatFit;      // total of the mounting fit
+    std::function<qint16(const Datos_Equipo &)> unitsThatFit;      // empty: the mounting fit's total
     std::function<void()> showSolution;                            // results tab 2, controls hidden
     std::function<void(Workbook &, int firstRow)> footer;          // CrearFooter_fpSpread, sheet 6
 };
@@ -45,6 +45,3 @@ struct HeaterRunContext
 // range and band: one message (9113), an unreadable catalogue one error box; result 0, no page 8.
 qint16 heaterSelectionRun(HeaterRunContext &context);
 
-struct FamilyArguments;
-// The calculation run's heater family, on the program's results window and report pages.
-qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &args);

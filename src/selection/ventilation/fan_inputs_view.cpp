@@ -79,9 +79,7 @@ void showFanRecalculationRow(frm_resultados &results, const FanCompletion &compl
     ResultsSolutionsPanel *panel = results.Panel_Soluciones;
     if (!panel)
         return;
-    panel->SSFrame_Medidas->hide();
-    panel->SSFrame_Soluciones->hide();
-    panel->Pb_NumeroClimatizadores->hide();
+    panel->hideUnitFitControls();
     for (std::size_t i = 0; i < panel->Pb_CalculoVoltaje.size(); ++i) {
         QPushButton *button = panel->Pb_CalculoVoltaje[i];
         button->show();

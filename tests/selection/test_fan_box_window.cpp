@@ -1,0 +1,198 @@
+// The fan-box panel on the main window: an outdoor heavy-duty enclosure with fans ticked,
+// the architectures sized and chosen, and the run's results and report page 3.
+#include "common/tool_tip_widget.h"
+#include "mainwindow/page_parts_widget.h"
+#include "report/report_pages.h"
+#include "report/report_state.h"
+#include "report/sheet.h"
+#include "report/sheet_painter.h"
+#include "results/results_window.h"
+#include "results/solutions_panel.h"
+#include "selection/ventilation/fan_box.h"
+#include "selection/ventilation/fan_box_panel.h"
+#include "thermal/calculation_window.h"
+#include "thermal/solution_page.h"
+
+#include "../support/cooling_project.h"
+#include "../support/main_window_fixture.h"
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QPlainTextEdit>
+
+namespace {
+class FanBoxWindow : public MainWindowTest
+{
+protected:
+    // One ZRTHD enclosure 1500 x 800 x 600 outdoors, free all round, 25 °C outside.
+    void heavyDutyProject(bool indoor)
+    {
+        // The report templates and diagrams of the built program folder.
+        const QString built = QStringLiteral(VETRISOL_PROGRAM_DIR "/esquemas");
+        QDir().mkpath(folder.file(QStringLiteral("esquemas")));
+        for (const QString &name : QDir(built).entryList(QDir::Files))
+            QFile::copy(built + u'/' + name, folder.file(QStringLiteral("esquemas/") + name));
+        fillCoolingProject(*window);
+        window->projectDataPage->Chk_TipoProyecto[indoor ? 0 : 1]->setChecked(true);
+        window->temperaturePage->fld_te_max->setText(QStringLiteral("25"));
+        Armarios[0] = Armario{};
+        Armarios[0].REFERENCIA = QStringLiteral("ZHA150.080.060");
+        Armarios[0].ALTO = 1500;
+        Armarios[0].ANCHO = 800;
+        Armarios[0].PROFUNDO = 600;
+        Armarios[0].MATERIAL = QStringLiteral("CHAPA ACERO");
+        Armarios[0].FAMILIA = QStringLiteral("ZRTHD");
+        Armarios[0].ARMARIOS_CORRECTION = QStringLiteral("ZRTHD");
+        Numero_Armarios = 1;
+    }
+    void tickFans(bool on)
+    {
+        SolutionPage *page = window->solutionPage;
+        page->chk_ventilador->setEnabled(true);
+        page->chk_ventilador->setChecked(on);
+    }
+    Frm_Ventiladores_Fanbox *panel() const
+    {
+        return window->solutionPage->Picture_Fanbox->findChild<Frm_Ventiladores_Fanbox *>(
+            QStringLiteral("Frm_Ventiladores_Fanbox"));
+    }
+    PictureTile *tile(int n) const
+    {
+        return panel()->findChild<PictureTile *>(QStringLiteral("C1Elastic_2_2_%1").arg(n));
+    }
+    // Saved when VETRISOL_SCREENSHOT_DIR names a folder.
+    static void screenshot(QWidget *widget, const char *name)
+    {
+        const QPixmap picture = widget->grab();
+        EXPECT_FALSE(picture.isNull());
+        const QString folder = qEnvironmentVariable("VETRISOL_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            picture.save(folder + u'/' + QLatin1String(name));
+    }
+};
+} // namespace
+
+TEST_F(FanBoxWindow, outdoorHeavyDutyEnclosureOffersTheArchitecturesAndReportsTheChosenKit)
+{
+    start();
+    heavyDutyProject(false);
+    ASSERT_TRUE(Armario_Admite_Fanbox(Numero_Armarios, Armarios, false));
+    tickFans(true);
+
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(Pagina_Fanbox_Visible, -1);
+    EXPECT_FALSE(window->solutionPage->Picture_Fanbox->isHidden());
+    EXPECT_TRUE(window->solutionPage->SSFrame_Ventiladores->isHidden());
+    EXPECT_EQ(window->solutionPage->chk_ventilador->property("tag").toString(), QStringLiteral("FANBOX"));
+    const FanBoxSizing &sizing = panel()->sizing();
+    EXPECT_GT(sizing.Caudal_Necesario_Fanbox, 0);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_TRUE(sizing.architecture(n).available) << n << " " << sizing.Caudal_Necesario_Fanbox;
+    EXPECT_EQ(Arquitectura_Fanbox, 1);
+    EXPECT_EQ(tile(1)->backgroundColor(), QColor(0, 149, 48));
+    EXPECT_FALSE(tile(1)->picture().isNull());
+    EXPECT_FALSE(panel()->Pix5->pixmap().isNull());
+    EXPECT_EQ(panel()->MyFrame3->caption(), Texts::require(9851));
+    EXPECT_TRUE(panel()->mclsToolTip->ToolText(tile(2)).startsWith(Texts::require(276) + QStringLiteral(" : ")));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    for (int i = 0; i < 7; ++i)
+        window->C1Elastic1_Principal[i]->setVisible(i == 5);
+    QApplication::processEvents();
+    screenshot(window.get(), "fan_box_panel.png");
+
+    // A click moves the green and the choice.
+    emit tile(3)->clicked();
+    EXPECT_EQ(Arquitectura_Fanbox, 3);
+    EXPECT_EQ(tile(1)->backgroundColor(), QColor(Qt::white));
+    EXPECT_EQ(tile(3)->backgroundColor(), QColor(0, 149, 48));
+
+    // The run writes the kit into the results window and report page 3.
+    Calculos_Totales();
+    frm_resultados *results = frm_resultados::instance();
+    const QString text2 = results->text2->toPlainText();
+    EXPECT_TRUE(text2.startsWith(Texts::require(9856))) << text2.toStdString();
+    EXPECT_TRUE(text2.contains(QStringLiteral("FBX-230"))) << text2.toStdString();
+    const Sheet &page3 = reportGrids().fpSpread7.sheet();
+    EXPECT_EQ(page3.text(6, 3), Texts::require(9936));
+    EXPECT_EQ(page3.text(24, 15), QStringLiteral("200x800x600"));
+    EXPECT_EQ(page3.text(32, 15), QStringLiteral("PLT-0800-0600-A"));
+    EXPECT_EQ(Dibujo_Ventilador, QStringLiteral("arquitectura3"));
+    EXPECT_EQ(page3.text(4, 3), Texts::require(9867));
+    EXPECT_EQ(Informe_Ventiladores, 1);
+    // No alternatives and no recalculation at another voltage.
+    ResultsSolutionsPanel *solutions = results->Panel_Soluciones;
+    EXPECT_TRUE(solutions->SSFrame_Medidas->isHidden());
+    EXPECT_TRUE(solutions->SSFrame_Soluciones->isHidden());
+    EXPECT_TRUE(solutions->Label1->isHidden());
+    for (QPushButton *button : solutions->Pb_CalculoVoltaje)
+        EXPECT_TRUE(button->isHidden());
+    results->resize(900, 700);
+    results->show();
+    QApplication::processEvents();
+    screenshot(results, "fan_box_results.png");
+    const QString folder = qEnvironmentVariable("VETRISOL_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        const SheetGeometry geometry(page3);
+        QImage image(geometry.width(), geometry.height(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        paintSheet(painter, page3, geometry, image.rect(), SheetPaintOptions{Qt::white, false, false});
+        painter.end();
+        image.save(folder + QStringLiteral("/fan_box_page3.png"));
+    }
+}
+
+TEST_F(FanBoxWindow, theSameSetIndoorsGetsThePlainFanOptions)
+{
+    start();
+    heavyDutyProject(true);
+    tickFans(true);
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_FALSE(window->solutionPage->SSFrame_Ventiladores->isHidden());
+    EXPECT_TRUE(window->solutionPage->Picture_Fanbox->isHidden());
+    EXPECT_EQ(window->solutionPage->chk_ventilador->property("tag").toString(), QStringLiteral("NORMAL"));
+}
+
+TEST_F(FanBoxWindow, noArchitectureForTheAirflowGivesMessage9858)
+{
+    start();
+    heavyDutyProject(false);
+    window->powerPage->fld_pd_conocida->setText(QStringLiteral("5000"));
+    tickFans(true);
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(Arquitectura_Fanbox, 0);
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_FALSE(tile(n)->isEnabled()) << n;
+        EXPECT_EQ(tile(n)->textColor(), QColor(255, 0, 0)) << n;
+    }
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_EQ(prompts.texts()[0], Cargar_Texto(9858));
+
+    // The run stops with the message and goes back to the solution page.
+    prompts.clear();
+    Calculos_Totales();
+    EXPECT_TRUE(prompts.texts().contains(Cargar_Texto(9858))) << prompts.texts().join(u'|').toStdString();
+
+    // Unticking unloads the panel.
+    tickFans(false);
+    QApplication::processEvents();
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_EQ(Pagina_Fanbox_Visible, 0);
+}
+
+TEST_F(FanBoxWindow, aSizingThatFailsLeavesNoArchitectureToClick)
+{
+    start();
+    heavyDutyProject(false);
+    window->temperaturePage->fld_td_max->setText(QStringLiteral("25"));   // inside = outside
+    tickFans(true);
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(Arquitectura_Fanbox, 0);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_FALSE(tile(n)->isEnabled()) << n;
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    EXPECT_EQ(prompts.texts().last(), QStringLiteral("Division by zero"));
+}

@@ -1,0 +1,196 @@
+// The heater family on the main window and the sample catalogue: the heater page loaded by the
+// solution page, its layout, the control-device buttons and the run's results.
+#include "../support/cooling_project.h"
+#include "../support/main_window_fixture.h"
+#include "inputs/project_data_page.h"
+#include "common/number_text.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/page_parts_widget.h"
+#include "report/report_state.h"
+#include "report/report_viewer_window.h"
+#include "results/results_window.h"
+#include "results/solutions_panel.h"
+#include "selection/heating/control_chooser_widget.h"
+#include "selection/heating/control_device_dialog.h"
+#include "selection/heating/control_devices.h"
+#include "selection/heating/heater_page_rules.h"
+#include "selection/heating/heater_panel.h"
+#include "selection/heating/heater_state.h"
+#include "thermal/calculation_results.h"
+#include "thermal/solution_page.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+class HeaterWindow : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Texts::clear();
+        Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv"));
+    }
+    void TearDown() override
+    {
+        Numero_Armarios = 0;
+        Dispositivo_Control.clear();
+        Dispositivo_Control_2.clear();
+        MainWindowTest::TearDown();
+    }
+
+    // 50 W in the steel enclosure, -3 °C and 80 % outside: the walls carry the heat away and
+    // the enclosure risks frost and condensation.
+    Frm_Principal_NewDesign &startColdHumid()
+    {
+        Frm_Principal_NewDesign &w = start(1); // the English edition
+        fillCoolingProject(w);
+        Armarios[0].MATERIAL = Cargar_Texto(63).toUpper(); // sheet steel in this edition
+        w.temperaturePage->fld_te_max->setText(QStringLiteral("20"));
+        w.temperaturePage->fld_te_min->setText(QStringLiteral("-3"));
+        w.temperaturePage->fld_td_min->setText(QStringLiteral("10"));
+        w.temperaturePage->fld_Humedad->setText(QStringLiteral("80"));
+        w.powerPage->fld_pd_conocida->setText(QStringLiteral("50"));
+        for (int tab = 1; tab <= 4; ++tab)
+            w.Pb_Tab_Principal_Click(tab);
+        QApplication::processEvents();
+        return w;
+    }
+
+    static void screenshot(QWidget &widget, const char *name)
+    {
+        if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS"))
+            widget.grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + u'/' + QLatin1String(name));
+    }
+};
+
+TEST_F(HeaterWindow, aColdHumidProjectTicksHeatersAndItsPageShowsRisksRangesAndPower)
+{
+    Frm_Principal_NewDesign &w = startColdHumid();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(u'|'));
+    SolutionPage *page = w.solutionPage;
+    ASSERT_TRUE(page->chk_calefactoras->isChecked());
+    ASSERT_TRUE(page->heaterPanel);
+    Frm_ResistenciasCalefactoras *panel = page->heaterPanel;
+    EXPECT_EQ(panel->parentWidget(), page->Picture_Fanbox);
+    EXPECT_TRUE(panel->isVisibleTo(&w));
+
+    const Qt::CheckState rows[4] = {Qt::Checked, Qt::Checked, Qt::Unchecked, Qt::Unchecked};
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(panel->prpMenu->topLevelItem(r)->checkState(0), rows[r]) << "row " << r + 1;
+    EXPECT_EQ(Tipo_Calefactora, 4); // 230 V: every range valid, the ultrathin one preselected
+    EXPECT_FALSE(Ninguna_Gama_Valida);
+    EXPECT_GT(Potencia_Calefaccion, 0);
+    EXPECT_EQ(panel->Lbl_PotenciaTotal->text(), heaterPowerLabel(Potencia_Calefaccion, localeDecimalSeparator().at(0)));
+    for (int t = 1; t <= 4; ++t)
+        EXPECT_FALSE(panel->C1Elastic_2_2[t]->icon().isNull()) << "tile " << t;
+    EXPECT_FALSE(panel->Pix5->pixmap().isNull());
+    EXPECT_FALSE(panel->chooser->model().text(4).isEmpty());
+    EXPECT_FALSE(Dispositivo_Control.isEmpty());
+
+    // The layout pass sizes the page's frame from the tile frames, at any window size.
+    for (const QSize size : {QSize(1024, 768), QSize(1600, 1000), QSize(1024, 768)}) {
+        w.resize(size);
+        QApplication::processEvents();
+        const int expected = std::min(page->MyFrame5_2->width() + page->MyFrame5_3->width() + 3, panel->width());
+        EXPECT_EQ(panel->MyFrame_ResistenciasCalefactoras->width(), expected) << size.width();
+        EXPECT_EQ(panel->size(), page->Picture_Fanbox->contentsRect().size());
+        screenshot(w, size.width() > 1024 ? "heater_page_large.png" : "heater_page.png");
+    }
+
+    // The run proposes heaters of the ultrathin range, sized in inches as the project asks;
+    // page 8 is present and the air-conditioner frames are hidden.
+    w.projectDataPage->Lst_metros_pulgadas->setCurrentIndex(1);
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    frm_resultados *results = frm_resultados::instance();
+    const QString text2 = results->text2->toPlainText();
+    EXPECT_TRUE(text2.contains(QLatin1String("HU-"))) << qPrintable(text2);
+    EXPECT_TRUE(results->Text6->toPlainText().endsWith(QLatin1String(" in"))) << qPrintable(results->Text6->toPlainText());
+    EXPECT_TRUE(results->Panel_Soluciones->SSFrame_Medidas->isHidden());
+    EXPECT_TRUE(results->Panel_Soluciones->Label1->isHidden());
+    EXPECT_EQ(Informe_Resistencias, 1);
+    screenshot(w, "heater_results.png");
+}
+
+TEST_F(HeaterWindow, bothControlSystemButtonsOpenTheDialog)
+{
+    Frm_Principal_NewDesign &w = startColdHumid();
+    SolutionPage *page = w.solutionPage;
+    struct Case
+    {
+        int family, button;
+        bool secondFunction;
+    };
+    for (const Case c : {Case{5, 1, false}, Case{1, 0, true}}) {
+        SCOPED_TRACE(c.button);
+        page->familyCheck(c.family)->setEnabled(true);
+        page->familyCheck(c.family)->setChecked(true);
+        ASSERT_TRUE(page->Pb_SistemaControl[c.button]->isEnabled());
+        bool opened = false;
+        QWidget *owner = nullptr;
+        int functionRow = -1;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<Frm_DipositivoControl *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            opened = true;
+            owner = dialog->parentWidget();
+            functionRow = static_cast<QListWidget *>(dialog->chooser->list(3))->currentRow();
+            dialog->Pb_Aceptar->click();
+        });
+        page->Pb_SistemaControl[c.button]->click();
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(owner, &w);
+        EXPECT_EQ(functionRow, c.secondFunction ? 1 : 0);
+        EXPECT_FALSE(Dispositivo_Control.isEmpty());
+    }
+}
+
+} // namespace
+
+
+namespace {
+
+// Pictures that cannot be read give plain placeholders; the ranges and the preselection stand.
+TEST(HeaterPagePictures, DrawnWhenShippedPlaceholdersWhenUnreadable)
+{
+    Texts::clear();
+    Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv"));
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
+    QTemporaryDir empty;
+    struct Case
+    {
+        QString folder;
+        QSize tile, operation;
+    };
+    for (const Case &c : {Case{QStringLiteral(VETRISOL_PROGRAM_DIR), QSize(120, 120), QSize(120, 160)},
+                          Case{empty.path(), QSize(61, 61), QSize(92, 123)}}) {
+        SCOPED_TRACE(c.folder.toStdString());
+        ProgramPaths::setProgramFolder(c.folder);
+        QWidget area;
+        Frm_ResistenciasCalefactoras page(&area);
+        page.Form_Load({QStringLiteral("-3"), QStringLiteral("50"), QStringLiteral("400"), [] { return 120.0; }, {}});
+        EXPECT_EQ(Tipo_Calefactora, 2); // 400 V: the aluminium range first
+        for (int t = 1; t <= 4; ++t)
+            EXPECT_EQ(page.C1Elastic_2_2[t]->icon().availableSizes().value(0), c.tile) << "tile " << t;
+        EXPECT_EQ(page.Pix5->pixmap().size(), c.operation);
+        EXPECT_EQ(page.prpMenu->topLevelItem(0)->icon(0).availableSizes().value(0), QSize(16, 16));
+        Catalogue::releaseConnections();
+    }
+    ProgramPaths::setProgramFolder(QString());
+    Potencia_Calefaccion = 0;
+    Tipo_Calefactora = 0;
+}
+
+} // namespace
