@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
+
 int Idioma = 0;
 
 namespace {
@@ -32,6 +34,23 @@ QString unescape(const QString &raw)
     }
     return out;
 }
+
+QString escape(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\\')
+            out += QLatin1String("\\\\");
+        else if (c == u'\n')
+            out += QLatin1String("\\n");
+        else if (c == u'\t')
+            out += QLatin1String("\\t");
+        else
+            out += c;
+    }
+    return out;
+}
 } // namespace
 
 namespace Texts {
@@ -40,7 +59,13 @@ bool loadTable(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QString content = QString::fromUtf8(file.readAll());
+    loadTableData(file.readAll());
+    return true;
+}
+
+void loadTableData(const QByteArray &data)
+{
+    const QString content = QString::fromUtf8(data);
     const auto lines = content.split(u'\n');
     for (QString line : lines) {
         if (line.endsWith(u'\r'))
@@ -54,7 +79,16 @@ bool loadTable(const QString &path)
             continue;
         table().insert(number, unescape(line.mid(tab + 1)));
     }
-    return true;
+}
+
+QByteArray tableData()
+{
+    QList<int> numbers = table().keys();
+    std::sort(numbers.begin(), numbers.end());
+    QString out;
+    for (const int number : numbers)
+        out += QString::number(number) + u'\t' + escape(table().value(number)) + u'\n';
+    return out.toUtf8();
 }
 
 bool loadEdition(const QString &edition)

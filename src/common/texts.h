@@ -1,5 +1,6 @@
 #pragma once
 // The edition's text table, the language index and the catalogue language columns.
+#include <QByteArray>
 #include <QString>
 
 // Language index 0..6 (0 Spanish, 1 English, 2 French, 3 German, 4 Italian, 5 Russian,
@@ -23,6 +24,10 @@ namespace Texts {
 // Loads a table file (number, tab, text; "\n" and "\t" escaped) over the current table.
 // Returns false when the file cannot be read.
 bool loadTable(const QString &path);
+// The same from the file's content.
+void loadTableData(const QByteArray &data);
+// The current table in the file's form, by number.
+QByteArray tableData();
 // Loads the table built into this edition (":/texts/<edition>.tsv", USA over EN) and sets the
 // edition's ANSI code page for INI files (windows-1251 for RU, else windows-1252).
 bool loadEdition(const QString &edition);

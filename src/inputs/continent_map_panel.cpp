@@ -3,10 +3,12 @@
 #include "common/external_programs.h"
 #include "common/program_paths.h"
 #include "inputs/temperature_page.h"
-#include "inputs/weather_map_loader.h"
+#include "inputs/station_window_process.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 
+#include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -59,12 +61,10 @@ ContinentMapPanel::ContinentMapPanel(TemperaturePage *page, QWidget *mapFrame)
     Image_World = new QLabel(mapFrame);
     Image_World->setObjectName(QStringLiteral("Image_World"));
     Image_World->setScaledContents(true);
-    Image_World->setPixmap(mapPicture(QStringLiteral("world.png")));
     for (int i = 0; i < ContinentMap::count; ++i) {
         QLabel *picture = new QLabel(mapFrame);
         picture->setObjectName(PageParts::indexed(QStringLiteral("Image_Continent"), i));
         picture->setScaledContents(true);
-        picture->setPixmap(mapPicture(QStringLiteral("continent_%1.gif").arg(i)));
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         picture->hide();
         Image_Continent[i] = picture;
@@ -76,6 +76,23 @@ ContinentMapPanel::ContinentMapPanel(TemperaturePage *page, QWidget *mapFrame)
     MyFrame_Continent = new PageFrame(mapFrame);
     MyFrame_Continent->setObjectName(QStringLiteral("MyFrame_Continent"));
     openStationWindow = [this] { openWindow(); };
+    mapFrame->installEventFilter(this);
+}
+
+bool ContinentMapPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_frame && event->type() == QEvent::Show) {
+        m_frame->removeEventFilter(this);
+        loadPictures();
+    }
+    return false;
+}
+
+void ContinentMapPanel::loadPictures()
+{
+    Image_World->setPixmap(mapPicture(QStringLiteral("world.png")));
+    for (int i = 0; i < ContinentMap::count; ++i)
+        Image_Continent[i]->setPixmap(mapPicture(QStringLiteral("continent_%1.gif").arg(i)));
 }
 
 void ContinentMapPanel::layOut(double width)
@@ -141,7 +158,11 @@ void ContinentMapPanel::Pb_Internet_Click()
 
 void ContinentMapPanel::openWindow()
 {
-    WeatherMapModule::runStationWindow(m_page, MyFrame_Continent->caption(), m_page->window());
+    const QWidget *top = m_page->window();
+    const std::optional<StationWindow::Choice> choice = StationWindow::run(
+        MyFrame_Continent->caption(), m_page->Lst_Tipo_Temperatura->currentIndex() != 0, top->windowHandle());
+    if (choice)
+        m_page->takeStation(*choice);
 }
 
 void Colocar_Mapa_Continentes(double width)

@@ -36,9 +36,14 @@ public:
     std::array<QWidget *, ContinentMap::count> Image_Continent_Vacio{};
     PageFrame *MyFrame_Continent = nullptr;
 
+protected:
+    // The pictures are read when the map first shows, not while the program starts.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void showState();
     void openWindow();
+    void loadPictures();
 
     TemperaturePage *m_page;
     QWidget *m_frame;

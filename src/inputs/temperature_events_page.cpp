@@ -10,6 +10,7 @@
 #include "inputs/input_field_widget.h"
 #include "inputs/project_data_page.h"
 #include "inputs/site_checks.h"
+#include "inputs/station_window_exchange.h"
 #include "inputs/temperature_checks.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
@@ -188,4 +189,27 @@ void TemperaturePage::Fld_Radiacion_LostFocus()
 {
     InputFields::apply(Inputs::radiationCheck(Fld_Radiacion->text()), Fld_Radiacion, nullptr,
                        bringTemperaturePageForward);
+}
+
+void TemperaturePage::takeStation(const StationWindow::Choice &choice)
+{
+    if (!choice.copies)
+        return;
+    const std::pair<const QString *, QLineEdit *> pairs[] = {{&choice.fld_te_max, fld_te_max},
+                                                             {&choice.fld_te_min, fld_te_min},
+                                                             {&choice.fld_Humedad, fld_Humedad},
+                                                             {&choice.Fld_Radiacion, Fld_Radiacion},
+                                                             {&choice.fld_h, fld_h}};
+    for (const auto &[from, to] : pairs) {
+        if (!from->isEmpty())
+            to->setText(*from);
+    }
+    Texto_Ubicacion = choice.caption;
+    // The values are all in place first, so that a correct pair is never measured against the
+    // old partner; the checks then keep the twins in step or give their messages.
+    fld_te_max_LostFocus();
+    fld_te_min_LostFocus();
+    fld_Humedad_LostFocus();
+    Fld_Radiacion_LostFocus();
+    fld_h_LostFocus();
 }

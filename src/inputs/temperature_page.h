@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 namespace Inputs { enum class TemperatureField; }
+namespace StationWindow { struct Choice; }
 
 class TemperaturePage : public QFrame
 {
@@ -41,6 +42,10 @@ public:
     void fld_h_LostFocus();
     void Fld_h_Pies_LostFocus();
     void Fld_Radiacion_LostFocus();
+
+    // A station taken in the weather-station window: its non-empty values and its caption
+    // (as Texto_Ubicacion), then the leave checks of the five fields.
+    void takeStation(const StationWindow::Choice &choice);
 
     PageFrame *MyFrame3_0 = nullptr;             // temperature scale
     QComboBox *Lst_Tipo_Temperatura = nullptr;

@@ -9,10 +9,8 @@
 #include "common/step_errors.h"
 #include "common/texts.h"
 #include "inputs/weather_map.h"
-#include "inputs/weather_map_loader.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/window_rules.h"
-#include "inputs/temperature_page.h"
 #include "project/project_state.h"
 
 #include <QApplication>
@@ -114,8 +112,8 @@ QString shippedMapFolder()
 
 } // namespace
 
-Frm_Internet::Frm_Internet(TemperaturePage *target, const QString &continentCaption, QWidget *parent)
-    : QDialog(parent), m_target(target)
+Frm_Internet::Frm_Internet(bool fahrenheit, const QString &continentCaption, QWidget *parent)
+    : QDialog(parent), m_fahrenheit(fahrenheit)
 {
     setObjectName(QStringLiteral("Frm_Internet"));
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint & ~Qt::WindowContextHelpButtonHint);
@@ -274,7 +272,7 @@ void Frm_Internet::Form_Load(const QString &continentCaption)
         Pb_Navegador->setText(Cargar_Texto(10251));
     });
     runStep(procedure, [this] {
-        const bool celsius = !m_target || m_target->Lst_Tipo_Temperatura->currentIndex() == 0;
+        const bool celsius = !m_fahrenheit;
         fld_te_max_Fahrenheit->setVisible(!celsius);
         fld_te_min_Fahrenheit->setVisible(!celsius);
         fld_te_max->setVisible(celsius);
@@ -394,29 +392,24 @@ void Frm_Internet::Lst_Continente_Click()
 
 void Frm_Internet::Pb_Aceptar_Click()
 {
-    const bool copies = m_target && WeatherMap::acceptCopies(m_lookedUp, fld_te_max->text(), fld_te_min->text());
-    if (copies) {
-        const std::pair<QLineEdit *, QLineEdit *> pairs[] = {{fld_te_max, m_target->fld_te_max},
-                                                             {fld_te_min, m_target->fld_te_min},
-                                                             {fld_Humedad, m_target->fld_Humedad},
-                                                             {Fld_Radiacion, m_target->Fld_Radiacion},
-                                                             {fld_h, m_target->fld_h}};
-        for (const auto &[from, to] : pairs) {
-            if (!from->text().isEmpty())
-                to->setText(from->text());
-        }
-        Texto_Ubicacion = m_stationCaption;
-    }
+    m_copies = WeatherMap::acceptCopies(m_lookedUp, fld_te_max->text(), fld_te_min->text());
     accept();
-    if (copies) {
-        // The values are all in place first, so that a correct pair is never measured against
-        // the old partner; the checks then keep the twins in step or give their messages.
-        m_target->fld_te_max_LostFocus();
-        m_target->fld_te_min_LostFocus();
-        m_target->fld_Humedad_LostFocus();
-        m_target->Fld_Radiacion_LostFocus();
-        m_target->fld_h_LostFocus();
-    }
+}
+
+StationWindow::Choice Frm_Internet::choice() const
+{
+    StationWindow::Choice choice;
+    choice.continent = continenteActual;
+    if (!m_copies)
+        return choice;
+    choice.copies = true;
+    choice.fld_te_max = fld_te_max->text();
+    choice.fld_te_min = fld_te_min->text();
+    choice.fld_Humedad = fld_Humedad->text();
+    choice.Fld_Radiacion = Fld_Radiacion->text();
+    choice.fld_h = fld_h->text();
+    choice.caption = m_stationCaption;
+    return choice;
 }
 
 void Frm_Internet::Pb_Cancelar_Click()
@@ -440,12 +433,3 @@ void Frm_Internet::Pb_Navegador_Click()
     if (!address.isEmpty() && openInBrowser)
         openInBrowser(address);
 }
-
-extern "C" Q_DECL_EXPORT void vetrisol_run_weather_station_window(TemperaturePage *target,
-                                                                 const QString &continentCaption,
-                                                                 QWidget *parent)
-{
-    Frm_Internet window(target, continentCaption, parent);
-    window.exec();
-}
-static_assert(std::is_same_v<decltype(&vetrisol_run_weather_station_window), WeatherStationWindowEntry>);

@@ -1,7 +1,8 @@
 #pragma once
 // Frm_Internet: the weather-station window. A map of the catalogue's stations in an embedded,
-// locked-down browser; a click on a station shows its design values, accept copies them into
-// the temperature page.
+// locked-down browser; a click on a station shows its design values, accept hands them over
+// for the temperature page.
+#include "inputs/station_window_exchange.h"
 #include "inputs/weather_station_lookup.h"
 
 #include <QDialog>
@@ -17,7 +18,6 @@ class QPushButton;
 class QWebChannel;
 class QWebEngineProfile;
 class QWebEngineView;
-class TemperaturePage;
 
 // The page's side of the web channel: receives the title of a clicked marker.
 class StationBridge : public QObject
@@ -34,9 +34,9 @@ class Frm_Internet : public QDialog
 {
     Q_OBJECT
 public:
-    // `target` receives the values on accept; `continentCaption` is the caption of the main
-    // window's MyFrame_Continent.
-    Frm_Internet(TemperaturePage *target, const QString &continentCaption, QWidget *parent = nullptr);
+    // `fahrenheit`: the temperature page shows Fahrenheit; `continentCaption` is the caption of
+    // the main window's MyFrame_Continent.
+    Frm_Internet(bool fahrenheit, const QString &continentCaption, QWidget *parent = nullptr);
     ~Frm_Internet() override;
 
     // The title of a clicked marker: its code is looked up (Buscar_Datos_Estacion).
@@ -47,6 +47,9 @@ public:
     void Pb_Aceptar_Click();
     void Pb_Cancelar_Click();
     void Pb_Navegador_Click();
+
+    // What accept hands over (nothing to copy until accepted); the continent is always current.
+    StationWindow::Choice choice() const;
 
     // The address the map was last sent to, and the one Pb_Navegador opens.
     QUrl mapAddress() const { return m_address; }
@@ -90,7 +93,8 @@ private:
     void loadShippedMap(int continent);
     void pageLoaded(bool ok);
 
-    TemperaturePage *m_target;
+    bool m_fahrenheit;
+    bool m_copies = false;
     QWebEngineProfile *m_profile = nullptr;
     QWebChannel *m_channel = nullptr;
     StationBridge *m_bridge = nullptr;

@@ -7,15 +7,9 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <unistd.h>
 
 int main(int argc, char **argv)
 {
-    // As root the browser engine's sandbox ends the process when the map window opens; the
-    // map page is local and locked down, so it runs without one then.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vetrisol"));
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));

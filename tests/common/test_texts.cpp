@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -83,6 +84,36 @@ TEST_F(TextsTest, cargarTextoGivesTheTableTextOrOneBlank)
     EXPECT_EQ(Texts::require(5), QStringLiteral("Hola"));
     EXPECT_THROW(Texts::require(6), Failure);
     EXPECT_FALSE(Texts::loadTable(m_dir.filePath(QStringLiteral("none.tsv"))));
+}
+
+TEST_F(TextsTest, theTableHandedToAnotherProgramReadsBackTheSame)
+{
+    // Every edition's table, and texts with a backslash before an escape letter, a tab, a line
+    // break and a trailing blank.
+    const QByteArray odd = "1\tC:\\\\new\\tfolder\\\\\n2\ta\\tb\\nc \n";
+    for (const QString &edition : {QStringLiteral("SP"), QStringLiteral("RU"), QStringLiteral("USA"), QString()}) {
+        SCOPED_TRACE(edition.toStdString());
+        Texts::clear();
+        if (edition.isEmpty())
+            Texts::loadTableData(odd);
+        else
+            ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/%1.tsv").arg(edition)));
+        QHash<int, QString> before;
+        for (int n = 0; n < 100000; ++n)
+            if (Texts::contains(n))
+                before.insert(n, Cargar_Texto(n));
+        ASSERT_FALSE(before.isEmpty());
+        const QByteArray data = Texts::tableData();
+        Texts::clear();
+        Texts::loadTableData(data);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            EXPECT_EQ(Cargar_Texto(it.key()), it.value()) << it.key();
+        EXPECT_EQ(Texts::tableData(), data);
+    }
+    Texts::clear();
+    Texts::loadTableData(odd);
+    EXPECT_EQ(Cargar_Texto(1), QStringLiteral("C:\\new\tfolder\\"));
+    EXPECT_EQ(Cargar_Texto(2), QStringLiteral("a\tb\nc "));
 }
 
 TEST_F(TextsTest, leerIdiomaReadsTheIndexFromEcoIni)

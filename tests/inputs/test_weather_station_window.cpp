@@ -1,5 +1,5 @@
 // The weather-station window offscreen: the shipped page with the fixture's stations, a marker
-// click through the web channel, accept into the temperature page; and the small map.
+// click through the web channel, accept handed over to the temperature page; and the small map.
 #include "../common/catalogue_fixture.h"
 #include "common/catalogue.h"
 #include "common/program_paths.h"
@@ -98,10 +98,16 @@ protected:
     }
     std::unique_ptr<Frm_Internet> open(const QString &caption = QString())
     {
-        auto window = std::make_unique<Frm_Internet>(page.get(), caption);
+        auto window = std::make_unique<Frm_Internet>(page->Lst_Tipo_Temperatura->currentIndex() != 0, caption);
         window->openInBrowser = [this](const QUrl &url) { opened.append(url); };
         window->show();
         return window;
+    }
+    // A button of the window, then the page takes what the window hands over.
+    void press(QPushButton *button, Frm_Internet *window)
+    {
+        button->click();
+        page->takeStation(window->choice());
     }
     static bool loaded(Frm_Internet *window)
     {
@@ -149,7 +155,7 @@ TEST_F(StationWindow, showsOneMarkerPerStationAndAClickFillsTheFields)
     EXPECT_TRUE(window->MyFrame1_a->caption().endsWith(QStringLiteral(")  Madrid \"Centro\"")));
     EXPECT_EQ(Texto_Ubicacion, QString()); // only accept names the station
 
-    window->Pb_Aceptar->click();
+    press(window->Pb_Aceptar, window.get());
     EXPECT_EQ(page->fld_te_max->text(), QStringLiteral("35"));
     EXPECT_EQ(page->fld_te_min->text(), QStringLiteral("-3"));
     EXPECT_EQ(page->fld_Humedad->text(), QStringLiteral("87.5"));
@@ -165,7 +171,7 @@ TEST_F(StationWindow, acceptWritesAllValuesThenRunsTheLeaveChecks)
     page->fld_te_min->setText(QStringLiteral("40"));
     auto window = open();
     ASSERT_TRUE(window->Buscar_Datos_Estacion(QStringLiteral("ONE")));
-    window->Pb_Aceptar->click();
+    press(window->Pb_Aceptar, window.get());
     // 35 is not refused against the old minimum 40: both were written first.
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 0);
     EXPECT_EQ(page->fld_te_max->text(), QStringLiteral("35"));
@@ -178,7 +184,7 @@ TEST_F(StationWindow, acceptWritesAllValuesThenRunsTheLeaveChecks)
     auto high = open();
     ASSERT_TRUE(high->Buscar_Datos_Estacion(QStringLiteral("BIGALT")));
     EXPECT_EQ(high->fld_h->text(), QStringLiteral("40000"));
-    high->Pb_Aceptar->click();
+    press(high->Pb_Aceptar, high.get());
     ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 1); // the altitude's range message
     EXPECT_EQ(page->fld_h->text(), QStringLiteral("6000"));
     EXPECT_EQ(page->Fld_h_Pies->text(), Inputs::feetText(QStringLiteral("6000")));
@@ -192,14 +198,14 @@ TEST_F(StationWindow, coldStationsAreCopiedAndNullColumnsLeaveTheProjectAlone)
     page->fld_Humedad->setText(QStringLiteral("70"));
     auto window = open();
     ASSERT_TRUE(window->Buscar_Datos_Estacion(QStringLiteral("NULLS")));
-    window->Pb_Aceptar->click();
+    press(window->Pb_Aceptar, window.get());
     EXPECT_EQ(page->fld_te_max->text(), QStringLiteral("27"));
     EXPECT_EQ(page->fld_te_min->text(), QStringLiteral("-10")); // Null in every row
     EXPECT_EQ(page->fld_Humedad->text(), QStringLiteral("70"));
 
     auto cold = open();
     cold->Buscar_Datos_Estacion(QStringLiteral("COLD"));
-    cold->Pb_Aceptar->click();
+    press(cold->Pb_Aceptar, cold.get());
     EXPECT_EQ(page->fld_te_max->text(), QStringLiteral("-2"));
     EXPECT_EQ(page->fld_te_min->text(), QStringLiteral("-50"));
 }
@@ -211,7 +217,7 @@ TEST_F(StationWindow, nothingCopiedWithoutALookupAndCancelKeepsTheLocation)
     auto window = open();
     window->Buscar_Datos_Estacion(QStringLiteral("NONE")); // no row: nothing changes, no box
     EXPECT_EQ(window->fld_te_max->text(), QString());
-    window->Pb_Aceptar->click();
+    press(window->Pb_Aceptar, window.get());
     EXPECT_EQ(page->fld_te_max->text(), QStringLiteral("30"));
     EXPECT_EQ(Texto_Ubicacion, QStringLiteral("earlier station"));
 
@@ -219,7 +225,7 @@ TEST_F(StationWindow, nothingCopiedWithoutALookupAndCancelKeepsTheLocation)
     second->Buscar_Datos_Estacion(QStringLiteral("ONE"));
     second->Lst_Continente->setCurrentIndex(3); // another continent keeps the values
     EXPECT_EQ(second->fld_te_max->text(), QStringLiteral("35"));
-    second->Pb_Cancelar->click();
+    press(second->Pb_Cancelar, second.get());
     EXPECT_EQ(page->fld_te_max->text(), QStringLiteral("30"));
     EXPECT_EQ(Texto_Ubicacion, QStringLiteral("earlier station"));
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 0);
@@ -233,8 +239,10 @@ TEST_F(StationWindow, continentOfTheOpeningAndTheBrowserButton)
     EXPECT_EQ(first->mapAddress().query(), QStringLiteral("language=EN"));
     first->Lst_Continente->setCurrentIndex(2); // frames Asia, remembers South America
     EXPECT_EQ(first->mapAddress().fragment(), QStringLiteral("2"));
-    first->Pb_Cancelar->click();
+    press(first->Pb_Cancelar, first.get());
     EXPECT_EQ(Frm_Internet::continenteActual, 5);
+    EXPECT_EQ(first->choice().continent, 5);
+    EXPECT_FALSE(first->choice().copies);
 
     auto hover = open(QStringLiteral("Oceania - click to see data"));
     EXPECT_EQ(hover->Lst_Continente->currentIndex(), -1);
@@ -260,7 +268,7 @@ TEST_F(StationWindow, fahrenheitScaleShowsTheFahrenheitFields)
     EXPECT_TRUE(window->Label6[1]->text().contains(QStringLiteral("°F")));
     EXPECT_FALSE(window->Label6[0]->text().contains(QStringLiteral("ºC")));
     window->Buscar_Datos_Estacion(QStringLiteral("ONE"));
-    window->Pb_Aceptar->click();
+    press(window->Pb_Aceptar, window.get());
     EXPECT_EQ(page->fld_te_max->text(), QStringLiteral("35")); // the Celsius fields are copied
 }
 
@@ -324,7 +332,11 @@ TEST_F(StationWindow, smallMapHoverClickAndLayout)
     EXPECT_EQ(map->Image_World->geometry(), QRect(0, 0, 831, 558));
     EXPECT_EQ(map->Image_Continent_Vacio[2]->geometry(), QRect(436, 20, 355, 324));
     EXPECT_EQ(map->MyFrame_Continent->captionPointSize(), 10);
+    // The pictures are read when the map first shows.
+    EXPECT_TRUE(map->Image_World->pixmap().isNull());
+    page->show();
     EXPECT_FALSE(map->Image_World->pixmap().isNull());
+    EXPECT_FALSE(map->Image_Continent[5]->pixmap().isNull());
 
     map->Image_Continent_Vacio_MouseMove(1);
     EXPECT_FALSE(map->Image_Continent[1]->isHidden());
