@@ -11,6 +11,7 @@
 #include "selection/cooling/air_conditioner_host.h"
 #include "selection/cooling/air_conditioner_selection.h"
 #include "selection/cooling/air_conditioner_window.h"
+#include "selection/cooling/air_to_air_selection.h"
 #include "selection/cooling/air_to_water_selection.h"
 #include "thermal/calculation_results.h"
 
@@ -161,7 +162,49 @@ void airToWaterReportingCallWithFortySilentReruns(benchmark::State &state)
     Catalogue::releaseConnections();
     ProgramPaths::setProgramFolder(QString());
 }
+// A reporting air-to-air call whose alternatives re-run it silently 40 times on larger enclosures.
+void airToAirReportingCallWithFortySilentReruns(benchmark::State &state)
+{
+    int argc = 1;
+    char name[] = "bench_cooling";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const QTemporaryDir dir;
+    const QString path = prepareCatalogue(dir, "42_intercambiadores_aire.sql");
+    ScriptedPrompts prompts;
+    ScopedPrompts scope(prompts);
+
+    AirConditionerChoices options;
+    options.chk_inter_aire = true;
+    options.cataloguePath = path;
+    Armario armarios[MaxArmarios];
+    tenEnclosures(armarios);
+    BenchHost host;
+    BenchWindow window;
+    const auto call = [&](qint16 salida, qint16 silent) {
+        qint16 position = 0, segundo = salida, numero = 10;
+        QString ti = QStringLiteral("35"), te = QStringLiteral("25"), a = QStringLiteral("10"),
+                b = QStringLiteral("5"), v = QStringLiteral("230"), r = QStringLiteral("0");
+        return runAirToAirSelection(position, ti, te, a, b, v, r, salida, segundo, numero,
+                                    std::span<Armario>(armarios, MaxArmarios), silent, options, host, &window,
+                                    reportGrids());
+    };
+    host.rerun = [&] {
+        for (int i = 0; i < 40; ++i) {
+            Potencia_A_Evacuar = 300 + 50 * i;
+            call(0, -1);
+        }
+    };
+    for (auto _ : state) {
+        Potencia_A_Evacuar = 800;
+        window.texts.clear();
+        benchmark::DoNotOptimize(call(-1, 0).result);
+    }
+    Catalogue::releaseConnections();
+    ProgramPaths::setProgramFolder(QString());
+}
 } // namespace
 
 BENCHMARK(reportingCallWithFortySilentReruns)->Unit(benchmark::kMillisecond);
 BENCHMARK(airToWaterReportingCallWithFortySilentReruns)->Unit(benchmark::kMillisecond);
+BENCHMARK(airToAirReportingCallWithFortySilentReruns)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,3 @@
 #include "mainwindow/pending_subsystems.h"
 
-// Completed by the air-conditioner and heat-exchanger selection.
-qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &) { return 0; }
+// Nothing is pending at present.

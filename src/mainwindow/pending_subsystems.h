@@ -9,6 +9,4 @@
 
 class QWidget;
 
-// The family selections of the calculation run. Until each lands it writes nothing, sets no
-// present flag and returns 0.
-qint16 Calculo_Intercambiadores_Aire_Aire(FamilyArguments &args);
+// Nothing is pending at present.

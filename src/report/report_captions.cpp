@@ -98,7 +98,6 @@ void writeDissipatedPowerCaptions(Workbook &fpSpread2)
 
 // The captions of the later sheets come with their selections' pages.
 void writeAirConditionerCaptions(Workbook &fpSpread3) { writeAirConditionerSheetCaptions(fpSpread3, Marca_Propia); }
-void writeAirToAirExchangerCaptions(Workbook &) {}
 void writeVentilationCaptions(Workbook &fpSpread7, bool fanBox)
 {
     Sheet &sheet = fpSpread7.sheet();

@@ -4,11 +4,11 @@
 #include "common/error_box.h"
 #include "common/number_text.h"
 #include "common/texts.h"
-#include "mainwindow/pending_subsystems.h"
 #include "results/fixed_unit_count.h"
 #include "thermal/calculation_run.h"
 #include "results/measurements.h"
 #include "selection/cooling/air_conditioner_selection.h"
+#include "selection/cooling/air_to_air_selection.h"
 #include "selection/cooling/air_to_water_selection.h"
 #include "thermal/calculation_results.h"
 #include "thermal/outdoor_model.h"
@@ -29,32 +29,19 @@ class ProgramSelectionRerun : public SelectionRerun
 public:
     qint16 rerun(const QString &tipo, const SelectionInputs &inputs, qint16 n, std::span<Armario> set) override
     {
-        FamilyArguments args;
-        args.mode = inputs.Modo_Colocacion;
-        args.tdMax = inputs.Td_Max;
-        args.teMax = inputs.Te_Max;
-        args.tdMin = inputs.Td_Min;
-        args.teMin = inputs.Te_Min;
-        args.voltage = inputs.Tension;
-        args.radiation = inputs.Radiacion;
-        args.show = 0;
-        args.secondFlag = 0;
-        args.count = n;
-        args.set = set.data();
-        args.trial = -1;
+        // On the candidate set itself: it may hold fewer records than a project's set.
+        qint16 mode = inputs.Modo_Colocacion, salida = 0, segundo = 0, numero = n, silencioso = -1;
+        QString tdMax = inputs.Td_Max, teMax = inputs.Te_Max, tdMin = inputs.Td_Min, teMin = inputs.Te_Min;
+        QString tension = inputs.Tension, radiacion = inputs.Radiacion;
         if (tipo == QLatin1String("INTERCAMBIADORES_AIRE"))
-            return Calculo_Intercambiadores_Aire_Aire(args);
-        if (tipo == QLatin1String("CLIMATIZADOR") || tipo == QLatin1String("INTERCAMBIADORES_AGUA")) {
-            // On the candidate set itself: it may hold fewer records than a project's set.
-            qint16 mode = inputs.Modo_Colocacion, salida = 0, segundo = 0, numero = n, silencioso = -1;
-            QString tdMax = inputs.Td_Max, teMax = inputs.Te_Max, tdMin = inputs.Td_Min, teMin = inputs.Te_Min;
-            QString tension = inputs.Tension, radiacion = inputs.Radiacion;
-            if (tipo == QLatin1String("INTERCAMBIADORES_AGUA"))
-                return Calculo_Intercambiadores_Aire_Agua(mode, tdMax, teMax, tdMin, teMin, tension, radiacion, salida,
-                                                          segundo, numero, set, silencioso);
+            return Calculo_Intercambiadores_Aire_Aire(mode, tdMax, teMax, tdMin, teMin, tension, radiacion, salida,
+                                                      segundo, numero, set, silencioso);
+        if (tipo == QLatin1String("INTERCAMBIADORES_AGUA"))
+            return Calculo_Intercambiadores_Aire_Agua(mode, tdMax, teMax, tdMin, teMin, tension, radiacion, salida,
+                                                      segundo, numero, set, silencioso);
+        if (tipo == QLatin1String("CLIMATIZADOR"))
             return Calculo_Climatizadores(mode, tdMax, teMax, tdMin, teMin, tension, radiacion, salida, segundo,
                                           numero, set, silencioso);
-        }
         return 0;
     }
 };

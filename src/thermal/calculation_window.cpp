@@ -15,6 +15,7 @@
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/pending_subsystems.h"
 #include "selection/cooling/air_conditioner_selection.h"
+#include "selection/cooling/air_to_air_selection.h"
 #include "selection/cooling/air_to_water_selection.h"
 #include "selection/heating/control_device_dialog.h"
 #include "selection/heating/heater_inputs_view.h"

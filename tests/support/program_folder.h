@@ -1,24 +1,27 @@
 #pragma once
-// A program folder of its own for window tests: the built pictures and the map copied, the
-// sample catalogue linked.
+// A program folder of its own for window tests: the built pictures, templates, diagrams and the
+// map copied, the sample catalogue linked.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-// A program folder of its own: the built pictures copied, the sample catalogue linked.
+// A program folder of its own: the built files copied, the sample catalogue linked.
 class ProgramFolder
 {
 public:
     ProgramFolder()
     {
         const QString built = QStringLiteral(VETRISOL_PROGRAM_DIR);
-        QDir(m_dir.path()).mkpath(QStringLiteral("bmp"));
         QDir(m_dir.path()).mkpath(QStringLiteral("BDD"));
-        for (QDirIterator it(built + QStringLiteral("/bmp"), QDir::Files); it.hasNext();) {
-            it.next();
-            QFile::copy(it.filePath(), m_dir.filePath(QStringLiteral("bmp/") + it.fileName()));
+        // The pictures, and the report templates and diagrams the selections place.
+        for (const QString folder : {QStringLiteral("bmp"), QStringLiteral("esquemas")}) {
+            QDir(m_dir.path()).mkpath(folder);
+            for (QDirIterator it(built + u'/' + folder, QDir::Files); it.hasNext();) {
+                it.next();
+                QFile::copy(it.filePath(), m_dir.filePath(folder + u'/' + it.fileName()));
+            }
         }
         // The weather map: its page and the small map's pictures.
         for (QDirIterator it(built + QStringLiteral("/map"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {

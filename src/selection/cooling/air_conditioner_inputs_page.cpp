@@ -23,6 +23,7 @@ AirConditionerChoices readAirConditionerChoices(const Frm_Principal_NewDesign &w
     AirConditionerChoices o;
     if (const SolutionPage *p = w.solutionPage) {
         o.chk_climatizacion = p->chk_climatizacion && p->chk_climatizacion->isChecked();
+        o.chk_inter_aire = p->chk_inter_aire && p->chk_inter_aire->isChecked();
         o.range = -1;
         for (int i = 0; i < 3; ++i)
             if (p->Chk_ClimatizadorTipo[i] && p->Chk_ClimatizadorTipo[i]->isChecked()) {

@@ -24,6 +24,7 @@ class ReportGrids;
 struct AirConditionerChoices
 {
     bool chk_climatizacion = false;   // family ticked
+    bool chk_inter_aire = false;      // air-to-air exchangers ticked
     int range = 0;                    // Chk_ClimatizadorTipo: 0 normal, 1 slim, 2 outdoor, -1 none
     bool stainless = false;           // Chk_Material_Intercambiador2(1)
     bool ul = false;                  // Chk_Certificacion2(1)
