@@ -19,7 +19,6 @@
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/pending_subsystems.h"
 #include "mainwindow/window_rules.h"
 #include "power/equipment_tree_panel.h"
 #include "project/project_state.h"

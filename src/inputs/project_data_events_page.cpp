@@ -16,7 +16,6 @@
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/pending_subsystems.h"
 #include "mainwindow/window_rules.h"
 #include "project/company_logo.h"
 #include "project/company_logo_panel.h"

@@ -20,7 +20,6 @@
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/main_state.h"
 #include "inputs/continent_map.h"
-#include "mainwindow/pending_subsystems.h"
 #include "report/report_tab_view.h"
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"

@@ -13,7 +13,6 @@
 #include "common/tree_list_widget.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
-#include "mainwindow/pending_subsystems.h"
 #include "selection/cooling/air_conditioner_selection.h"
 #include "selection/cooling/air_to_air_selection.h"
 #include "selection/cooling/air_to_water_selection.h"

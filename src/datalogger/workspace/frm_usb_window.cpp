@@ -20,7 +20,6 @@
 #include "datalogger/workspace/proyecto_usb.h"
 #include "datalogger/workspace/workspace_captions.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/pending_subsystems.h"
 #include "project/project_state.h"
 #include "report/report_pages.h"
 #include "report/sheet_view.h"

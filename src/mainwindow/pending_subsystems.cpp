@@ -1,3 +1,0 @@
-#include "mainwindow/pending_subsystems.h"
-
-// Nothing is pending at present.
