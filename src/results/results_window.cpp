@@ -83,6 +83,7 @@ ResultsFrame::ResultsFrame(const QString &name, QWidget *parent) : QFrame(parent
     m_caption = new QLabel(this);
     m_caption->setObjectName(name + QStringLiteral("_caption"));
     m_caption->setMinimumHeight(22);
+    m_caption->setWordWrap(true); // a long caption takes a second line rather than being cut
     m_caption->setStyleSheet(QStringLiteral("QLabel { background: #e6f2ea; color: #006b30; padding: 2px 0px; }"));
     layout->addWidget(m_caption);
     m_boxes = new QVBoxLayout;
