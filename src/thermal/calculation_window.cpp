@@ -322,6 +322,9 @@ void Validar_Pagina_y_Cambiar(int leftPage, int enteredPage)
 
 void Calculos_Totales()
 {
+    // The viewer's load fills its pages from their templates: it must come before the run
+    // writes them, never after.
+    frm_ver::instance();
     WindowHost host;
     Calculos_Totales(host);
 }

@@ -122,6 +122,10 @@ TEST_F(FanBoxWindow, outdoorHeavyDutyEnclosureOffersTheArchitecturesAndReportsTh
     EXPECT_EQ(Dibujo_Ventilador, QStringLiteral("arquitectura3"));
     EXPECT_EQ(page3.text(4, 3), Texts::require(9867));
     EXPECT_EQ(Informe_Ventiladores, 1);
+    // Page 1 keeps what the run wrote there (the viewer is loaded before the run, not inside it).
+    const Sheet &page1 = reportGrids().fpSpread1.sheet();
+    EXPECT_EQ(page1.text(19, 11), QStringLiteral("230 V"));
+    EXPECT_FALSE(page1.text(25, 11).isEmpty());
     // No alternatives and no recalculation at another voltage.
     ResultsSolutionsPanel *solutions = results->Panel_Soluciones;
     EXPECT_TRUE(solutions->SSFrame_Medidas->isHidden());

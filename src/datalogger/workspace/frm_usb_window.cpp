@@ -22,6 +22,7 @@
 #include "mainwindow/main_window.h"
 #include "project/project_state.h"
 #include "report/report_pages.h"
+#include "report/report_viewer_window.h"
 #include "report/sheet_view.h"
 
 #include <QAbstractItemView>
@@ -784,6 +785,7 @@ void Frm_USB::ProyectoUSB_Guardar()
         showErrorBox(QStringLiteral("ProyectoUSB_Guardar"), *f);
         return;
     }
+    frm_ver::instance(); // its load fills the pages from their templates: before they are written
     MainWindowBalance balance;
     ReportGrids &grids = reportGrids();
     Rellenar_Informe_F1book9(reportSnapshot(), grids.fpSpread9, grids.fpSpread1, fpSpreadIndoorBook,
