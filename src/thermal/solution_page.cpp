@@ -70,6 +70,10 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
         Lbl_Titulo[k]->setWordWrap(true);
         Lbl_Titulo[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Lbl_Titulo[k]->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+        // Small enough that the longest advice takes at most three lines in the narrow frame.
+        QFont f = Lbl_Titulo[k]->font();
+        f.setPixelSize(11);
+        Lbl_Titulo[k]->setFont(f);
     }
 
     struct Family { PictureTile **tile; const char *tileName; QCheckBox **check; const char *checkName; int text; const char *picture; };
