@@ -52,16 +52,32 @@ public:
     void setUserCount(qint32 c) override { usuario = c; }
 };
 
-// The Spanish table, the program folder and a catalogue of one sample table; its path.
-QString prepareCatalogue(const QTemporaryDir &dir, const char *sqlFile)
+// One benchmark's surroundings: the application, the Spanish table, a program folder with a
+// catalogue of one sample table, scripted prompts; the folder and connections released after.
+struct CatalogueBench
 {
-    Texts::clear();
-    Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
-    ProgramPaths::setProgramFolder(dir.path());
-    const QString path = dir.filePath(QStringLiteral("VETRISOL6.sqlite"));
-    CatalogueFixture::build(path, {QStringLiteral(VETRISOL_RESOURCES_DIR "/catalogue/") + QLatin1String(sqlFile)});
-    return path;
-}
+    explicit CatalogueBench(const char *sqlFile)
+    {
+        Texts::clear();
+        Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv"));
+        ProgramPaths::setProgramFolder(dir.path());
+        path = dir.filePath(QStringLiteral("VETRISOL6.sqlite"));
+        CatalogueFixture::build(path, {QStringLiteral(VETRISOL_RESOURCES_DIR "/catalogue/") + QLatin1String(sqlFile)});
+    }
+    ~CatalogueBench()
+    {
+        Catalogue::releaseConnections();
+        ProgramPaths::setProgramFolder(QString());
+    }
+    int argc = 1;
+    char name[14] = "bench_cooling";
+    char *argv[2] = {name, nullptr};
+    QCoreApplication app{argc, argv};
+    const QTemporaryDir dir;
+    QString path;
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
+};
 
 // A suite of ten enclosures 600 mm wide and deep.
 void tenEnclosures(Armario *armarios)
@@ -74,14 +90,8 @@ void tenEnclosures(Armario *armarios)
 
 void reportingCallWithFortySilentReruns(benchmark::State &state)
 {
-    int argc = 1;
-    char name[] = "bench_cooling";
-    char *argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    const QTemporaryDir dir;
-    const QString path = prepareCatalogue(dir, "40_climatizacion.sql");
-    ScriptedPrompts prompts;
-    ScopedPrompts scope(prompts);
+    const CatalogueBench bench("40_climatizacion.sql");
+    const QString &path = bench.path;
 
     AirConditionerChoices options;
     options.chk_climatizacion = true;
@@ -115,21 +125,13 @@ void reportingCallWithFortySilentReruns(benchmark::State &state)
         Potencia_A_Evacuar = 3500;
         benchmark::DoNotOptimize(call(-1, 0, QStringLiteral("230")).result);
     }
-    Catalogue::releaseConnections();
-    ProgramPaths::setProgramFolder(QString());
 }
 // A reporting air-to-water call whose alternatives re-run it silently 40 times: at 400 V and
 // on larger enclosures.
 void airToWaterReportingCallWithFortySilentReruns(benchmark::State &state)
 {
-    int argc = 1;
-    char name[] = "bench_cooling";
-    char *argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    const QTemporaryDir dir;
-    const QString path = prepareCatalogue(dir, "41_intercambiadores_agua.sql");
-    ScriptedPrompts prompts;
-    ScopedPrompts scope(prompts);
+    const CatalogueBench bench("41_intercambiadores_agua.sql");
+    const QString &path = bench.path;
 
     AirToWaterChoices options;
     options.chk_inter_agua = true;
@@ -159,20 +161,12 @@ void airToWaterReportingCallWithFortySilentReruns(benchmark::State &state)
         Potencia_A_Evacuar = 3500;
         benchmark::DoNotOptimize(call(-1, 0, QStringLiteral("230")).result);
     }
-    Catalogue::releaseConnections();
-    ProgramPaths::setProgramFolder(QString());
 }
 // A reporting air-to-air call whose alternatives re-run it silently 40 times on larger enclosures.
 void airToAirReportingCallWithFortySilentReruns(benchmark::State &state)
 {
-    int argc = 1;
-    char name[] = "bench_cooling";
-    char *argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    const QTemporaryDir dir;
-    const QString path = prepareCatalogue(dir, "42_intercambiadores_aire.sql");
-    ScriptedPrompts prompts;
-    ScopedPrompts scope(prompts);
+    const CatalogueBench bench("42_intercambiadores_aire.sql");
+    const QString &path = bench.path;
 
     AirConditionerChoices options;
     options.chk_inter_aire = true;
@@ -200,8 +194,6 @@ void airToAirReportingCallWithFortySilentReruns(benchmark::State &state)
         window.texts.clear();
         benchmark::DoNotOptimize(call(-1, 0).result);
     }
-    Catalogue::releaseConnections();
-    ProgramPaths::setProgramFolder(QString());
 }
 } // namespace
 
