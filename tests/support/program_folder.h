@@ -16,7 +16,7 @@ public:
         const QString built = QStringLiteral(VETRISOL_PROGRAM_DIR);
         QDir(m_dir.path()).mkpath(QStringLiteral("BDD"));
         // The pictures, and the report templates and diagrams the selections place.
-        for (const QString folder : {QStringLiteral("bmp"), QStringLiteral("esquemas")}) {
+        for (const QString &folder : {QStringLiteral("bmp"), QStringLiteral("esquemas")}) {
             QDir(m_dir.path()).mkpath(folder);
             for (QDirIterator it(built + u'/' + folder, QDir::Files); it.hasNext();) {
                 it.next();
