@@ -2,6 +2,7 @@
 // outside its container, no caption cut, the report viewer's command bar inside the window
 // and, with every report page listed, its eight tabs whole inside it.
 // With VETRISOL_SCREENSHOT_DIR set, each view is saved there as a PNG file.
+#include "../support/caption_check.h"
 #include "common/program_paths.h"
 #include "common/scripted_prompts.h"
 #include "common/settings.h"
@@ -29,6 +30,7 @@
 #include <memory>
 
 namespace {
+using captioncheck::cutCaption;
 struct Edition { const char *name; int index; };
 const Edition editions[] = {{"SP", 0}, {"EN", 1}, {"FR", 2}, {"DE", 3}, {"IT", 4}, {"RU", 5}, {"USA", 6}};
 
@@ -60,96 +62,6 @@ QList<View> views()
         {"results", 6, {}, {}},
         {"reports", 7, {}, {}},
     };
-}
-
-QString widestWord(const QString &text)
-{
-    QString widest;
-    // Lines break at blanks and after hyphens.
-    for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+|(?<=-)")), Qt::SkipEmptyParts))
-        if (word.size() > widest.size())
-            widest = word;
-    return widest;
-}
-
-// Why a report page tab does not show its caption whole ("" when it does): every line in the
-// bold font beside the border and padding, the lines within the height, the text the caption's.
-QString cutTabCaption(QPushButton *tab, const QString &caption)
-{
-    QFont bold = tab->font();
-    bold.setBold(true);
-    const QFontMetrics fm(bold);
-    const QStringList lines = tab->text().split(u'\n');
-    QString joined;
-    for (const QString &line : lines) {
-        if (fm.horizontalAdvance(line) + 10 > tab->width())
-            return QStringLiteral("line \"%1\" needs %2 has %3").arg(line).arg(fm.horizontalAdvance(line) + 10).arg(tab->width());
-        joined += joined.isEmpty() || joined.endsWith(u'-') ? line : u' ' + line;
-    }
-    if (int(lines.size()) * fm.lineSpacing() + 4 > tab->height())
-        return QStringLiteral("%1 lines in %2 high").arg(lines.size()).arg(tab->height());
-    if (joined != caption)
-        return QStringLiteral("shows \"%1\"").arg(tab->text());
-    return QString();
-}
-
-// Why a control's caption does not show whole ("" when it does).
-QString cutCaption(QWidget *w)
-{
-    if (w->objectName().startsWith(u"Pb_Boton2(")) {
-        const int index = w->objectName().mid(10, 1).toInt();
-        return cutTabCaption(qobject_cast<QPushButton *>(w), reportTabCaptions()[index]);
-    }
-    const auto tooNarrow = [](int needed, int room) {
-        return needed > room ? QStringLiteral("needs %1 has %2").arg(needed).arg(room) : QString();
-    };
-    if (auto *frame = qobject_cast<PageFrame *>(w)) {
-        if (frame->caption().trimmed().isEmpty())
-            return QString();
-        return tooNarrow(QFontMetrics(frame->captionFont()).horizontalAdvance(frame->caption()), frame->width() - 16);
-    }
-    if (auto *tab = qobject_cast<WizardTab *>(w)) {
-        QFont f = tab->font();
-        f.setBold(true);
-        const QRect room = tab->rect().adjusted(6, 3, -6, 0);
-        const QRect needed = QFontMetrics(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, tab->text());
-        return room.contains(needed) ? QString() : QStringLiteral("tab text %1x%2 in %3x%4")
-            .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
-    }
-    if (auto *label = qobject_cast<QLabel *>(w)) {
-        if (label->text().trimmed().isEmpty())
-            return QString();
-        const QFontMetrics fm(label->font());
-        if (!label->wordWrap())
-            return tooNarrow(label->sizeHint().width(), label->width());
-        // A breaking label breaks a word that is too long for a line.
-        QString reason = qobject_cast<BreakingLabel *>(label)
-            ? QString() : tooNarrow(fm.horizontalAdvance(widestWord(label->text())), label->contentsRect().width());
-        if (reason.isEmpty())
-            reason = tooNarrow(label->heightForWidth(label->width()), label->height());
-        return reason;
-    }
-    if (auto *box = qobject_cast<WrappingCheckBox *>(w)) {
-        QString reason = tooNarrow(box->fontMetrics().horizontalAdvance(widestWord(box->text())), box->captionWidth(box->width()));
-        if (reason.isEmpty())
-            reason = tooNarrow(box->heightForWidth(box->width()), box->height());
-        return reason;
-    }
-    if (auto *button = qobject_cast<QPushButton *>(w)) {
-        if (button->text().trimmed().isEmpty())
-            return QString();
-        return tooNarrow(button->fontMetrics().horizontalAdvance(button->text()) + 12, button->width());
-    }
-    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-        if (button->text().trimmed().isEmpty())
-            return QString();
-        const QSize hint = button->sizeHint();
-        QString reason = tooNarrow(hint.width(), button->width());
-        if (reason.isEmpty() && qobject_cast<QRadioButton *>(w) == nullptr)
-            reason = tooNarrow(hint.height() - 8, button->height());
-        return reason;
-    }
-    return QString();
 }
 
 class PageLayoutTest : public ::testing::TestWithParam<Edition>
