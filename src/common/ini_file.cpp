@@ -1,4 +1,5 @@
 #include "common/ini_file.h"
+#include "common/text_cut.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -397,7 +398,7 @@ QString IniFile::readString(const QString &path, const QString &section, const Q
     const QString value = readString(path, section, key, defaultValue);
     if (bufferSize <= 0)
         return QString();
-    return value.left(bufferSize - 1);
+    return leftWholeCharacters(value, bufferSize - 1);
 }
 
 bool IniFile::writeString(const QString &path, const QString &section, const QString &key,

@@ -9,6 +9,7 @@
 #include "common/project_file_errors.h"
 #include "common/texts.h"
 #include "common/units.h"
+#include "common/text_cut.h"
 #include "project/enclosure_colours.h"
 #include "project/new_project_defaults.h"
 #include "project/project_state.h"
@@ -361,7 +362,7 @@ private:
     {
         Value v;
         v.text = m_file.contains(section, key) ? m_file.value(section, key) : missing;
-        v.text = v.text.left(buffer - 1);
+        v.text = leftWholeCharacters(v.text, buffer - 1);
         v.count = int(v.text.size());
         return v;
     }
@@ -812,7 +813,7 @@ void Reader::run()
 void readEquipmentList(const IniFile &file, ProjectModel &model)
 {
     const auto read = [&file](const QString &section, const QString &key) {
-        const QString text = file.contains(section, key) ? file.value(section, key).left(254) : QString();
+        const QString text = file.contains(section, key) ? leftWholeCharacters(file.value(section, key), 254) : QString();
         if (text.isEmpty())
             throw Unreadable();
         return text;
@@ -833,7 +834,7 @@ void readEquipmentList(const IniFile &file, ProjectModel &model)
             continue;
         for (const QString &key : lineKeys(line.TIPO)) {
             if (key == QLatin1String("DESCRIPCION"))
-                line.DESCRIPCION = file.value(section, key).left(254);
+                line.DESCRIPCION = leftWholeCharacters(file.value(section, key), 254);
             else if (line.TIPO == 14 && key == QLatin1String("MODELO") && !file.contains(section, key))
                 line.MODELO = ModeloNoGuardado; // older files: the first line of the group
             else

@@ -4,6 +4,7 @@
 #include "common/prompts.h"
 #include "common/program_paths.h"
 #include "common/texts.h"
+#include "common/text_cut.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -15,7 +16,7 @@ constexpr int kLastColumn = 19;
 
 void showMessage(const QString &text) { Prompts::instance().message(text, QString()); }
 
-QString footerText(int k) { return Cargar_Texto(9971 + k).left(254); }
+QString footerText(int k) { return leftWholeCharacters(Cargar_Texto(9971 + k), 254); }
 
 // The footer's steps; `step` runs each one (and decides what a failure does).
 void footerSteps(Sheet &sheet, int row, int firstCol, int lastCol, const std::function<void(const std::function<void()> &)> &step)

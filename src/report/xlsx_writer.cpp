@@ -1,6 +1,7 @@
 #include "report/xlsx_writer.h"
 
 #include "common/failure.h"
+#include "common/text_cut.h"
 #include "report/sheet_painter.h"
 
 #include <QBuffer>
@@ -102,7 +103,7 @@ QByteArray utf8(const QString &text)
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(u'\r', u'\n');
     if (t.size() > kMaxTextLength)
-        t.truncate(kMaxTextLength);
+        t.truncate(wholeCharacterCut(t, kMaxTextLength));
     return t.toUtf8();
 }
 

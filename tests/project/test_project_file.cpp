@@ -247,6 +247,49 @@ TEST_F(ProjectFile, roundTripRestoresControlsAndModel)
     EXPECT_EQ(actions(QLatin1String(ProjectFileAction::ProjectTypeScreens)), QList<int>{3});
 }
 
+// Values are cut at 254 code units, never inside a character: a character outside the Basic
+// Multilingual Plane (two units) that straddles the cut is left out whole, and what is read
+// saves and reads back as it is.
+TEST_F(ProjectFile, longTextsAreCutAtTheLastWholeCharacter)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x94\xA5"); // two UTF-16 code units
+    struct Case
+    {
+        int before;   // BMP characters before the emoji
+        int expected; // code units read back
+    };
+    const Case cases[] = {{252, 254}, {253, 253}, {254, 254}};
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.before);
+        const QString text = QString(c.before, u'\u00e9') + emoji;
+        ProjectValues written = newControls();
+        ProjectModel source = newModel();
+        fillFullProject(written, source);
+        written.setText(QStringLiteral("fld_cliente"), text);
+        source.Lista_Equipos[3].DESCRIPCION = text;
+        QString expected = text.left(c.expected);
+        ASSERT_FALSE(expected.back().isHighSurrogate());
+
+        QString path = dir.filePath(QStringLiteral("first.CLI"));
+        for (int pass = 0; pass < 2; ++pass) {
+            ASSERT_EQ(saveProjectFile(path, written, source), ProjectWriteResult::Written);
+            IniFile file;
+            ASSERT_TRUE(file.load(path));
+            controls = newControls();
+            model = newModel();
+            ASSERT_TRUE(readProjectFile(file, controls, model, sampleCatalogue()));
+            EXPECT_EQ(controls.text(QStringLiteral("fld_cliente")), expected) << "pass " << pass;
+            EXPECT_EQ(model.Lista_Equipos[3].DESCRIPCION, expected) << "pass " << pass;
+            // Saved again as read: the same text comes back.
+            written.setText(QStringLiteral("fld_cliente"), controls.text(QStringLiteral("fld_cliente")));
+            source.Lista_Equipos[3].DESCRIPCION = model.Lista_Equipos[3].DESCRIPCION;
+            path = dir.filePath(QStringLiteral("second.CLI"));
+        }
+    }
+    EXPECT_EQ(messageBoxes(), 0);
+}
+
 TEST_F(ProjectFile, writesTheGoldenFileByteForByte)
 {
     LocaleGuard locale{QLocale(QLocale::Spanish, QLocale::Spain)};

@@ -1,12 +1,14 @@
 #include "selection/heating/heater_advice.h"
 
 #include "common/texts.h"
+#include "common/text_cut.h"
 
 HeaterAdviceRows splitHeaterAdvice(const QString &advice)
 {
     if (advice.size() <= 100)
         return {advice, std::nullopt};
-    return {advice.left(88), advice.mid(88)};
+    const qsizetype cut = wholeCharacterCut(advice, 88);
+    return {advice.left(cut), advice.mid(cut)};
 }
 
 bool hasBreakerNote(int Tipo_Calefactora, int idioma)

@@ -4,6 +4,7 @@
 #include "common/error_box.h"
 #include "common/number_text.h"
 #include "common/texts.h"
+#include "common/text_cut.h"
 #include "report/report_pages.h"
 #include "report/report_state.h"
 #include "report/sheet.h"
@@ -282,8 +283,9 @@ void fanBoxReport(const FanBoxReportInputs &in, ResultsPanels &panels, Workbook 
         const QString advice = (Texts::require(352) + Dispositivo_Control).toUpper();
         const QString voltageLine = Texts::require(4112).toUpper() + u' ' + in.Lst_Tension;
         if (advice.size() > 73) {
-            cell(page, 39, 3, advice.left(74));
-            cell(page, 40, 3, advice.mid(74));
+            const qsizetype cut = wholeCharacterCut(advice, 74);
+            cell(page, 39, 3, advice.left(cut));
+            cell(page, 40, 3, advice.mid(cut));
             cell(page, 41, 3, voltageLine);
         } else {
             cell(page, 39, 3, Texts::require(352).toUpper() + Dispositivo_Control);

@@ -7,6 +7,7 @@
 #include "common/step_errors.h"
 #include "common/texts.h"
 #include "common/units.h"
+#include "common/text_cut.h"
 #include "report/report_state.h"
 #include "report/sheet.h"
 #include "report/temperature_note.h"
@@ -210,8 +211,9 @@ void Rellenar_Informe_Ventiladores(const Seleccion_Ventilador &s, const FanRepor
     write([&] {
         const QString advice = (Texts::require(352) + Dispositivo_Control).toUpper();
         if (advice.size() > 73) {
-            cell(page3, 39, 3, advice.left(74));
-            cell(page3, 40, 3, advice.mid(74));
+            const qsizetype cut = wholeCharacterCut(advice, 74);
+            cell(page3, 39, 3, advice.left(cut));
+            cell(page3, 40, 3, advice.mid(cut));
             cell(page3, 41, 3, Texts::require(4112) + u' ' + v + u'V');
             if (recalculation)
                 cell(page3, 41, 3, page3.text(41, 3) + QStringLiteral(" (") + Texts::require(4113) + u')');
