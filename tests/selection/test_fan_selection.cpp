@@ -265,6 +265,20 @@ TEST_F(FanCatalogue, writesTheTwoFanSolutionWithFilters)
     EXPECT_EQ(completion->label1, QStringLiteral("Recalcular a:"));
 }
 
+// A control device chosen (on the heater page, say) follows the fans, grilles and filters on
+// a line of its own.
+TEST_F(FanCatalogue, theControlDeviceStartsALineOfItsOwn)
+{
+    Dispositivo_Control = QStringLiteral(" (CTB-NC-230-C)");
+    Dispositivo_Control_2 = QStringLiteral("1 Termostato CTB-NC-230-C");
+    MemoryPanels panels;
+    Calculo_Ventiladores(runInputs(path), panels, reportGrids().fpSpread7.sheet(), [](const FanCompletion &) {});
+    EXPECT_EQ(panels.texts["text2"], QStringLiteral(" 2 ventiladores V300-35") + kCrLf
+                                         + QStringLiteral(" +4 rejilla modelo G300-35+6 filtro FM300") + kCrLf
+                                         + QStringLiteral(" +1 Termostato CTB-NC-230-C"));
+    EXPECT_EQ(reportGrids().fpSpread7.sheet().text(13, 4), QStringLiteral("+6 Filtro FM300+1 Termostato CTB-NC-230-C"));
+}
+
 struct OutputCase
 {
     const char *name;

@@ -91,8 +91,9 @@ void Rellenar_Informe_Ventiladores(const Seleccion_Ventilador &s, const FanRepor
                                          + u' ' + s.Filtro);
         });
     }
+    // The control device on a line of its own, as after a heater result.
     if (device)
-        write([&] { panels.appendText(text2, u'+' + Dispositivo_Control_2); });
+        write([&] { panels.appendText(text2, kCrLf + QStringLiteral(" +") + Dispositivo_Control_2); });
 
     write([&] {
         cell(page3, 11, 4, Quitar_Espacios(generalNumberText(n) + u' ' + Texts::require(1042) + u' ' + s.Ventilador
