@@ -362,6 +362,17 @@ void Calcular_Soluciones_Posibles()
         in.walls = Potencia_Autoconveccion;
         in.fanBoxSet = projectAdmitsFanBox();
         in.language = Idioma;
+        const DesignInputs di = designInputs();
+        in.outdoor = !di.Chk_TipoProyecto0;
+        if (in.outdoor) {
+            // The power to remove with the sun, from the model the solution page shows the
+            // inside temperature with; its failures are shown by that step below.
+            in.required = Potencia_Disipada - Potencia_Autoconveccion;
+            QList<Failure> shownLater;
+            Calcular_Temperatura_Interior_Exterior(di.lst_modo_colocacion, in.teMax, in.tdMax, Potencia_Disipada,
+                                                   leadingNumber(di.Fld_Radiacion), true, Numero_Armarios,
+                                                   projectSet(), in.required, outdoorModelContext(), &shownLater);
+        }
         out = decideSolutionFamilies(in, [](int n) { return Texts::require(n); });
     });
 

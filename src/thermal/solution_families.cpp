@@ -2,6 +2,11 @@
 
 #include "common/number_text.h"
 
+bool wallsSuffice(const SolutionFamilyInputs &in)
+{
+    return in.outdoor ? in.required <= 0 : in.walls >= in.dissipated;
+}
+
 SolutionFamilyOutcome decideSolutionFamilies(const SolutionFamilyInputs &in,
                                              const std::function<QString(int)> &text)
 {
@@ -11,10 +16,9 @@ SolutionFamilyOutcome decideSolutionFamilies(const SolutionFamilyInputs &in,
     auto isOpen = [&open](SolutionFamily f) { return open[f - 1]; };
     const qint16 h = toInt16(in.humidity);
     const qint16 t = toInt16(in.teMin);
-    const bool wallsSuffice = in.walls >= in.dissipated;
-    QString line;
+        QString line;
 
-    if (wallsSuffice) {
+    if (wallsSuffice(in)) {
         for (SolutionFamily f : {FamilyFans, FamilyAirConditioners, FamilyAirToAir, FamilyAirToWater})
             set(f, false);
         if (in.teMin >= in.tdMin) {

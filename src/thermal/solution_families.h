@@ -18,7 +18,13 @@ struct SolutionFamilyInputs
     double walls = 0;           // Potencia_Autoconveccion
     bool fanBoxSet = false;     // Armario_Admite_Fanbox
     int language = 0;           // Idioma
+    bool outdoor = false;       // Chk_TipoProyecto(1): the set stands in the sun
+    double required = 0;        // outdoors: the power to remove with the sun (the outdoor model)
 };
+
+// The walls alone remove the dissipated power: indoors when the wall exchange covers it,
+// outdoors when nothing is left to remove with the sun.
+bool wallsSuffice(const SolutionFamilyInputs &in);
 
 struct SolutionFamilyOutcome
 {

@@ -1,6 +1,10 @@
+#include "common/texts.h"
+#include "thermal/calculation_results.h"
+#include "thermal/self_convection.h"
 #include "thermal/solution_families.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 QString t(int n)
@@ -94,4 +98,58 @@ TEST(SolutionFamilies, languageSixHidesTheCoolingUnitsAndNamesTheDeadEnd)
     EXPECT_TRUE(fans.coolingHidden);
     EXPECT_FALSE(fans.noSolutionMessage);
     EXPECT_EQ(possible(fans), QStringLiteral("FCAW"));
+}
+
+namespace {
+struct SunCase
+{
+    const char *name;
+    bool outdoor;
+    double P;       // W dissipated
+    double G;       // W/m² of sun
+    bool open;      // cooling families offered
+};
+} // namespace
+
+// The families, the inside temperature the solution page shows and the power the run removes
+// tell the same story, indoors and in the sun.
+TEST(SolutionFamilies, coolingIsOfferedExactlyWhenTheShownTemperatureExceedsTheWantedOne)
+{
+    Texts::clear();
+    ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/SP.tsv")));
+    Armario steel;
+    steel.REFERENCIA = QStringLiteral("AE1080");
+    steel.MATERIAL = QStringLiteral("CHAPA ACERO");
+    steel.ALTO = 2000;
+    steel.ANCHO = 800;
+    steel.PROFUNDO = 600;
+    const std::vector<Armario> set{steel};
+    const OutdoorModelContext colour{0, 0.6}; // a colour absorbing 60 % of the sun
+
+    // 25 °C outside, 35 °C wanted: the walls carry 314 W.
+    const SunCase cases[] = {
+        {"indoors, the walls suffice", false, 200, 1000, false},
+        {"indoors, too much power", false, 500, 0, true},
+        {"outdoors without sun, the walls suffice", true, 200, 0, false},
+        {"outdoors, a weak sun the walls still carry", true, 100, 100, false},
+        {"outdoors, a sun that tips the balance", true, 200, 1000, true},
+        {"outdoors, strong sun and too much power", true, 500, 1000, true},
+        {"indoors, nothing dissipated", false, 0, 1000, false},
+        {"outdoors, nothing dissipated but a strong sun", true, 0, 1000, true},
+    };
+    for (const SunCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const DissipatedPowerInputs power{true, false, false, QString::number(c.P), {}, {}};
+        const double Ti = Calcular_Temperatura_Autoconveccion(power, QStringLiteral("25"), QStringLiteral("35"),
+                                                              QString::number(c.G), !c.outdoor, 0, 1, set, colour);
+        SolutionFamilyInputs in = inputs(25, 20, 35, 15, 50, 230, Potencia_Disipada, Potencia_Autoconveccion);
+        in.outdoor = c.outdoor;
+        in.required = Potencia_A_Evacuar;
+        const SolutionFamilyOutcome o = decideSolutionFamilies(in, t);
+        EXPECT_EQ(o.possible[FamilyAirToWater - 1], c.open);
+        EXPECT_EQ(o.noEquipment, !c.open);
+        EXPECT_EQ(Ti > 35, c.open) << Ti;
+        EXPECT_EQ(Potencia_A_Evacuar > 0, c.open) << Potencia_A_Evacuar;
+        EXPECT_EQ(possible(o), QString::fromLatin1(c.open ? "FCAW" : ""));
+    }
 }

@@ -1,6 +1,7 @@
 #include "../support/cooling_project.h"
 #include "../support/main_window_fixture.h"
 #include "common/failure.h"
+#include "common/qt_prompts_dialog.h"
 #include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_page.h"
 #include "inputs/power_page.h"
@@ -13,6 +14,7 @@
 #include "results/results_window.h"
 #include "selection/heating/heater_panel_state.h"
 #include "selection/ventilation/fan_box.h"
+#include "thermal/calculation_results.h"
 #include "thermal/solution_page.h"
 
 #include <QCheckBox>
@@ -20,6 +22,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -205,4 +210,53 @@ TEST_F(SolutionPageTest, aFailingTickIsReportedAndTheProgramGoesOn)
     ASSERT_EQ(prompts.texts().size(), 1);
     EXPECT_TRUE(prompts.texts().first().contains(QLatin1String("chk_calefactoras_Click")));
     EXPECT_TRUE(page->chk_calefactoras->isChecked());
+}
+
+// Outdoors the sun decides: walls that would carry the power in the shade do not make the
+// enclosure need nothing. Real message boxes, closed as the user would.
+TEST_F(SolutionPageTest, anOutdoorSetInTheSunIsOfferedCooling)
+{
+    Frm_Principal_NewDesign &w = startComplete();
+    // 50 W in the 1000 x 600 x 400 steel enclosure: at 35 °C inside its walls carry about 59 W.
+    w.projectDataPage->Chk_TipoProyecto[1]->setChecked(true);
+    w.powerPage->fld_pd_conocida->setText(QStringLiteral("50"));
+    w.temperaturePage->Fld_Radiacion->setText(QStringLiteral("1000"));
+    Coeficiente_Solar_Color = 0.6;
+
+    QtPrompts real(&w);
+    ScopedPrompts realBoxes(real);
+    QStringList boxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->accept();
+        }
+    });
+    closer.start(20);
+
+    walkTo(w, 4);
+    SolutionPage *page = w.solutionPage;
+    ASSERT_TRUE(shown(page));
+    EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join(u'|'));
+    for (int family = 1; family <= 4; ++family)
+        EXPECT_TRUE(page->familyCheck(family)->isEnabled()) << family;
+    EXPECT_GT(Potencia_A_Evacuar, 0);
+    // The temperature shown is above the 35 °C wanted.
+    const QString caption = page->Label15->text();
+    ASSERT_TRUE(caption.startsWith(Cargar_Texto(9018)));
+    const QRegularExpressionMatch shownTemperature =
+        QRegularExpression(QStringLiteral("(= +|> )(-?\\d+) ?") + Texts::require(7052) + u'$').match(caption);
+    ASSERT_TRUE(shownTemperature.hasMatch()) << qPrintable(caption);
+    EXPECT_GT(shownTemperature.captured(2).toInt(), 35) << qPrintable(caption);
+
+    // In the shade the walls suffice: one box says no equipment is needed.
+    w.Pb_Tab_Principal_Click(2);
+    w.temperaturePage->Fld_Radiacion->setText(QStringLiteral("0"));
+    walkTo(w, 4);
+    EXPECT_EQ(boxes, QStringList{Cargar_Texto(399)});
+    for (int family = 1; family <= 5; ++family)
+        EXPECT_FALSE(page->familyCheck(family)->isEnabled()) << family;
+    EXPECT_LE(Potencia_A_Evacuar, 0);
+    Coeficiente_Solar_Color = 0;
 }
