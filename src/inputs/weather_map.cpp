@@ -3,6 +3,7 @@
 #include "common/catalogue.h"
 #include "common/failure.h"
 #include "common/number_text.h"
+#include "inputs/weather_station_lookup.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,11 +105,13 @@ bool acceptCopies(bool stationLookedUp, const QString &teMax, const QString &teM
 
 QList<Station> readStations(const Catalogue &catalogue)
 {
-    // In code order, so that the rows of one code (compared without regard to case) follow
-    // each other; the first of them in table order is kept.
+    // In code order, so that the rows of one code (compared without blanks at either end and
+    // without regard to case, as the lookup matches them) follow each other; the first of them
+    // in table order is kept.
     const CatalogueResult rows = catalogue.query(
         QStringLiteral("SELECT CODE, NAME, LATITUDE, LONGITUDE FROM KORBANE WHERE CODE IS NOT NULL AND LATITUDE IS NOT "
-                       "NULL AND LONGITUDE IS NOT NULL ORDER BY CODE COLLATE NOCASE, rowid"));
+                       "NULL AND LONGITUDE IS NOT NULL ORDER BY ")
+        + trimmedStationCodeSql() + QStringLiteral(", rowid"));
     QList<Station> stations;
     stations.reserve(rows.size());
     for (const CatalogueRow &row : rows) {

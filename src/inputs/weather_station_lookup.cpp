@@ -52,10 +52,16 @@ double roundTiesTowardZero(double value)
     return whole;
 }
 
+QString trimmedStationCodeSql()
+{
+    return QStringLiteral("TRIM(CODE, char(32, 9, 10, 11, 12, 13)) COLLATE NOCASE");
+}
+
 bool Buscar_Datos_Estacion(const Catalogue &catalogue, const QString &code, StationValues &values)
 {
-    const CatalogueResult rows = catalogue.select(QStringLiteral("KORBANE"), QStringLiteral("WHERE CODE=? ORDER BY rowid"),
-                                                  {code});
+    const CatalogueResult rows = catalogue.query(QStringLiteral("SELECT * FROM KORBANE WHERE ") + trimmedStationCodeSql()
+                                                     + QStringLiteral(" = ? ORDER BY rowid"),
+                                                 {code.trimmed()});
     if (rows.isEmpty())
         return false;
 

@@ -22,10 +22,15 @@ struct StationValues
     QString caption;
 };
 
+// The column CODE without blanks (spaces, tabs, line breaks) at either end, compared without
+// regard to case: the SQL that the lookup and the map's station list both match codes by.
+QString trimmedStationCodeSql();
+
 // The values of one station code, or false when the code has no row (nothing to change).
 // The code is a bound parameter, so any character in it is matched literally. Each fold
 // starts from the rows' own values: Null values are skipped, and only an altitude Null in
 // every row counts as 0. A missing catalogue, table or column throws a Failure.
+// The code and the catalogue's codes are compared without blanks at either end.
 bool Buscar_Datos_Estacion(const Catalogue &catalogue, const QString &code, StationValues &values);
 
 // Whole degrees with ties toward zero: 35.5 -> 35, 35.51 -> 36, -12.5 -> -12, -12.6 -> -13.

@@ -129,6 +129,39 @@ TEST_F(StationLookup, mapShowsTheFirstRowOfEachCodeWithAPosition)
     EXPECT_EQ(find("Q'T").name, QStringLiteral("Quote"));
 }
 
+// A vendor catalogue whose codes carry blanks: the map lists the code trimmed, and the code it
+// hands over finds every row of it, padded or not, in either case.
+TEST_F(StationLookup, paddedCodesAreOneStationForTheMapAndTheLookup)
+{
+    QTemporaryDir padded;
+    const QString file = padded.filePath(QStringLiteral("padded.sqlite"));
+    ASSERT_EQ(CatalogueFixture::build(file, {}, {QStringLiteral(
+        "INSERT INTO KORBANE (CODE, NAME, LATITUDE, LONGITUDE, MAXTEMP, MINTEMP, MAXRELATIVEHUMIDITY, MAXGHR, ALTITUDE) VALUES "
+        "('  PAD', 'Padded', 8, 9, 33, 1, 70, 900, 30), ('pad\t ', 'Padded again', 8, 9, 36, 2, 60, 950, 30), "
+        "('PADDED', 'Other', 1, 2, 20, 10, 50, 800, 0), ('PAD X', 'Inner blank', 3, 4, 20, 10, 50, 800, 0);")}),
+              QString());
+    Catalogue catalogue(file);
+    const QList<WeatherMap::Station> stations = WeatherMap::readStations(catalogue);
+    QStringList codes;
+    for (const WeatherMap::Station &s : stations)
+        codes << s.code;
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("PAD"), QStringLiteral("PAD X"), QStringLiteral("PADDED")}));
+    EXPECT_EQ(stations.first().name, QStringLiteral("Padded"));
+
+    for (const QString &code : {stations.first().code, QStringLiteral(" pad ")}) {
+        SCOPED_TRACE(code.toStdString());
+        StationValues values;
+        ASSERT_TRUE(Buscar_Datos_Estacion(catalogue, code, values));
+        EXPECT_EQ(values.fld_te_max, QStringLiteral("36")); // both rows folded
+        EXPECT_EQ(values.fld_te_min, QStringLiteral("1"));
+        EXPECT_EQ(values.Fld_Radiacion, QStringLiteral("950"));
+    }
+    StationValues inner;
+    ASSERT_TRUE(Buscar_Datos_Estacion(catalogue, QStringLiteral("PAD X"), inner));
+    EXPECT_EQ(inner.fld_te_max, QStringLiteral("20")); // blanks inside a code still count
+    EXPECT_FALSE(Buscar_Datos_Estacion(catalogue, QStringLiteral("PA"), inner));
+}
+
 TEST(StationRounding, tiesGoTowardZero)
 {
     const std::pair<double, double> cases[] = {{35.5, 35}, {35.51, 36}, {-12.5, -12}, {-12.6, -13},
