@@ -24,12 +24,14 @@
 #include "project/basket_grid_panel.h"
 #include "project/enclosure_basket.h"
 #include "project/enclosure_colours_panel.h"
+#include "project/family_tiles.h"
 #include "project/project_reset_window.h"
 #include "project/project_state.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QTimer>
@@ -38,10 +40,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QTreeWidget>
 
 #include <QPainter>
+
+#include <algorithm>
 
 using namespace PageParts;
 
@@ -77,6 +82,34 @@ QPixmap positionPicture(int k)
     }
     return picture;
 }
+// Gives the entries of a one-column list the height their wrapped text needs at the list's
+// width, whenever the list is resized.
+class WrappedEntries : public QObject
+{
+public:
+    explicit WrappedEntries(QTreeWidget *list) : QObject(list), m_list(list) { list->viewport()->installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            apply();
+        return false;
+    }
+
+    void apply()
+    {
+        const int width = std::max(1, m_list->viewport()->width() - 8); // the item's text margins
+        const QFontMetrics metrics(m_list->font());
+        for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *entry = m_list->topLevelItem(i);
+            const QRect text = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, entry->text(0));
+            entry->setSizeHint(0, QSize(width, text.height() + 4));
+        }
+    }
+
+private:
+    QTreeWidget *m_list;
+};
 } // namespace
 
 EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
@@ -89,7 +122,26 @@ EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
     MyFrame_Armarios = frame(this, QStringLiteral("MyFrame_Armarios"), 381, 50, 50, treeFrameWidth, PH - 150);
     dxTreeList2 = new TreeList(MyFrame_Armarios);
     dxTreeList2->setObjectName(QStringLiteral("dxTreeList2"));
-    place(dxTreeList2, 25, 330, treeFrameWidth - 50, PH - 150 - 100 - 330);
+    // The installation positions as a list under the tree.
+    constexpr int positionListHeight = 3000;
+    place(dxTreeList2, 25, 330, treeFrameWidth - 50, PH - 150 - 100 - 330 - positionListHeight - 50);
+    prpMenu = new QTreeWidget(MyFrame_Armarios);
+    prpMenu->setObjectName(QStringLiteral("prpMenu"));
+    prpMenu->setColumnCount(1);
+    prpMenu->setHeaderLabels({Cargar_Texto(49)});
+    prpMenu->setRootIsDecorated(false);
+    prpMenu->setWordWrap(true);
+    prpMenu->setTextElideMode(Qt::ElideNone);
+    prpMenu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    prpMenu->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    prpMenu->setSelectionMode(QAbstractItemView::SingleSelection);
+    prpMenu->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int k = 0; k < 7; ++k) {
+        auto *entry = new QTreeWidgetItem(prpMenu, {positionShortText(k)});
+        entry->setData(0, Qt::UserRole, QStringLiteral("General%1").arg(k));
+    }
+    place(prpMenu, 25, PH - 150 - 100 - positionListHeight, treeFrameWidth - 50, positionListHeight);
+    new WrappedEntries(prpMenu);
 
     // Installation position across the top on the right.
     const int right = 50 + treeFrameWidth + 50;
@@ -311,10 +363,16 @@ void EnclosurePage::connectHandlers()
         connect(Chk_Modo_Colocacion[i], &QRadioButton::toggled, this, [this, i] { Chk_Modo_Colocacion_Click(i); });
         connect(C1Elastic_Modo_Colocacion[i], &PictureTile::clicked, this, [this, i] { Chk_Modo_Colocacion[i]->setChecked(true); });
     }
+    // Chosen by click or by the arrow keys; the current entry that focus alone sets is no choice.
+    connect(prpMenu, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem *> chosen = prpMenu->selectedItems();
+        if (!chosen.isEmpty())
+            prpMenu_ItemSelected(chosen.first());
+    });
     // The list holds the position; the options follow it, whoever set it (the user, the
-    // project reset or the reader).
+    // project reset or the reader), except the position list, which writes the list alone.
     connect(lst_modo_colocacion, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0 || index > 6)
+        if (m_positionFromList || index < 0 || index > 6)
             return;
         if (!Chk_Modo_Colocacion[index]->isChecked())
             Chk_Modo_Colocacion[index]->setChecked(true);
@@ -984,6 +1042,25 @@ void EnclosurePage::Chk_Modo_Colocacion_Click(int Index)
     for (int i = 0; i < 7; ++i)
         if (i != Index && Chk_Modo_Colocacion[i]->isChecked())
             setOptionChecked(Chk_Modo_Colocacion[i], false);
+}
+
+void EnclosurePage::prpMenu_ItemSelected(QTreeWidgetItem *entry)
+{
+    if (!entry)
+        return;
+    // The list's tooltip is emptied; it needs no display switch of its own.
+    prpMenu->setToolTip(QString());
+    Frm_Principal_NewDesign *w = mainWindow();
+    if (w && w->toolTips())
+        w->toolTips()->setToolText(prpMenu, QString());
+    const QString name = entry->data(0, Qt::UserRole).toString();
+    for (int k = 0; k < 7; ++k) {
+        if (name == QStringLiteral("General%1").arg(k)) {
+            const QScopedValueRollback<bool> fromList(m_positionFromList, true);
+            selectIndex(lst_modo_colocacion, k);
+        }
+    }
+    setStatusText(Devolver_Texto(w && w->toolTips() ? w->toolTips()->ToolText(prpMenu) : prpMenu->toolTip()));
 }
 
 // ---- Public routines ----

@@ -68,11 +68,13 @@ public:
     void Lst_Material_Outdoor_Click();
     void PropertiesListColors_ItemSelected(int k, QTreeWidgetItem *entry);
     void Chk_Modo_Colocacion_Click(int Index);
+    void prpMenu_ItemSelected(QTreeWidgetItem *entry);
     // The length unit of the project-data page: 0 millimetres, 1 inches.
     qint16 lengthUnitIndex() const;
 
     PageFrame *MyFrame_Armarios = nullptr;       // catalogue tree
     TreeList *dxTreeList2 = nullptr;
+    QTreeWidget *prpMenu = nullptr;              // the positions as a list, entries "General0".."General6"
     PageFrame *MyFrame2 = nullptr;               // installation position
     std::array<PictureTile *, 7> C1Elastic_Modo_Colocacion{};
     std::array<QRadioButton *, 7> Chk_Modo_Colocacion{};
@@ -146,6 +148,7 @@ private:
     QLineEdit *twinOf(QLineEdit *field) const;
 
     bool m_choosingFromCode = false;
+    bool m_positionFromList = false;             // prpMenu writes lst_modo_colocacion alone
     QString m_rangeMaterial;
 };
 

@@ -113,7 +113,10 @@ void enclosurePage(Pass &p, const Inputs &in, Result &out)
     const QString tree = QStringLiteral("MyFrame_Armarios");
     const QString position = QStringLiteral("MyFrame2");
     p.row(tree).L(50).T(50).W(PW / 3 - 150).H(PH - 150);
-    p.row(QStringLiteral("dxTreeList2")).L(25).T(330).W(p.w(tree) - 50).H(p.h(tree) - 100 - 330);
+    // The tree above the list of positions.
+    const double positionList = 3000;
+    p.row(QStringLiteral("dxTreeList2")).L(25).T(330).W(p.w(tree) - 50).H(p.h(tree) - 100 - 330 - positionList - 50);
+    p.row(QStringLiteral("prpMenu")).L(25).T(p.h(tree) - 100 - positionList).W(p.w(tree) - 50).H(positionList);
     p.row(position).L(p.r(tree) + 50).T(p.t(tree)).W(PW - p.w(tree) - 300).H(1700);
 
     const double column = (double(p.w(position)) - 200) / 7;

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -415,4 +416,57 @@ TEST_F(EnclosurePageTest, materialColourAndPositionHandlers)
     page->lst_modo_colocacion->setCurrentIndex(5);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(page->Chk_Modo_Colocacion[i]->isChecked(), i == 5) << i;
+}
+
+// The list of positions: a click on an entry writes the position list and nothing else; an
+// entry of another name changes nothing but the tooltip and the status text.
+TEST_F(EnclosurePageTest, positionListWritesThePositionAlone)
+{
+    QTreeWidget *list = page->prpMenu;
+    ASSERT_EQ(list->topLevelItemCount(), 7);
+    for (int k = 0; k < 7; ++k) {
+        EXPECT_EQ(list->topLevelItem(k)->text(0), Cargar_Texto(120 + k)) << k;
+        EXPECT_EQ(list->topLevelItem(k)->data(0, Qt::UserRole).toString(), QStringLiteral("General%1").arg(k));
+    }
+    // Laid out beside the position options, covering none of them.
+    EXPECT_TRUE(list->isVisibleTo(window.get()));
+    const QRect listRect(list->mapTo(window.get(), QPoint(0, 0)), list->size());
+    for (QRadioButton *option : page->Chk_Modo_Colocacion)
+        EXPECT_FALSE(listRect.intersects(QRect(option->mapTo(window.get(), QPoint(0, 0)), option->size())))
+            << option->objectName().toStdString();
+
+    page->Chk_Modo_Colocacion[1]->click();
+    list->setToolTip(QStringLiteral("before"));
+    window->ActiveBar2->setStatusText(QStringLiteral("before"));
+    const auto click = [list](QTreeWidgetItem *entry) {
+        list->scrollToItem(entry);
+        const QPoint at = list->visualItemRect(entry).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &event);
+        }
+    };
+    click(list->topLevelItem(6));
+    EXPECT_EQ(page->lst_modo_colocacion->currentIndex(), 6);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(page->Chk_Modo_Colocacion[i]->isChecked(), i == 1) << i; // the options are left as they are
+    EXPECT_TRUE(list->toolTip().isEmpty());
+    EXPECT_TRUE(window->ActiveBar2->statusText().isEmpty());
+
+    // The arrow keys choose too.
+    list->setFocus();
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(list, &up);
+    EXPECT_EQ(page->lst_modo_colocacion->currentIndex(), 5);
+
+    auto *other = new QTreeWidgetItem(list, {QStringLiteral("Other")});
+    other->setData(0, Qt::UserRole, QStringLiteral("Special"));
+    list->setToolTip(QStringLiteral("again"));
+    window->ActiveBar2->setStatusText(QStringLiteral("again"));
+    click(other);
+    EXPECT_EQ(page->lst_modo_colocacion->currentIndex(), 5);
+    EXPECT_TRUE(list->toolTip().isEmpty());
+    EXPECT_TRUE(window->ActiveBar2->statusText().isEmpty());
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }

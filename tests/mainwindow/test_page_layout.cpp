@@ -48,7 +48,7 @@ QList<View> views()
 {
     return {
         {"project", 1, {"MyFrame_1_1_2", "MyButton_Importar_Logo"}, {}},
-        {"enclosure", 2, {"MyFrame1"}, {"MyFrame5"}},
+        {"enclosure", 2, {"MyFrame1", "prpMenu"}, {"MyFrame5"}},
         {"enclosure_special", 2, {"MyFrame5"}, {"MyFrame1"}},
         {"temperature_indoor", 3, {}, {}},
         {"temperature_outdoor", 3, {}, {}, true},
