@@ -127,7 +127,7 @@ void PowerPage::attachBehaviour()
         dxtreelist1_OnCustomDrawCell(node, column, font, background, text, dxTreeList4_1);
     };
     dxTreeList4_1->viewport()->installEventFilter(new EquipmentTipFilter(dxTreeList4_1));
-    connect(dxTreeList4_1, &TreeList::cellEdited, this, [this](QTreeWidgetItem *node) { equipmentEdited(node); });
+    connect(dxTreeList4_1, &TreeList::cellEdited, this, [this](QTreeWidgetItem *node, const QString &field) { equipmentEdited(node, field); });
     connect(dxTreeList4_1, &TreeList::nodeChanged, this,
             [this](QTreeWidgetItem *node) { dxTreeList4_1_OnChangeNode(node); });
     connect(fpSpread_MaterialDisipaPotencia, &QTableWidget::cellDoubleClicked, this,
@@ -285,8 +285,17 @@ void PowerPage::dxTreeList4_1_OnChangeNode(QTreeWidgetItem *node)
     }, quiet);
 }
 
-void PowerPage::equipmentEdited(QTreeWidgetItem *node)
+void PowerPage::equipmentEdited(QTreeWidgetItem *node, const QString &field)
 {
+    bool refused = false;
+    runStep(QStringLiteral("dxTreeList4_1_OnEdited"),
+            [&] { refused = refuseLineBeyondTheList(dxTreeList4_1, node, field); });
+    if (refused) {
+        // Told once the editor has closed, so that the box does not interrupt its commit.
+        QTimer::singleShot(0, this, [] {
+            Prompts::instance().message(Cargar_Texto(30150), QString(), Prompts::Icon::Exclamation, Prompts::Buttons::Ok);
+        });
+    }
     double total = 0;
     runStep(QStringLiteral("dxTreeList4_1_OnEdited"), [&] {
         dxTreelistPotencia_Recalcular_Total(node, dxTreeList4_1, Columna_Actual_Potencia, total);

@@ -29,7 +29,7 @@ public:
     void Fld_te_LostFocus();
     // The equipment tree's events and the grid's double click.
     void dxTreeList4_1_OnChangeNode(QTreeWidgetItem *node);
-    void equipmentEdited(QTreeWidgetItem *node);
+    void equipmentEdited(QTreeWidgetItem *node, const QString &field);
     void fpSpread_MaterialDisipaPotencia_DblClick(int row);
     // The picture of the data-logger set-up in its window.
     void Image_Armario_DblClick();

@@ -4,6 +4,8 @@
 #include "common/failure.h"
 #include "common/number_text.h"
 
+#include <algorithm>
+
 std::array<Equipo_Potencia, MaxEquipos + 1> Lista_Equipos;
 qint16 Numero_Equipos = 1;
 
@@ -54,6 +56,13 @@ QList<EquipmentListLine> listedEquipmentLines(const EquipmentTree &tree, const Q
     for (int top : tree.topLevel())
         visit(top);
     return lines;
+}
+
+bool isLineBeyondTheList(const QList<EquipmentListLine> &lines, int node)
+{
+    if (lines.size() <= MaxEquipos)
+        return false;
+    return std::any_of(lines.begin(), lines.end(), [node](const EquipmentListLine &line) { return line.node == node; });
 }
 
 int storeEquipmentList(const QList<EquipmentListLine> &lines, std::array<Equipo_Potencia, MaxEquipos + 1> &list,

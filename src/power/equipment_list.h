@@ -45,6 +45,10 @@ struct EquipmentListLine
 QList<EquipmentListLine> listedEquipmentLines(const EquipmentTree &tree, const QString &simultaneityText,
                                               const std::function<void(const Failure &)> &report = {});
 
+// True when the lines are more than the list keeps and the given node is one of them: the
+// edit of that node made it the line past the last one, and it is refused.
+bool isLineBeyondTheList(const QList<EquipmentListLine> &lines, int node);
+
 // Stores the first 80 lines in the list and sets the count; returns how many were left out.
 int storeEquipmentList(const QList<EquipmentListLine> &lines, std::array<Equipo_Potencia, MaxEquipos + 1> &list,
                        qint16 &count);

@@ -175,6 +175,20 @@ double dxTreelistPotencia_Recalcular_PD(TreeList *tree, QTreeWidgetItem *start)
     });
 }
 
+bool refuseLineBeyondTheList(TreeList *tree, QTreeWidgetItem *node, const QString &field)
+{
+    QList<QTreeWidgetItem *> items;
+    const EquipmentTree model = equipmentTreeSnapshot(tree, &items);
+    // Unreadable lines are reported by the recalculation that follows.
+    const QList<EquipmentListLine> lines = listedEquipmentLines(model, simultaneityText(tree));
+    if (!isLineBeyondTheList(lines, int(items.indexOf(node))))
+        return false;
+    const bool power = field.compare(QLatin1String("Potencia"), Qt::CaseInsensitive) == 0;
+    const QSignalBlocker blocker(tree);
+    tree->setValue(node, power ? QStringLiteral("Potencia") : QStringLiteral("Qty"), QStringLiteral("0"));
+    return true;
+}
+
 void dxTreelistPotencia_Recalcular_Total(QTreeWidgetItem *node, TreeList *tree, const QString &, double &total)
 {
     // Every change, also one before any column had the focus, rebuilds the total and the grid.

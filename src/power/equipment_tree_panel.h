@@ -29,6 +29,10 @@ void dxtreelist1_OnCustomDrawCell(QTreeWidgetItem *node, const QString &column, 
 
 // The dissipated power below `start` (the whole tree without one), with the page's simultaneity.
 double dxTreelistPotencia_Recalcular_PD(TreeList *tree, QTreeWidgetItem *start);
+// Refuses the edit of `field` (the user's quantity or power) that made `node` a line past the 80
+// the equipment list keeps: the cell goes back to 0, without the tree's edit reaction, and true
+// is returned (the caller tells the user). Any other edit is left alone.
+bool refuseLineBeyondTheList(TreeList *tree, QTreeWidgetItem *node, const QString &field);
 // The reaction to a change in the tree: the new total and the grid rebuilt from the tree.
 void dxTreelistPotencia_Recalcular_Total(QTreeWidgetItem *node, TreeList *tree, const QString &column, double &total);
 
