@@ -24,7 +24,7 @@ QString dimensions(const Datos_Equipo &e, int Lst_metros_pulgadas)
 {
     const bool mm = Lst_metros_pulgadas == 0;
     const auto one = [mm](double value) {
-        return plainNumberText(mm ? value : std::floor(Milimetros_a_Pulgadas(value)));
+        return mm ? plainNumberText(value) : inchesText(value);
     };
     return one(e.Alto) + QStringLiteral(" x ") + one(e.Ancho) + QStringLiteral(" x ") + one(e.Profundo)
         + (mm ? QStringLiteral(" mm") : QStringLiteral(" in"));
