@@ -46,7 +46,7 @@ QString requiredPowerLine(const QString &sangria, double watts)
 
 QString performanceCell(qint32 units, double capacity)
 {
-    return generalNumberText(double(units) * capacity) + QStringLiteral(" W");
+    return powerNumberText(double(units) * capacity) + QStringLiteral(" W");
 }
 
 QString performanceLine(const QString &sangria, const QString &cell, bool roof)
