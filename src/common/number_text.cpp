@@ -236,6 +236,16 @@ QString wholeNumberText(double value)
     return generalNumberText(toInt16(value));
 }
 
+QString airflowNumberText(double value)
+{
+    return generalNumberText(roundHalfEven(value) + 0.0);
+}
+
+QString powerNumberText(double value)
+{
+    return generalNumberText(roundHalfEven(value, 2) + 0.0);
+}
+
 QString fixedDecimalsText(double value, int decimals, QChar separator)
 {
     // + 0.0 turns a rounded -0 into 0, so -0.001 gives "0.00".

@@ -35,6 +35,10 @@ QString generalNumberText(double value);
 QString plainNumberText(double value);
 // Whole form: half-even into 16 bits, then the general number text. Throws on overflow.
 QString wholeNumberText(double value);
+// Airflow form: rounded to a whole number (half-even), then the general number text.
+QString airflowNumberText(double value);
+// Power form: at most two decimals (half-even), then the general number text (433.125 -> " 433.12").
+QString powerNumberText(double value);
 // Fixed number of decimals (half-even), "." or the given separator, no grouping ("3.50").
 QString fixedDecimalsText(double value, int decimals, QChar separator = u'.');
 

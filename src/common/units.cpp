@@ -130,12 +130,17 @@ QString Convertir_Dimensiones_a_Pulgadas(const QString &text)
                                   text.mid(second + 1)};
         for (int i = 0; i < 3; ++i) {
             try {
-                inches[i] = std::floor(Milimetros_a_Pulgadas(leadingNumber(parts[i])));
+                inches[i] = leadingNumber(parts[i]);
             } catch (...) {
                 inches[i] = 0.0;
             }
         }
     }
-    return plainNumberText(inches[0]) + QStringLiteral(" x ") + plainNumberText(inches[1])
-        + QStringLiteral(" x ") + plainNumberText(inches[2]);
+    return inchesText(inches[0]) + QStringLiteral(" x ") + inchesText(inches[1]) + QStringLiteral(" x ")
+        + inchesText(inches[2]);
+}
+
+QString inchesText(double mm)
+{
+    return Formatear_Decimal(plainNumberText(roundHalfEven(mm / 25.4, 1) + 0.0));
 }

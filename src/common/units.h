@@ -30,6 +30,10 @@ QString Convertir_Texto_Celsius_a_Fahrenheit(QString &text);
 QString Convertir_Texto_mm_a_Pulgadas(QString &text);
 QString Convertir_Texto_Metros_a_Pies(QString &text);
 
-// "600 x 400 x 250 mm" -> "23 x 15 x 9": three millimetre values separated by "x" as whole
-// inches; "" for a text of 4 characters or fewer, "0 x 0 x 0" without two "x".
+// A length in millimetres as inches for a report: rounded to one decimal (half-even), a zero
+// before the point below one inch (8 -> "0.3", 400 -> "15.7", 508 -> "20").
+QString inchesText(double mm);
+
+// "600 x 400 x 250 mm" -> "23.6 x 15.7 x 9.8": three millimetre values separated by "x" in
+// inches of inchesText; "" for a text of 4 characters or fewer, "0 x 0 x 0" without two "x".
 QString Convertir_Dimensiones_a_Pulgadas(const QString &text);

@@ -24,7 +24,7 @@ void staticText(Sheet &sheet, int row, int col, const QString &text, double size
 
 QString powerReportTotalText(double potenciaDisipada)
 {
-    return generalNumberText(potenciaDisipada) + QStringLiteral(" W");
+    return powerNumberText(potenciaDisipada) + QStringLiteral(" W");
 }
 
 void fillPowerReportSheet(Workbook &grid, const QStringList &lineTexts, int firstRow, qint16 numeroEquipos, double potenciaDisipada)

@@ -71,10 +71,16 @@ void writeGeneralDataCaptions(Workbook &fpSpread1, const CaptionInputs &inputs)
     captions(sheet, {{7, 13}, {8, 19}, {9, 20}, {10, 21}, {11, 22}, {12, 23}, {14, 9317}, {15, 9307},
                      {16, 9312}, {18, 25}, {19, 31}, {20, 283}});
     step()([&] { sheet.setRowHidden(20, true); });
-    captions(sheet, {{21, 32}, {23, 14}, {24, 86}, {25, 160}, {26, 161}, {27, 162}, {28, 2046}, {29, 2001},
-                     {30, 9611}, {31, 381}, {33, 9904}, {34, 9905}, {35, 26}, {36, 27}, {37, 9111},
-                     {38, 9610}, {39, 9906}, {40, 28}, {41, 29}, {42, 9907}});
     const bool metres = inputs.Lst_metros_pulgadas.value_or(0) <= 0;
+    captions(sheet, {{21, 32}, {23, 14}, {24, 86}});
+    // The enclosure's sizes are written in the project's length unit, and so are their captions.
+    for (const auto &[row, number] : {std::pair{25, 160}, std::pair{26, 161}, std::pair{27, 162}})
+        caption(sheet, row, 3, [metres, number] {
+            QString text = Texts::require(number);
+            return metres ? text : Convertir_Texto_mm_a_Pulgadas(text);
+        });
+    captions(sheet, {{28, 2046}, {29, 2001}, {30, 9611}, {31, 381}, {33, 9904}, {34, 9905}, {35, 26}, {36, 27},
+                     {37, 9111}, {38, 9610}, {39, 9906}, {40, 28}, {41, 29}, {42, 9907}});
     caption(sheet, 43, 3, [metres] {
         QString text = Texts::require(30);
         return metres ? text : Convertir_Texto_Metros_a_Pies(text);

@@ -8,26 +8,58 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 constexpr double kTitleHeight = 28;  // 96-dpi pixels above the sheet when a title prints
 
 // Splits [first, last] into runs whose sizes fit `room` (each run holds at least one entry).
-std::vector<std::pair<int, int>> bands(int first, int last, double room, const std::function<int(int)> &size)
+// A run ends only before an entry where `canBreakBefore` allows it, unless no such entry
+// lies inside the run.
+std::vector<std::pair<int, int>> bands(int first, int last, double room, const std::function<int(int)> &size,
+                                       const std::function<bool(int)> &canBreakBefore)
 {
     std::vector<std::pair<int, int>> out;
     int start = first;
+    int lastAllowed = -1;
     double used = 0;
     for (int i = first; i <= last; ++i) {
         const double s = size(i);
         if (i > start && used + s > room + 1e-6) {
-            out.emplace_back(start, i - 1);
-            start = i;
+            int cut = canBreakBefore(i) ? i : lastAllowed;
+            if (cut <= start)
+                cut = i;
+            out.emplace_back(start, cut - 1);
+            start = cut;
             used = 0;
+            lastAllowed = -1;
+            i = cut - 1;  // measure again from the cut
+            continue;
         }
+        if (i > start && canBreakBefore(i))
+            lastAllowed = i;
         used += s;
     }
     out.emplace_back(start, last);
+    return out;
+}
+
+// Blocks a page break must not cut: the spans and the pictures, within the printed block.
+std::vector<Block> unbreakableBlocks(const Sheet &sheet, const Block &printed)
+{
+    std::vector<Block> out;
+    auto add = [&](const Block &b) {
+        if (!b.intersects(printed))
+            return;
+        const Block clipped{std::max(b.col, printed.col), std::max(b.row, printed.row), std::min(b.col2, printed.col2),
+                            std::min(b.row2, printed.row2)};
+        if (clipped.row2 > clipped.row || clipped.col2 > clipped.col)
+            out.push_back(clipped);
+    };
+    for (const Block &span : sheet.spans())
+        add(span);
+    for (const PictureRegion &picture : sheet.pictureRegions())
+        add(picture.block);
     return out;
 }
 } // namespace
@@ -89,11 +121,18 @@ SheetPrintLayout layoutSheetPrint(const Sheet &sheet, const SheetGeometry &g, co
     const double roomWidth = std::max(1.0, pageSize.width());
     const double roomHeight = std::max(1.0, pageSize.height() - layout.titleHeight);
     const QRect whole = g.blockRect(block);
+    const std::vector<Block> unbreakable = unbreakableBlocks(sheet, block);
+    auto rowBreakAllowed = [&](int r) {
+        return std::none_of(unbreakable.begin(), unbreakable.end(), [r](const Block &b) { return b.row < r && r <= b.row2; });
+    };
+    auto columnBreakAllowed = [&](int c) {
+        return std::none_of(unbreakable.begin(), unbreakable.end(), [c](const Block &b) { return b.col < c && c <= b.col2; });
+    };
     auto columnBands = [&](double scale) {
-        return bands(block.col, block.col2, roomWidth / scale, [&](int c) { return g.columnWidth(c); });
+        return bands(block.col, block.col2, roomWidth / scale, [&](int c) { return g.columnWidth(c); }, columnBreakAllowed);
     };
     auto rowBands = [&](double scale) {
-        return bands(block.row, block.row2, roomHeight / scale, [&](int r) { return g.rowHeight(r); });
+        return bands(block.row, block.row2, roomHeight / scale, [&](int r) { return g.rowHeight(r); }, rowBreakAllowed);
     };
 
     double scale = 1.0;
@@ -109,6 +148,14 @@ SheetPrintLayout layoutSheetPrint(const Sheet &sheet, const SheetGeometry &g, co
         // Pages break between rows, which can need a little more room than the plain ratio.
         for (int i = 0; i < 60 && (columnBands(scale).size() > 1 || int(rowBands(scale).size()) > tall); ++i)
             scale *= 0.97;
+    }
+    // A picture or merged block taller or wider than a page is made to fit one.
+    for (const Block &b : unbreakable) {
+        const QRect r = g.blockRect(b);
+        if (r.height() > 0)
+            scale = std::min(scale, roomHeight / r.height());
+        if (r.width() > 0)
+            scale = std::min(scale, roomWidth / r.width());
     }
     layout.scale = scale;
 

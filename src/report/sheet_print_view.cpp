@@ -2,6 +2,7 @@
 
 #include "common/failure.h"
 #include "common/program_paths.h"
+#include "common/texts.h"
 #include "report/sheet_print.h"
 
 #include <QDateTime>
@@ -31,11 +32,12 @@ QString docNameOf(const Workbook &grid)
     return print.useTitle && !print.title.isEmpty() ? print.title : QStringLiteral("Vetrisol");
 }
 
-// A4 portrait with the narrow margins of the report.
+// Portrait with the narrow margins of the report: US Letter in the United States edition,
+// A4 in the others.
 QPageLayout reportPageLayout()
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(6.35, 12.7, 6.35, 12.7),
-                       QPageLayout::Millimeter);
+    const QPageSize paper(Idioma == 6 ? QPageSize::Letter : QPageSize::A4);
+    return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(6.35, 12.7, 6.35, 12.7), QPageLayout::Millimeter);
 }
 } // namespace
 

@@ -25,6 +25,18 @@ void footerSteps(Sheet &sheet, int row, int firstCol, int lastCol, const std::fu
         if (sheet.rowCount() < row + 4)
             sheet.setRowCount(row + 4);
     });
+    // The footer's rows are its own: no picture reaches into them, so each line runs on whole.
+    step([&] {
+        for (int k = 0; k < 4; ++k)
+            for (int c = firstCol; c <= lastCol; ++c)
+                if (const Cell *cell = sheet.cell(row + k, c); cell && cell->type == CellType::Picture) {
+                    Cell &e = sheet.editCell(row + k, c);
+                    e.type = CellType::StaticText;
+                    e.picture = QImage();
+                    e.pictureFile.clear();
+                    e.pictureId = 0;
+                }
+    });
     for (int k = 0; k < 4; ++k)
         step([&] { sheet.setStaticText(row + k, firstCol, footerText(k)); });
     for (int k = 0; k < 4; ++k) {
@@ -58,8 +70,9 @@ std::optional<DiagramLayout> diagramLayout(int kind, const QString &word)
             l.clearFirst = 51; l.clearLast = 110;
             l.firstRow = 52; l.lastRow = 83; l.firstColumn = 2;
         } else {
+            // Row 110 is the footer's first row: the roof diagram ends above it.
             l.clearFirst = 84; l.clearLast = 110;
-            l.firstRow = 84; l.lastRow = 110; l.firstColumn = 2;
+            l.firstRow = 84; l.lastRow = 109; l.firstColumn = 2;
         }
         break;
     case 2:
@@ -88,6 +101,16 @@ std::optional<DiagramLayout> diagramLayout(int kind, const QString &word)
         } else if (word == QLatin1String("LATERAL_FANBOX2")) {
             l.rowsBefore = 103;
             l.firstRow = 74; l.lastRow = 100; l.firstColumn = 1;
+        } else {
+            return std::nullopt;
+        }
+        break;
+    case 6:
+        // The heater sheet: under the heading of row 44, above the footer.
+        if (word == QLatin1String("CALEFACTORA")) {
+            l.firstRow = 45; l.lastRow = 55; l.firstColumn = 3;
+        } else if (word == QLatin1String("CALEFACTORA_ULTRAFINA")) {
+            l.firstRow = 45; l.lastRow = 75; l.firstColumn = 3;
         } else {
             return std::nullopt;
         }

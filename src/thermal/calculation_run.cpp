@@ -2,6 +2,7 @@
 
 #include "common/step_errors.h"
 #include "mainwindow/main_state.h"
+#include "thermal/page_change.h"
 
 void Calculos_Totales(CalculationRunHost &host)
 {
@@ -11,6 +12,9 @@ void Calculos_Totales(CalculationRunHost &host)
     host.setBusyCursor(true);
     step([&] { host.initialCalculations(); });
     step([&] { host.drawEnclosureSet(); });
+
+    // The report holds the pages of this run only: each selection sets its own flag again.
+    clearReportPresentFlags();
 
     std::array<bool, 5> ticks{};
     FamilyArguments args;

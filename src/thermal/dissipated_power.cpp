@@ -17,7 +17,7 @@ QString dissipatedPowerCellText(const DissipatedPowerInputs &inputs, double pote
                                 double Te_Medida, int Lst_Tipo_Temperatura)
 {
     // The full value whatever the locale's decimal separator.
-    QString text = generalNumberText(potencia) + QStringLiteral(" W");
+    QString text = powerNumberText(potencia) + QStringLiteral(" W");
     const bool measured = !inputs.chk_conocida && !inputs.chk_desconocida && inputs.chk_desconocida2;
     if (!measured)
         return text;
@@ -33,5 +33,5 @@ QString dissipatedPowerCellText(const DissipatedPowerInputs &inputs, double pote
 
 QString dissipatedPowerPanelText(double potencia)
 {
-    return QString(18, u' ') + generalNumberText(potencia) + QStringLiteral(" W");
+    return QString(18, u' ') + powerNumberText(potencia) + QStringLiteral(" W");
 }

@@ -25,9 +25,8 @@ QString surfaceText(double squareMetres)
     return text;
 }
 
-// A dimension of the header: plain digits in mm, or the whole inches at or below it.
+// A dimension of the header in mm: plain digits.
 QString millimetreText(double mm) { return plainNumberText(mm); }
-QString wholeInchText(double mm) { return QString::number(qint64(std::floor(Milimetros_a_Pulgadas(mm)))); }
 const QString kLineEnd = QStringLiteral("\r\n");
 
 QString line(const QString &label, const QString &value, bool lineEnd = true)
@@ -167,7 +166,7 @@ private:
     QString dimension(double mm, bool hasSet) const
     {
         if (in.Lst_metros_pulgadas != 0)
-            return wholeInchText(mm) + QStringLiteral(" in");
+            return inchesText(mm) + QStringLiteral(" in");
         return (hasSet ? millimetreText(mm) : QString()) + QStringLiteral(" mm");
     }
 

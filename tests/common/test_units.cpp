@@ -90,13 +90,13 @@ TEST(Units, rewritersConvertUpToTwoValuesBeforeTheUnit)
     }
 }
 
-TEST(Units, dimensionsInWholeInches)
+TEST(Units, dimensionsInInchesToOneDecimal)
 {
     const struct { const char *in; const char *out; } cases[] = {
-        {"600 x 400 x 250 mm", "23 x 15 x 9"}, {"abc", ""}, {"1x2x", ""},
+        {"600 x 400 x 250 mm", "23.6 x 15.7 x 9.8"}, {"abc", ""}, {"1x2x", ""},
         {"600x400", "0 x 0 x 0"}, {"600 X 400 X 250", "0 x 0 x 0"},
-        {"2000x800x600", "78 x 31 x 23"}, {"x x abc", "0 x 0 x 0"},
-        {"600 x  x 250mm", "23 x 0 x 9"},
+        {"2000x800x600", "78.7 x 31.5 x 23.6"}, {"x x abc", "0 x 0 x 0"},
+        {"600 x  x 250mm", "23.6 x 0 x 9.8"}, {"8 x 508 x 2.5", "0.3 x 20 x 0.1"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Convertir_Dimensiones_a_Pulgadas(QString::fromLatin1(c.in)),

@@ -1,6 +1,7 @@
 // The captions of report pages 1 and 2 in every edition.
 #include "common/scripted_prompts.h"
 #include "common/texts.h"
+#include "common/units.h"
 #include "report/report_captions.h"
 #include "selection/heating/control_devices.h"
 #include "selection/heating/heater_state.h"
@@ -62,7 +63,10 @@ TEST_F(ReportCaptions, generalAndPowerPagesInSpanishAndEnglish)
         EXPECT_EQ(page1().text(4, 3), QString::fromUtf8(c.title));
         EXPECT_EQ(page1().text(43, 3), QString::fromUtf8(c.altitude));
         EXPECT_EQ(page1().text(7, 3), Cargar_Texto(13));
-        EXPECT_EQ(page1().text(25, 3), Cargar_Texto(160)); // the enclosure captions keep "(mm)"
+        // The enclosure captions in the unit of the values beside them.
+        QString height = Cargar_Texto(160);
+        EXPECT_EQ(page1().text(25, 3), c.units.value_or(0) > 0 ? Convertir_Texto_mm_a_Pulgadas(height) : height);
+        EXPECT_EQ(page1().text(27, 3).endsWith(QLatin1String("(in)")), c.units.value_or(0) > 0);
         EXPECT_EQ(page1().text(49, 3), Cargar_Texto(1022));
         EXPECT_EQ(page1().text(53, 3), Cargar_Texto(9908));
         EXPECT_EQ(page1().text(50, 3), QString());

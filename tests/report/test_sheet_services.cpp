@@ -63,8 +63,8 @@ TEST_F(SheetServices, layoutsFollowKindAndPositionWord)
     };
     const Case cases[] = {
         {1, QStringLiteral("LATERAL"), L(0, 51, 110, false, 0, 0, 52, 83, 2)},
-        {1, QStringLiteral("TECHO"), L(0, 84, 110, false, 0, 0, 84, 110, 2)},
-        {1, QStringLiteral("ANY"), L(0, 84, 110, false, 0, 0, 84, 110, 2)},
+        {1, QStringLiteral("TECHO"), L(0, 84, 110, false, 0, 0, 84, 109, 2)},  // above the footer at 110
+        {1, QStringLiteral("ANY"), L(0, 84, 110, false, 0, 0, 84, 109, 2)},
         {2, QStringLiteral("TECHO"), L(0, 44, 110, false, 75, 0, 44, 75, 2)},
         {3, QStringLiteral("LATERAL"), L(0, 63, 100, false, 0, 0, 70, 100, 1)},
         {3, QStringLiteral(""), L(0, 100, 130, false, 0, 0, 100, 130, 1)},

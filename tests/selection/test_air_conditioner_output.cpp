@@ -71,11 +71,11 @@ TEST_F(AirConditionerTest, britishUnitsFahrenheitAndInches)
                              "POTENCIA FRIGORÍFICA DE LA SOLUCIÓN B ES DE  10239 BTU/h(95 ºF,113 ºF)"));
     Sheet &s = sheet3();
     EXPECT_EQ(s.text(17, 13), QStringLiteral(" 8532 BTU/h"));
-    EXPECT_EQ(s.text(25, 9), QStringLiteral(" 39x 15x 11 in"));
-    EXPECT_EQ(s.text(25, 15), QStringLiteral(" 15x 23x 9 in"));
+    EXPECT_EQ(s.text(25, 9), QStringLiteral(" 39.4x 15.7x 11.8 in"));
+    EXPECT_EQ(s.text(25, 15), QStringLiteral(" 15.7x 23.6x 9.8 in"));
     EXPECT_EQ(s.text(29, 9), QStringLiteral(" 4437 BTU/h"));
     EXPECT_EQ(s.text(35, 9), QStringLiteral("(20,55)(°C)"));
-    EXPECT_TRUE(window.texts.value("Text6").endsWith(QLatin1String("Medidas:     39x 15x 11 in\r\n")));
+    EXPECT_TRUE(window.texts.value("Text6").endsWith(QLatin1String("Medidas:     39.4x 15.7x 11.8 in\r\n")));
 }
 
 TEST_F(AirConditionerTest, largePowerInBtuGivesACompletePage)

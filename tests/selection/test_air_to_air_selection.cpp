@@ -297,9 +297,9 @@ TEST_F(AirToAirTest, unitsThatDoNotFitInchesLightWeightAndDiagram)
     EXPECT_EQ(run().result, 0);
     EXPECT_EQ(window.texts.value("Text4"), QStringLiteral("NO APTA LA SOLUCION LATERAL A CAUSA DE LAS DIMENSIONES\r\n"
                                                           "(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230 V)"));
-    EXPECT_TRUE(window.texts.value("Text6").endsWith(b9 + "Peso :   0kg\r\n" + b9 + "Medidas:  15 x 11 x 5 in"));
+    EXPECT_TRUE(window.texts.value("Text6").endsWith(b9 + "Peso :   0kg\r\n" + b9 + "Medidas:  15.7 x 11.8 x 5.9 in"));
     EXPECT_EQ(sheet4().text(36, 9), QStringLiteral("NO APTO"));
-    EXPECT_EQ(sheet4().text(25, 9), QStringLiteral("15 x 11 x 5 in"));
+    EXPECT_EQ(sheet4().text(25, 9), QStringLiteral("15.7 x 11.8 x 5.9 in"));
     EXPECT_EQ(sheet4().text(30, 9), QStringLiteral(" 8 W"));
     EXPECT_EQ(sheet4().text(32, 9), QStringLiteral(" 250 m³/h"));
     EXPECT_EQ(Dibujo_Intercambiador_Aire, QStringLiteral("aa_m1"));

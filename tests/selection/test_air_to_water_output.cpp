@@ -114,10 +114,10 @@ TEST_F(AirToWaterTest, verdictsInchesAndLargePowers)
     EXPECT_EQ(s.text(36, 15), QStringLiteral("NO APTO"));
     EXPECT_TRUE(box("Text4").startsWith(S + " 2 aparatos AWS1300 NO APTO POR DIMENSIONES" + crlf + S
                                         + " 3 aparatos AWT1200 NO APTO POR DIMENSIONES" + crlf));
-    EXPECT_EQ(s.text(25, 9), QStringLiteral("23x15x9 in"));
-    EXPECT_EQ(s.text(25, 15), QStringLiteral("19x23x15 in"));
-    EXPECT_TRUE(box("Text6").endsWith(S + "Medidas:   23x15x9 in  "));
-    EXPECT_TRUE(box("Text6x").endsWith(S + "Medidas:19x23x15 in"));
+    EXPECT_EQ(s.text(25, 9), QStringLiteral("23.6x15.7x9.8 in"));
+    EXPECT_EQ(s.text(25, 15), QStringLiteral("19.7x23.6x15.7 in"));
+    EXPECT_TRUE(box("Text6").endsWith(S + "Medidas:   23.6x15.7x9.8 in  "));
+    EXPECT_TRUE(box("Text6x").endsWith(S + "Medidas:19.7x23.6x15.7 in"));
     // The page keeps its look whether the units fit or not.
     EXPECT_EQ(s.rowCount(), 134);
 
@@ -140,7 +140,7 @@ TEST_F(AirToWaterTest, composersKeepTheirBlanks)
     e.Profundo = 250;
     e.Tension = 230;
     EXPECT_EQ(AirToWaterTexts::sizeCell(e, 0), QStringLiteral(" 600 x  400 x  250 mm"));
-    EXPECT_EQ(AirToWaterTexts::sizeCell(e, 1), QStringLiteral("23x15x9 in"));
+    EXPECT_EQ(AirToWaterTexts::sizeCell(e, 1), QStringLiteral("23.6x15.7x9.8 in"));
     EXPECT_EQ(AirToWaterTexts::verdictLine(S, 2, QStringLiteral("M"), true), S + " 2 aparatos M APTO POR DIMENSIONES" + crlf);
     EXPECT_EQ(AirToWaterTexts::requiredPowerCell(32767.5), QStringLiteral(" 32768 W"));
     EXPECT_EQ(AirToWaterTexts::requiredPowerCell(1234.5), QStringLiteral(" 1234 W"));

@@ -206,9 +206,9 @@ TEST_F(FanBoxReport, airflowsUnderADecimalCommaAndAPoint)
         int architecture;
         const char *required, *supplied;
     } cases[] = {
-        {QLocale(QLocale::English, QLocale::UnitedStates), 2, " 1234.5", " 1260"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 2, " 1234", " 1260"},  // whole, a half to even
         {QLocale(QLocale::Spanish, QLocale::Spain), 2, " 1234", " 1260"},
-        {QLocale(QLocale::English, QLocale::UnitedStates), 3, " 1234.5", " 1262"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 3, " 1234", " 1262"},
     };
     for (const auto &c : cases) {
         LocaleGuard guard(c.locale);

@@ -163,7 +163,7 @@ TEST(FanBoxSizing, tileStatesPicturesAndPreselection)
         {"only 2 available", sizing({{{false, false}, {true, true}, {false, false}}}, {0, 1250.5, 0}), "ZRTHD",
          {false, true, false},
          {"\\bmp\\Arquitectura1-a-ZHD-OFF.jpg", "\\bmp\\Arquitectura2-a-ZHD.jpg", "\\bmp\\Arquitectura3-a-ZHD-OFF.jpg"},
-         {"", "Caudal de aire (m3/h) : 1250.5", ""}, 2},
+         {"", "Caudal de aire (m3/h) : 1250", ""}, 2},
         {"all available", sizing({{{true, true}, {true, true}, {true, true}}}, {1250, 1300, 1400}), "V7NHD",
          {true, true, true},
          {"\\bmp\\Arquitectura1-a-V7HD.jpg", "\\bmp\\Arquitectura2-a-V7HD.jpg", "\\bmp\\Arquitectura3-a-V7HD.jpg"},

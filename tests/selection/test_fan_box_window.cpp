@@ -1,5 +1,6 @@
 // The fan-box panel on the main window: an outdoor heavy-duty enclosure with fans ticked,
 // the architectures sized and chosen, and the run's results and report page 3.
+#include "common/number_text.h"
 #include "common/tool_tip_widget.h"
 #include "mainwindow/page_parts_widget.h"
 #include "report/report_pages.h"
@@ -17,6 +18,7 @@
 #include "../support/main_window_fixture.h"
 
 #include <QGroupBox>
+#include <QRegularExpression>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -122,6 +124,12 @@ TEST_F(FanBoxWindow, outdoorHeavyDutyEnclosureOffersTheArchitecturesAndReportsTh
     EXPECT_EQ(Dibujo_Ventilador, QStringLiteral("arquitectura3"));
     EXPECT_EQ(page3.text(4, 3), Texts::require(9867));
     EXPECT_EQ(Informe_Ventiladores, 1);
+    // The airflows in their whole form, on the results window and the page.
+    static const QRegularExpression fraction(QStringLiteral("\\d\\.\\d"));
+    for (const QString &airflow : {results->Text3->toPlainText(), page3.text(17, 10), page3.text(18, 10),
+                                   panel()->mclsToolTip->ToolText(tile(1))})
+        EXPECT_FALSE(airflow.contains(fraction)) << airflow.toStdString();
+    EXPECT_EQ(leadingNumber(page3.text(17, 10)), roundHalfEven(sizing.Caudal_Necesario_Fanbox)) << page3.text(17, 10).toStdString();
     // Page 1 keeps what the run wrote there (the viewer is loaded before the run, not inside it).
     const Sheet &page1 = reportGrids().fpSpread1.sheet();
     EXPECT_EQ(page1.text(19, 11), QStringLiteral("230 V"));

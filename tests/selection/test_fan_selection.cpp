@@ -301,7 +301,7 @@ TEST_F(FanCatalogue, variantsThatChangeCells)
           {{12, 4}, QStringLiteral("+2 rejilla modelo G250H-35+HOOD-250-STEEL")}, {{13, 4}, QString()}}, 0},
         {"nullWeightAndGrilleWeight", 1000, "230", false, 0, "",
          {{{25, 7}, QString()}, {{30, 7}, QStringLiteral("0.75 kg")}, {{33, 7}, QStringLiteral("-")}}, 0},
-        {"inches", 1000, "230", false, 1, "", {{{24, 7}, QStringLiteral("12 x 12 x 5 in")}}, 0},
+        {"inches", 1000, "230", false, 1, "", {{{24, 7}, QStringLiteral("12.6 x 12.6 x 5.9 in")}}, 0},
         {"fourHundredVoltAdvice", 20000, "400", false, 0, "",
          {{{40, 3}, QStringLiteral("SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 400V")},
           {{41, 3}, QStringLiteral("(SE RECOMIENDA RECALCULARLO PARA 230 V)")}, {{12, 4}, QString()}}, 1},

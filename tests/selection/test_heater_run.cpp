@@ -120,7 +120,7 @@ TEST_F(HeaterRun, StandardSolutionThatFits)
     for (const auto &[at, text] : golden)
         EXPECT_EQ(cell(at.first, at.second), QString::fromUtf8(text)) << at.first << "," << at.second;
     EXPECT_EQ(page1.sheet().text(50, 3), QStringLiteral("Necessary heating power"));
-    EXPECT_EQ(page1.sheet().text(50, 14), QStringLiteral("-250 W"));
+    EXPECT_EQ(page1.sheet().text(50, 14), cell(17, 9));  // the heating power of page 8
     EXPECT_EQ(page1.sheet().text(51, 3), Cargar_Texto(4105));
 
     EXPECT_EQ(panels.texts.value("text2"), QStringLiteral("\r\n          2 UNITS HF-550-230 PROVIDE  1100 W\r\n         +1 NC CTB-NC-230-C"));
@@ -148,7 +148,7 @@ TEST_F(HeaterRun, UltrathinInTheUnitedStatesWithTheBreakerNoteOnItsOwnRow)
     const QString advice = Cargar_Texto(1032) + Dispositivo_Control;
     ASSERT_EQ(advice.size(), 101);
     EXPECT_EQ(cell(12, 5), QStringLiteral(" 2 RESISTANCE HEATERS( HU-200-230) provide  400 W"));
-    EXPECT_EQ(cell(26, 9), QStringLiteral("19 x 5 x 0 in"));
+    EXPECT_EQ(cell(26, 9), QStringLiteral("19.7 x 5.9 x 0.3 in"));
     EXPECT_EQ(cell(30, 9), QStringLiteral("-"));
     EXPECT_EQ(cell(39, 3), QStringLiteral("2 UNITS HU-200-230 NOT SUITABLE"));
     EXPECT_EQ(cell(41, 3), advice.left(88));

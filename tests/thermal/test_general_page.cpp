@@ -183,7 +183,7 @@ TEST_F(GeneralPage, variantsOfTheFixtureProject)
          [](const MemoryPanels &p) { EXPECT_TRUE(p.texts["fld_temperatura2"].contains(QStringLiteral(" : 95 ºF\r\n"))); }},
         {"inches",
          [](DesignInputs &in, Armario &) { in.Lst_metros_pulgadas = 1; },
-         {{25, 11, "78 in"}, {26, 11, "31 in"}, {27, 11, "23 in"}, {43, 14, "328 ft"}},
+         {{25, 11, "78.7 in"}, {26, 11, "31.5 in"}, {27, 11, "23.6 in"}, {43, 14, "328 ft"}},
          [](const MemoryPanels &p) {
              EXPECT_EQ(p.lines("fld_temperatura2")[4],
                        QString(9, u' ') + QStringLiteral("Altura sobre el nivel del mar (ft) : 328 ft"));

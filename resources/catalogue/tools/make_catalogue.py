@@ -823,9 +823,62 @@ def write_heaters():
                 rows.append(["%s-%03d-%03d" % (prefix, p, nominal_v), "N", tipo, p, vmin, vmax, inom, start,
                              h, w, d, float(kg)])
             heat.block("Type %d (%s), band %d-%d V." % (tipo, HEATER_NAMES[tipo], vmin, vmax), rows)
+    for tipo, prefix, _, _ in HEATERS:
+        heater_drawing(tipo, prefix)
     counts = {"calefactoras": heat.write()}
     counts["control"] = write_control()
     return counts
+
+
+HEATER_DRAWINGS = {2: "calefactora_aluminio", 0: "calefactora_aislada", 1: "calefactora_ventilador",
+                   4: "calefactora_ultrafina"}
+
+
+def heat_arrow(x1, y1, x2, y2):
+    """A warm-air arrow."""
+    return (line(x1, y1, x2, y2, "#d9531e", 3)
+            + '<circle cx="%g" cy="%g" r="4" fill="#d9531e"/>\n' % (x2, y2))
+
+
+def heater_drawing(tipo, prefix):
+    """The enclosure in section with the heater of the range where it is mounted and how it
+    spreads its heat: finned aluminium all round, insulated upward, the fan heater a forced
+    stream, the ultrathin plate on the wall near the equipment."""
+    W, H = 640, 400
+    body = [label(W / 2, 26, prefix, 16, weight="bold")]
+    x0, y0, ew, eh = 200, 44, 240, 330
+    body.append(rect(x0, y0, ew, eh, "#f2f2f2"))
+    body.append(rect(x0 + 12, y0 + 12, ew - 24, eh - 24, "none", "#9aa0a6", 1))
+    for k in range(3):  # the equipment on its plate
+        body.append(rect(x0 + 40 + k * 56, y0 + 60, 44, 90, "#dde3e8", "#9aa0a6", 1.5))
+    cx, cy = x0 + ew / 2, y0 + eh - 70
+    if tipo == 2:
+        body.append(rect(cx - 40, cy - 22, 80, 44, "#c8ccd0"))
+        for k in range(7):
+            body.append(line(cx - 34 + k * 11.3, cy - 22, cx - 34 + k * 11.3, cy + 22, "#3c3f44", 1.5))
+        for dx, dy in [(-70, -40), (0, -70), (70, -40), (-75, 10), (75, 10)]:
+            body.append(heat_arrow(cx + dx * 0.55, cy + dy * 0.5, cx + dx, cy + dy))
+    elif tipo == 0:
+        body.append(rect(cx - 40, cy - 20, 80, 40, "#e9ecef"))
+        body.append(line(cx - 30, cy, cx + 30, cy, "#3c3f44", 2))
+        for dx in (-25, 0, 25):
+            body.append(heat_arrow(cx + dx, cy - 26, cx + dx, cy - 90))
+    elif tipo == 1:
+        body.append(rect(cx - 45, cy - 26, 90, 52, "#e9ecef", extra='rx="6"'))
+        body.append('<circle cx="%g" cy="%g" r="16" fill="#ffffff" stroke="#3c3f44" stroke-width="2"/>\n' % (cx, cy))
+        for k in range(4):
+            a = math.radians(45 + 90 * k)
+            body.append(line(cx, cy, cx + 14 * math.cos(a), cy + 14 * math.sin(a), "#3c3f44", 2.5))
+        body.append(heat_arrow(cx, cy - 32, cx, cy - 170))
+        body.append(heat_arrow(cx - 20, cy - 32, cx - 60, cy - 150))
+        body.append(heat_arrow(cx + 20, cy - 32, cx + 60, cy - 150))
+    else:
+        px = x0 + 14
+        body.append(rect(px, y0 + 170, 8, 110, "#c8ccd0"))
+        for k in range(4):
+            y = y0 + 185 + k * 28
+            body.append(heat_arrow(px + 12, y, px + 60, y - 14))
+    svg(ESQUEMAS, HEATER_DRAWINGS[tipo] + ".jpg", W, H, "".join(body))
 
 
 DEVICES = {  # APARATO_ID: (code, picture, contact, ES, FR, EN, RU)

@@ -105,8 +105,8 @@ QString characteristics(const QString &model) { return C(346) + u' ' + model; }
 
 QString capacity(double totalWatts, int Lst_Unidad)
 {
-    return Lst_Unidad == 0 ? generalNumberText(totalWatts) + QStringLiteral(" W")
-                           : generalNumberText(Watios_a_BTUh(totalWatts)) + QStringLiteral(" BTU/h");
+    return Lst_Unidad == 0 ? powerNumberText(totalWatts) + QStringLiteral(" W")
+                           : powerNumberText(Watios_a_BTUh(totalWatts)) + QStringLiteral(" BTU/h");
 }
 
 QString temperatureBracket(const AirConditionerChoices &o, const AirConditionerTemperatures &t)
@@ -175,13 +175,13 @@ QString sizeCell(const Datos_Equipo &e, int Lst_metros_pulgadas)
     if (Lst_metros_pulgadas == 0)
         return generalNumberText(e.Alto) + u'x' + generalNumberText(e.Ancho) + u'x' + generalNumberText(e.Profundo)
             + QStringLiteral(" mm");
-    const auto inches = [](double mm) { return generalNumberText(std::floor(Milimetros_a_Pulgadas(mm))); };
+    const auto inches = [](double mm) { return u' ' + inchesText(mm); };
     return inches(e.Alto) + u'x' + inches(e.Ancho) + u'x' + inches(e.Profundo) + QStringLiteral(" in");
 }
 
 QString ratedPower(double watts, int Lst_Unidad)
 {
-    return Lst_Unidad == 0 ? generalNumberText(watts) + QStringLiteral(" W")
+    return Lst_Unidad == 0 ? powerNumberText(watts) + QStringLiteral(" W")
                            : wholeText(Watios_a_BTUh(watts)) + QStringLiteral(" BTU/h");
 }
 
@@ -406,9 +406,13 @@ void completePage(Steps &step, const Seleccion_Climatizador &s, const AirConditi
     step([&] { Poner_Nota_Temperatura(o.Lst_Tipo_Temperatura, o.Label15); });
     step([&] { writeStaticCell(sheet, 20, 3, o.Label15); });
     step([&] {
+        // A diagram's anchor stays a picture cell, or its picture would lose its span.
         for (int row : {83, 84, 85, 86, 106, 107, 108, 109, 110, 111, 112, 113})
-            if (row <= sheet.rowCount())
-                sheet.setStaticText(row, 2, QString());
+            if (row <= sheet.rowCount()) {
+                const Cell *cell = sheet.cell(row, 2);
+                if (!cell || cell->type != CellType::Picture)
+                    sheet.setStaticText(row, 2, QString());
+            }
     });
     step([&] { CrearFooter_fpSpread(grid, 3, qint16(sheet.rowCount() - 4), 2, 18); });
     step([&] {

@@ -24,7 +24,7 @@ QString dimensions(const Datos_Equipo &e, int Lst_metros_pulgadas)
 {
     const bool mm = Lst_metros_pulgadas == 0;
     const auto one = [mm](double value) {
-        return plainNumberText(mm ? value : std::floor(Milimetros_a_Pulgadas(value)));
+        return mm ? plainNumberText(value) : inchesText(value);
     };
     return one(e.Alto) + QStringLiteral(" x ") + one(e.Ancho) + QStringLiteral(" x ") + one(e.Profundo)
         + (mm ? QStringLiteral(" mm") : QStringLiteral(" in"));
@@ -42,7 +42,7 @@ QString requiredLine(const QString &sangria, double watts)
 QString solutionLine(const QString &sangria, qint32 units, const QString &model, double watts)
 {
     return sangria + sangria + generalNumberText(units) + u' ' + up(362) + u' ' + model + u' ' + up(3107) + u' '
-        + generalNumberText(watts) + u'W' + crlf;
+        + powerNumberText(watts) + u'W' + crlf;
 }
 
 QString solutionCell(qint32 units, const QString &model)
@@ -131,7 +131,7 @@ void writeAirToAirOutput(const Seleccion_Intercambiador_Aire &s, double potencia
         w.appendText(QStringLiteral("Text3"), solutionLine(sangria, n, e.Modelo, solution));
     });
     cell(17, 11, [&] { return wholeText(required) + QStringLiteral(" W"); });
-    cell(19, 11, [&] { return generalNumberText(solution) + u'W'; });
+    cell(19, 11, [&] { return powerNumberText(solution) + u'W'; });
     cell(18, 3, empty);
     cell(18, 11, empty);
     window([&](AirConditionerWindow &w) { w.setText(QStringLiteral("text2"), text2(sangria, n, e.Modelo)); });

@@ -46,7 +46,7 @@ QString requiredPowerLine(const QString &sangria, double watts)
 
 QString performanceCell(qint32 units, double capacity)
 {
-    return generalNumberText(double(units) * capacity) + QStringLiteral(" W");
+    return powerNumberText(double(units) * capacity) + QStringLiteral(" W");
 }
 
 QString performanceLine(const QString &sangria, const QString &cell, bool roof)
@@ -69,7 +69,7 @@ QString sizeCell(const Datos_Equipo &e, int Lst_metros_pulgadas)
     if (Lst_metros_pulgadas == 0)
         return generalNumberText(e.Alto) + QStringLiteral(" x ") + generalNumberText(e.Ancho) + QStringLiteral(" x ")
             + generalNumberText(e.Profundo) + QStringLiteral(" mm");
-    const auto inches = [](double mm) { return plainNumberText(std::floor(Milimetros_a_Pulgadas(mm))); };
+    const auto inches = [](double mm) { return inchesText(mm); };
     return inches(e.Alto) + u'x' + inches(e.Ancho) + u'x' + inches(e.Profundo) + QStringLiteral(" in");
 }
 

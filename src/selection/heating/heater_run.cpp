@@ -24,6 +24,7 @@
 #include "selection/heating/heater_selection.h"
 
 #include <QColor>
+#include <QFileInfo>
 #include <cmath>
 
 namespace {
@@ -63,7 +64,7 @@ QString textValue(const CatalogueRow &row, const QString &name)
 
 QString inches(double mm)
 {
-    return trimmed(std::floor(Milimetros_a_Pulgadas(mm)));
+    return inchesText(mm);
 }
 
 // The mounting fit of the heater model on the side faces: the units that fit by size.
@@ -75,6 +76,22 @@ qint16 heaterUnitsThatFit(const HeaterRunContext &c, const Datos_Equipo &unit)
     return CalculosSiEntraPorMedidas(c.Modo_Colocacion, QStringLiteral("RESISTENCIAS"), unit.Modelo, QStringLiteral("LATERAL"),
                                      outline, c.Numero_Armarios, c.Armarios, c.Modo_Colocacion, services)
         .Unidades_Total;
+}
+
+// The diagram of the heater range under the heading of row 44; without its picture the
+// heading goes, so that no heading stands over empty rows.
+void placeHeaterDiagram(Workbook &page8, int tipo)
+{
+    const QString names[] = {QStringLiteral("calefactora_aislada"), QStringLiteral("calefactora_ventilador"),
+                             QStringLiteral("calefactora_aluminio"), QString(), QStringLiteral("calefactora_ultrafina")};
+    QString name = tipo >= 0 && tipo <= 4 ? names[tipo] : QString();
+    const QString file = name.isEmpty() ? QString() : diagramPictureFile(name);
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        cell(page8, 44, 3, QString());
+        return;
+    }
+    QString word = tipo == 4 ? QStringLiteral("CALEFACTORA_ULTRAFINA") : QStringLiteral("CALEFACTORA");
+    cargar_esquema_fpSpread(name, word, page8, 6);
 }
 
 } // namespace
@@ -120,10 +137,12 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
                 c.writeCaptions();
             inicializar_fpSpread(page8);
             page8.sheet().setRowCount(thin ? 92 : 60);
+            placeHeaterDiagram(page8, c.Tipo_Calefactora);
         }
     });
     Informe_Resistencias = 1;
-    const QString pText = str(regionalRoundTrip(P)) + QStringLiteral(" W");
+    // The heating power the selection works with, in the power form; page 1 shows the same figure.
+    const QString pText = powerNumberText(regionalRoundTrip(P)) + QStringLiteral(" W");
     step([&] {
         panels.setFontSize(QStringLiteral("text2"), 10);
         for (const char *name : {"Text11", "Text13", "Text12", "Text14"})
@@ -131,7 +150,7 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
     });
     step([&] { panels.setCaption(QStringLiteral("Text1"), nine + Cargar_Texto(370).toUpper()); });
     step([&] { cell(page1, 50, 3, Texts::require(4104)); });
-    step([&] { cell(page1, 50, 14, str(regionalRoundTrip(c.Potencia_A_Evacuar)) + QStringLiteral(" W")); });
+    step([&] { cell(page1, 50, 14, pText); });
     if (c.Marca_Propia == 0)
         step([&] { cell(page1, 51, 3, Texts::require(4105)); });
     step([&] { panels.setCaption(QStringLiteral("Text6_1"), Cargar_Texto(369) + u' '); });
@@ -167,7 +186,7 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
         cell(page8, 39, 3, nText + u' ' + units + u' ' + textValue(row, "MODELO") + u' '
                                + Texts::require(fits ? 1031 : 1029).toUpper());
     });
-    const auto totalPower = [&] { return str(value(row, "POTENCIA") * n) + QStringLiteral(" W"); };
+    const auto totalPower = [&] { return powerNumberText(value(row, "POTENCIA") * n) + QStringLiteral(" W"); };
     step([&] {
         QString text = crlf + nine + str(n) + u' ' + units + u' ' + textValue(row, "MODELO").toUpper() + u' '
                      + Cargar_Texto(3107).toUpper() + u' ' + totalPower();

@@ -55,7 +55,7 @@ bool fanBoxVoltage(const QString &voltage)
 // The airflow a solution supplies, written whole.
 QString suppliedText(double airflow)
 {
-    return generalNumberText(roundHalfEven(airflow));
+    return airflowNumberText(airflow);
 }
 
 const FanBoxArchitecture *chosen(const FanBoxReportInputs &in)
@@ -127,7 +127,7 @@ void fanBoxReport(const FanBoxReportInputs &in, ResultsPanels &panels, Workbook 
     const int arch = a ? in.architecture : 0;
     const QString required = [&] {
         QString text;
-        write([&] { text = generalNumberText(regionalRoundTrip(sizing.Caudal_Necesario_Fanbox)); });
+        write([&] { text = airflowNumberText(regionalRoundTrip(sizing.Caudal_Necesario_Fanbox)); });
         return text;
     }();
     const QString supplied = suppliedText(a ? a->airflow : 0);

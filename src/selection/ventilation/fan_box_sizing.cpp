@@ -246,7 +246,7 @@ FanBoxTiles fanBoxTiles(const FanBoxSizing &sizing, const QString &family, const
         const FanBoxArchitecture &a = sizing.architecture(n);
         FanBoxTile &tile = t.tiles[n - 1];
         if (a.found)
-            tile.toolTip = airflowCaption + QStringLiteral(" : ") + plainNumberText(a.airflow);
+            tile.toolTip = airflowCaption + QStringLiteral(" : ") + airflowNumberText(a.airflow).trimmed();
         tile.enabled = a.available;
         tile.picture = fanBoxTilePicture(n, code, a.available);
         if (a.available && t.preselected == 0)

@@ -127,7 +127,7 @@ void Rellenar_Informe_Ventiladores(const Seleccion_Ventilador &s, const FanRepor
         write([&] { panels.appendText(QStringLiteral("Text3"), kCrLf); });
     write([&] { cell(page3, 17, 10, R() + u' ' + Texts::require(7055)); });
     write([&] {
-        const QString provided = generalNumberText(requiredNumber(row, airflowColumn(in.frequency)) * n) + u' '
+        const QString provided = airflowNumberText(requiredNumber(row, airflowColumn(in.frequency)) * n) + u' '
                                  + Texts::require(7055) + u'(' + generalNumberText(n) + u' ' + Texts::require(1042)
                                  + u')';
         if (text3)
