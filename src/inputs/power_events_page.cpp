@@ -171,7 +171,13 @@ void PowerPage::chk_Click(QRadioButton *option)
     MyFrame4_3->setVisible(option == chk_desconocida);
     MyFrame4_4->setVisible(option == chk_desconocida2);
     // The measured temperatures come back after a hand-over hid them.
-    MyFrame4_4_1->show();
+    showStabilisedTemperatures(true);
+}
+
+void PowerPage::showStabilisedTemperatures(bool shown)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{Lbl_Pot_Temp[0], Fld_ti, Lbl_Pot_Temp[1], Fld_te})
+        w->setVisible(shown);
 }
 
 void PowerPage::fld_pd_conocida_GotFocus()

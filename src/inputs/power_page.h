@@ -33,6 +33,9 @@ public:
     void fpSpread_MaterialDisipaPotencia_DblClick(int row);
     // The picture of the data-logger set-up in its window.
     void Image_Armario_DblClick();
+    // The stabilised inside and outside temperatures with their labels (the data-logger
+    // hand-over hides them; the power field and the import button stay).
+    void showStabilisedTemperatures(bool shown);
 
     // The column of the equipment tree that last had the focus (empty before any).
     QString Columna_Actual_Potencia;

@@ -240,7 +240,7 @@ void Inicializar_Proyecto_Nuevo()
         // The measured temperatures of the last project must not give this one its power.
         power->Fld_ti->clear();
         power->Fld_te->clear();
-        power->MyFrame4_4_1->show();
+        power->showStabilisedTemperatures(true);
     });
     step([&] { Cargar_Arbol_Potencia_Disipada(power->dxTreeList4_1); });                    // 39
     step([&] {                                                                              // 41

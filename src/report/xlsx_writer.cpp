@@ -7,10 +7,13 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <xlsxwriter.h>
 
+#include <cmath>
 #include <list>
+#include <optional>
 
 namespace {
 constexpr int kMaxTextLength = 32767;
@@ -97,6 +100,20 @@ Look lookOf(const Sheet &sheet, const Cell &cell)
     return look;
 }
 
+// The number a text writes in the plain form: an optional "-", digits, an optional point with
+// digits and an optional exponent, nothing else.
+std::optional<double> plainNumberOf(const QString &text)
+{
+    static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?$"));
+    if (text.isEmpty() || text.size() > 40 || !plain.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 QByteArray utf8(const QString &text)
 {
     QString t = text;
@@ -127,6 +144,7 @@ struct XlsxBookWriter::Private
     lxw_workbook *book = nullptr;
     lxw_worksheet *current = nullptr;
     bool screenGridLines = false;
+    bool numericTexts = false;
     QHash<QString, lxw_format *> formats;
     QByteArray path;
     QByteArray tempFolder;
@@ -233,6 +251,11 @@ void XlsxBookWriter::addSheet(const QString &name, const Sheet &sheet, bool show
     d->writePictures(sheet);
 }
 
+void XlsxBookWriter::setNumericTextsAsNumbers(bool on)
+{
+    d->numericTexts = on;
+}
+
 void XlsxBookWriter::Private::writeSizes(const Sheet &sheet)
 {
     worksheet_set_default_row(current, sheet.defaultRowHeight() / 20.0, LXW_FALSE);
@@ -263,7 +286,9 @@ void XlsxBookWriter::Private::writeCells(const Sheet &sheet)
             e = worksheet_write_number(current, r, c, cell.value, f);
         } else {
             const QString text = cell.displayText();
-            if (text.isEmpty()) {
+            if (const std::optional<double> number = numericTexts ? plainNumberOf(text) : std::nullopt) {
+                e = worksheet_write_number(current, r, c, *number, f);
+            } else if (text.isEmpty()) {
                 e = worksheet_write_blank(current, r, c, f);
             } else {
                 const QByteArray bytes = utf8(text);

@@ -43,6 +43,9 @@ public:
     // Adds a worksheet holding the sheet; `showGridLines` shows the grid on screen.
     // Fails (Failure) with the reason, e.g. a name Excel refuses.
     void addSheet(const QString &name, const Sheet &sheet, bool showGridLines = false);
+    // From now on, a text cell whose whole text is a plain number ("-12.5", "3e-05") is written
+    // as that number in the general number format (off by default).
+    void setNumericTextsAsNumbers(bool on);
     // The page set-up of the worksheet added last.
     void setPageSetup(const XlsxPageSetup &setup);
     // Writes the file. Fails (Failure) with the reason.

@@ -340,6 +340,37 @@ TEST(ResultExport, twoRunsLeaveOnlyTheSecondAndGridsBackInTheirDisplayState)
     EXPECT_EQ(outdoor.setting(GridSetting::ScrollMode), 1);
 }
 
+TEST(ResultExport, perDayValuesAreNumbersAndAFailedExportKeepsTheLastWorkbook)
+{
+    QTemporaryDir dir;
+    Workbook indoor, outdoor;
+    fillResults(indoor, QStringLiteral("first"), 1);
+    fillResults(outdoor, QStringLiteral("out"), 1);
+    // The per-day rows as the evaluation writes them.
+    Sheet &days = indoor.sheet(2);
+    days.setStaticText(2, 1, QStringLiteral("01/03/2020"));
+    days.setStaticText(2, 2, QStringLiteral("21.5"));
+    days.setStaticText(2, 3, QStringLiteral("-3"));
+    days.setStaticText(2, 4, QStringLiteral("4.44089209850063e-16"));
+    days.setStaticText(2, 5, QStringLiteral("20-25"));
+    ASSERT_TRUE(ExportarResultadosTemp(dir.path(), indoor, outdoor, {}).isEmpty());
+    const QString path = dir.filePath(QStringLiteral("Indoor.xlsx"));
+    const QJsonObject cells = runPythonReader(R"(import json, sys, openpyxl
+row = openpyxl.load_workbook(sys.argv[1]).worksheets[1][2]
+print(json.dumps({"types": [type(c.value).__name__ for c in row[:5]], "b2": row[1].value, "c2": row[2].value}))
+)", {path});
+    EXPECT_EQ(cells["types"].toArray(), (QJsonArray{"str", "float", "int", "float", "str"}));
+    EXPECT_DOUBLE_EQ(cells["b2"].toDouble(), 21.5);
+    EXPECT_DOUBLE_EQ(cells["c2"].toDouble(), -3);
+
+    // A workbook that cannot be written leaves the one before in place.
+    indoor.sheet(1).setText(1, 1, QStringLiteral("second"));
+    indoor.sheet(1).setName(QStringLiteral("bad[name]"));
+    EXPECT_EQ(ExportarResultadosTemp(dir.path(), indoor, outdoor, {}), QStringList{QStringLiteral("Indoor.xlsx")});
+    EXPECT_EQ(readBack(path)["a1"].toString(), QStringLiteral("first"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 7);
+}
+
 TEST(ResultExport, whatCannotBeWrittenIsNamedInOneMessageAndTheRestIsWritten)
 {
     Texts::clear();

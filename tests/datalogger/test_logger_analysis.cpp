@@ -91,6 +91,8 @@ TEST(Incidents, textsGiveDegreesAndTheTableMinutes)
     EXPECT_EQ(s.Incidencias[3].Texto, QStringLiteral("Temperature (47°C) >35 + 10"));
     EXPECT_EQ(s.Incidencias[4].Texto, QStringLiteral("Dewpoint(18) > Wall Temperature (18)"));
     EXPECT_EQ(s.Incidencias[5].Texto, QString());
+    RegistrarIncidencia(s, QStringLiteral("TEMPERATURA"), 1e30, 0, 0, at(2020, 1, 1, 16), 60, limits);
+    EXPECT_EQ(s.Incidencias[6].Texto, QStringLiteral("Temperature (1e+30°C) >40")) << "never a wrapped whole number";
 
     Workbook indoor;
     indoor.setSheetCount(4);
@@ -712,4 +714,47 @@ TEST(AnalyseRun, everyProjectTypeFillsItsResults)
         if (c.tipo >= 3)
             EXPECT_GE(state.NumIncidencias, 1) << c.tipo;
     }
+}
+
+TEST(AnalyseRun, noSampleInThePeriodGivesOneMessageAndKeepsTheLastAnalysis)
+{
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    loadEnglishTexts();
+    LoggerFolders folders;
+    QStringList lines = samplesFrom(QStringLiteral("01/03/2020"), 0, 120, 60, 38, 70);
+    lines.insert(5, QStringLiteral("01/03/2020;00:04:30;ERR;0;50;0;10"));
+    folders.write(QStringLiteral("IN"), QStringLiteral("01-03-2020.TXT"), lines);
+    AnalisisUSB state;
+    state.RutaDataloggers = folders.root;
+    VentanaLoggers v;
+    v.listas[0] = {true, 1, QStringLiteral("IN#A1234")};
+    v.listas[1] = {false, 0, QStringLiteral("NO")};
+    ASSERT_TRUE(Cmb_USB_Click(0, v, state, {}));
+    EntradasAnalisis e;
+    e.tipoProyecto = 3;
+    e.listas = v.listas;
+    e.marcadores = v.marcador;
+    e.pickers[0] = v.pickers[0].value;
+    e.pickers[1] = v.pickers[1].value;
+    Workbook indoor, outdoor;
+    ASSERT_EQ(ejecutarAnalisis(e, state, indoor, outdoor).mensaje, 0);
+    const QString day = text(indoor, 2, 2, 1);
+    ASSERT_FALSE(day.isEmpty());
+    prompts.clear();
+
+    // A day before the recording: nothing is evaluated, one message says so and why.
+    e.pickers[0] = e.pickers[1] = at(2020, 2, 28);
+    const ResultadosAnalisis r = ejecutarAnalisis(e, state, indoor, outdoor);
+    EXPECT_EQ(r.mensaje, 31002);
+    EXPECT_FALSE(r.veredicto.fijado);
+    const QStringList texts = prompts.texts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts.at(0).startsWith(Cargar_Texto(31002)));
+    EXPECT_TRUE(texts.at(0).contains(QStringLiteral("01-03-2020.TXT (1)")));
+    EXPECT_EQ(state.FilaIndoor, 3);
+    EXPECT_EQ(state.TempMaxInterior.valor, 38);
+    EXPECT_EQ(state.FechaInicioAnalisis, at(2020, 3, 1));
+    EXPECT_EQ(text(indoor, 2, 2, 1), day);
+    EXPECT_EQ(text(indoor, 2, 2, 3), QStringLiteral("38"));
 }

@@ -150,6 +150,42 @@ TEST_F(LoggerChoice, bothLoggersWithBadLinesGiveOneMessageAfterTheChoice)
     EXPECT_EQ(v.pickers[0].value, at(2020, 3, 1));
 }
 
+TEST_F(LoggerChoice, garbageLinesNeitherSplitTheIntervalNorShortenThePeriod)
+{
+    // Two days at one step; the first day holds lines cut short, noise and times gone wrong.
+    QStringList first = samplesFrom(QStringLiteral("01/03/2020"), 0, 1440, 60);
+    first.insert(700, QStringLiteral("01/03/2020;10:0"));
+    first.insert(300, QStringLiteral("01/03/2020;03:15:00;ERR;0;ERR;0;ERR"));
+    first.insert(200, QStringLiteral("01/03/2020;23:59:10"));
+    first.insert(100, QStringLiteral("01/03/2020;00:00:10;;0;50"));
+    first.insert(50, QStringLiteral("\x7f\x01#;;;"));
+    folders.write(QStringLiteral("INSIDE"), QStringLiteral("01-03-2020.TXT"), first, QStringLiteral("A1"));
+    folders.write(QStringLiteral("INSIDE"), QStringLiteral("02-03-2020.TXT"),
+                  samplesFrom(QStringLiteral("02/03/2020"), 0, 1440, 60), QStringLiteral("A1"));
+    VentanaLoggers v = both();
+    v.listas[1].posicion = 0;
+    ASSERT_TRUE(Cmb_USB_Click(0, v, state, {}));
+    ASSERT_EQ(IntervalosInterno.NumIntervalos, 1);
+    EXPECT_EQ(IntervalosInterno.Intervalos[0].Paso_Segundos, 60);
+    EXPECT_EQ(v.pickers[0].value, at(2020, 3, 1));
+    EXPECT_EQ(v.pickers[1].value, at(2020, 3, 2, 23, 59));
+    const QStringList texts = prompts.texts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts.at(0).contains(QStringLiteral("01-03-2020.TXT (5)"))) << texts.at(0).toStdString();
+}
+
+TEST_F(LoggerChoice, aLoggersFolderWithoutLoggersIsNamed)
+{
+    QTemporaryDir settingsDir;
+    Settings::setStorageFile(settingsDir.filePath(QStringLiteral("settings.ini")));
+    Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
+    QDir().mkpath(folders.root + QStringLiteral("NOFILES"));
+    const ListadoLoggers l = UpdateNombresUSB();
+    Settings::setStorageFile(QString());
+    EXPECT_EQ(l.entradas, QStringList{QStringLiteral("NO")});
+    EXPECT_EQ(prompts.texts().filter(Cargar_Texto(31000)), QStringList{Cargar_Texto(31000) + u' ' + folders.root.chopped(1)});
+}
+
 TEST(IntervalChoice, commonWindowOrRefusal)
 {
     ScriptedPrompts prompts;

@@ -265,6 +265,50 @@ TEST(LoggerIntervals, badLinesAreCountedAndPassedOver)
     EXPECT_EQ(r.tabla.Intervalos[0].Fecha_Final, at(2020, 3, 1, 0, 4));
 }
 
+TEST(LoggerIntervals, aValueThatIsNoNumberOrBeyondWhatALoggerRecordsMakesABadLine)
+{
+    const LoggedNumberFormat celsius;
+    const LoggedNumberFormat fahrenheit{true, QStringLiteral(".")};
+    const LoggedNumberFormat humidityTest{false, QStringLiteral("."), true};
+    const struct
+    {
+        const char *line; // after "01/03/2020;00:00:30;"
+        const LoggedNumberFormat *format;
+        bool bad;
+    } cases[] = {
+        {"", &celsius, true},                   // cut after the time
+        {"ERR;0;50;0;10", &celsius, true},      {";0;50;0;10", &celsius, true},
+        {"1e30;0;50;0;10", &celsius, true},     {"-150;0;50;0;10", &celsius, true},
+        {"20;0;150;0;10", &celsius, true},      {"20;0;-1;0;10", &celsius, true},
+        {"20;0;ERR;0;10", &celsius, true},      {"20;0;50;0;x", &celsius, true},
+        {"20;0;50;0;250", &celsius, true},      {"400;0;50;0;50", &fahrenheit, true},
+        {"20;0;;0;", &humidityTest, true},      {"20;0;50;0;", &humidityTest, true},
+        {"200;0;100;0;-100", &celsius, false},  {"-20,5;0;0;0;-30", &celsius, false},
+        {"20;0;;0;", &celsius, false},          // a logger of temperatures only
+        {"350;0;50;0;50", &fahrenheit, false},  {"21.5x;0;50.5;0;10", &celsius, false},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        const QStringList lines{sample(QStringLiteral("01/03/2020"), QStringLiteral("00:00:00"), 25),
+                                QStringLiteral("01/03/2020;00:00:30;") + QLatin1String(c.line)};
+        const QString path = textFile(dir, loggerFileText(lines));
+        LoggerFileReader reader(path, *c.format);
+        LoggerLine line;
+        int samples = 0;
+        double lowest = 1000;
+        while (reader.next(line)) {
+            if (line.kind == LoggerLine::Kind::Sample) {
+                ++samples;
+                lowest = std::min(lowest, line.temperatura);
+            }
+        }
+        EXPECT_EQ(reader.badLines(), c.bad ? 1 : 0) << c.line;
+        EXPECT_EQ(samples, c.bad ? 1 : 2) << c.line;
+        if (c.bad)
+            EXPECT_NE(lowest, 0) << c.line << ": a bad line never reads as 0 °C";
+    }
+}
+
 TEST(LoggerIntervals, emptyAndMissingFolders)
 {
     LoggerFolders f;

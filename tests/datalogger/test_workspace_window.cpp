@@ -7,6 +7,7 @@
 #include "datalogger/workspace/frm_usb_window.h"
 #include "datalogger/workspace/proyecto_usb.h"
 #include "logger_fixture.h"
+#include "common/qt_prompts_dialog.h"
 #include "common/step_errors.h"
 #include "project/armario.h"
 #include "report/report_pages.h"
@@ -25,10 +26,78 @@
 #include <QPlainTextEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace {
+// Presses OK on every message box that comes up, as a user would, and notes each box that
+// could not be reached because another window held the input over it.
+class BoxCloser
+{
+public:
+    BoxCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_timer.start(25);
+    }
+    QStringList texts;   // the boxes closed, in order
+    QStringList blocked; // the boxes that something else covered
+
+private:
+    void tick()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            texts << box->text();
+            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->done(0);
+            return;
+        }
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box || !box->isVisible())
+                continue;
+            // OK cannot be pressed: note it and let the box go, so that the test ends.
+            blocked << QStringLiteral("%1 over \"%2\"").arg(modal ? QString::fromLatin1(modal->metaObject()->className())
+                                                                : QStringLiteral("nothing"), box->text());
+            box->done(0);
+        }
+    }
+    QTimer m_timer;
+};
+
+// Chooses an entry of a logger list with the keyboard (the entry above it, then Down).
+void choose(QComboBox *list, const QString &entry)
+{
+    const int index = list->findText(entry);
+    ASSERT_GE(index, 0) << entry.toStdString();
+    if (index == 0) {
+        {
+            const QSignalBlocker quiet(list);
+            list->setCurrentIndex(1);
+        }
+        QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(list, &up);
+    } else {
+        {
+            const QSignalBlocker quiet(list);
+            list->setCurrentIndex(index - 1);
+        }
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(list, &down);
+    }
+    QApplication::processEvents();
+}
+
+std::string joined(const QStringList &texts)
+{
+    return texts.join(QStringLiteral(" | ")).toStdString();
+}
+
 class Workspace : public MainWindowTest
 {
 protected:
@@ -56,6 +125,15 @@ protected:
             folders.write(QStringLiteral("OUT"), name, samplesFrom(date, 0, 1440, 60, 20, 40), QStringLiteral("B2"));
         }
         Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
+    }
+    // Besides: a logger in another format, and one whose file holds no sample.
+    void writeDamagedLoggers(LoggerFolders &folders)
+    {
+        QByteArray noSeparator = loggerFileText(samplesFrom(QStringLiteral("01/03/2020"), 0, 20, 60));
+        noSeparator.replace(0, noSeparator.indexOf('\r'), QByteArray(80, 'x'));
+        folders.write(QStringLiteral("BAD"), QStringLiteral("01-03-2020.TXT"), noSeparator);
+        folders.write(QStringLiteral("VOID"), QStringLiteral("01-03-2020.TXT"),
+                      QStringList{QStringLiteral("garbage;line;1"), QStringLiteral("01/03/2020;10:00")});
     }
     Frm_USB *analyseKindTwo(LoggerFolders &folders);
 };
@@ -219,7 +297,12 @@ TEST_F(Workspace, analysisIsStoredReportedExportedAndHandedToTheDesign)
     usb->Pb_Aceptar->click();
     EXPECT_EQ(usb->result(), QDialog::Accepted);
     EXPECT_EQ(w.powerPage->fld_pd_desconocida2->text(), power);
-    EXPECT_TRUE(w.powerPage->MyFrame4_4_1->isHidden());
+    // The stabilised temperatures go; the power they give and the import button stay.
+    PowerPage *page = w.powerPage;
+    for (QWidget *gone : std::initializer_list<QWidget *>{page->Fld_ti, page->Fld_te, page->Lbl_Pot_Temp[0], page->Lbl_Pot_Temp[1]})
+        EXPECT_TRUE(gone->isHidden()) << gone->objectName().toStdString();
+    for (QWidget *kept : std::initializer_list<QWidget *>{page->MyFrame4_4_1, page->Label8, page->fld_pd_desconocida2, page->Pb_USB[1]})
+        EXPECT_FALSE(kept->isHidden()) << kept->objectName().toStdString();
 }
 
 TEST_F(Workspace, everyKindLoadsAndShowsItsSetUp)
@@ -245,4 +328,93 @@ TEST_F(Workspace, everyKindLoadsAndShowsItsSetUp)
     Tipo_Proyecto = 0;
     Frm_USB::load();
     EXPECT_EQ(Tipo_Proyecto, 1);
+}
+
+TEST_F(Workspace, checkMessagesOpenOverNothingAndCloseWithOk)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1400, 900);
+    LoggerFolders folders;
+    writeLoggers(folders);
+    writeDamagedLoggers(folders);
+    QtPrompts real;
+    ScopedPrompts boxes(real);
+    BoxCloser closer;
+
+    // Docked in a thermal-solution test.
+    Tipo_Proyecto = 4;
+    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    Frm_USB *usb = Frm_USB::instance();
+    ASSERT_NE(usb, nullptr);
+    QStringList expected;
+    usb->Pb_Analizar->click(); // no logger chosen
+    expected << Texts::require(10065);
+    choose(usb->Cmb_USB[0], QStringLiteral("BAD"));
+    expected << Texts::require(10063);
+    EXPECT_EQ(usb->Cmb_USB[0]->currentIndex(), 0) << "the refused logger is not left chosen";
+    choose(usb->Cmb_USB[0], QStringLiteral("VOID#A1234"));
+    expected << Texts::require(30271).arg(QStringLiteral("VOID"))
+             << Texts::require(30272).arg(2).arg(QStringLiteral("01-03-2020.TXT (2)"));
+    EXPECT_EQ(usb->Cmb_USB[0]->currentIndex(), 0);
+    choose(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
+    choose(usb->Cmb_USB[2], QStringLiteral("IN#A1"));
+    EXPECT_EQ(usb->Cmb_USB[2]->currentText(), QStringLiteral("IN#A1"));
+    usb->Pb_Analizar->click(); // the same logger twice
+    expected << Texts::require(10066);
+    EXPECT_EQ(joined(closer.texts), joined(expected));
+
+    // The outside logger taken away: the inside one alone is analysed, with the light.
+    choose(usb->Cmb_USB[2], QStringLiteral("NO"));
+    usb->Pb_Analizar->click();
+    EXPECT_EQ(joined(closer.texts), joined(expected)) << "no message after a good analysis";
+    EXPECT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK"));
+    EXPECT_FALSE(usb->MyFrame3_1_Algo3->isHidden());
+    EXPECT_FALSE(usb->Image_Semafaro->isHidden());
+    EXPECT_FALSE(usb->Image_Semafaro->pixmap().isNull()) << "the traffic light shows";
+    EXPECT_EQ(usb->Lbl_Semafaro->text(), Texts::require(10228));
+    const QString days = usb->Fld_Periodo->text();
+    EXPECT_TRUE(days.startsWith(QStringLiteral(" 2 "))) << days.toStdString();
+    shot(usb, QStringLiteral("workspace_docked_kind4_light.png"));
+
+    // A period without samples: one message, and the last analysis stays on screen.
+    const DateTime before = DateTime::fromDate(QDate(2019, 1, 1));
+    for (int i : {0, 1})
+        usb->DTPicker1[std::size_t(i)]->setValues({DateTime::noDate(), DateTime::noEnd(), before});
+    usb->Pb_Analizar->click();
+    expected << Texts::require(31002);
+    EXPECT_EQ(joined(closer.texts), joined(expected));
+    EXPECT_EQ(usb->Fld_Periodo->text(), days);
+    EXPECT_EQ(usb->fld_td_max->text(), QStringLiteral("33"));
+    EXPECT_EQ(usb->Lbl_Semafaro->text(), Texts::require(10228));
+    EXPECT_EQ(ProyectoUSB.TD_MAX, 33);
+    EXPECT_TRUE(closer.blocked.isEmpty()) << closer.blocked.join(u'|').toStdString();
+
+    // The dialog of the design's power page: one logger is not enough for the power test.
+    Frm_USB::unload();
+    closer.texts.clear();
+    Tipo_Proyecto = 1;
+    Numero_Armarios = 1;
+    Armarios[0] = Armario();
+    Armarios[0].ALTO = 2000, Armarios[0].ANCHO = 1400, Armarios[0].PROFUNDO = 500;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        Frm_USB *dialog = Frm_USB::instance();
+        if (!dialog)
+            return;
+        ran = true;
+        dialog->Pb_Analizar->click();
+        choose(dialog->Cmb_USB[0], QStringLiteral("IN#A1"));
+        dialog->Pb_Analizar->click();
+        choose(dialog->Cmb_USB[2], QStringLiteral("BAD"));
+        dialog->Pb_Cancelar->click();
+    });
+    w.powerPage->chk_desconocida2->setChecked(true);
+    w.powerPage->Pb_USB[1]->click();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(joined(closer.texts),
+              joined({Texts::require(10065), Texts::require(10105), Texts::require(10063)}));
+    EXPECT_TRUE(closer.blocked.isEmpty()) << closer.blocked.join(u'|').toStdString();
+    EXPECT_EQ(Frm_USB::instance(), nullptr);
 }

@@ -246,10 +246,12 @@ TEST_F(InputPages, powerMethodSwitchesThePanels)
     Frm_Principal_NewDesign &w = start();
     PowerPage *p = w.powerPage;
     EXPECT_FALSE(p->MyFrame4_3->isHidden());
-    p->MyFrame4_4_1->hide(); // as after a data-logger hand-over
+    p->showStabilisedTemperatures(false); // as after a data-logger hand-over
     p->chk_desconocida2->setChecked(true);
     EXPECT_FALSE(p->MyFrame4_4->isHidden());
     EXPECT_FALSE(p->MyFrame4_4_1->isHidden());
+    EXPECT_FALSE(p->Fld_ti->isHidden());
+    EXPECT_FALSE(p->Lbl_Pot_Temp[1]->isHidden());
     EXPECT_TRUE(p->pb_desconocida2->isEnabled());
     p->chk_conocida->setChecked(true);
     EXPECT_FALSE(p->MyFrame4_2->isHidden());

@@ -98,6 +98,7 @@ TEST_F(ProjectWindow, resetGivesTheDefaultsOfANewProject)
     Rocio1 = 4.5;
     Fichero_Proyecto = QStringLiteral("/tmp/obra.CLI");
     w.powerPage->Fld_ti->setText(QStringLiteral("40"));
+    w.powerPage->showStabilisedTemperatures(false); // as after a data-logger hand-over
     Inicializar_Proyecto_Nuevo();
 
     EXPECT_TRUE(prompts.shown().isEmpty());
@@ -152,7 +153,7 @@ TEST_F(ProjectWindow, resetGivesTheDefaultsOfANewProject)
     EXPECT_EQ(Fichero_Proyecto, QStringLiteral("/tmp/obra.CLI"));
     // The measured temperatures of the last project are cleared with it.
     EXPECT_TRUE(w.powerPage->Fld_ti->text().isEmpty());
-    EXPECT_FALSE(w.powerPage->MyFrame4_4_1->isHidden());
+    EXPECT_FALSE(w.powerPage->Fld_te->isHidden());
 }
 
 TEST_F(ProjectWindow, resetInTheUnitedStatesEdition)

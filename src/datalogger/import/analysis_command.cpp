@@ -2,7 +2,6 @@
 
 #include "common/failure.h"
 #include "common/number_text.h"
-#include "common/program_paths.h"
 #include "common/prompts.h"
 #include "common/step_errors.h"
 #include "common/texts.h"
@@ -21,6 +20,25 @@
 
 namespace {
 constexpr int kMissingPartnerText = 30273; // "%1 days ... left out:\n%2"
+constexpr int kNoSampleInPeriodText = 31002; // "No sample ... lies in the chosen period ..."
+
+// A grid as it was, to be put back when an analysis finds nothing to analyse.
+struct GridCopy
+{
+    std::vector<Sheet> sheets;
+    int addressed = 1, shown = 1;
+    explicit GridCopy(const Workbook &grid) : addressed(grid.activeSheet()), shown(grid.shownSheet())
+    {
+        for (int i = 1; i <= grid.sheetCount(); ++i)
+            sheets.push_back(grid.sheet(i));
+    }
+    void restore(Workbook &grid)
+    {
+        grid.replaceSheets(std::move(sheets));
+        grid.setActiveSheet(shown);
+        grid.setAddressedSheet(addressed);
+    }
+};
 
 bool bothHaveLogger(const EntradasAnalisis &e)
 {
@@ -142,7 +160,7 @@ QStringList sortedFiles(const QString &folder)
 
 QString periodText(double days, qint32 step)
 {
-    QString d = QString::number(qint64(days));
+    QString d = textoEntero(days);
     if (days >= 0)
         d.prepend(u' ');
     return d + u' ' + Cargar_Texto(10078) + QStringLiteral(" ; ") + Cargar_Texto(10079) + QStringLiteral(": ")
@@ -279,19 +297,19 @@ Veredicto veredictoAnalisis(qint32 tipo, const AnalisisUSB &s)
         return QStringLiteral("\r\n") + Cargar_Texto(10081) + secondsText(seconds) + u' ' + Cargar_Texto(10080);
     };
     if (red) {
-        v.imagen = ProgramPaths::resolve(QStringLiteral("\\bmp\\semaforo_rojo.gif"));
+        v.imagen = QStringLiteral("\\bmp\\semaforo_rojo.gif");
         v.Lbl_Semafaro = Cargar_Texto(10230)
             + timeLine(pick(s.HayAlarma, s.TiempoAlarma, rocio && s.HayAlarmaRocio, s.TiempoAlarmaRocio));
         v.Lbl_Recomendaciones = Cargar_Texto(base + 2);
         v.Image_Icono2 = true;
     } else if (amber) {
-        v.imagen = ProgramPaths::resolve(QStringLiteral("\\bmp\\semaforo_amarillo.gif"));
+        v.imagen = QStringLiteral("\\bmp\\semaforo_amarillo.gif");
         v.Lbl_Semafaro = Cargar_Texto(10229)
             + timeLine(pick(s.HayAviso, s.TiempoAviso, rocio && s.HayAvisoRocio, s.TiempoAvisoRocio));
         v.Lbl_Recomendaciones = Cargar_Texto(base + 1);
         v.Image_Icono2 = true;
     } else {
-        v.imagen = ProgramPaths::resolve(QStringLiteral("\\bmp\\semaforo_verde.gif"));
+        v.imagen = QStringLiteral("\\bmp\\semaforo_verde.gif");
         v.Lbl_Semafaro = Cargar_Texto(10228);
         v.Lbl_Recomendaciones = Cargar_Texto(base);
     }
@@ -353,6 +371,8 @@ ResultadosAnalisis AnalizarDataloggers(AnalisisUSB &s, const ParametrosAnalisis 
     s.FicherosExterno.clear();
     const int filesPerJob = in && out ? 2 : 1;
     std::optional<Failure> firstFailure;
+    if (progress && !jobs.empty())
+        progress(0, int(jobs.size()) * filesPerJob);
     {
         LecturaAnticipada ahead(jobs, p.formato);
         for (std::size_t i = 0; i < jobs.size(); ++i) {
@@ -417,6 +437,9 @@ ResultadosAnalisis ejecutarAnalisis(const EntradasAnalisis &e, AnalisisUSB &s, W
                                     r.mensaje == 10105 ? Prompts::Icon::None : Prompts::Icon::Critical);
         return r;
     }
+    // What the window holds now, kept for an analysis that finds no sample.
+    const AnalisisUSB before = s;
+    GridCopy indoorBefore(indoor), outdoorBefore(outdoor);
     cargarTablasResultados(indoor, outdoor);
     CalcularCoeficienteSuperficie(e.modoColocacion, s.CoeficienteK, s.SuperficieEfectiva);
     ReinicializarValores(s, indoor);
@@ -426,7 +449,7 @@ ResultadosAnalisis ejecutarAnalisis(const EntradasAnalisis &e, AnalisisUSB &s, W
     ParametrosAnalisis params;
     params.tipoProyecto = e.tipoProyecto;
     params.ventana = {e.pickers[0], e.pickers[1], e.pickers[2], e.pickers[3]};
-    params.formato = {e.fahrenheit, e.separadorDecimal};
+    params.formato = {e.fahrenheit, e.separadorDecimal, e.tipoProyecto == 5};
     params.promedio = e.promedio;
     params.limites = limitesDe(e.Fld_Tid, e.Fld_Tmax, e.Fld_Tp, e.Fld_Tc);
 
@@ -436,18 +459,36 @@ ResultadosAnalisis ejecutarAnalisis(const EntradasAnalisis &e, AnalisisUSB &s, W
                                 progress);
     }
     r.plan = plan;
-    indoor.setActiveSheet(3);
-    for (int c = 9; c <= 20; ++c)
-        indoor.sheet().setColumnHidden(c, !plan.columnaVisibleHoja3[std::size_t(c)]);
-
+    QStringList notes; // the messages of lines and days left out
     if (!r.malas.isEmpty())
-        Prompts::instance().message(badLinesMessage(r.malas), QString(), Prompts::Icon::Exclamation);
+        notes.append(badLinesMessage(r.malas));
     if (!r.sinPareja.isEmpty()) {
         QStringList shown = r.sinPareja.mid(0, 20);
         if (r.sinPareja.size() > 20)
             shown.append(QStringLiteral("..."));
-        Prompts::instance().message(Cargar_Texto(kMissingPartnerText).arg(r.sinPareja.size()).arg(shown.join(u'\n')),
-                                    QString(), Prompts::Icon::Exclamation);
+        notes.append(Cargar_Texto(kMissingPartnerText).arg(r.sinPareja.size()).arg(shown.join(u'\n')));
     }
+
+    // No sample evaluated: one message, and the window keeps what it held.
+    const bool sampled = !plan.carpetaInterno.isEmpty() ? s.TempMaxInterior.hay : s.TempMaxExterior.hay;
+    if (plan.analiza && !sampled) {
+        s = before;
+        indoorBefore.restore(indoor);
+        outdoorBefore.restore(outdoor);
+        notes.prepend(Cargar_Texto(kNoSampleInPeriodText));
+        Prompts::instance().message(notes.join(QStringLiteral("\n\n")), QString(), Prompts::Icon::Exclamation);
+        ResultadosAnalisis none;
+        none.mensaje = kNoSampleInPeriodText;
+        none.malas = r.malas;
+        none.sinPareja = r.sinPareja;
+        return none;
+    }
+
+    indoor.setActiveSheet(3);
+    for (int c = 9; c <= 20; ++c)
+        indoor.sheet().setColumnHidden(c, !plan.columnaVisibleHoja3[std::size_t(c)]);
+
+    for (const QString &note : notes)
+        Prompts::instance().message(note, QString(), Prompts::Icon::Exclamation);
     return r;
 }

@@ -75,7 +75,7 @@ Veredicto veredictoAnalisis(qint32 tipoProyecto, const AnalisisUSB &state);
 
 struct ResultadosAnalisis
 {
-    int mensaje = 0;   // a check failed with this message; nothing was done
+    int mensaje = 0;   // a check failed with this message, or no sample was evaluated; nothing was done
     PlanAnalisis plan;
     CampoResultado Fld_Periodo, fld_td_max, fld_td_min, fld_humedad2, fld_te_max, fld_te_min, fld_Humedad;
     CampoResultado Fld_Power_Max, Fld_Power_Min;

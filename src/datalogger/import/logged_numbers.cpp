@@ -50,6 +50,24 @@ std::optional<double> plainNumber(QByteArrayView text, char separator)
     const double value = double(digits) / kPowers[decimals];
     return negative ? -value : value;
 }
+// Blanks, an optional sign and blanks, then a digit, or a point and a digit.
+bool beginsWithNumber(const QString &t)
+{
+    qsizetype i = 0;
+    const auto blanks = [&] {
+        while (i < t.size() && (t[i] == u' ' || t[i] == u'\t' || t[i] == u'\n' || t[i] == u'\r'))
+            ++i;
+    };
+    blanks();
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
+        ++i;
+        blanks();
+    }
+    if (i < t.size() && t[i] == u'.')
+        ++i;
+    return i < t.size() && t[i] >= u'0' && t[i] <= u'9';
+}
+
 // The files are read on several threads; the general date reading goes one at a time.
 std::optional<DateTime> parseDateTime(QByteArrayView text)
 {
@@ -71,6 +89,7 @@ LoggedNumber ConvierteTextoADouble(QByteArrayView text, bool esTemperatura, cons
     LoggedNumber result;
     if (s.isEmpty())
         return result;
+    result.empty = false;
 
     char separator = 0;
     qsizetype at = s.indexOf('.');
@@ -82,6 +101,7 @@ LoggedNumber ConvierteTextoADouble(QByteArrayView text, bool esTemperatura, cons
     double value = 0;
     if (const auto plain = plainNumber(s, separator)) {
         value = *plain;
+        result.number = true;
     } else {
         QString t = CSVParse::decode(s);
         if (separator != 0) {
@@ -94,6 +114,7 @@ LoggedNumber ConvierteTextoADouble(QByteArrayView text, bool esTemperatura, cons
                     t.replace(i, own.size(), QStringLiteral("."));
             }
         }
+        result.number = beginsWithNumber(t);
         try {
             value = leadingNumber(t);
         } catch (const Failure &) {

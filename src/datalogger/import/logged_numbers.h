@@ -15,13 +15,21 @@ struct LoggedNumberFormat
 {
     bool fahrenheit = false;
     QString separadorDecimal = QStringLiteral(".");
+    bool humedadRequerida = false; // the test uses humidity and dew point: a sample must hold both
 };
 
 struct LoggedNumber
 {
     double value = 0;
     bool overflow = false; // the text holds a number beyond the range of a double (value 0)
+    bool empty = true;     // the text is empty or blank
+    bool number = false;   // the text begins with a number
 };
+
+// What a logger can record: temperatures and dew points in degrees Celsius (once converted),
+// relative humidity in percent.
+inline constexpr double kLoggedTemperatureMin = -100, kLoggedTemperatureMax = 200;
+inline constexpr double kLoggedHumidityMin = 0, kLoggedHumidityMax = 100;
 
 // One logged number: its first "." (else its first ",", else the locale's separator when that
 // is none of ";", "." and ",") is the decimal point, the text read by the leading-number rule,

@@ -14,6 +14,7 @@ namespace {
 // Texts of this module.
 constexpr int kNoSamplesText = 30271;   // "The datalogger %1 holds no samples ..."
 constexpr int kBadLinesText = 30272;    // "%1 lines could not be read ... :\n%2"
+constexpr int kNoLoggerText = 31000;    // "No datalogger was found in the folder ...:"
 
 void showError(int text)
 {
@@ -118,11 +119,15 @@ ListadoLoggers UpdateNombresUSB()
         !Settings::GetSetting(programTitle, loggerSettingsSection, loggerProgramKey, QString()).isEmpty();
     if (programSet && !loggerProgramInstalled(out.carpetaPrograma))
         Prompts::instance().message(Cargar_Texto(10064) + u' ' + out.carpetaPrograma, QString(), Prompts::Icon::Critical);
-    if (!QFileInfo(out.carpetaFicheros).isDir())
+    const bool folderExists = QFileInfo(out.carpetaFicheros).isDir();
+    if (!folderExists)
         Prompts::instance().message(Cargar_Texto(16280) + u' ' + out.carpetaFicheros, QString(),
                                     Prompts::Icon::Exclamation);
     out.rutaDataloggers = out.carpetaFicheros + u'/';
     out.entradas = BuscarDirectorios(out.rutaDataloggers);
+    if (folderExists && out.entradas.size() == 1) // "NO" alone
+        Prompts::instance().message(Cargar_Texto(kNoLoggerText) + u' ' + out.carpetaFicheros, QString(),
+                                    Prompts::Icon::Exclamation);
     return out;
 }
 

@@ -36,7 +36,8 @@ QStringList BuscarDirectorios(const QString &startFolder);
 
 // The refresh: separator, folders and the entries of both lists. Warns with 10205 when the
 // decimal separator is neither "." nor ",", with 10064 when the loggers' program is missing from
-// the folder set for it, and with 16280 when the loggers' folder does not exist.
+// the folder set for it, with 16280 when the loggers' folder does not exist and with 31000 when
+// it holds no logger; both name the folder.
 struct ListadoLoggers
 {
     QString separadorDecimal;

@@ -65,7 +65,17 @@ bool LoggerFileReader::next(LoggerLine &out)
     const LoggedNumber t = ConvierteTextoADouble(m_parse.fieldBytes(3), true, m_format);
     const LoggedNumber h = ConvierteTextoADouble(m_parse.fieldBytes(5), false, m_format);
     const LoggedNumber d = ConvierteTextoADouble(m_parse.fieldBytes(7), true, m_format);
-    if (!day || !time || t.overflow || h.overflow || d.overflow) {
+    // A value must be a number that a logger can record; humidity and dew point may be
+    // missing on a logger that measures temperature only, unless the test uses them.
+    const auto holds = [](const LoggedNumber &n, bool optional, double lowest, double highest) {
+        if (n.empty)
+            return optional;
+        return n.number && !n.overflow && n.value >= lowest && n.value <= highest;
+    };
+    const bool humidityOptional = !m_format.humedadRequerida;
+    if (!day || !time || !holds(t, false, kLoggedTemperatureMin, kLoggedTemperatureMax)
+        || !holds(h, humidityOptional, kLoggedHumidityMin, kLoggedHumidityMax)
+        || !holds(d, humidityOptional, kLoggedTemperatureMin, kLoggedTemperatureMax)) {
         ++m_bad;
         out.kind = LoggerLine::Kind::Bad;
         return true;

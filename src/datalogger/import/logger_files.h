@@ -72,9 +72,11 @@ struct LoggerLine
     bool sinHumedad = false; // fields 5 and 7 both empty
 };
 
-// Reads one logger file line by line: lines from 10 with a field 1 are samples; a sample
-// whose date or time cannot be read or whose number overflows, and a line too long to hold,
-// is a bad line. Field 3 of line 1 is the serial number.
+// Reads one logger file line by line: lines from 10 with a field 1 are samples. A sample whose
+// date or time cannot be read, whose temperature is missing, whose temperature, humidity or
+// dew point is not a number or lies beyond what a logger records (-100 to 200 °C, 0 to 100 %),
+// and a line too long to hold, is a bad line: counted and left out. Field 3 of line 1 is the
+// serial number.
 class LoggerFileReader
 {
 public:

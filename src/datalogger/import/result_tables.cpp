@@ -1,6 +1,7 @@
 #include "datalogger/import/result_tables.h"
 
 #include "common/error_box.h"
+#include "common/failure.h"
 #include "common/number_text.h"
 #include "common/prompts.h"
 #include "common/step_errors.h"
@@ -39,9 +40,15 @@ int powerIndex(double p)
     return 12;
 }
 
+// The whole number of an incident value; a value beyond 32 bits (never a logged one) keeps its
+// general form rather than wrapping.
 QString roundedText(double v)
 {
-    return QString::number(qint64(roundHalfEven(v)));
+    try {
+        return QString::number(toInt32(v));
+    } catch (const Failure &) {
+        return QString::number(v, 'g', 15);
+    }
 }
 
 void showPlain(const Failure &failure)

@@ -51,7 +51,7 @@ void DesignPagesHandOver::leave(Field field)
 
 void DesignPagesHandOver::hideStabilisedTemperatures()
 {
-    m_power->MyFrame4_4_1->hide();
+    m_power->showStabilisedTemperatures(false);
 }
 
 void handOverToMainWindow(const HandOverSource &source)

@@ -15,7 +15,7 @@ public:
     virtual void setText(Field field, const QString &text) = 0;
     // The field's own check on leaving, as if the user had typed the text and left it.
     virtual void leave(Field field) = 0;
-    // Hides the power page's frame of the stabilised temperatures (MyFrame4_4_1).
+    // Hides the power page's stabilised temperatures Fld_ti and Fld_te with their labels.
     virtual void hideStabilisedTemperatures() = 0;
 };
 
@@ -33,5 +33,5 @@ struct HandOverSource
 // Pb_Aceptar's copy. Kind 1 with an outside logger: both outside temperatures are written in
 // the scale shown before either check runs, then the humidity and its check. Kind 2: the
 // maximum or mean power, a 32-bit whole number, into the power field and its check; the
-// stabilised-temperature frame is hidden. Empty results are skipped. The caller closes.
+// stabilised temperatures are hidden. Empty results are skipped. The caller closes.
 void handOverResults(const HandOverSource &source, HandOverTarget &design);

@@ -13,6 +13,9 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 bool saveWhole(const QString &path, const QByteArray &bytes)
@@ -27,7 +30,8 @@ bool saveWhole(const QString &path, const QByteArray &bytes)
     return file.commit();
 }
 
-// The workbook written in a scratch folder and moved into place; the log tells how it went.
+// The workbook written in a scratch folder beside the file and renamed over it; the log tells
+// how it went.
 // Adds the names of the two files that could not be written to `failed`.
 void exportWorkbook(const QString &folder, const QString &name, const Workbook &grid, QStringList &failed)
 {
@@ -42,6 +46,7 @@ void exportWorkbook(const QString &folder, const QString &name, const Workbook &
         const QString part = scratch.filePath(name + QStringLiteral(".xlsx"));
         try {
             XlsxBookWriter writer(part, scratch.path());
+            writer.setNumericTextsAsNumbers(true); // the per-day rows hold their values as text
             for (int i = 1; i <= grid.sheetCount(); ++i) {
                 const Sheet &sheet = grid.sheet(i);
                 writer.addSheet(sheet.name(), sheet);
@@ -49,10 +54,14 @@ void exportWorkbook(const QString &folder, const QString &name, const Workbook &
                            .arg(i).arg(sheet.name()).arg(sheet.rowCount()).arg(sheet.columnCount());
             }
             writer.close();
-            QFile::remove(path);
-            written = QFile::rename(part, path);
+            // One step: the new workbook takes the old one's place, or the old one stays.
+            std::error_code error;
+            std::filesystem::rename(std::filesystem::path(part.toStdU16String()),
+                                    std::filesystem::path(path.toStdU16String()), error);
+            written = !error;
             if (!written)
-                log << QStringLiteral("Error: the workbook cannot replace the file");
+                log << QStringLiteral("Error: the workbook cannot replace the file: ")
+                        + QString::fromStdString(error.message());
         } catch (const Failure &failure) {
             log << QStringLiteral("Error: ") + failure.description();
         }

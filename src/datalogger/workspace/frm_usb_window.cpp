@@ -18,6 +18,7 @@
 #include "datalogger/workspace/frm_usb_intervalos_dialog.h"
 #include "datalogger/workspace/picker_range.h"
 #include "datalogger/workspace/proyecto_usb.h"
+#include "datalogger/workspace/reading_progress_dialog.h"
 #include "datalogger/workspace/workspace_captions.h"
 #include "mainwindow/main_window.h"
 #include "project/project_state.h"
@@ -30,13 +31,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
@@ -44,9 +45,11 @@
 #include <QToolBar>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 QPointer<Frm_USB> g_instance;
+constexpr int kPictureNotLoadedText = 31001; // "The picture %1 could not be loaded."
 
 QString indexed(const QString &name, int i)
 {
@@ -404,8 +407,20 @@ void Frm_USB::buildControls()
 
 void Frm_USB::loadPicture(QLabel *label, const QString &windowsPath)
 {
-    const QPixmap picture(ProgramPaths::resolve(windowsPath));
-    label->setPixmap(picture); // a missing picture leaves the label empty
+    if (windowsPath.isEmpty()) {
+        label->clear();
+        return;
+    }
+    const QString path = ProgramPaths::resolve(windowsPath);
+    QPixmap picture(path);
+    // A picture larger than its place is shown whole, made smaller.
+    if (!picture.isNull() && !label->hasScaledContents() && !label->size().isEmpty()
+        && (picture.width() > label->width() || picture.height() > label->height()))
+        picture = picture.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    label->setPixmap(picture);
+    if (picture.isNull())
+        Prompts::instance().message(Cargar_Texto(kPictureNotLoadedText).arg(QDir::toNativeSeparators(path)), QString(),
+                                    Prompts::Icon::Exclamation);
 }
 
 void Frm_USB::runLoad()
@@ -448,6 +463,7 @@ void Frm_USB::UpdateNombresUSB()
         c->clear();
         c->addItems(l.entradas.isEmpty() ? QStringList{QStringLiteral("NO")} : l.entradas);
         c->setCurrentIndex(0);
+        m_acceptedEntry[std::size_t(i / 2)] = 0;
         // The drop-down is as wide as its longest entry.
         c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
     }
@@ -469,8 +485,10 @@ void Frm_USB::applyKind(const KindSetup &s)
     for (const auto &[name, shown] : s.visible)
         if (auto *w = findChild<QWidget *>(name))
             w->setVisible(shown);
-    if (s.firstOutsideEntry && Cmb_USB[2]->currentIndex() > 0)
+    if (s.firstOutsideEntry && Cmb_USB[2]->currentIndex() > 0) {
         Cmb_USB[2]->setCurrentIndex(0);
+        m_acceptedEntry[1] = 0;
+    }
     if (s.conclusionUnderOutside)
         MyFrame3_1_Algo3->move(MyFrame3_1_Algo3->x(), MyFrame3_2->y());
     if (s.conclusionUnderPower)
@@ -579,54 +597,26 @@ void Frm_USB::setVentana(const VentanaLoggers &v)
     }
 }
 
-FileProgress Frm_USB::progressFor(QProgressDialog &dialog)
-{
-    m_progressMaximum = 0;
-    m_progressReached = 0;
-    return [this, &dialog](int done, int total) {
-        if (total != m_progressMaximum) {
-            m_progressMaximum = total;
-            dialog.setMaximum(total);
-        }
-        m_progressReached = done;
-        dialog.setValue(done);
-    };
-}
-
-namespace {
-// A modal progress bar without Cancel.
-class ProgressBox : public QProgressDialog
-{
-public:
-    explicit ProgressBox(QWidget *parent) : QProgressDialog(parent)
-    {
-        setWindowModality(Qt::WindowModal);
-        setCancelButton(nullptr);
-        setMinimumDuration(0);
-        setAutoClose(false);
-        setAutoReset(false);
-        setWindowTitle(QCoreApplication::applicationName());
-        setRange(0, 1);
-        setValue(0);
-    }
-    void closeEvent(QCloseEvent *event) override { event->ignore(); }
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event->key() != Qt::Key_Escape)
-            QProgressDialog::keyPressEvent(event);
-    }
-};
-} // namespace
-
 void Frm_USB::Cmb_USB_Click(int index)
 {
-    const int lista = index == 0 ? 0 : 1;
+    const std::size_t lista = index == 0 ? 0 : 1;
+    QComboBox *list = Cmb_USB[lista * 2];
     BusyCursor busy;
-    ProgressBox progress(this);
     VentanaLoggers v = ventana();
     const LoggedNumberFormat format{Chk_Temperatura[1]->isChecked(), QLocale().decimalPoint()};
-    if (::Cmb_USB_Click(lista, v, analysis, format, progressFor(progress)))
+    bool taken = false;
+    {
+        ReadingProgress progress(this, m_progressMaximum, m_progressReached);
+        taken = ::Cmb_USB_Click(int(lista), v, analysis, format, progress.reporter());
+    }
+    if (taken) {
         setVentana(v);
+        m_acceptedEntry[lista] = list->currentIndex();
+    } else if (list->currentIndex() > 0) {
+        // A refused logger leaves the list on the logger that the window still holds.
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(std::min(m_acceptedEntry[lista], list->count() - 1));
+    }
 }
 
 void Frm_USB::Pb_Intervals_Click()
@@ -663,16 +653,19 @@ void Frm_USB::Pb_Analizar_Click()
 {
     const QString name = QStringLiteral("Frm_USB.Pb_Analizar");
     ResultadosAnalisis r;
+    std::optional<Failure> failure;
     {
         BusyCursor busy;
-        ProgressBox progress(this);
+        ReadingProgress progress(this, m_progressMaximum, m_progressReached);
         try {
-            r = ejecutarAnalisis(entradas(), analysis, fpSpreadIndoorBook, fpSpreadOutdoorBook, progressFor(progress));
+            r = ejecutarAnalisis(entradas(), analysis, fpSpreadIndoorBook, fpSpreadOutdoorBook, progress.reporter());
         } catch (...) {
-            const Failure f = currentFailure();
-            Prompts::instance().message(f.description(), name, Prompts::Icon::Critical);
-            return;
+            failure = currentFailure();
         }
+    }
+    if (failure) {
+        Prompts::instance().message(failure->description(), name, Prompts::Icon::Critical);
+        return;
     }
     if (r.mensaje != 0)
         return;

@@ -26,7 +26,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QProgressDialog;
 class QPushButton;
 class QRadioButton;
 class QTextBrowser;
@@ -159,7 +158,6 @@ private:
     WorkspaceFields fields() const;
     LoggerReportSnapshot reportSnapshot() const;
     void drawCharts(const PlanAnalisis &plan);
-    FileProgress progressFor(QProgressDialog &dialog);
     WorkspaceRects currentRects() const;
     void applyRects(const WorkspaceRects &rects);
     std::array<ChartPlanView *, 3> charts() const;
@@ -167,6 +165,7 @@ private:
     ChartFrameState m_chartFrame;
     int m_progressMaximum = 0;
     int m_progressReached = 0;
+    std::array<int, 2> m_acceptedEntry{}; // the entry of each list whose logger the window holds
     bool m_inResize = false;
     QString m_recommendationsHtml; // Lbl_Recomendaciones as the analysis wrote it
 };
