@@ -44,6 +44,18 @@ void ColoresArmarioVisualizar(const QString &material, QTreeWidget *list0, QTree
         if (list1)
             list1->setVisible(shown.list1);
     });
+    takeShownColour(list0, list1);
+}
+
+bool takeShownColour(const QTreeWidget *list0, const QTreeWidget *list1)
+{
+    for (const QTreeWidget *list : {list0, list1}) {
+        if (list && !list->isHidden() && list->currentItem()) {
+            takeColourOfList(list);
+            return true;
+        }
+    }
+    return false;
 }
 
 ColourItem colourItemOf(const QTreeWidgetItem *item)

@@ -736,6 +736,7 @@ void Reader::readEnclosures()
         selectOption(QStringLiteral("Chk_Modo_Colocacion"), int(entry), MaxPosition + 1);
     }
 
+    QString unlisted[2]; // a colour the file names that its list does not hold
     for (int list = 0; list < 2; ++list) {
         const Value colour = read(ARMARIO, QStringLiteral("COLOR%1").arg(list));
         if (colour.count == 0)
@@ -744,6 +745,8 @@ void Reader::readEnclosures()
         const int match = int(m_controls.items(control).lastIndexOf(colour.text));
         if (match >= 0)
             m_controls.setIndex(control, match);
+        else if (!Quitar_Espacios(colour.text).isEmpty() && !isMarker(colour.text))
+            unlisted[list] = colour.text;
     }
     if (layout == 2) {
         const Value k = read(ARMARIO, QStringLiteral("K_USUARIO"));
@@ -759,6 +762,12 @@ void Reader::readEnclosures()
         for (int list = 0; list < 2 && colourList < 0; ++list)
             if (m_controls.isVisible(QStringLiteral("PropertiesListColors(%1)").arg(list)))
                 colourList = list;
+    }
+    if (colourList >= 0 && !unlisted[colourList].isEmpty()) {
+        // Kept as the file names it, with no entry of the list pretending to be it.
+        m_controls.setIndex(QStringLiteral("PropertiesListColors(%1)").arg(colourList), -1);
+        m_model.colourNotInList = unlisted[colourList];
+        m_controls.showMessage(31100);
     }
     m_controls.runAction(QLatin1String(ProjectFileAction::ColourOfFile), colourList);
 }
