@@ -10,6 +10,11 @@ void Calculos_Totales(CalculationRunHost &host)
     };
     host.setBusyCursor(true);
     step([&] { host.initialCalculations(); });
+    step([&] {
+        // The panels' own calculations touch the balance's values: it is done again after them.
+        if (host.refreshFamilyPanels())
+            host.initialCalculations();
+    });
     step([&] { host.drawEnclosureSet(); });
 
     std::array<bool, 5> ticks{};
