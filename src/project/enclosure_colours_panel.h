@@ -10,7 +10,8 @@ class QTreeWidgetItem;
 // Fills a list with the catalogue's colours of a material's kind (its items replaced).
 void ColoresArmarioCargar(const QString &material, const QString &cataloguePath, QTreeWidget *list);
 // Shows the list that fits a material; a list without items stays hidden. The colour selected
-// in the list now shown becomes the project's colour (takeShownColour).
+// in the list now shown becomes the project's colour (takeShownColour); with neither list
+// shown the project has no colour (empty, coefficient 0).
 void ColoresArmarioVisualizar(const QString &material, QTreeWidget *list0, QTreeWidget *list1);
 
 // The colour of a list's item, and of its selected item (an empty key when none).

@@ -574,6 +574,10 @@ TEST_F(ProjectWindow, theSunLoadOfANewProjectIsThatOfTheColourShown)
     ASSERT_FALSE(page->PropertiesListColors[1]->isHidden());
     EXPECT_EQ(Coeficiente_Solar_Color, selectedColourOf(page->PropertiesListColors[1]).data);
     EXPECT_EQ(Color_Armario, selectedColourOf(page->PropertiesListColors[1]).secondText);
+    page->Lst_Material_Outdoor->setCurrentIndex(3); // HD aluminium: no colour list, no colour
+    EXPECT_TRUE(page->PropertiesListColors[0]->isHidden() && page->PropertiesListColors[1]->isHidden());
+    EXPECT_EQ(Coeficiente_Solar_Color, 0);
+    EXPECT_TRUE(Color_Armario.isEmpty());
     Numero_Armarios = 0;
 }
 

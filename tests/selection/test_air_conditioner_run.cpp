@@ -72,8 +72,8 @@ TEST_F(MainWindowTest, runWithAirConditionersFillsTheResultsAndListsThePage)
 //   Ae = 0.7·(4.0·0.6) + 0.9·(2.0·4.0) + 0.5·(2.0·4.0) + 2·0.5·(2.0·0.6) = 1.68 + 7.2 + 4.0 + 1.2
 //      = 14.08 m² (covered top, front, back to the wall, the two end sides)
 //   through the walls 5.5 · 14.08 · (40 - 35) = 387.2 W more: 20387.2 W to remove
-//   4000 W units: 20387.2 / 4000 -> 6 needed; one on each door, none on the covered sides and
-//   roof -> 5 fit.
+//   the 4000 W units give 3720 W each at 35 °C / 40 °C: 20387.2 / 3720 = 5.5 -> 6 needed;
+//   one on each door, none on the covered sides and roof -> 5 fit.
 // The suite is 5 x 800 = 4000 mm wide, so the run also tries fixed unit counts: the results
 // window shows its fixed-count button, without the error box of a control looked for in the
 // wrong place, and hides the proposals frame when no proposal checks out.
@@ -110,6 +110,13 @@ TEST_F(MainWindowTest, wideSuiteShowsTheFixedCountButtonOfTheResultsWindow)
         anyProposal = anyProposal || !list->isHidden();
     EXPECT_FALSE(anyProposal);
     EXPECT_TRUE(panel->SSFrame_Soluciones->isHidden());
+    if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS")) {
+        frm_resultados::instance()->resize(1100, 800);
+        frm_resultados::instance()->show();
+        QApplication::processEvents();
+        frm_resultados::instance()->grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS")
+                                                + QStringLiteral("/fixed_count_results.png"));
+    }
     Numero_Armarios = 0;
 }
 
