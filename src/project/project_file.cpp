@@ -32,6 +32,7 @@ ProjectModel ProjectModel::current()
     model.Numero_Equipos = ::Numero_Equipos;
     model.ProyectoUSB = ::ProyectoUSB;
     model.Aparato_Leido = ::Aparato_Leido;
+    model.Color_Armario = ::Color_Armario;
     return model;
 }
 
@@ -273,8 +274,14 @@ void writeProjectFile(const ProjectValues &controls, ProjectModel &model, IniFil
                   Quitar_Espacios(controls.currentText(position)).isEmpty()
                       ? EmptyMarker
                       : QString::number(controls.index(position)));
-    file.setValue(ARMARIO, QStringLiteral("COLOR0"), selectedKey(controls, QStringLiteral("PropertiesListColors(0)")));
-    file.setValue(ARMARIO, QStringLiteral("COLOR1"), selectedKey(controls, QStringLiteral("PropertiesListColors(1)")));
+    for (int list = 0; list < 2; ++list) {
+        // A colour kept from a file that the shown list lacks is written back as it came.
+        const QString control = QStringLiteral("PropertiesListColors(%1)").arg(list);
+        QString colour = selectedKey(controls, control);
+        if (colour.isEmpty() && controls.has(control) && controls.isVisible(control))
+            colour = model.Color_Armario;
+        file.setValue(ARMARIO, QStringLiteral("COLOR%1").arg(list), colour);
+    }
     // The coefficient of a special enclosure of the user's own material (older readers skip it).
     if (model.K_Usuario > 0)
         file.setValue(ARMARIO, QStringLiteral("K_USUARIO"), projectDecimalText(model.K_Usuario));

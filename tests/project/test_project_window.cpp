@@ -625,5 +625,11 @@ TEST_F(ProjectWindow, openGivesBackTheColourOfAPolyesterSuite)
     for (int i = 0; i < polyester->topLevelItemCount(); ++i)
         most = std::max(most, colourItemOf(polyester->topLevelItem(i)).data);
     EXPECT_EQ(Coeficiente_Solar_Color, most);
+    // Saved again, the file keeps the colour it named.
+    const QString again = work.filePath(QStringLiteral("poliester2.CLI"));
+    ASSERT_EQ(Escribir_Fichero_Proyecto(again), ProjectWriteResult::Written);
+    IniFile saved;
+    ASSERT_TRUE(saved.load(again));
+    EXPECT_EQ(saved.value(QStringLiteral("ARMARIO"), QStringLiteral("COLOR1")), QStringLiteral("RAL 3020"));
     Numero_Armarios = 0;
 }
