@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QToolBar>
@@ -147,6 +148,8 @@ TEST_F(MainWindowTest, printingTheDrawingWithoutAPrinterWritesAPdf)
     ASSERT_EQ(pdfs.size(), 1) << qPrintable(boxes.texts().join(u'|'));
     const QString pdf = QDir(ProgramPaths::dataFolder()).filePath(pdfs.first());
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS"))
+        QFile::copy(pdf, qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/drawing.pdf"));
     EXPECT_EQ(boxes.texts(), QStringList{Cargar_Texto(30101).trimmed().arg(QDir::toNativeSeparators(pdf))});
     Numero_Armarios = 0;
 }
