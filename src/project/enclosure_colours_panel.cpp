@@ -44,6 +44,22 @@ void ColoresArmarioVisualizar(const QString &material, QTreeWidget *list0, QTree
         if (list1)
             list1->setVisible(shown.list1);
     });
+    // With no list shown the material offers no colour, and the project has none.
+    if (!takeShownColour(list0, list1) && (!list0 || list0->isHidden()) && (!list1 || list1->isHidden())) {
+        Coeficiente_Solar_Color = 0;
+        Color_Armario.clear();
+    }
+}
+
+bool takeShownColour(const QTreeWidget *list0, const QTreeWidget *list1)
+{
+    for (const QTreeWidget *list : {list0, list1}) {
+        if (list && !list->isHidden() && list->currentItem()) {
+            takeColourOfList(list);
+            return true;
+        }
+    }
+    return false;
 }
 
 ColourItem colourItemOf(const QTreeWidgetItem *item)

@@ -33,6 +33,7 @@ ProjectModel ProjectModel::current()
     model.Numero_Equipos = ::Numero_Equipos;
     model.ProyectoUSB = ::ProyectoUSB;
     model.Aparato_Leido = ::Aparato_Leido;
+    model.Color_Armario = ::Color_Armario;
     return model;
 }
 
@@ -274,8 +275,14 @@ void writeProjectFile(const ProjectValues &controls, ProjectModel &model, IniFil
                   Quitar_Espacios(controls.currentText(position)).isEmpty()
                       ? EmptyMarker
                       : QString::number(controls.index(position)));
-    file.setValue(ARMARIO, QStringLiteral("COLOR0"), selectedKey(controls, QStringLiteral("PropertiesListColors(0)")));
-    file.setValue(ARMARIO, QStringLiteral("COLOR1"), selectedKey(controls, QStringLiteral("PropertiesListColors(1)")));
+    for (int list = 0; list < 2; ++list) {
+        // A colour kept from a file that the shown list lacks is written back as it came.
+        const QString control = QStringLiteral("PropertiesListColors(%1)").arg(list);
+        QString colour = selectedKey(controls, control);
+        if (colour.isEmpty() && controls.has(control) && controls.isVisible(control))
+            colour = model.Color_Armario;
+        file.setValue(ARMARIO, QStringLiteral("COLOR%1").arg(list), colour);
+    }
     // The coefficient of a special enclosure of the user's own material (older readers skip it).
     if (model.K_Usuario > 0)
         file.setValue(ARMARIO, QStringLiteral("K_USUARIO"), projectDecimalText(model.K_Usuario));
@@ -737,6 +744,7 @@ void Reader::readEnclosures()
         selectOption(QStringLiteral("Chk_Modo_Colocacion"), int(entry), MaxPosition + 1);
     }
 
+    QString unlisted[2]; // a colour the file names that its list does not hold
     for (int list = 0; list < 2; ++list) {
         const Value colour = read(ARMARIO, QStringLiteral("COLOR%1").arg(list));
         if (colour.count == 0)
@@ -745,6 +753,8 @@ void Reader::readEnclosures()
         const int match = int(m_controls.items(control).lastIndexOf(colour.text));
         if (match >= 0)
             m_controls.setIndex(control, match);
+        else if (!Quitar_Espacios(colour.text).isEmpty() && !isMarker(colour.text))
+            unlisted[list] = colour.text;
     }
     if (layout == 2) {
         const Value k = read(ARMARIO, QStringLiteral("K_USUARIO"));
@@ -760,6 +770,12 @@ void Reader::readEnclosures()
         for (int list = 0; list < 2 && colourList < 0; ++list)
             if (m_controls.isVisible(QStringLiteral("PropertiesListColors(%1)").arg(list)))
                 colourList = list;
+    }
+    if (colourList >= 0 && !unlisted[colourList].isEmpty()) {
+        // Kept as the file names it, with no entry of the list pretending to be it.
+        m_controls.setIndex(QStringLiteral("PropertiesListColors(%1)").arg(colourList), -1);
+        m_model.colourNotInList = unlisted[colourList];
+        m_controls.showMessage(31100);
     }
     m_controls.runAction(QLatin1String(ProjectFileAction::ColourOfFile), colourList);
 }

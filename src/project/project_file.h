@@ -33,6 +33,8 @@ struct ProjectModel
     qint16 Numero_Equipos = 1;
     ProyectoUSB_Datos ProyectoUSB;
     qint16 Aparato_Leido = 0;  // the family read from APARATO, 0 when none
+    QString colourNotInList;   // the file's colour when its colour list does not hold it (read only)
+    QString Color_Armario;     // the project's colour, written for a shown list without a selection
 
     static ProjectModel current();
     void makeCurrent() const;
@@ -45,7 +47,8 @@ inline constexpr char DrawEnclosures[] = "CargarPlanoAutocad";            // dra
 inline constexpr char EquipmentTreeFromList[] = "dxTreelistPotencia_Abrir_Datos";
 inline constexpr char EquipmentGridFromTree[] = "dxTreelistPotencia_AnadirNodo_Cesta";
 inline constexpr char IgnoreMaterialClick[] = "Ignorar_Click_Material"; // argument 1 or 0
-inline constexpr char ColourOfFile[] = "Color_Armario";                 // argument: list 0/1, -1 none
+// argument: list 0/1 of the first enclosure's material (shown, its colour taken), -1 none
+inline constexpr char ColourOfFile[] = "Color_Armario";
 inline constexpr char ProjectTypeScreens[] = "VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto";
 } // namespace ProjectFileAction
 

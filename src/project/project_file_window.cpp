@@ -27,6 +27,7 @@
 #include "results/results_window.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -196,8 +197,27 @@ void WindowControlSink::runAction(const QString &action, int argument)
     } else if (action == QLatin1String(ProjectFileAction::IgnoreMaterialClick)) {
         Ignorar_Click_Material = qint16(argument);
     } else if (action == QLatin1String(ProjectFileAction::ColourOfFile)) {
-        if (argument == 0 || argument == 1)
-            takeColourOfList(page->PropertiesListColors[argument]);
+        if (argument == 0 || argument == 1) {
+            // The list of the suite's material shows the file's colour, whatever the tree's
+            // default range left on the page.
+            QTreeWidget *list = page->PropertiesListColors[argument];
+            QTreeWidget *other = page->PropertiesListColors[1 - argument];
+            if (list->topLevelItemCount() > 0) {
+                other->hide();
+                list->show();
+            }
+            if (list->currentItem()) {
+                takeColourOfList(list);
+            } else if (!m_colourNotInList.isEmpty()) {
+                // A colour the catalogue does not hold: its name is kept and the sun load is
+                // taken on the safe side, with the list's most absorbing colour.
+                Color_Armario = m_colourNotInList;
+                double most = 0;
+                for (int i = 0; i < list->topLevelItemCount(); ++i)
+                    most = std::max(most, colourItemOf(list->topLevelItem(i)).data);
+                Coeficiente_Solar_Color = most;
+            }
+        }
         paintWithVisibleLists();
     } else if (action == QLatin1String(ProjectFileAction::ProjectTypeScreens)) {
         runStep(QStringLiteral("Proyecto_Abrir"), [w] { w->VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto(); });
@@ -229,6 +249,7 @@ void Proyecto_Abrir()
     }
     model.makeCurrent();
     WindowControlSink sink(w);
+    sink.setColourNotInList(model.colourNotInList);
     try {
         replayChanges(values.changes(), sink);
     } catch (...) {

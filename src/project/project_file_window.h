@@ -4,6 +4,8 @@
 #include "project/project_commands.h"
 #include "project/project_values.h"
 
+#include <QString>
+
 class QWidget;
 
 // The values of the main window's input controls, by object name.
@@ -18,9 +20,12 @@ public:
     void setChecked(const QString &control, bool on) override;
     void setItems(const QString &control, const QStringList &items) override;
     void runAction(const QString &action, int argument) override;
+    // The file's colour that its list does not hold, kept as the project's colour.
+    void setColourNotInList(const QString &colour) { m_colourNotInList = colour; }
 
 private:
     QWidget *m_window;
+    QString m_colourNotInList;
 };
 
 // Reads Fichero_Proyecto into the project (after a new-project reset). The busy pointer stays on.

@@ -19,6 +19,7 @@
 #include "power/equipment_tree_panel.h"
 #include "project/basket_grid_panel.h"
 #include "project/company_logo.h"
+#include "project/enclosure_colours_panel.h"
 #include "project/installation_positions_panel.h"
 #include "project/new_project_defaults.h"
 #include "selection/heating/control_devices.h"
@@ -268,9 +269,12 @@ void Inicializar_Proyecto_Nuevo()
     step([] { clearControlDeviceChoice(); });                                               // 48
     for (int family = 1; family <= 5; ++family)                                             // 49
         step([&, family] { setOptionChecked(solution->familyCheck(family), false); });
-    step([] {                                                                               // 50
-        Coeficiente_Solar_Color = 0;
-        Color_Armario.clear();
+    step([&] {                                                                              // 50
+        // The colour shown is the project's colour from the start; with none shown, none.
+        if (!takeShownColour(enclosure->PropertiesListColors[0], enclosure->PropertiesListColors[1])) {
+            Coeficiente_Solar_Color = 0;
+            Color_Armario.clear();
+        }
         Texto_Ubicacion.clear();
     });
     step([] {                                                                               // 51

@@ -8,12 +8,15 @@
 #include "enclosure/drawing_view.h"
 #include "mainwindow/main_state.h"
 #include "results/drawing_commands.h"
+#include "report/sheet_print_view.h"
 #include "results/solutions_panel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPrinter>
@@ -454,16 +457,31 @@ void frm_resultados::showLayers()
 
 void frm_resultados::printDrawing()
 {
-    QPrinter printer;
+    // Without a printer the drawing goes into a PDF in the data folder, as the report does.
+    const bool toPdf = !ReportPrintJob::hasDefaultPrinter();
+    QPrinter printer(toPdf ? QPrinter::HighResolution : QPrinter::ScreenResolution);
+    QString pdf;
+    if (toPdf) {
+        pdf = ReportPrintJob::newPdfFileName();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Landscape);
+    }
     printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         VDPro1->print(printer);
     } catch (...) {
         QApplication::restoreOverrideCursor();
+        if (!pdf.isEmpty())
+            QFile::remove(pdf);
         throw;
     }
     QApplication::restoreOverrideCursor();
+    if (!pdf.isEmpty())
+        Prompts::instance().message(Cargar_Texto(30101).trimmed().arg(QDir::toNativeSeparators(pdf)), QString(),
+                                    Prompts::Icon::Information);
 }
 
 void frm_resultados::closeEvent(QCloseEvent *event)

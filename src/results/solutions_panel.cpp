@@ -219,7 +219,11 @@ QWidget *ResultsSolutionsPanel::control(const QString &name) const
 {
     if (name == QLatin1String("ResultsSolutionsPanel"))
         return const_cast<ResultsSolutionsPanel *>(this);
+    // The recalculation row may live outside the panel (the results window lays it along its
+    // bottom edge), so its controls are looked up there too.
     QWidget *found = findChild<QWidget *>(name);
+    if (!found && recalculationRow)
+        found = recalculationRow->objectName() == name ? recalculationRow : recalculationRow->findChild<QWidget *>(name);
     if (!found)
         throw Failure(424, QStringLiteral("frm_resultados"), QStringLiteral("Object required: ") + name);
     return found;

@@ -11,6 +11,11 @@ void Calculos_Totales(CalculationRunHost &host)
     };
     host.setBusyCursor(true);
     step([&] { host.initialCalculations(); });
+    step([&] {
+        // The panels' own calculations touch the balance's values: it is done again after them.
+        if (host.refreshFamilyPanels())
+            host.initialCalculations();
+    });
     step([&] { host.drawEnclosureSet(); });
 
     // The report holds the pages of this run only: each selection sets its own flag again.

@@ -31,6 +31,9 @@ public:
     virtual std::array<bool, 5> familyTicks() const = 0;
     virtual bool powerFromEquipmentList() const = 0;   // chk_desconocida
     virtual void initialCalculations() = 0;            // CalculosIniciales
+    // Works out the loaded fan-box and heater panels again when an input they used (the
+    // voltage among them) changed since they did; true when one did.
+    virtual bool refreshFamilyPanels() { return false; }
     virtual void drawEnclosureSet() = 0;               // CargarPlanoAutocad on VDPro1, shown
     virtual bool admitsFanBox() = 0;                   // Armario_Admite_Fanbox
     virtual qint16 fanBoxArchitecture() const = 0;     // Arquitectura_Fanbox

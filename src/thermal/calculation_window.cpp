@@ -280,6 +280,23 @@ public:
     }
     bool powerFromEquipmentList() const override { return chosen("chk_desconocida"); }
     void initialCalculations() override { runCalculosIniciales(); }
+    bool refreshFamilyPanels() override
+    {
+        Frm_Principal_NewDesign *w = mainWindow();
+        if (!w)
+            return false;
+        SolutionPage *page = w->solutionPage;
+        bool refreshed = false;
+        if (page->chk_ventilador->isChecked())
+            if (Frm_Ventiladores_Fanbox *panel = Frm_Ventiladores_Fanbox::instance())
+                refreshed = panel->refreshForRun() || refreshed;
+        if (page->chk_calefactoras->isChecked() && page->heaterPanel && page->hooks.heaterPageLoad
+            && page->heaterPanel->loadedInputs != familyPanelInputsKey()) {
+            page->hooks.heaterPageLoad(*page->heaterPanel);
+            refreshed = true;
+        }
+        return refreshed;
+    }
     void drawEnclosureSet() override
     {
         DrawingView *drawing = frm_resultados::instance()->VDPro1;
@@ -327,6 +344,26 @@ void Calculos_Totales()
     frm_ver::instance();
     WindowHost host;
     Calculos_Totales(host);
+}
+
+QString familyPanelInputsKey()
+{
+    QStringList parts;
+    for (const char *name : {"fld_tension", "fld_frecuencia", "fld_te_max", "fld_te_min", "fld_td_max", "fld_td_min",
+                             "fld_h", "fld_Humedad", "Fld_Radiacion", "fld_pd_conocida", "fld_pd_desconocida",
+                             "fld_pd_desconocida2"})
+        parts << fieldText(name);
+    for (const char *name : {"Chk_TipoProyecto(0)", "Chk_TipoProyecto(1)", "chk_conocida", "chk_desconocida",
+                             "chk_desconocida2"})
+        parts << QString::number(chosen(name));
+    parts << QString::number(listIndex("lst_modo_colocacion")) << QString::number(Numero_Armarios)
+          << QString::number(Coeficiente_Solar_Color, 'g', 17) << QString::number(K_Usuario, 'g', 17);
+    for (int i = 0; i < Numero_Armarios && i < int(Armarios.size()); ++i) {
+        const Armario &a = Armarios[i];
+        parts << a.REFERENCIA << a.MATERIAL << QString::number(a.ALTO, 'g', 17) << QString::number(a.ANCHO, 'g', 17)
+              << QString::number(a.PROFUNDO, 'g', 17);
+    }
+    return parts.join(QChar(0x1f));
 }
 
 void Calcular_Soluciones_Posibles()
@@ -467,6 +504,7 @@ void connectSolutionPage(SolutionPage *page)
             w->calculo_pa_calefactoras_Caso_Humedad_Relativa_Alta();
             return Potencia_Autoconveccion;
         };
+        panel.loadedInputs = familyPanelInputsKey();
         panel.Form_Load(in);
     };
 }

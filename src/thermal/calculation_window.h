@@ -1,6 +1,8 @@
 #pragma once
 // The page checks, the choice of the possible families and the calculation run on the main
 // window: the core routines given the window's controls.
+#include <QString>
+
 class SolutionPage;
 
 // The page change of the wizard (the page left, the page entered).
@@ -13,3 +15,6 @@ void Calcular_Soluciones_Posibles();
 void Calcular_Temperatura_Autoconveccion();
 // Gives the solution page what its ticks need of the main window.
 void connectSolutionPage(SolutionPage *page);
+// The inputs a family panel's load works from (the pages' values and the enclosure set), as
+// one text: a panel loaded on other inputs is worked out again before a run.
+QString familyPanelInputsKey();

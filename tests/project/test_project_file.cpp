@@ -539,7 +539,8 @@ TEST_F(ProjectFile, readerRulesForSingleKeys)
     EXPECT_EQ(indexAfter("TEMPERATURA", "TENSION", "24.5", "Lst_Tension"), NewProject::VoltageIndex);
     EXPECT_EQ(indexAfter("TEMPERATURA", "FRECUENCIA", "55", "Lst_Frecuencia"), 1);
     EXPECT_EQ(indexAfter("ARMARIO", "TIPO_SITUACION", "-100", "lst_modo_colocacion"), NewProject::PositionIndex);
-    EXPECT_EQ(indexAfter("ARMARIO", "COLOR0", "RAL 1234", "PropertiesListColors(0)"), 0);
+    // A colour the list lacks leaves no entry pretending to be it (the window keeps the file's name).
+    EXPECT_EQ(indexAfter("ARMARIO", "COLOR0", "RAL 1234", "PropertiesListColors(0)"), -1);
     EXPECT_EQ(indexAfter("ARMARIO", "COLOR0", "No color", "PropertiesListColors(0)"), 6);
     EXPECT_TRUE(readText(withKey(base, QStringLiteral("PROJECTO"), QStringLiteral("TIPOPROYECTO"), QString())));
     EXPECT_TRUE(controls.isChecked(QStringLiteral("Chk_TipoProyecto(0)")));

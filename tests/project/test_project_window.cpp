@@ -3,6 +3,7 @@
 #include "project_test_support.h"
 #include "../support/print_qt.h"
 #include "../support/main_window_fixture.h"
+#include "../support/message_box_closer.h"
 
 #include "common/catalogue.h"
 #include "common/program_paths.h"
@@ -28,6 +29,10 @@
 #include "project/project_reset_window.h"
 #include "project/project_state.h"
 #include "report/report_state.h"
+#include "thermal/calculation_results.h"
+#include "thermal/effective_surface.h"
+#include "thermal/heat_transfer.h"
+#include "thermal/outdoor_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,8 +147,9 @@ TEST_F(ProjectWindow, resetGivesTheDefaultsOfANewProject)
     EXPECT_EQ(Numero_Armarios, 0);
     EXPECT_EQ(Armarios[0].Unidades_Max_Techo, 3); // the fit limits stay
     EXPECT_EQ(K_Usuario, 0);
-    EXPECT_TRUE(Color_Armario.isEmpty());
-    EXPECT_EQ(Coeficiente_Solar_Color, 0);
+    // The colour shown is the project's colour: the reset leaves none of the last project's.
+    EXPECT_EQ(Color_Armario, QStringLiteral("RAL 7035"));
+    EXPECT_EQ(Coeficiente_Solar_Color, 0.5);
     EXPECT_EQ(Informe_Climatizadores, 0);
     EXPECT_EQ(Tipo_Proyecto, 1);
     EXPECT_EQ(ProyectoUSB.ESGRADOSCENTIGRADOS, -1);
@@ -501,4 +507,130 @@ TEST_F(ProjectWindow, familyTilesFollowThePossibleFamilies)
     Actualizar_Imagenes_Familias();
     EXPECT_TRUE(page->C1Elastic_5_2_2->isEnabled());
     EXPECT_EQ(page->C1Elastic_5_2_2->textColor(), QColor(255, 0, 0));
+}
+
+namespace {
+// The outdoor project of the sun-load case: one heavy-duty steel enclosure 2000 x 800 x 600
+// against a wall, 45 °C outside, 30 °C wanted inside, 1000 W/m², 2100 W dissipated.
+void fillOutdoorSunProject(Frm_Principal_NewDesign &w)
+{
+    w.projectDataPage->Chk_TipoProyecto[1]->click();
+    AnadirArmarioEnCesta(Numero_Armarios, Armarios, 2000, 800, 600, QStringLiteral("CHAPA ACERO"),
+                         QStringLiteral("ZHA200.080.060"), w.enclosurePage->fpSpread_Armarios, 0, QStringLiteral("ZRTHD"));
+    w.enclosurePage->lst_modo_colocacion->setCurrentIndex(1);
+    w.temperaturePage->fld_te_max->setText(QStringLiteral("45"));
+    w.temperaturePage->fld_te_min->setText(QStringLiteral("10"));
+    w.temperaturePage->fld_td_max->setText(QStringLiteral("30"));
+    w.temperaturePage->Fld_Radiacion->setText(QStringLiteral("1000"));
+    w.powerPage->chk_conocida->click();
+    w.powerPage->fld_pd_conocida->setText(QStringLiteral("2100"));
+}
+} // namespace
+
+// Until a colour is clicked, the colour shown is the one the sun load uses. By hand, for the
+// enclosure of fillOutdoorSunProject (W 0.8, H 2.0, D 0.6 m, against a wall):
+//   sun-exposed S = 0.85·W·D + 0.5·W·H + 0.6·H·D + 0.2·H·D = 0.408 + 0.8 + 0.72 + 0.24 = 2.168 m²
+//   effective surface Ae = 1.4·W·D + 0.9·W·H + 0.5·W·H + 2·0.9·H·D = 0.672 + 1.44 + 0.8 + 2.16
+//                        = 5.072 m²
+//   steel sheet k = 5.5 W/m²K
+//   sun term with RAL 7035 (0.5): 2.168 · 1000 · 0.5 = 1084 W falling on the walls.
+//   With a coefficient of 0 there is no sun term and the power to remove is the indoor one,
+//   2100 + k·Ae·(45 - 30) = 2100 + 418.44 = 2518.44 W; with the shown colour's 0.5 the sun
+//   adds some 350 W of it (the rest leaves the hot walls again), about an eighth more.
+TEST_F(ProjectWindow, theSunLoadOfANewProjectIsThatOfTheColourShown)
+{
+    Frm_Principal_NewDesign &w = start();
+    EnclosurePage *page = w.enclosurePage;
+    fillOutdoorSunProject(w);
+    QTreeWidget *steel = page->PropertiesListColors[0];
+    ASSERT_FALSE(steel->isHidden());
+    EXPECT_EQ(selectedColourOf(steel).key, QStringLiteral("RAL 7035"));
+    EXPECT_EQ(Coeficiente_Solar_Color, 0.5);
+    EXPECT_EQ(Color_Armario, QStringLiteral("RAL 7035"));
+
+    for (int tab = 1; tab <= 4; ++tab)
+        w.Pb_Tab_Principal_Click(tab);
+    QApplication::processEvents();
+    const std::span<const Armario> set(Armarios.data(), std::size_t(Numero_Armarios));
+    const SetDimensions block = setDimensions(Numero_Armarios, set);
+    EXPECT_NEAR(solarExposedSurface(1, block), 2.168, 1e-9);
+    EXPECT_NEAR(*blockEffectiveSurface(1, block), 5.072, 1e-9);
+    EXPECT_EQ(heatTransferCoefficient(Numero_Armarios, set, 0), 5.5);
+    OutdoorModelContext shown;
+    shown.Coeficiente_Solar_Color = 0.5;
+    shown.heavyDuty = true;
+    OutdoorModelContext none = shown;
+    none.Coeficiente_Solar_Color = 0;
+    const double withSun = *insideTemperature(1, 45, 30, 2100, 1000, true, Numero_Armarios, set, shown).PSIS;
+    const double withoutSun = *insideTemperature(1, 45, 30, 2100, 1000, true, Numero_Armarios, set, none).PSIS;
+    EXPECT_NEAR(withoutSun, 2518.44, 1e-6);
+    EXPECT_NEAR(Potencia_A_Evacuar, withSun, 1e-6);
+    EXPECT_GT(Potencia_A_Evacuar, 2518.44 + 300);
+
+    // Another colour clicked, then another material's list: the coefficient follows the list shown.
+    steel->setCurrentItem(steel->topLevelItem(4));
+    EXPECT_EQ(Coeficiente_Solar_Color, 0.85);
+    w.Pb_Tab_Principal_Click(1);
+    page->Lst_Material_Outdoor->setCurrentIndex(2); // HD polyester
+    ASSERT_FALSE(page->PropertiesListColors[1]->isHidden());
+    EXPECT_EQ(Coeficiente_Solar_Color, selectedColourOf(page->PropertiesListColors[1]).data);
+    EXPECT_EQ(Color_Armario, selectedColourOf(page->PropertiesListColors[1]).secondText);
+    page->Lst_Material_Outdoor->setCurrentIndex(3); // HD aluminium: no colour list, no colour
+    EXPECT_TRUE(page->PropertiesListColors[0]->isHidden() && page->PropertiesListColors[1]->isHidden());
+    EXPECT_EQ(Coeficiente_Solar_Color, 0);
+    EXPECT_TRUE(Color_Armario.isEmpty());
+    Numero_Armarios = 0;
+}
+
+// A heavy-duty polyester suite in RAL 7032 comes back from its file in the polyester list,
+// whatever range the tree shows; a colour the list lacks is kept and told once.
+TEST_F(ProjectWindow, openGivesBackTheColourOfAPolyesterSuite)
+{
+    Frm_Principal_NewDesign &w = start();
+    EnclosurePage *page = w.enclosurePage;
+    w.projectDataPage->Chk_TipoProyecto[1]->click();
+    AnadirArmarioEnCesta(Numero_Armarios, Armarios, 2000, 750, 500, QStringLiteral("POLYESTER"),
+                         QStringLiteral("QMH200.075.050"), page->fpSpread_Armarios, 0, QStringLiteral("QMHD"));
+    page->Lst_Material_Outdoor->setCurrentIndex(2);
+    QTreeWidget *polyester = page->PropertiesListColors[1];
+    ASSERT_FALSE(polyester->isHidden());
+    polyester->setCurrentItem(polyester->topLevelItem(1));
+    ASSERT_EQ(Color_Armario, QStringLiteral("RAL 7032"));
+    const QString path = work.filePath(QStringLiteral("poliester.CLI"));
+    ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+
+    MessageBoxCloser boxes;
+    Inicializar_Proyecto_Nuevo();
+    Fichero_Proyecto = path;
+    Proyecto_Abrir();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(u'|'));
+    EXPECT_TRUE(page->PropertiesListColors[0]->isHidden());
+    ASSERT_FALSE(polyester->isHidden());
+    EXPECT_EQ(selectedColourOf(polyester).key, QStringLiteral("RAL 7032"));
+    EXPECT_EQ(Color_Armario, QStringLiteral("RAL 7032"));
+    EXPECT_EQ(Coeficiente_Solar_Color, 0.55);
+    EXPECT_EQ(page->VDPro1->drawing().paletteEntry(249), selectedColourOf(polyester).value);
+
+    // The same file naming a colour the catalogue does not hold.
+    IniFile file;
+    file.load(path);
+    file.setValue(QStringLiteral("ARMARIO"), QStringLiteral("COLOR1"), QStringLiteral("RAL 3020"));
+    ASSERT_TRUE(file.save(path));
+    Inicializar_Proyecto_Nuevo();
+    Proyecto_Abrir();
+    EXPECT_EQ(boxes.texts(), QStringList{Cargar_Texto(31100)});
+    EXPECT_FALSE(polyester->isHidden());
+    EXPECT_EQ(polyester->currentItem(), nullptr);
+    EXPECT_EQ(Color_Armario, QStringLiteral("RAL 3020"));
+    double most = 0;
+    for (int i = 0; i < polyester->topLevelItemCount(); ++i)
+        most = std::max(most, colourItemOf(polyester->topLevelItem(i)).data);
+    EXPECT_EQ(Coeficiente_Solar_Color, most);
+    // Saved again, the file keeps the colour it named.
+    const QString again = work.filePath(QStringLiteral("poliester2.CLI"));
+    ASSERT_EQ(Escribir_Fichero_Proyecto(again), ProjectWriteResult::Written);
+    IniFile saved;
+    ASSERT_TRUE(saved.load(again));
+    EXPECT_EQ(saved.value(QStringLiteral("ARMARIO"), QStringLiteral("COLOR1")), QStringLiteral("RAL 3020"));
+    Numero_Armarios = 0;
 }

@@ -11,6 +11,7 @@
 #include "results/solutions_panel.h"
 #include "selection/ventilation/fan_box.h"
 #include "selection/ventilation/fan_box_panel.h"
+#include "thermal/calculation_results.h"
 #include "thermal/calculation_window.h"
 #include "thermal/solution_page.h"
 
@@ -207,4 +208,39 @@ TEST_F(FanBoxWindow, aSizingThatFailsLeavesNoArchitectureToClick)
         EXPECT_FALSE(tile(n)->isEnabled()) << n;
     ASSERT_FALSE(prompts.texts().isEmpty());
     EXPECT_EQ(prompts.texts().last(), QStringLiteral("Division by zero"));
+}
+
+// A run on inputs that changed since the panel's load sizes again, as a new load on the same
+// inputs does: the required airflow V = P / (Td - Te) · 3.1 (altitude 0, no margin) grows when
+// the outside maximum moves from 25 to 28 °C (10 K become 7 K). The architecture the user clicked stays chosen while it still carries the
+// airflow; a run on unchanged inputs keeps the sizing and the choice.
+TEST_F(FanBoxWindow, aRunOnChangedInputsSizesTheFanBoxesAgain)
+{
+    start();
+    heavyDutyProject(false);
+    tickFans(true);
+    ASSERT_NE(panel(), nullptr);
+    const double loaded = panel()->sizing().Caudal_Necesario_Fanbox;
+    emit tile(2)->clicked();
+    ASSERT_EQ(Arquitectura_Fanbox, 2);
+
+    window->temperaturePage->fld_te_max->setText(QStringLiteral("28"));
+    Calculos_Totales();
+    const double resized = panel()->sizing().Caudal_Necesario_Fanbox;
+    EXPECT_GT(resized, loaded);
+    ASSERT_TRUE(panel()->sizing().architecture(2).available);
+    EXPECT_EQ(Arquitectura_Fanbox, 2);
+    EXPECT_TRUE(frm_resultados::instance()->text2->toPlainText().startsWith(Texts::require(9854)));
+
+    emit tile(1)->clicked();
+    Calculos_Totales();
+    EXPECT_EQ(Arquitectura_Fanbox, 1);
+    EXPECT_EQ(panel()->sizing().Caudal_Necesario_Fanbox, resized);
+
+    // A new load on these inputs sizes alike.
+    tickFans(false);
+    tickFans(true);
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_DOUBLE_EQ(panel()->sizing().Caudal_Necesario_Fanbox, resized);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }

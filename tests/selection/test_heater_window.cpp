@@ -2,7 +2,10 @@
 // solution page, its layout, the control-device buttons and the run's results.
 #include "../support/cooling_project.h"
 #include "../support/main_window_fixture.h"
+#include "../support/message_box_closer.h"
 #include "inputs/project_data_page.h"
+#include <QComboBox>
+#include <QLineEdit>
 #include "common/number_text.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
@@ -25,6 +28,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -120,6 +124,46 @@ TEST_F(HeaterWindow, aColdHumidProjectTicksHeatersAndItsPageShowsRisksRangesAndP
     EXPECT_TRUE(results->Panel_Soluciones->Label1->isHidden());
     EXPECT_EQ(Informe_Resistencias, 1);
     screenshot(w, "heater_results.png");
+}
+
+// A re-run at another voltage, as the results window's voltage command starts it, works the
+// heater page out again for that voltage. At -3 °C and 80 % the page has risk rows 1 and 2
+// (-5 <= -3 < 10, 80 > 60): at 230 V all four ranges are valid and the ultrathin one (type 4)
+// is taken; at 400 V only tiles 1 and 2 are, so the first of 4, 1, 2, 3 is tile 1, aluminium,
+// type 2, and the run proposes 400 V heaters of it. A tile the user clicked stays chosen
+// while it stays valid.
+TEST_F(HeaterWindow, aRunAtAnotherVoltageWorksTheHeaterPageOutAgain)
+{
+    Frm_Principal_NewDesign &w = startColdHumid();
+    SolutionPage *page = w.solutionPage;
+    ASSERT_TRUE(page->heaterPanel);
+    ASSERT_EQ(Tipo_Calefactora, 4);
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    frm_resultados *results = frm_resultados::instance();
+    ASSERT_TRUE(results->text2->toPlainText().contains(QLatin1String("HU-")));
+    MessageBoxCloser boxes;
+    const auto rerunAt = [&](int voltageEntry) {
+        results->Panel_Soluciones->Pb_CalculoVoltaje_Click(voltageEntry);
+        QApplication::processEvents(); // the run starts once the command has returned
+        return results->text2->toPlainText();
+    };
+
+    const QString at400 = rerunAt(4);
+    EXPECT_EQ(w.projectDataPage->fld_tension->text(), QStringLiteral("400"));
+    EXPECT_EQ(Tipo_Calefactora, 2);
+    EXPECT_FALSE(page->heaterPanel->C1Elastic_2_2[4]->isEnabled());
+    EXPECT_TRUE(at400.contains(QRegularExpression(QStringLiteral("UNITS HA-\\d+-400 "))))
+        << qPrintable(at400);
+    EXPECT_FALSE(at400.contains(QLatin1String("HU-"))) << qPrintable(at400);
+
+    page->heaterPanel->C1Elastic_2_2[2]->click(); // insulated, type 0
+    ASSERT_EQ(Tipo_Calefactora, 0);
+    const QString at230 = rerunAt(3);
+    EXPECT_EQ(Tipo_Calefactora, 0) << "the user's tile is still valid at 230 V";
+    EXPECT_TRUE(at230.contains(QRegularExpression(QStringLiteral("UNITS HI-\\d+-230 "))))
+        << qPrintable(at230);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(u'|'));
 }
 
 TEST_F(HeaterWindow, bothControlSystemButtonsOpenTheDialog)

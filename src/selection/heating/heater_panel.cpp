@@ -127,7 +127,11 @@ Frm_ResistenciasCalefactoras::Frm_ResistenciasCalefactoras(QWidget *area) : QFra
         place(tile, 150 + tileLeft[t - 1], 300 + 40, 1000, 1000);
         tile->setIconSize(tileSize);
         tile->setToolTip(Cargar_Texto(9074 + t));
-        connect(tile, &QToolButton::clicked, this, [this, t] { chooseTile(t); });
+        connect(tile, &QToolButton::clicked, this, [this, t] {
+            if (t >= 1 && t <= 4 && m_valid[t])
+                m_clicked = t;
+            chooseTile(t);
+        });
         C1Elastic_2_2[t] = tile;
         QLabel *label = new QLabel(Cargar_Texto(9070 + t), MyFrame3);
         label->setObjectName(QStringLiteral("Lbl_Calefactoras(%1)").arg(t - 1));
@@ -188,7 +192,9 @@ void Frm_ResistenciasCalefactoras::Form_Load(const HeaterPageInputs &inputs)
         tile->setStyleSheet(d.valid[t] ? QString() : QStringLiteral("QToolButton { color: rgb(255, 0, 0); }"));
     }
     Ninguna_Gama_Valida = d.tile == 0;
-    if (d.tile)
+    if (m_clicked != 0 && d.valid[m_clicked])
+        chooseTile(m_clicked);
+    else if (d.tile)
         chooseTile(d.tile);
     if (d.messages.noValidRange)
         Prompts::instance().message(Cargar_Texto(9112), programTitle);
@@ -202,7 +208,12 @@ void Frm_ResistenciasCalefactoras::Form_Load(const HeaterPageInputs &inputs)
     MyFrame4->setVisible(!hide);
     Pix5->setVisible(!hide);
     if (!d.messages.noHeatingNeeded) {
-        chooser->load({Idioma, true, te});
+        // A new load on the same outside minimum keeps the devices chosen in the chooser.
+        if (!m_chooserLoaded || m_chooserTe != te) {
+            chooser->load({Idioma, true, te});
+            m_chooserLoaded = true;
+            m_chooserTe = te;
+        }
         Form_Resize();
     }
 }

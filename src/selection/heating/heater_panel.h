@@ -3,6 +3,7 @@
 // installation risks, the heating power and the heater ranges, and hosts the control-device
 // chooser. Sets Potencia_Calefaccion, Tipo_Calefactora and Ninguna_Gama_Valida.
 #include <QFrame>
+#include <QString>
 #include <array>
 #include <functional>
 
@@ -45,11 +46,16 @@ public:
     std::array<QLabel *, 4> Lbl_Calefactoras{};
     QLabel *Pix5 = nullptr;
     ControlChooserWidget *chooser = nullptr;
+    // The inputs of the last load, as the caller keys them (a run loads again on others).
+    QString loadedInputs;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     std::array<bool, 5> m_valid{};
+    bool m_chooserLoaded = false;
+    double m_chooserTe = 0;
+    int m_clicked = 0; // the tile the user chose, kept by a new load while it stays valid
     bool m_resizing = false;
 };

@@ -18,6 +18,7 @@
 #include "selection/ventilation/airflow.h"
 #include "selection/ventilation/fan_box.h"
 #include "selection/ventilation/fan_box_report.h"
+#include "thermal/calculation_window.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -168,6 +169,7 @@ void Frm_Ventiladores_Fanbox::PonerMensajes()
 void Frm_Ventiladores_Fanbox::CalculoVentiladoresFanbox_VariosArmarios()
 {
     m_sizing = FanBoxSizing();
+    m_inputs = familyPanelInputsKey();
     // The range of the set's first enclosure picks the pictures.
     m_family = Numero_Armarios > 0 ? Armarios[0].ARMARIOS_CORRECTION : QString();
     const double V = Calcular_Caudal_Necesario(fieldText("fld_h"), fieldText("fld_td_max"), fieldText("fld_te_max"), 0);
@@ -207,9 +209,24 @@ void Frm_Ventiladores_Fanbox::showSizing(const FanBoxSizing &sizing, const QStri
     if (tiles.preselected != 0) {
         chooseArchitecture(tiles.preselected);
     } else {
-        Prompts::instance().message(Cargar_Texto(9858), programTitle, Prompts::Icon::Critical);
+        if (!m_quiet)
+            Prompts::instance().message(Cargar_Texto(9858), programTitle, Prompts::Icon::Critical);
         Arquitectura_Fanbox = 0;
     }
+}
+
+bool Frm_Ventiladores_Fanbox::refreshForRun()
+{
+    if (m_inputs == familyPanelInputsKey())
+        return false;
+    const qint16 kept = Arquitectura_Fanbox;
+    Arquitectura_Fanbox = 0;
+    m_quiet = true;
+    runGuarded([&] { CalculoVentiladoresFanbox_VariosArmarios(); }, showLoadFailure);
+    m_quiet = false;
+    if (kept >= 1 && kept <= 3 && Arquitectura_Fanbox != 0 && C1Elastic_2_2_[kept - 1]->isEnabled())
+        chooseArchitecture(kept);
+    return true;
 }
 
 void Frm_Ventiladores_Fanbox::chooseArchitecture(int n)

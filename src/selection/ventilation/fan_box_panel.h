@@ -34,6 +34,10 @@ public:
     void showSizing(const FanBoxSizing &sizing, const QString &family);
     // A click on tile n (1..3).
     void chooseArchitecture(int n);
+    // Before a run: sizes again when an input of the last sizing changed, keeping the chosen
+    // architecture while it still fits (no message when none fits: the run tells it). True
+    // when it sized again.
+    bool refreshForRun();
     // The fan-box solution of the run, from the last sizing.
     void Calculo_Ventiladores_FANBOX_Informe();
 
@@ -50,6 +54,8 @@ private:
     QPointer<QWidget> m_area;
     FanBoxSizing m_sizing;
     QString m_family;
+    QString m_inputs;      // the inputs of the last sizing
+    bool m_quiet = false;  // no message 9858 from the sizing
 };
 
 // The fan-box branch of the calculation run: the loaded panel's report; it reads none of
