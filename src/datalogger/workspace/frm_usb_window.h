@@ -161,6 +161,8 @@ private:
     void drawCharts(const PlanAnalisis &plan);
     FileProgress progressFor(QProgressDialog &dialog);
     WorkspaceRects currentRects() const;
+    // What the captions need: their one-line widths and the heights of the wrapping ones.
+    void measureCaptions(WorkspaceLayoutInput &in) const;
     void applyRects(const WorkspaceRects &rects);
     std::array<ChartPlanView *, 3> charts() const;
 
