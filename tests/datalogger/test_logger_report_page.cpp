@@ -4,10 +4,18 @@
 #include "common/texts.h"
 #include "datalogger/import/result_tables.h"
 #include "datalogger/report/logger_report.h"
+#include "datalogger/report/report_text.h"
+#include "report/report_captions.h"
+#include "report/sheet_file.h"
 #include "report/sheet_formula.h"
+#include "report/sheet_painter.h"
 #include "report/workbook.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QLocale>
+#include <QPainter>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,7 +163,8 @@ TEST_F(LoggerReportPage, everyKindFillsItsBlocksAndHidesTheRest)
         EXPECT_EQ(!p9().isRowHidden(39), c.power);
         EXPECT_EQ(at(39, 11), c.power ? QStringLiteral("640") : QString());
         EXPECT_EQ(!p9().isRowHidden(31), c.kind == 5);
-        const auto light = p9().cellOrDefault(42, 14);
+        EXPECT_EQ(!p9().isRowHidden(42) && !p9().isRowHidden(51), c.kind >= 3) << "the conclusion block";
+        const auto light = p9().cellOrDefault(43, 14);
         EXPECT_EQ(light.type, CellType::Picture);
         EXPECT_EQ(light.pictureFile.endsWith(QLatin1String(c.light), Qt::CaseInsensitive) && !light.picture.isNull(),
                   *c.light != 0);
@@ -245,6 +254,110 @@ TEST_F(LoggerReportPage, overADesignProjectPageOneIsLeftAlone)
     fill(s);
     EXPECT_EQ(p1().text(35, 14), QStringLiteral("38"));
     EXPECT_FALSE(p1().isRowHidden(35));
+}
+
+// Why the texts of the page's template and filling do not show whole ("" when they do).
+QStringList pageNineProblems(const Sheet &page)
+{
+    QStringList found;
+    const SheetGeometry g(page);
+    const auto metrics = [&](const Cell &c) { return QFontMetrics(cellQFont(page.effectiveFont(c))); };
+    // The room of a text from its column up to the next text of its row (or to `lastColumn`).
+    const auto room = [&](int row, int col, int lastColumn) {
+        int last = col;
+        while (last < lastColumn && page.text(row, last + 1).isEmpty())
+            ++last;
+        return g.columnLeft(last + 1) - g.columnLeft(col) - 4;
+    };
+    for (int row : {61, 63, 64, 74, 75, 88, 89, 104, 106, 107, 117, 118})
+        for (int col : {3, 4, 5, 9, 10, 11}) {
+            const Cell *c = page.cell(row, col);
+            if (!c || c->displayText().isEmpty() || page.isRowHidden(row))
+                continue;
+            const QString where = QStringLiteral("%1,%2 \"%3\"").arg(row).arg(col).arg(c->displayText());
+            const int width = g.columnWidth(col) - 4;
+            if (c->wordWrap) {
+                for (const QString &word : c->displayText().split(u' ', Qt::SkipEmptyParts))
+                    if (metrics(*c).horizontalAdvance(word) > width)
+                        found << where + QStringLiteral(": \"%1\" wider than %2").arg(word).arg(width);
+                if (cellTextHeight(page, row, col) > page.rowHeight(row))
+                    found << where + QStringLiteral(": %1 twips high in %2").arg(cellTextHeight(page, row, col)).arg(page.rowHeight(row));
+            } else if (metrics(*c).horizontalAdvance(c->displayText()) > room(row, col, 17)) {
+                found << where + QStringLiteral(": needs %1 has %2").arg(metrics(*c).horizontalAdvance(c->displayText())).arg(room(row, col, 17));
+            }
+        }
+    // The conclusion left of the light, in dark letters.
+    const Cell lightCell = page.cellOrDefault(43, 14);
+    for (int row = 43; row <= 51; ++row) {
+        const Cell c = page.cellOrDefault(row, 3);
+        if (c.displayText().isEmpty() || page.isRowHidden(row))
+            continue;
+        const int needed = metrics(c).horizontalAdvance(c.displayText().trimmed()); // what shows
+        if (needed > room(row, 3, 13))
+            found << QStringLiteral("conclusion line %1 needs %2 has %3").arg(row).arg(needed).arg(room(row, 3, 13));
+        if (c.fore.isValid() && c.fore.lightness() > 200)
+            found << QStringLiteral("conclusion line %1 in a light colour").arg(row);
+    }
+    if (!lightCell.picture.isNull() && !page.isRowHidden(43)) {
+        const auto span = page.spanAt(43, 14);
+        const QRect block = span ? g.blockRect(*span) : g.cellRect(43, 14);
+        if (block.height() < lightCell.picture.height() || block.width() < lightCell.picture.width())
+            found << QStringLiteral("light %1x%2 in %3x%4").arg(lightCell.picture.width()).arg(lightCell.picture.height())
+                         .arg(block.width()).arg(block.height());
+    }
+    return found;
+}
+
+// The page as the viewer loads it, captioned and filled, in every edition and for every
+// test kind and verdict: band labels beside the hours, every heading whole, the conclusion
+// beside a whole light.
+TEST_F(LoggerReportPage, templateFitsTheLongestTextsOfEveryEdition)
+{
+    const QString shots = qEnvironmentVariable("VETRISOL_SCREENSHOTS");
+    for (const char *edition : {"SP", "EN", "FR", "DE", "IT", "RU", "USA"}) {
+        SCOPED_TRACE(edition);
+        const QString texts = QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/");
+        Texts::clear();
+        const bool usa = QLatin1String(edition) == QLatin1String("USA");
+        ASSERT_TRUE(Texts::loadTable(texts + (usa ? QStringLiteral("EN") : QString::fromLatin1(edition)) + QStringLiteral(".tsv")));
+        if (usa)
+            ASSERT_TRUE(Texts::loadTable(texts + QStringLiteral("USA.tsv")));
+        for (qint32 kind = 2; kind <= 5; ++kind)
+            for (int verdict = 0; verdict < (kind == 2 ? 1 : 3); ++verdict) {
+                ASSERT_TRUE(loadSheetFile(page9, QStringLiteral(VETRISOL_RESOURCES_DIR "/esquemas/f1book9malverton_usb2.json")));
+                writeDataloggerCaptions(page9);
+                LoggerReportSnapshot s = snapshot(kind);
+                const int base = kind == 3 ? 10234 : kind == 4 ? 10238 : 10242;
+                const QString time = QStringLiteral("\r\n") + Cargar_Texto(10081) + QStringLiteral(" 12 h 30 min ") + Cargar_Texto(10080);
+                s.verdict = verdict == 0 ? Cargar_Texto(10228) : Cargar_Texto(verdict == 1 ? 10229 : 10230) + time;
+                s.recommendationsHtml = Cargar_Texto(kind == 2 ? 10232 : base + verdict);
+                s.hayAviso = verdict == 1;
+                s.hayAlarma = verdict == 2;
+                fill(s);
+                const QStringList found = pageNineProblems(p9());
+                EXPECT_TRUE(found.isEmpty()) << "kind " << kind << " verdict " << verdict << ":\n  "
+                                             << found.join(QStringLiteral("\n  ")).toStdString();
+                for (const auto &[row, col] : {std::pair{65, 3}, {72, 9}, {86, 3}, {102, 9}, {108, 9}, {129, 3}})
+                    EXPECT_FALSE(p9().text(row, col).isEmpty()) << "band label " << row << "," << col;
+                QString conclusion;
+                for (int row = 43; row <= 51; ++row) {
+                    EXPECT_FALSE(p9().text(row, 3).contains(u'\n')) << "one line per row: " << row;
+                    conclusion += p9().text(row, 3);
+                }
+                if (kind >= 3) // the whole recommendation, down to its last word
+                    EXPECT_TRUE(conclusion.trimmed().endsWith(QuitarEtiquetasHTML(s.recommendationsHtml).trimmed().split(u' ').last()))
+                        << conclusion.toStdString();
+                if (!shots.isEmpty()) {
+                    const SheetGeometry g(p9());
+                    QImage image(g.width(), g.height(), QImage::Format_RGB32);
+                    QPainter painter(&image);
+                    paintSheet(painter, p9(), g, image.rect(), SheetPaintOptions{});
+                    painter.end();
+                    image.save(QStringLiteral("%1/page9_%2_kind%3_%4.png").arg(shots, QLatin1String(edition)).arg(kind).arg(verdict));
+                }
+            }
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }
 
 } // namespace

@@ -28,6 +28,7 @@ WorkspaceLayout layoutTwice(WorkspaceLayoutInput in)
 TEST(WorkspaceLayout, workedExampleAtTheDialogMinimum)
 {
     WorkspaceLayoutInput in{12000, 8000, 1, true, false, designedWorkspaceRects()};
+    in.rects[q("Chk_Series(4)")].visible = false; // four series, as the outside chart has
     const WorkspaceLayout out = layoutTwice(in);
     EXPECT_EQ(out.width, 15400);
     EXPECT_EQ(out.height, 9400);
@@ -41,19 +42,22 @@ TEST(WorkspaceLayout, workedExampleAtTheDialogMinimum)
     EXPECT_EQ(r.at(q("MyFrame_Grafico")).width, 9175);
     EXPECT_EQ(r.at(q("MyFrame_Grafico")).height, 3630);
     EXPECT_EQ(r.at(q("MyFrame_Comentarios")).top, 6130);
-    EXPECT_EQ(r.at(q("MyFrame_Dibujo")).height, 5625);
-    EXPECT_EQ(r.at(q("Lbl_Armario")).height, 2035);
+    // The left column down to the recommendations' bottom edge.
+    EXPECT_EQ(r.at(q("MyFrame_Dibujo")).height, 6130 + 1995 - 2460);
+    EXPECT_EQ(r.at(q("Lbl_Armario")).height, 2075);
     EXPECT_EQ(r.at(q("Pb_Aceptar")).top, 8225);
     EXPECT_EQ(r.at(q("Pb_Cancelar")).top, 8225);
-    const double boxes[] = {600, 1330, 2060, 2790, 3520};
-    const double pictures[] = {1010, 1740, 2470, 3200, 3930};
-    for (int i = 0; i < 5; ++i) {
+    // Shown boxes 100 apart (the designed 730 when all are 405 high); the hidden one takes no room.
+    const double boxes[] = {600, 1335, 2070, 2805};
+    const double pictures[] = {1010, 1745, 2480, 3215};
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(r.at(QStringLiteral("Chk_Series(%1)").arg(i)).top, boxes[i]) << i;
         EXPECT_EQ(r.at(QStringLiteral("Img_Series(%1)").arg(i)).top, pictures[i]) << i;
     }
+    // The charts right of the boxes (80 + 1400 + 30), the tables inside the frame's bottom edge.
     for (const char *chart : {"Chart2D1_Indoor", "Chart2D1_Outdoor", "Chart2D1_Potencias"})
-        EXPECT_EQ(r.at(q(chart)), (TwipRect{1430, 30, 7695, 3570, r.at(q(chart)).visible})) << chart;
-    EXPECT_EQ(r.at(q("fpSpread_Outdoor")), (TwipRect{80, 580, 9015, 3070, true}));
+        EXPECT_EQ(r.at(q(chart)), (TwipRect{1510, 30, 7615, 3570, r.at(q(chart)).visible})) << chart;
+    EXPECT_EQ(r.at(q("fpSpread_Outdoor")), (TwipRect{80, 580, 9015, 3630 - 580 - 50, true}));
     EXPECT_EQ(r.at(q("ActiveBar21")).left, 7960);
 
     // Only the height below the minimum is raised; no minimum for other kinds or docked.
@@ -78,12 +82,14 @@ TEST(WorkspaceLayout, maximisedFrameAndItsRestore)
     in.maximised = true;
     const WorkspaceLayout out = Form_Resize(in);
     EXPECT_EQ(out.rects.at(q("MyFrame_Grafico")), (TwipRect{0, 0, 15400, 8900, normal.visible}));
-    EXPECT_EQ(out.rects.at(q("Chart2D1_Indoor")).width, 13920);
+    EXPECT_EQ(out.rects.at(q("Chart2D1_Indoor")).width, 15400 - 1510 - 50);
     EXPECT_EQ(out.rects.at(q("Chart2D1_Indoor")).height, 8840);
     EXPECT_EQ(out.rects.at(q("fpSpread_Indoor")).width, 15240);
-    EXPECT_EQ(out.rects.at(q("fpSpread_Indoor")).height, 8340);
+    EXPECT_EQ(out.rects.at(q("fpSpread_Indoor")).height, 8900 - 580 - 50);
     EXPECT_EQ(out.rects.at(q("ActiveBar21")).left, 14185);
-    EXPECT_EQ(out.rects.at(q("MyFrame_Comentarios")).width, 15400);
+    // Behind the maximised frame the others keep their places: nothing leaves the window.
+    EXPECT_EQ(out.rects.at(q("MyFrame_Comentarios")).width, 9175);
+    EXPECT_EQ(out.rects.at(q("MyFrame3_1")).top, 2400);
     MaximizarMinimizarGrafico(state, frame, 15400, 9400);
     EXPECT_FALSE(state.maximised);
     EXPECT_EQ(frame, normal);
@@ -412,4 +418,12 @@ TEST(WorkspaceViews, tabsSwitchAndToolbar)
     EXPECT_EQ(chartToolAction(q("miZoomOut"), true, false), 0);
     EXPECT_EQ(chartToolAction(q("miZoomIn"), false, false), 0);
     EXPECT_EQ(chartToolAction(q("other"), true, false), 0);
+}
+
+TEST(ChartPlans, valueTicksFallOnRoundSteps)
+{
+    struct Case { double span; int ticks; double step; };
+    const Case cases[] = {{146.5, 10, 20}, {140, 7, 20}, {140, 5, 50}, {100, 10, 10}, {3.2, 8, 0.5}, {0, 5, 1}, {-4, 5, 1}};
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(roundTickStep(c.span, c.ticks), c.step) << c.span << " in " << c.ticks;
 }

@@ -30,6 +30,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QLineSeries>
+#include <QToolBar>
+#include <QValueAxis>
+
+#include <cmath>
 
 namespace {
 // Presses OK on every message box that comes up, as a user would, and notes each box that
@@ -257,6 +262,73 @@ TEST_F(Workspace, analysisOfAGeneratedFolderShowsChartsAndThePowerTab)
     // Esc in the dialog acts as Cancel.
     usb->reject();
     EXPECT_EQ(usb->result(), QDialog::Rejected);
+}
+
+// Each chart as the user reads it: every line in its legend picture's colour, the value ticks on
+// round numbers, the plot and its tick labels clear of the switch buttons and the chart tools.
+namespace {
+void expectChartAsItsLegend(Frm_USB *usb, ChartPlanView *chart)
+{
+    ASSERT_FALSE(chart->isHidden());
+    int compared = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (usb->Chk_Series[std::size_t(i)]->isHidden())
+            continue;
+        const QImage legend = usb->Img_Series[std::size_t(i)]->pixmap().toImage();
+        ASSERT_FALSE(legend.isNull()) << i;
+        const QColor drawn = legend.pixelColor(legend.width() / 2, legend.height() / 2); // the dot on the line
+        QLineSeries *line = nullptr;
+        for (QAbstractSeries *series : chart->chart()->series())
+            if (series->name() == usb->Chk_Series[std::size_t(i)]->text())
+                line = qobject_cast<QLineSeries *>(series);
+        ASSERT_NE(line, nullptr) << usb->Chk_Series[std::size_t(i)]->text().toStdString();
+        const QColor pen = line->pen().color();
+        EXPECT_LT(std::abs(pen.red() - drawn.red()) + std::abs(pen.green() - drawn.green()) + std::abs(pen.blue() - drawn.blue()), 60)
+            << line->name().toStdString() << ": line " << pen.name().toStdString() << ", legend " << drawn.name().toStdString();
+        ++compared;
+    }
+    EXPECT_GE(compared, 2);
+    for (QAbstractAxis *axis : chart->chart()->axes(Qt::Vertical)) {
+        auto *values = qobject_cast<QValueAxis *>(axis);
+        ASSERT_NE(values, nullptr);
+        EXPECT_EQ(values->tickType(), QValueAxis::TicksDynamic);
+        const double step = values->tickInterval();
+        const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+        EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9) << step;
+        EXPECT_DOUBLE_EQ(std::fmod(values->tickAnchor(), step), 0.0);
+    }
+    // The top tick label stands half a line above the plot.
+    const int labelTop = chart->y() + int(chart->chart()->plotArea().top()) - chart->fontMetrics().height() / 2;
+    for (QWidget *over : std::initializer_list<QWidget *>{usb->Pb_Boton3[0], usb->Pb_Boton3[1], usb->ActiveBar21})
+        EXPECT_GE(labelTop, over->geometry().bottom()) << over->objectName().toStdString();
+}
+} // namespace
+
+// Each chart as the user reads it: every line in its legend picture's colour, the value ticks on
+// round numbers, the plot and its tick labels clear of the switch buttons and the chart tools.
+// The new-project test shows the outside humidity too.
+TEST_F(Workspace, chartsDrawTheirLegendColoursOnRoundTicksClearOfTheButtons)
+{
+    start();
+    LoggerFolders folders;
+    Frm_USB *usb = analyseKindTwo(folders);
+    ASSERT_FALSE(HasFailure());
+    for (int tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab);
+        usb->Pb_Boton2[std::size_t(tab)]->click();
+        QApplication::processEvents();
+        expectChartAsItsLegend(usb, std::array{usb->Chart2D1_Indoor, usb->Chart2D1_Outdoor, usb->Chart2D1_Potencias}[std::size_t(tab)]);
+    }
+    Frm_USB::unload();
+    Tipo_Proyecto = 1;
+    usb = Frm_USB::load();
+    usb->Cmb_USB[2]->setCurrentIndex(usb->Cmb_USB[2]->findText(QStringLiteral("OUT#B2")));
+    usb->Cmb_USB_Click(2);
+    usb->show();
+    usb->Pb_Analizar_Click();
+    QApplication::processEvents();
+    ASSERT_FALSE(usb->Chk_Series[3]->isHidden()) << "the outside humidity maximum";
+    expectChartAsItsLegend(usb, usb->Chart2D1_Outdoor);
 }
 
 TEST_F(Workspace, analysisIsStoredReportedExportedAndHandedToTheDesign)

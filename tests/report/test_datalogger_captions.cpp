@@ -24,18 +24,19 @@ protected:
     ReportGrids grids;
 };
 
-TEST_F(DataloggerCaptions, thirtyCaptionsInColumnCInTwoEditions)
+TEST_F(DataloggerCaptions, twentyNineCaptionsInColumnCInTwoEditions)
 {
     struct Case { const char *edition; int row; const char *text; };
     const Case cases[] = {
         {"EN", 4, "Datalogger"}, {"EN", 15, "Calculation Date"}, {"EN", 21, "Cooling system setpoint temperature (35°C by default)"},
-        {"EN", 31, "Relative humidity (%)"}, {"EN", 36, "Relative humidity (%)"}, {"EN", 46, "Incidents"},
-        {"SP", 15, "Fecha de cálculo"}, {"SP", 46, "Incidencias"}, {"SP", 36, "Humedad relativa (%)"},
+        {"EN", 31, "Relative humidity (%)"}, {"EN", 36, "Relative humidity (%)"}, {"EN", 42, "Test conclusion"},
+        {"SP", 15, "Fecha de cálculo"}, {"SP", 42, "Conclusión de la prueba"}, {"SP", 36, "Humedad relativa (%)"},
     };
     for (const char *edition : {"EN", "SP"}) {
         load(edition);
         page9().setStaticText(24, 3, QStringLiteral("project type"));
         page9().setStaticText(7, 11, QStringLiteral("value"));
+        page9().setStaticText(46, 3, QStringLiteral("fourth line"));
         poner_mensajes_excel(grids, 7, CaptionInputs{true, 0});
         EXPECT_TRUE(prompts.texts().isEmpty());
         for (const Case &c : cases)
@@ -44,6 +45,7 @@ TEST_F(DataloggerCaptions, thirtyCaptionsInColumnCInTwoEditions)
         EXPECT_EQ(page9().text(29, 3), Cargar_Texto(10048));
         EXPECT_EQ(page9().text(35, 3), Cargar_Texto(10052));
         EXPECT_EQ(page9().text(24, 3), QStringLiteral("project type")) << "values and C24 stay";
+        EXPECT_EQ(page9().text(46, 3), QStringLiteral("fourth line")) << "a conclusion line, not a caption";
         EXPECT_EQ(page9().text(7, 11), QStringLiteral("value"));
         EXPECT_EQ(dataloggerTabCaption(), QStringLiteral("Datalogger"));
     }
@@ -57,11 +59,11 @@ TEST_F(DataloggerCaptions, heaterCallLeavesThePageAndAMissingNumberItsCell)
     EXPECT_EQ(page9().text(4, 3), QStringLiteral("kept"));
 
     QTemporaryDir dir;
-    ASSERT_TRUE(loadTableWithout(dir, "EN", {10161}));
-    page9().setStaticText(46, 3, QStringLiteral("template"));
+    ASSERT_TRUE(loadTableWithout(dir, "EN", {10054}));
+    page9().setStaticText(42, 3, QStringLiteral("template"));
     writeDataloggerCaptions(grids.fpSpread9);
-    EXPECT_EQ(page9().text(46, 3), QStringLiteral("template"));
-    EXPECT_EQ(page9().text(42, 3), QStringLiteral("Test conclusion"));
+    EXPECT_EQ(page9().text(42, 3), QStringLiteral("template"));
+    EXPECT_EQ(page9().text(40, 3), QStringLiteral("Average power losses (W)"));
 }
 
 } // namespace

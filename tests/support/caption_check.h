@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,6 +69,13 @@ inline QString cutCaption(QWidget *w)
         const QRect needed = QFontMetrics(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, tab->text());
         return room.contains(needed) ? QString() : QStringLiteral("tab text %1x%2 in %3x%4")
             .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+    }
+    if (auto *box = qobject_cast<QGroupBox *>(w)) {
+        // The caption stands 8 pixels in, with a little padding on both sides.
+        if (box->title().trimmed().isEmpty())
+            return QString();
+        box->ensurePolished();
+        return tooNarrow(QFontMetrics(box->font()).horizontalAdvance(box->title()) + 8 + 14, box->width());
     }
     if (auto *label = qobject_cast<QLabel *>(w)) {
         if (label->text().trimmed().isEmpty())

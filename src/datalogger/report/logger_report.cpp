@@ -6,9 +6,11 @@
 #include "common/step_errors.h"
 #include "common/texts.h"
 #include "datalogger/report/report_text.h"
+#include "report/sheet_painter.h"
 #include "report/sheet_services.h"
 #include "report/workbook.h"
 
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QVector>
 
@@ -56,12 +58,36 @@ QString shownDateTime(const DateTime &t)
     return QLocale().toString(t.toQDateTime(), QLocale::ShortFormat);
 }
 
-// Wraps at 95 and writes at most `count` lines from row first + 1 on.
-void writeLines(Sheet &sheet, const QString &text, int firstRow, int count)
+// Wraps at 95 (or, with `lastColumn`, at the widest width up to 95 whose lines fit from
+// column 3 to that column) and writes at most `count` lines from row first + 1 on.
+void writeLines(Sheet &sheet, const QString &text, int firstRow, int count, int lastColumn = 0)
 {
+    // A line feed inside a text (the texts' "\n") breaks the line as a carriage return would.
+    QString paragraphs = text;
+    paragraphs.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    paragraphs.replace(u'\r', u'\n');
+    paragraphs.replace(u'\n', QStringLiteral("\r\n"));
     QVector<QString> lines(21);
     qint16 counter = 0;
-    step([&] { DividirEnLineas(AjustarTextoAncho(text, 95), lines, counter); });
+    const auto split = [&](int width) {
+        lines = QVector<QString>(21);
+        counter = 0;
+        step([&] { DividirEnLineas(AjustarTextoAncho(paragraphs, width), lines, counter); });
+    };
+    split(95);
+    if (lastColumn > 3) {
+        const SheetGeometry geometry(sheet);
+        const int room = geometry.columnLeft(lastColumn + 1) - geometry.columnLeft(3) - 4;
+        const QFontMetrics metrics(cellQFont(sheet.effectiveFont(sheet.cellOrDefault(firstRow + 1, 3))));
+        const auto fits = [&] {
+            for (int i = 1; i <= counter && i < lines.size(); ++i)
+                if (metrics.horizontalAdvance(lines[i].trimmed()) > room)
+                    return false;
+            return true;
+        };
+        for (int width = 90; !fits() && width >= 40; width -= 5)
+            split(width);
+    }
     for (int i = 1; i <= std::min<int>(counter, count); ++i)
         put(sheet, firstRow + i, 3, lines[i]);
 }
@@ -257,14 +283,16 @@ void Rellenar_Informe_F1book9(const LoggerReportSnapshot &s, Workbook &fpSpread9
     put(page, 40, 11, s.powerVisible ? resultText(s.powerMin) : QString());
     showRows(page, 38, 40, s.powerVisible);
 
+    // The conclusion block shows only with a conclusion under its heading.
     if (kind == 1 || kind == 2) {
         put(page, 43, 3, QString());
         put(page, 44, 3, QString());
     } else if (kind >= 3 && kind <= 5) {
         for (int row = 43; row <= 51; ++row)
             put(page, row, 3, QString());
-        writeLines(page, s.verdict + QStringLiteral("\r\n") + QuitarEtiquetasHTML(s.recommendationsHtml), 42, 9);
+        writeLines(page, s.verdict + QStringLiteral("\r\n") + QuitarEtiquetasHTML(s.recommendationsHtml), 42, 9, 13);
     }
+    showRows(page, 42, 51, kind >= 3 && kind <= 5);
 
     copyTables(s, page, fpSpread_Indoor, fpSpread_Outdoor);
 
@@ -294,5 +322,6 @@ void Rellenar_Informe_F1book9(const LoggerReportSnapshot &s, Workbook &fpSpread9
 
     placePicture(page, Block{10, 2, 17, 3}, kind >= 1 && kind <= 5 ? testKindPicture(kind, s.idioma) : QString(),
                  Block::ofSpan(10, 2, 8, 3));
-    placePicture(page, Block{14, 42, 17, 44}, trafficLightPicture(s), Block::ofSpan(14, 42, 4, 3));
+    // The light beside the conclusion lines, under the heading band.
+    placePicture(page, Block{14, 43, 17, 51}, trafficLightPicture(s), Block::ofSpan(14, 43, 4, 9));
 }

@@ -4,6 +4,7 @@
 
 #include <QAreaSeries>
 #include <QDateTimeAxis>
+#include <QFontMetrics>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QLocale>
@@ -14,19 +15,13 @@
 namespace {
 constexpr qint64 msPerDay = 86400000;
 
-const QList<QColor> &seriesColors()
-{
-    static const QList<QColor> colors = {QColor(0, 90, 200), QColor(210, 30, 30), QColor(0, 150, 70),
-                                         QColor(150, 80, 0), QColor(120, 0, 160)};
-    return colors;
-}
 } // namespace
 
 ChartPlanView::ChartPlanView(WorkspaceChart kind, QWidget *parent) : QChartView(parent), m_kind(kind)
 {
     setRenderHint(QPainter::Antialiasing);
     chart()->legend()->hide();
-    chart()->setMargins(QMargins(4, 4, 4, 4));
+    chart()->setMargins(QMargins(4, m_topClearance, 4, 4));
     m_onBar = new QGraphicsSimpleTextItem(chart());
     m_onBar->setZValue(20);
     QFont f = m_onBar->font();
@@ -99,6 +94,8 @@ void ChartPlanView::draw(const ChartPlan &plan)
         m_y = new QValueAxis;
         c->addAxis(m_x, Qt::AlignBottom);
         c->addAxis(m_y, Qt::AlignLeft);
+        m_titleFont = m_y->titleFont();
+        connect(c, &QChart::plotAreaChanged, this, [this] { placeTicks(); });
         if (chartTexts(m_kind).y2Title) {
             m_y2 = new QValueAxis;
             m_y2->setGridLineVisible(false);
@@ -146,7 +143,8 @@ void ChartPlanView::draw(const ChartPlan &plan)
         const ChartSeries &s = plan.series[i];
         auto *line = new QLineSeries;
         line->setName(Cargar_Texto(s.label));
-        line->setPen(QPen(seriesColors().value(int(i) % seriesColors().size()), 2));
+        const SeriesStyle style = seriesStyle(s.label);
+        line->setPen(QPen(style.color, 2, style.dashed ? Qt::DashLine : Qt::SolidLine));
         line->setPointsVisible(true);
         for (const QPointF &p : s.points)
             line->append(toMs(p.x()), p.y());
@@ -174,6 +172,7 @@ void ChartPlanView::draw(const ChartPlan &plan)
         attach(text);
     }
     loadTexts();
+    placeTicks();
     m_noData->setText(Cargar_Texto(16281));
     m_noData->setVisible(!plan.hasPoints());
     placeNoData();
@@ -187,7 +186,56 @@ void ChartPlanView::placeNoData()
 void ChartPlanView::resizeEvent(QResizeEvent *event)
 {
     QChartView::resizeEvent(event);
+    placeTicks();
     placeNoData();
+}
+
+void ChartPlanView::setTopClearance(int pixels)
+{
+    // Half a tick label stands above the plot's top line.
+    const int top = std::max(4, pixels + QFontMetrics(m_y->labelsFont()).height() / 2 + 2);
+    if (top == m_topClearance)
+        return;
+    m_topClearance = top;
+    chart()->setMargins(QMargins(4, top, 4, 4));
+    placeTicks();
+}
+
+void ChartPlanView::placeTicks()
+{
+    if (!m_y)
+        return;
+    const double span = m_y->max() - m_y->min();
+    const int labelHeight = QFontMetrics(m_y->labelsFont()).height();
+    const int room = int(chart()->plotArea().height() > 0 ? chart()->plotArea().height() : height() - m_topClearance - 40);
+    const int maxTicks = std::clamp(room / (2 * labelHeight), 2, 10);
+    const double step = roundTickStep(span, maxTicks);
+    for (QValueAxis *axis : {m_y, m_y2}) {
+        if (!axis)
+            continue;
+        if (axis->tickType() != QValueAxis::TicksDynamic)
+            axis->setTickType(QValueAxis::TicksDynamic);
+        if (axis->tickAnchor() != 0)
+            axis->setTickAnchor(0);
+        if (axis->tickInterval() != step)
+            axis->setTickInterval(step);
+        const QString format = step >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.1f");
+        if (axis->labelFormat() != format)
+            axis->setLabelFormat(format);
+    }
+    // An axis title in a smaller font rather than shortened, when the plot is short.
+    const double plotHeight = chart()->plotArea().height();
+    if (plotHeight <= 0)
+        return;
+    for (QValueAxis *axis : {m_y, m_y2}) {
+        if (!axis || axis->titleText().isEmpty())
+            continue;
+        QFont font = m_titleFont;
+        while (font.pointSizeF() > 5 && QFontMetrics(font).horizontalAdvance(axis->titleText()) + 4 > plotHeight)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        if (axis->titleFont() != font)
+            axis->setTitleFont(font);
+    }
 }
 
 void ChartPlanView::hover(QLineSeries *series, const QPointF &point, bool state)

@@ -4,6 +4,7 @@
 #include "datalogger/workspace/chart_plans.h"
 
 #include <QChartView>
+#include <QFont>
 
 class QDateTimeAxis;
 class QGraphicsSimpleTextItem;
@@ -27,6 +28,9 @@ public:
     bool showsNoData() const;
     // Sets the axis titles and series labels of the edition.
     void loadTexts();
+    // Keeps the plot, its tick labels and axis titles below `pixels` from the chart's top
+    // (controls laid over the chart's top edge).
+    void setTopClearance(int pixels);
 
 signals:
     void doubleClicked();
@@ -37,6 +41,8 @@ protected:
 
 private:
     void placeNoData();
+    // Value ticks on round numbers, as many as the plot's height holds.
+    void placeTicks();
     void hover(QLineSeries *series, const QPointF &point, bool state);
 
     WorkspaceChart m_kind;
@@ -46,4 +52,6 @@ private:
     QDateTimeAxis *m_x = nullptr;
     QValueAxis *m_y = nullptr;
     QValueAxis *m_y2 = nullptr;
+    int m_topClearance = 4;
+    QFont m_titleFont; // the axes' title font before it is made smaller
 };

@@ -39,6 +39,21 @@ std::vector<PerLogRow> perLogRows(const Workbook &table, int nextFreeRow)
     return rows;
 }
 
+double roundTickStep(double span, int maxTicks)
+{
+    maxTicks = std::max(1, maxTicks);
+    if (!(span > 0) || !std::isfinite(span))
+        return 1;
+    const double raw = span / maxTicks;
+    double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    for (;;) {
+        for (double factor : {1.0, 2.0, 5.0})
+            if (factor * magnitude >= raw * (1 - 1e-9))
+                return factor * magnitude;
+        magnitude *= 10;
+    }
+}
+
 RiskLabel PonerEtiquetaRiesgo(const QString &name, const QString &text, int days, double a, double b)
 {
     RiskLabel l;

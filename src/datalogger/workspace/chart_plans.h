@@ -72,5 +72,9 @@ ChartPlan DibujarGraficoTemperatura(bool interior, const std::vector<PerLogRow> 
 ChartPlan DibujarGraficoPotencia(const std::vector<PerLogRow> &rows, double diferenciaMax, double potenciaMin,
                                  double k, double s);
 
+// The step between value ticks for a range of `span`: 1, 2 or 5 times a power of ten, the
+// smallest that gives at most `maxTicks` steps (at least one).
+double roundTickStep(double span, int maxTicks);
+
 // A risk label: "RISK ZONE" for "WARNING", the given text for the others, halfway between a and b.
 RiskLabel PonerEtiquetaRiesgo(const QString &name, const QString &text, int days, double a, double b);

@@ -21,6 +21,7 @@
 #include "datalogger/workspace/reading_progress_dialog.h"
 #include "datalogger/workspace/workspace_captions.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/page_parts_widget.h"
 #include "project/project_state.h"
 #include "report/report_pages.h"
 #include "report/report_viewer_window.h"
@@ -32,6 +33,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -189,6 +191,8 @@ void Frm_USB::buildControls()
     Lbl_USB[3]->setGeometry(px(4700), px(840), px(2650), px(240));
     for (QLabel *l : Lbl_USB)
         l->setWordWrap(false);
+    Lbl_USB[2]->setWordWrap(true); // the pickers' captions wrap when the band is short of room
+    Lbl_USB[3]->setWordWrap(true);
     Lbl_USB[4]->hide(), Lbl_USB[5]->hide(), Lbl_USB[6]->hide();
     for (int i = 0; i < 4; ++i) {
         auto *p = make<RangeDateTimeEdit>(C1Elastic1, indexed(QStringLiteral("DTPicker1"), i), 4700, i < 2 ? 240 + 300 * i : 1080 + 270 * (i - 2), 2650, 270);
@@ -201,10 +205,11 @@ void Frm_USB::buildControls()
     DTPicker1[3]->setValues({DateTime(0), DateTime(86399.0 / 86400.0), DateTime(86399.0 / 86400.0)});
     MyButton1 = make<QPushButton>(C1Elastic1, QStringLiteral("MyButton1"), 3950, 180, 700, 315);
     MyButton1->setText(QStringLiteral("Refresh"));
-    Pb_Intervals = make<QPushButton>(MyFrame1_a, QStringLiteral("Pb_Intervals"), 810, 1230, 2200, 330);
-    Pb_Analizar = make<QPushButton>(MyFrame1_a, QStringLiteral("Pb_Analizar"), 3100, 1230, 2200, 330);
+    // The buttons under the lists belong to the logger panel, which covers that corner of the band.
+    Pb_Intervals = make<QPushButton>(C1Elastic1, QStringLiteral("Pb_Intervals"), 0, 930, 2200, 330);
+    Pb_Analizar = make<QPushButton>(C1Elastic1, QStringLiteral("Pb_Analizar"), 2290, 930, 2200, 330);
     Pb_Analizar->setStyleSheet(QStringLiteral("QPushButton { font-weight: bold; }"));
-    Chk_Average = make<QCheckBox>(MyFrame1_a, QStringLiteral("Chk_Average"), 810, 1620, 3000, 270);
+    Chk_Average = make<QCheckBox>(C1Elastic1, QStringLiteral("Chk_Average"), 0, 1320, 3000, 270);
     Chk_Average->hide();
     Fld_TipoProyecto = make<QLineEdit>(this, QStringLiteral("Fld_TipoProyecto"), 0, 0, 200, 200);
     Fld_TipoProyecto->setMaxLength(1);
@@ -229,7 +234,7 @@ void Frm_USB::buildControls()
     Pb_Info = make<QPushButton>(C1Elastic3_0, QStringLiteral("Pb_Info"), 1000, 825, 700, 315);
     Pb_Info->setText(QStringLiteral("Info"));
     for (QLabel *l : {Lbl_Tid, Lbl_Tmax, Lbl_Tp, Lbl_Tc})
-        l->setWordWrap(false);
+        l->setWordWrap(true);
     MyFrame1_b->hide();
 
     // Left column.
@@ -309,6 +314,7 @@ void Frm_USB::buildControls()
     }
     Label6[2]->setParent(this);
     Label6[2]->setGeometry(px(11220), px(2040), px(800), px(315));
+    Label6[2]->setWordWrap(false);
     Fld_Periodo = make<QLineEdit>(this, QStringLiteral("Fld_Periodo"), 12030, 2040, 3000, 315);
     Fld_Periodo->setReadOnly(true);
     Fld_Periodo->setMaxLength(40);
@@ -355,7 +361,7 @@ void Frm_USB::buildControls()
         connect(*view, &SheetView::cellDoubleClicked, this, [this](int, int) { MaximizarMinimizarGrafico(); });
     }
     for (int i = 0; i < 5; ++i) {
-        Chk_Series[std::size_t(i)] = make<QCheckBox>(MyFrame_Grafico, indexed(QStringLiteral("Chk_Series"), i), 80, 600 + 400 * i, 1400, i == 0 ? 405 : 255);
+        Chk_Series[std::size_t(i)] = make<WrappingCheckBox>(MyFrame_Grafico, indexed(QStringLiteral("Chk_Series"), i), 80, 600 + 400 * i, 1400, i == 0 ? 405 : 255);
         Chk_Series[std::size_t(i)]->setText(QStringLiteral("Serie"));
         Chk_Series[std::size_t(i)]->hide();
         connect(Chk_Series[std::size_t(i)], &QCheckBox::toggled, this, [this, i] { Chk_Series_Click(i); });
@@ -518,6 +524,7 @@ void Frm_USB::applyKind(const KindSetup &s)
     loadPicture(Image_Icono, s.icon);
     Image_Armario->setProperty("tag", s.pictureTag);
     loadPicture(Image_Armario, s.picture);
+    Form_Resize(); // the kind's captions and shown controls set the sizes
 }
 
 void Frm_USB::Chk_Ventilador_Climatizador_Click(int index)
@@ -938,6 +945,7 @@ void Frm_USB::ConfigurarSeriesGrafico()
     if (!Chart2D1_Potencias->isHidden())
         setUp(Chart2D1_Potencias, false);
     Modo_Series.clear();
+    Form_Resize(); // the boxes' captions set their heights
 }
 
 void Frm_USB::Chk_Series_Click(int index)
@@ -969,6 +977,52 @@ WorkspaceRects Frm_USB::currentRects() const
                         double(w->width() * twipsPerPixel), double(w->height() * twipsPerPixel), !w->isHidden()};
     }
     return rects;
+}
+
+void Frm_USB::measureCaptions(WorkspaceLayoutInput &in) const
+{
+    const auto put = [&](QWidget *w, int pixels) { in.captionWidths[w->objectName()] = double(pixels) * twipsPerPixel; };
+    const auto textWidth = [](const QWidget *w, const QString &text, bool bold = false) {
+        QFont f = w->font();
+        if (bold)
+            f.setBold(true);
+        return QFontMetrics(f).horizontalAdvance(text);
+    };
+    for (QLabel *l : {Lbl_USB[0], Lbl_USB[1], Label6[2]})
+        put(l, l->sizeHint().width() + 2);
+    for (QLabel *l : {Lbl_USB[2], Lbl_USB[3]})
+        put(l, textWidth(l, l->text()) + 6);
+    for (QLabel *l : {Lbl_Tid, Lbl_Tmax, Lbl_Tp, Lbl_Tc})
+        put(l, textWidth(l, l->text()) + 6);
+    for (QPushButton *b : {MyButton1, Pb_Intervals, Pb_Analizar, Pb_Boton3[0], Pb_Boton3[1]})
+        put(b, textWidth(b, b->text(), b == Pb_Analizar) + 24);
+    for (QPushButton *b : Pb_Boton2)
+        put(b, textWidth(b, b->text(), true) + 24);
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{Chk_Average, Chk_Temperatura[0], Chk_Temperatura[1],
+                                                                       Chk_Ventilador_Climatizador[0], Chk_Ventilador_Climatizador[1]})
+        put(b, b->sizeHint().width() + 4);
+    put(DTPicker1[0], DTPicker1[0]->sizeHint().width());
+    // A series box as wide as the widest word of its caption beside the indicator.
+    for (QCheckBox *box : Chk_Series)
+        if (auto *wrapping = qobject_cast<WrappingCheckBox *>(box)) {
+            int widest = 0;
+            for (const QString &word : box->text().split(u' ', Qt::SkipEmptyParts))
+                widest = std::max(widest, box->fontMetrics().horizontalAdvance(word));
+            put(box, widest + box->width() - wrapping->captionWidth(box->width()) + 2);
+        }
+    for (QGroupBox *g : {MyFrame3_1, MyFrame3_2, MyFrame3_3, MyFrame3_1_Algo3, MyFrame3_1_Algo32}) {
+        g->ensurePolished();
+        put(g, QFontMetrics(g->font()).horizontalAdvance(g->title()) + 8 + 14 + 4);
+    }
+    put(Fld_Periodo, Fld_Periodo->fontMetrics().horizontalAdvance(Fld_Periodo->text()) + 14);
+    in.heightAt = [this](const QString &name, double twips) -> double {
+        const QWidget *w = findChild<QWidget *>(name);
+        if (!w || !w->hasHeightForWidth())
+            return 0;
+        if (auto *label = qobject_cast<const QLabel *>(w); label && label->text().trimmed().isEmpty())
+            return 0;
+        return double(w->heightForWidth(px(twips)) + 1) * twipsPerPixel;
+    };
 }
 
 void Frm_USB::applyRects(const WorkspaceRects &rects)
@@ -1015,6 +1069,7 @@ void Frm_USB::Form_Resize()
     in.dialog = USB_ModoDialogo == -1 && isWindow();
     in.maximised = chartMaximised();
     in.rects = currentRects();
+    measureCaptions(in);
     // Twice, as the nested pass of the resize gives the series boxes their common height.
     WorkspaceLayout out = ::Form_Resize(in);
     in.rects = out.rects;
@@ -1024,6 +1079,14 @@ void Frm_USB::Form_Resize()
     applyRects(out.rects);
     if (chartMaximised())
         MyFrame_Grafico->raise();
+    // The switch buttons and the chart tools lie over the charts' top edge: the plots start below them.
+    for (ChartPlanView *c : charts()) {
+        int clearance = 0;
+        for (QWidget *top : std::initializer_list<QWidget *>{Pb_Boton3[0], Pb_Boton3[1], ActiveBar21})
+            if (top->geometry().intersects(QRect(c->x(), 0, c->width(), MyFrame_Grafico->height())))
+                clearance = std::max(clearance, top->geometry().bottom() + 1 - c->y());
+        c->setTopClearance(clearance);
+    }
     for (QWidget *top : std::initializer_list<QWidget *>{Pb_Boton3[0], Pb_Boton3[1], ActiveBar21})
         top->raise();
     m_inResize = false;

@@ -159,6 +159,8 @@ private:
     LoggerReportSnapshot reportSnapshot() const;
     void drawCharts(const PlanAnalisis &plan);
     WorkspaceRects currentRects() const;
+    // What the captions need: their one-line widths and the heights of the wrapping ones.
+    void measureCaptions(WorkspaceLayoutInput &in) const;
     void applyRects(const WorkspaceRects &rects);
     std::array<ChartPlanView *, 3> charts() const;
 

@@ -109,16 +109,41 @@ int fieldMaxLength(const QString &name)
     return name.startsWith(QLatin1String("Fld_Power")) ? 5 : 3;
 }
 
+namespace {
+struct LegendEntry
+{
+    int text;
+    const char *picture;
+    QColor color;
+    bool dashed;
+};
+// One row per series label: its legend picture and the colour drawn in it.
+const std::vector<LegendEntry> &legendEntries()
+{
+    static const QColor blue(0, 90, 200), red(210, 30, 30), green(0, 150, 70), brown(150, 80, 0), purple(120, 0, 160);
+    static const std::vector<LegendEntry> entries = {
+        {10153, "\\bmp\\01-temp-min.jpg", blue, false},  {10154, "\\bmp\\02-temp-max.jpg", red, false},
+        {10155, "\\bmp\\04-hum-min.jpg", green, true},   {10156, "\\bmp\\03-hum-max.jpg", green, false},
+        {10157, "\\bmp\\05-twall.jpg", brown, false},    {10158, "\\bmp\\06-dew-point.jpg", purple, false},
+        {10159, "\\bmp\\01-temp-min.jpg", blue, false},  {10160, "\\bmp\\02-temp-max.jpg", red, false}};
+    return entries;
+}
+} // namespace
+
 QString legendPicture(const QString &caption)
 {
-    static const std::vector<std::pair<int, const char *>> pictures = {
-        {10153, "\\bmp\\01-temp-min.jpg"}, {10154, "\\bmp\\02-temp-max.jpg"}, {10155, "\\bmp\\04-hum-min.jpg"},
-        {10156, "\\bmp\\03-hum-max.jpg"},  {10157, "\\bmp\\05-twall.jpg"},    {10158, "\\bmp\\06-dew-point.jpg"},
-        {10159, "\\bmp\\01-temp-min.jpg"}, {10160, "\\bmp\\02-temp-max.jpg"}};
-    for (const auto &[text, picture] : pictures)
-        if (Cargar_Texto(text) == caption)
-            return QString::fromLatin1(picture);
+    for (const LegendEntry &e : legendEntries())
+        if (Cargar_Texto(e.text) == caption)
+            return QString::fromLatin1(e.picture);
     return QString();
+}
+
+SeriesStyle seriesStyle(int labelText)
+{
+    for (const LegendEntry &e : legendEntries())
+        if (e.text == labelText)
+            return {QString::fromLatin1(e.picture), e.color, e.dashed};
+    return {QString(), QColor(90, 90, 90), false};
 }
 
 QString hoverText(WorkspaceChart chart, double value, QChar decimalSeparator)

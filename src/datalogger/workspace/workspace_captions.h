@@ -1,6 +1,7 @@
 #pragma once
 // The workspace's texts as data: captions and tooltips by object name, chart titles and series
 // labels, the result tables' header rows, and the keys each field accepts.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +38,16 @@ int fieldMaxLength(const QString &fieldName);
 
 // The legend picture of a series box by its caption; "" when none matches.
 QString legendPicture(const QString &caption);
+
+// How a series is drawn, as its legend picture shows it: the line's colour and dashes.
+struct SeriesStyle
+{
+    QString picture; // under the program folder
+    QColor color;
+    bool dashed = false;
+};
+// The style of the series with that label text number; grey and solid for an unknown one.
+SeriesStyle seriesStyle(int labelText);
 
 // The hover text of a value: the inside and outside charts give the plain number with ".",
 // the power chart one decimal with the user's separator.

@@ -3,6 +3,7 @@
 // size, the test kind, the mode and the rectangles the controls hold now.
 #include <QString>
 
+#include <functional>
 #include <map>
 
 struct TwipRect
@@ -24,6 +25,11 @@ struct WorkspaceLayoutInput
     bool dialog = false;          // USB_ModoDialogo -1
     bool maximised = false;       // tag of MyFrame_Grafico
     WorkspaceRects rects;         // the controls as they stand
+    // What the captions need, in twips: the width of a control's caption on one line (with the
+    // control's own frame and padding), and the height a wrapping control takes at a width.
+    // Without them the designed sizes hold.
+    std::map<QString, double> captionWidths;
+    std::function<double(const QString &name, double width)> heightAt;
 };
 
 struct WorkspaceLayout
@@ -38,6 +44,12 @@ WorkspaceRects designedWorkspaceRects();
 // Form_Resize without the docking: the dialog minimum and steps 3 to 14. A size that would be
 // negative leaves that control's size as it was.
 WorkspaceLayout Form_Resize(const WorkspaceLayoutInput &input);
+
+// The controls inside the frames sized to their captions: the logger panel's columns, the limits
+// frame (as wide as its captions allow, its captions wrapped and stacked), the band's height,
+// the tabs and the period field, the result rows, the series boxes and the set-up options.
+// Part of Form_Resize; `W` is the window's width after the dialog minimum.
+void layOutCaptions(WorkspaceRects &rects, const WorkspaceLayoutInput &input, double W);
 
 // The visible result frames stacked down from `top`, 50 twips apart (rounded half to even).
 void stackResultFrames(WorkspaceRects &rects, double top, bool withSecondConclusion);
