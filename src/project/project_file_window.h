@@ -36,5 +36,8 @@ void menu_abrir_Click();
 bool Guardar();
 bool Guardar_Como();
 
+// Lets go of the lock of the window's project file (the window closes).
+void releaseProjectFile(QWidget *window);
+
 // Registers the new-project reset as the one the open-error box runs.
 void registerProjectResetAfterOpenError();

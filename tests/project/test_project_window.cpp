@@ -3,9 +3,11 @@
 #include "project_test_support.h"
 #include "../support/print_qt.h"
 #include "../support/main_window_fixture.h"
+#include "../support/modal_answers.h"
 
 #include "common/catalogue.h"
 #include "common/program_paths.h"
+#include "common/qt_prompts_dialog.h"
 #include "common/scripted_prompts.h"
 #include "common/settings.h"
 #include "enclosure/drawing_view.h"
@@ -500,4 +502,93 @@ TEST_F(ProjectWindow, familyTilesFollowThePossibleFamilies)
     Actualizar_Imagenes_Familias();
     EXPECT_TRUE(page->C1Elastic_5_2_2->isEnabled());
     EXPECT_EQ(page->C1Elastic_5_2_2->textColor(), QColor(255, 0, 0));
+}
+
+TEST_F(ProjectWindow, twoWindowsOnOneFileNeitherLosesTheOthersSave)
+{
+    QtPrompts realBoxes;
+    ScopedPrompts real(realBoxes);
+    ModalAnswers user;
+    const QString path = work.filePath(QStringLiteral("obra.CLI"));
+    const QString lock = ProjectFileSession::lockFileOf(path);
+    const auto client = [&] { return IniFile::readString(path, QStringLiteral("PROJECTO"), QStringLiteral("CLIENTE")); };
+    const auto status = [](Frm_Principal_NewDesign &w) {
+        return w.ActiveBar2->tool(QStringLiteral("StatusBar"), QStringLiteral("status2"))->text();
+    };
+
+    // The first window saves the project: the file is its own.
+    Frm_Principal_NewDesign &a = start();
+    a.projectDataPage->fld_cliente->setText(QStringLiteral("Primero"));
+    user.file(path);
+    a.ActiveBar2_ToolClick(QStringLiteral("tSaveAs"));
+    ASSERT_EQ(client(), QStringLiteral("Primero"));
+    EXPECT_TRUE(QFileInfo::exists(lock));
+
+    // The second window opens it: told once that it is in use, it takes it read-only.
+    auto b = std::make_unique<Frm_Principal_NewDesign>();
+    b->Form_Load(QString());
+    b->show();
+    QApplication::setActiveWindow(b.get());
+    QApplication::processEvents();
+    user.button(QMessageBox::No);  // save the current project first?
+    user.file(path);
+    user.button(QMessageBox::Yes); // open read-only?
+    b->ActiveBar2_ToolClick(QStringLiteral("tOpen"));
+    ASSERT_TRUE(user.done());
+    ASSERT_EQ(user.titles.size(), 2);
+    EXPECT_EQ(user.titles.last(), Cargar_Texto(31201));
+    EXPECT_TRUE(user.texts.last().contains(QStringLiteral("obra.CLI")));
+    EXPECT_EQ(user.folders.last(), work.path()) << "the dialog opens where the last file was";
+    EXPECT_EQ(b->projectDataPage->fld_cliente->text(), QStringLiteral("Primero"));
+    EXPECT_EQ(status(*b), QStringLiteral("obra.CLI") + Cargar_Texto(31206));
+
+    // The first window changes and saves: nothing asked, the file is its own.
+    QApplication::setActiveWindow(&a);
+    QApplication::processEvents();
+    ASSERT_EQ(Frm_Principal_NewDesign::instance(), &a);
+    a.projectDataPage->fld_cliente->setText(QStringLiteral("Segundo"));
+    const int boxes = user.titles.size();
+    a.ActiveBar2_ToolClick(QStringLiteral("tSave"));
+    EXPECT_EQ(user.titles.size(), boxes);
+    EXPECT_EQ(client(), QStringLiteral("Segundo"));
+
+    // The read-only window's Save goes to Save As; the file in use is refused there.
+    QApplication::setActiveWindow(b.get());
+    QApplication::processEvents();
+    b->projectDataPage->fld_cliente->setText(QStringLiteral("Tercero"));
+    user.file(path);
+    user.button(QMessageBox::Yes); // replace the existing file?
+    user.button(QMessageBox::Ok);  // it is in use
+    user.file(QString());          // the dialog again: cancelled
+    b->ActiveBar2_ToolClick(QStringLiteral("tSave"));
+    ASSERT_TRUE(user.done());
+    EXPECT_EQ(user.titles.at(user.titles.size() - 1), Cargar_Texto(31201));
+    EXPECT_EQ(client(), QStringLiteral("Segundo"));
+
+    // The first program ends: its lock goes with it.
+    window.reset();
+    EXPECT_FALSE(QFileInfo::exists(lock));
+    QApplication::setActiveWindow(b.get());
+    QApplication::processEvents();
+
+    // Now the second window may write the file, but the file changed since it read it.
+    user.file(path);
+    user.button(QMessageBox::Yes);    // replace?
+    user.button(QMessageBox::Cancel); // it changed: do not save
+    b->ActiveBar2_ToolClick(QStringLiteral("tSave"));
+    ASSERT_TRUE(user.done());
+    EXPECT_EQ(user.titles.last(), Cargar_Texto(31204));
+    EXPECT_EQ(client(), QStringLiteral("Segundo"));
+    EXPECT_EQ(status(*b), QStringLiteral("obra.CLI") + Cargar_Texto(31206));
+
+    user.file(path);
+    user.button(QMessageBox::Yes); // replace?
+    user.button(QMessageBox::Yes); // overwrite the changed file
+    b->ActiveBar2_ToolClick(QStringLiteral("tSave"));
+    ASSERT_TRUE(user.done());
+    EXPECT_EQ(client(), QStringLiteral("Tercero"));
+    EXPECT_EQ(status(*b), QStringLiteral("obra.CLI"));
+    EXPECT_TRUE(QFileInfo::exists(lock));
+    b.reset();
+    EXPECT_FALSE(QFileInfo::exists(lock));
 }

@@ -1,0 +1,11 @@
+#pragma once
+// Text boxes whose text goes into files in the edition's code page: a typed or pasted
+// character that the code page cannot hold is refused at once, with one message, instead of
+// being stored as "?" later.
+class QLineEdit;
+class QWidget;
+
+// Guards the box.
+void guardCodePage(QLineEdit *box);
+// Guards every text box inside the widget.
+void guardCodePageOfBoxes(QWidget *widget);
