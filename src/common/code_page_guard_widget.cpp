@@ -42,9 +42,26 @@ void guardCodePage(QLineEdit *box)
             return;
         box->setText(kept);
         box->setCursorPosition(qMax(0, cursor));
-        Prompts::instance().message(Cargar_Texto(31205).arg(refused), QString(), Prompts::Icon::Exclamation,
-                                    Prompts::Buttons::Ok);
+        tellCharactersRefused(refused);
     });
+}
+
+bool isRefusedByCodePage(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.isPrint() && !representable(c))
+            return true;
+    return false;
+}
+
+void tellCharactersRefused(const QString &characters)
+{
+    QString shown;
+    for (const QChar c : characters)
+        if (c.isPrint() && !representable(c) && !shown.contains(c))
+            shown.append(c);
+    Prompts::instance().message(Cargar_Texto(31205).arg(shown), QString(), Prompts::Icon::Exclamation,
+                                Prompts::Buttons::Ok);
 }
 
 void guardCodePageOfBoxes(QWidget *widget)

@@ -138,7 +138,7 @@ void LauncherLabel::keyPressEvent(QKeyEvent *event)
 void LauncherLabel::focusInEvent(QFocusEvent *event)
 {
     QLabel::focusInEvent(event);
-    emit hovered(); // lit as under the mouse
+    emit focused();
     update();
 }
 
@@ -401,6 +401,7 @@ void Frm_Inicio_NewDesign::buildControls()
         Image2[i]->setCursor(Qt::PointingHandCursor);
         connect(Image2[i], &LauncherLabel::clicked, this, [this, i] { Image2_Click(i); });
         connect(Image2[i], &LauncherLabel::hovered, this, [this, i] { Image2_MouseMove(i); });
+        connect(Image2[i], &LauncherLabel::focused, this, [this, i] { Image2_MouseMove(i); }); // lit as under the mouse
     }
 
     Pb_Info = new QPushButton(QStringLiteral("Info"), MyFrame1[2]);
@@ -419,6 +420,7 @@ void Frm_Inicio_NewDesign::buildControls()
         Texto_Boton2[i] = entry;
         connect(entry, &LauncherLabel::clicked, this, [this, i] { Texto_Boton2_Click(i); });
         connect(entry, &LauncherLabel::hovered, this, [this, i] { Texto_Boton2_MouseMove(i); });
+        connect(entry, &LauncherLabel::focused, this, [this, i] { Texto_Boton2_MouseMove(i); });
     }
 
     // The choices by keyboard, in their order on screen.

@@ -25,6 +25,7 @@ public:
 signals:
     void clicked();
     void hovered();
+    void focused();   // the keyboard's focus came in
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

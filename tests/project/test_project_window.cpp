@@ -34,6 +34,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -591,4 +592,112 @@ TEST_F(ProjectWindow, twoWindowsOnOneFileNeitherLosesTheOthersSave)
     EXPECT_TRUE(QFileInfo::exists(lock));
     b.reset();
     EXPECT_FALSE(QFileInfo::exists(lock));
+}
+
+TEST_F(ProjectWindow, chooserAndTilesAnswerTheKeyboard)
+{
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target, &event);
+        QApplication::processEvents();
+    };
+    Idioma = 0;
+    {
+        Frm_Nuevo chooser;
+        chooser.show();
+        QApplication::setActiveWindow(&chooser);
+        QApplication::processEvents();
+        // The focus starts on the first picture, lit like one under the mouse.
+        ASSERT_EQ(QApplication::focusWidget(), chooser.Image2[0]);
+        EXPECT_EQ(chooser.Image2[0]->property("tag").toString(), QStringLiteral("\\bmp\\01_ON_ES.gif"));
+        press(Qt::Key_Down);   // row 2, left: type 3
+        EXPECT_EQ(QApplication::focusWidget(), chooser.Image2[2]);
+        EXPECT_EQ(chooser.Image2[2]->property("tag").toString(), QStringLiteral("\\bmp\\03_ON_ES.gif"));
+        EXPECT_EQ(chooser.Image2[0]->property("tag").toString(), QStringLiteral("\\bmp\\01_OFF_ES.gif"));
+        press(Qt::Key_Right);  // row 2, right: type 2
+        EXPECT_EQ(QApplication::focusWidget(), chooser.Image2[1]);
+        press(Qt::Key_Tab);    // on along the rows: row 3, left: type 5
+        EXPECT_EQ(QApplication::focusWidget(), chooser.Image2[4]);
+        press(Qt::Key_Up);     // back up, keeping the column
+        EXPECT_EQ(QApplication::focusWidget(), chooser.Image2[2]);
+        press(Qt::Key_Escape); // still no way out but a choice
+        EXPECT_TRUE(chooser.isVisible());
+        press(Qt::Key_Return);
+        EXPECT_FALSE(chooser.isVisible());
+        EXPECT_EQ(Tipo_Proyecto, 3);
+    }
+
+    // A family tile: Space ticks its family; ticking the box colours the tile as a click does.
+    Frm_Principal_NewDesign &w = start();
+    QApplication::setActiveWindow(&w);
+    SolutionPage *s = w.solutionPage;
+    const QColor plain = s->C1Elastic_5_2_3->backgroundColor();
+    s->C1Elastic_5_2_3->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), s->C1Elastic_5_2_3);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(s->chk_inter_aire->isChecked());
+    const QColor chosen = s->C1Elastic_5_2_3->backgroundColor();
+    EXPECT_NE(chosen, plain);
+    s->chk_climatizacion->click();
+    EXPECT_TRUE(s->chk_climatizacion->isChecked());
+    EXPECT_EQ(s->C1Elastic_5_2_2->backgroundColor(), chosen);
+    s->chk_climatizacion->click();
+    EXPECT_EQ(s->C1Elastic_5_2_2->backgroundColor(), plain);
+}
+
+TEST_F(ProjectWindow, characterTheCodePageCannotHoldIsRefusedWhenTyped)
+{
+    QtPrompts realBoxes;
+    ScopedPrompts real(realBoxes);
+    ModalAnswers user;
+    Frm_Principal_NewDesign &w = start();
+    QApplication::setActiveWindow(&w);
+    QLineEdit *client = w.projectDataPage->fld_cliente;
+    client->setFocus();
+    QApplication::processEvents();
+    const auto typed = [&](const QString &text) {
+        for (const QChar c : text) {
+            QKeyEvent event(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(client, &event);
+        }
+        QApplication::processEvents();
+    };
+    const auto pasted = [&](const QString &text) {
+        QGuiApplication::clipboard()->setText(text);
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(client, &event);
+        QApplication::processEvents();
+    };
+    struct Case { const char *codePage; QString refused; QString kept; };
+    const Case cases[] = {
+        {"windows-1252", QStringLiteral("Жд"), QStringLiteral("Société")},
+        {"windows-1251", QStringLiteral("éè"), QStringLiteral("Общество")},
+    };
+    for (const Case &c : cases) {
+        IniFile::setAnsiCodePage(c.codePage);
+        client->clear();
+        typed(c.kept);
+        EXPECT_EQ(client->text(), c.kept);
+        EXPECT_TRUE(user.titles.isEmpty());
+        // Typed: refused with a message.
+        user.button(QMessageBox::Ok);
+        typed(c.refused.left(1));
+        ASSERT_TRUE(user.done()) << c.codePage;
+        EXPECT_EQ(client->text(), c.kept);
+        user.texts.clear();
+        // Two characters it cannot hold among others, pasted at once: one message, the rest kept.
+        user.button(QMessageBox::Ok);
+        pasted(QStringLiteral(" ") + c.refused + QStringLiteral("1"));
+        ASSERT_TRUE(user.done()) << c.codePage;
+        EXPECT_EQ(user.texts.size(), 1);
+        EXPECT_TRUE(user.texts.last().contains(c.refused)) << qPrintable(user.texts.last());
+        EXPECT_EQ(client->text(), c.kept + QStringLiteral(" 1"));
+        EXPECT_EQ(client->cursorPosition(), client->text().size());
+        user.texts.clear();
+        user.titles.clear();
+    }
+    IniFile::setAnsiCodePage("windows-1252");
 }
