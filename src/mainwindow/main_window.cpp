@@ -313,8 +313,7 @@ void Frm_Principal_NewDesign::Form_Load(const QString &commandLine)
             break;
         }
         case StartRequest::Kind::OpenFile:
-            Fichero_Proyecto = request.path;
-            Proyecto_Abrir();
+            openProjectFile(request.path);
             break;
         }
     });

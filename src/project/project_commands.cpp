@@ -150,18 +150,7 @@ void ProjectCommands::menu_abrir_Click()
     bool newlyLocked = false;
     if (proceed) {
         rememberFolderOf(chosen);
-        LockHolder holder;
-        const bool heldBefore = session.holds(chosen);
-        const ProjectFileSession::LockResult lock = session.acquire(chosen, &holder);
-        newlyLocked = !heldBefore && lock == ProjectFileSession::LockResult::Locked;
-        if (lock == ProjectFileSession::LockResult::HeldElsewhere) {
-            const Prompts::Answer answer = Prompts::instance().message(
-                Cargar_Texto(31200).arg(Obtener_Nombre_Fichero(chosen), holderText(holder)),
-                Cargar_Texto(31201), Prompts::Icon::Question, Prompts::Buttons::YesNo,
-                Prompts::DefaultButton::Second);
-            proceed = answer == Prompts::Answer::Yes;
-            readOnly = true;
-        }
+        proceed = lockToOpen(chosen, readOnly, newlyLocked);
     }
     if (proceed) {
         // The page question comes before anything is read; its No keeps the project.
@@ -189,6 +178,40 @@ void ProjectCommands::menu_abrir_Click()
     }
     runOpenStep([&] { m_host.setPageCheckMarker(QStringLiteral("NOU")); });
     m_host.setBusyCursor(false);
+}
+
+bool ProjectCommands::lockToOpen(const QString &path, bool &readOnly, bool &newlyLocked)
+{
+    ProjectFileSession &session = m_host.fileSession();
+    LockHolder holder;
+    const bool heldBefore = session.holds(path);
+    const ProjectFileSession::LockResult lock = session.acquire(path, &holder);
+    newlyLocked = !heldBefore && lock == ProjectFileSession::LockResult::Locked;
+    readOnly = false;
+    if (lock != ProjectFileSession::LockResult::HeldElsewhere)
+        return true;
+    readOnly = true;
+    return Prompts::instance().message(Cargar_Texto(31200).arg(Obtener_Nombre_Fichero(path), holderText(holder)),
+                                       Cargar_Texto(31201), Prompts::Icon::Question, Prompts::Buttons::YesNo,
+                                       Prompts::DefaultButton::Second)
+        == Prompts::Answer::Yes;
+}
+
+bool ProjectCommands::openNamedFile(const QString &path)
+{
+    bool readOnly = false;
+    bool newlyLocked = false;
+    if (!lockToOpen(path, readOnly, newlyLocked))
+        return false;
+    ProjectFileSession &session = m_host.fileSession();
+    Fichero_Proyecto = path;
+    session.keepOnly(path);
+    session.readOnly = readOnly;
+    session.recordStamp(path);
+    m_host.readProject();
+    if (readOnly)
+        m_host.setStatusCaption(captionOf(path));
+    return true;
 }
 
 QString ProjectCommands::captionOf(const QString &path) const

@@ -60,6 +60,9 @@ public:
     // is opened read-only or not at all; the page question comes before the file is read, and
     // its No keeps the project as it was.
     void menu_abrir_Click();
+    // A file named at start-up: taken as Open takes it (its lock, or read-only, or not at all)
+    // and read. False when the user did not open it.
+    bool openNamedFile(const QString &path);
     // The Save tool: Save while menu_guardar is enabled and the file is not read-only, else Save As.
     SaveResult saveTool();
     // Save: to Fichero_Proyecto, or through Save As when the project has no file yet.
@@ -69,6 +72,9 @@ public:
     SaveResult Guardar_Proyecto_Como();
 
 private:
+    // The lock of a file to open; a file another program holds is offered read-only. False
+    // when the user declines.
+    bool lockToOpen(const QString &path, bool &readOnly, bool &newlyLocked);
     enum class Target { Write, SaveElsewhere, Stop };
     // Before a write to the path: the lock (a file another program holds is not written) and
     // whether the file changed since it was read or written (the user decides).

@@ -294,6 +294,11 @@ void menu_abrir_Click()
     commands().menu_abrir_Click();
 }
 
+void openProjectFile(const QString &path)
+{
+    commands().openNamedFile(path);
+}
+
 bool Guardar()
 {
     const SaveResult result = commands().Guardar();

@@ -179,6 +179,8 @@ TEST_F(KeyboardPass, fromANewProjectToTheReport)
     key(Qt::Key_Space);
     EXPECT_TRUE(s->chk_climatizacion->isChecked());
     EXPECT_NE(s->C1Elastic_5_2_2->backgroundColor(), s->C1Elastic_5_2_1->backgroundColor()) << "the chosen tile is coloured";
+    if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS"))
+        w.grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/keyboard_tile.png"));
 
     // The results, then the report, whose page tabs the keys turn.
     openPage(5);
@@ -194,6 +196,8 @@ TEST_F(KeyboardPass, fromANewProjectToTheReport)
             first = i;
     tabTo(viewer->Pb_Boton2[first]);
     key(Qt::Key_PageDown, Qt::ControlModifier);
+    if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS"))
+        w.grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/keyboard_report.png"));
     int next = -1;
     for (int i = 0; i < 8; ++i)
         if (viewer->Pb_Boton2[i]->property("current").toBool())

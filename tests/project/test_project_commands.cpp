@@ -402,6 +402,18 @@ TEST_F(Commands, fileHeldByAnotherCopyOpensReadOnlyOrNotAtAll)
     prompts.answer(Answer::No);
     commands.menu_nuevo_Click(0);
     EXPECT_FALSE(QFileInfo::exists(ProjectFileSession::lockFileOf(path("copia.CLI"))));
+
+    // A file named at start-up is taken the same way: declined, it is not read.
+    prompts.clear();
+    const int reads = window.reads;
+    prompts.answer(Answer::No);
+    EXPECT_FALSE(commands.openNamedFile(path("obra.CLI")));
+    EXPECT_EQ(prompts.last().title, Cargar_Texto(31201));
+    EXPECT_EQ(window.reads, reads);
+    prompts.answer(Answer::Yes);
+    EXPECT_TRUE(commands.openNamedFile(path("obra.CLI")));
+    EXPECT_EQ(window.reads, reads + 1);
+    EXPECT_TRUE(window.fileSession().readOnly);
 }
 
 TEST_F(Commands, lockOfAProgramThatEndedIsTakenOver)
