@@ -137,10 +137,12 @@ void PictureTile::paintEvent(QPaintEvent *)
     painter.setPen(QColor(190, 205, 195));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (hasFocus()) {
-        // The focus: a dotted frame inside the border, in the text colour of the palette.
-        QPen pen(palette().color(QPalette::Highlight), 2, Qt::DotLine);
-        painter.setPen(pen);
-        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+        // The focus: a dotted frame inside the border, on white so that it shows on any colour.
+        const QRect frame = rect().adjusted(2, 2, -3, -3);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawRect(frame);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+        painter.drawRect(frame);
     }
 }
 

@@ -371,7 +371,10 @@ void frm_ver::buildControls()
                 current = i;
         for (int i = current + step; i >= 0 && i < 8; i += step)
             if (!Pb_Boton2[i]->isHidden()) {
+                const bool onTab = current >= 0 && Pb_Boton2[current]->hasFocus();
                 Pb_Boton2_Click(qint16(i));
+                if (onTab)
+                    Pb_Boton2[i]->setFocus(Qt::TabFocusReason);
                 return;
             }
     };
@@ -391,7 +394,7 @@ void frm_ver::applyTabStyle(int index, bool current)
         " border-bottom: none; border-top-left-radius: 7px; border-top-right-radius: 7px;"
         " font-family: 'MS Sans Serif'; font-size: 8pt; font-weight: %1; padding: 0 4px; }"
         "QPushButton:hover { color: rgb(0, 149, 48); }"
-        "QPushButton:focus { border: 2px dotted rgb(0, 120, 215); border-bottom: none; }")
+        "QPushButton:focus { background: white; border: 2px dotted rgb(0, 120, 215); border-bottom: none; }")
                            .arg(current ? QStringLiteral("bold") : QStringLiteral("normal")));
     tab->setProperty("current", current);
 }

@@ -203,6 +203,7 @@ TEST_F(KeyboardPass, fromANewProjectToTheReport)
         if (viewer->Pb_Boton2[i]->property("current").toBool())
             next = i;
     EXPECT_GT(next, first);
+    EXPECT_EQ(focus(), viewer->Pb_Boton2[next]) << "the focus goes with the page";
     key(Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_TRUE(viewer->Pb_Boton2[first]->property("current").toBool());
     EXPECT_TRUE(user.done());
