@@ -101,8 +101,8 @@ TEST_F(KeyboardPass, fromANewProjectToTheReport)
 {
     Frm_Principal_NewDesign &w = start();
     QApplication::setActiveWindow(&w);
-    w.projectDataPage->fld_cliente->setFocus();
     QApplication::processEvents();
+    // The window starts with the focus in the first field.
     ASSERT_EQ(focus(), w.projectDataPage->fld_cliente);
 
     // Project data.
