@@ -46,6 +46,18 @@ const std::array<char16_t, 128> &upperHalf()
     return currentCodePage() == CodePage::Windows1251 ? kWindows1251 : kWindows1252;
 }
 
+QString decodeTable(const QByteArray &bytes, const std::array<char16_t, 128> &high)
+{
+    QString text;
+    text.resize(bytes.size());
+    QChar *out = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes.at(i));
+        out[i] = byte < 0x80 ? QChar(byte) : QChar(high[byte - 0x80]);
+    }
+    return text;
+}
+
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
@@ -130,15 +142,21 @@ QString IniFile::decode(const QByteArray &bytes)
         if (!utf8.hasError())
             return text;
     }
-    const auto &high = upperHalf();
-    QString text;
-    text.resize(bytes.size());
-    QChar *out = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes.at(i));
-        out[i] = byte < 0x80 ? QChar(byte) : QChar(high[byte - 0x80]);
+    return decodeTable(bytes, upperHalf());
+}
+
+QString IniFile::decode(const QByteArray &bytes, const QByteArray &codePage)
+{
+    const QByteArray lower = codePage.trimmed().toLower();
+    if (lower == "utf-8" || lower == "65001") {
+        const qsizetype skip = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        return QString::fromUtf8(bytes.constData() + skip, bytes.size() - skip);
     }
-    return text;
+    if (lower == "windows-1251" || lower == "1251")
+        return decodeTable(bytes, kWindows1251);
+    if (lower == "windows-1252" || lower == "1252")
+        return decodeTable(bytes, kWindows1252);
+    return decode(bytes);
 }
 
 QByteArray IniFile::encodeAnsi(const QString &text, bool *ok)

@@ -49,6 +49,9 @@ public:
     // Text of a file's bytes: UTF-8 when valid (a byte-order mark is skipped), UTF-16 with its
     // byte-order mark, else the ANSI code page.
     static QString decode(const QByteArray &bytes);
+    // Text of a file's bytes in a named code page: "windows-1252" or "1252", "windows-1251" or
+    // "1251", "utf-8" or "65001"; any other name decodes as decode(bytes) does.
+    static QString decode(const QByteArray &bytes, const QByteArray &codePage);
     // Bytes of a text in the ANSI code page; false in *ok when a character has no code there.
     static QByteArray encodeAnsi(const QString &text, bool *ok = nullptr);
 

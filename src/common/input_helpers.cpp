@@ -1,5 +1,7 @@
 #include "common/input_helpers.h"
 
+#include "common/ini_file.h"
+
 #include <QKeyEvent>
 
 int keyAsciiCode(const QKeyEvent &event)
@@ -16,7 +18,12 @@ int keyAsciiCode(const QKeyEvent &event)
     if (text.size() != 1)
         return 0;
     const char16_t c = text.at(0).unicode();
-    return c < 256 ? int(c) : 0;
+    if (c < 128)
+        return int(c);
+    // Beyond ASCII, the character's code in the edition's code page; 0 when it has none.
+    bool ok = false;
+    const QByteArray ansi = IniFile::encodeAnsi(text, &ok);
+    return ok && ansi.size() == 1 ? int(static_cast<unsigned char>(ansi.at(0))) : 0;
 }
 
 int virtualKeyCode(int qtKey)

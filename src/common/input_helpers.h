@@ -19,8 +19,9 @@ constexpr int Down = 40;
 constexpr int Delete = 46;
 } // namespace KeyCode
 
-// The character code of a typed key (key-press handlers): the typed character when it
-// has a one-byte code, Backspace 8, Tab 9, Enter 13, Escape 27; 0 for any other key.
+// The character code of a typed key (key-press handlers): the typed character's code in
+// the edition's code page, Backspace 8, Tab 9, Enter 13, Escape 27; 0 for any other key
+// and for a character the code page cannot hold.
 int keyAsciiCode(const QKeyEvent &event);
 // The key code of a key pressed or released (key-down and key-up handlers): Enter 13,
 // the arrows 37-40, digits 48-57, letters 65-90 and the other keys' usual codes; 0 when

@@ -10,3 +10,15 @@ int safetyMargin(int filterChangeOption, int pollutionOption)
 }
 
 int safetyListIndex(int margin) { return margin / 10; }
+
+bool safetyOptionsFor(int margin, int &filterChangeOption, int &pollutionOption)
+{
+    for (int f = 0; f < 3; ++f)
+        for (int p = 0; p < 3; ++p)
+            if (safetyMargin(f, p) == margin) {
+                filterChangeOption = f;
+                pollutionOption = p;
+                return true;
+            }
+    return false;
+}

@@ -6,3 +6,6 @@
 int safetyMargin(int filterChangeOption, int pollutionOption);
 // The entry of the list "0 %" .. "50 %" that holds a margin: margin / 10.
 int safetyListIndex(int margin);
+// The first pair of options (filter option first) whose margin is the one given; false when
+// no pair gives it (0 % or a margin off the steps).
+bool safetyOptionsFor(int margin, int &filterChangeOption, int &pollutionOption);

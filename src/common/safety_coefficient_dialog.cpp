@@ -68,6 +68,14 @@ Frm_CoeficienteSeguridad::Frm_CoeficienteSeguridad(QComboBox *list, QWidget *mai
     Option2[1]->setText(Cargar_Texto(8610));
     Option2[2]->setText(Cargar_Texto(8611));
     pb_aceptar->setText(Cargar_Texto(1005));
+    // The assistant starts from the margin the list shows.
+    int filterOption = 0;
+    int pollutionOption = 0;
+    if (list && list->currentIndex() >= 0
+        && safetyOptionsFor(list->currentIndex() * 10, filterOption, pollutionOption)) {
+        Option1[filterOption]->setChecked(true);
+        Option2[pollutionOption]->setChecked(true);
+    }
     Calcular_Coeficiente();
 }
 

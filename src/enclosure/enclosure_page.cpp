@@ -245,6 +245,8 @@ EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
     }
     fpSpread_Armarios = new QTableWidget(MyFrame3);
     fpSpread_Armarios->setObjectName(QStringLiteral("fpSpread_Armarios"));
+    // Tab leaves the grid; the arrows move inside it.
+    fpSpread_Armarios->setTabKeyNavigation(false);
     fpSpread_Armarios->setColumnCount(3);
     fpSpread_Armarios->setHorizontalHeaderLabels({Cargar_Texto(9922), Cargar_Texto(9923), Cargar_Texto(9924)});
     fpSpread_Armarios->horizontalHeader()->setStretchLastSection(true);

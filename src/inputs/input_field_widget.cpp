@@ -1,5 +1,7 @@
 #include "inputs/input_field_widget.h"
 
+#include "common/code_page_guard_widget.h"
+
 #include "common/input_helpers.h"
 #include "common/mouse_pointer_widget.h"
 #include "common/prompts.h"
@@ -81,6 +83,10 @@ bool InputField::eventFilter(QObject *watched, QEvent *event)
         const qint16 code = qint16(keyAsciiCode(*key));
         if (code == KeyCode::Tab)
             return false;
+        if (code == 0 && isRefusedByCodePage(key->text())) {
+            tellCharactersRefused(key->text());
+            return true;
+        }
         qint16 passed = code;
         if (keyRule)
             passed = keyRule(m_field->text(), code);

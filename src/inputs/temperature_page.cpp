@@ -91,5 +91,14 @@ TemperaturePage::TemperaturePage(QWidget *parent) : QFrame(parent)
                            pictureTop + pictureHeight / 8 + k * pictureHeight / 4 - 150, inner - 2200, 500);
     }
 
+    // Tab follows the fields on screen: each box then its hidden twin in the same place.
+    const QList<QWidget *> order = {Lst_Tipo_Temperatura, Chk_Temperatura[0], Chk_Temperatura[1],
+                                    fld_te_max, fld_te_max_Fahrenheit, fld_te_min, fld_te_min_Fahrenheit,
+                                    fld_Humedad, fld_h, Fld_h_Pies, Fld_Radiacion,
+                                    fld_td_max, fld_td_max_Fahrenheit, fld_td_min, fld_td_min_Fahrenheit,
+                                    Pb_Internet};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+
     attachBehaviour();
 }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -93,6 +94,58 @@ LauncherLabel::LauncherLabel(QWidget *parent)
     : QLabel(parent)
 {
     setMouseTracking(true);
+}
+
+void LauncherLabel::setKeyboardChoice(bool on)
+{
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void LauncherLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(0, 120, 215), 2, Qt::DotLine));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void LauncherLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        emit clicked();
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        event->accept();
+        focusNextPrevChild(true);
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        event->accept();
+        focusNextPrevChild(false);
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void LauncherLabel::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    emit focused();
+    update();
+}
+
+void LauncherLabel::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 void LauncherLabel::mousePressEvent(QMouseEvent *event)
@@ -348,6 +401,7 @@ void Frm_Inicio_NewDesign::buildControls()
         Image2[i]->setCursor(Qt::PointingHandCursor);
         connect(Image2[i], &LauncherLabel::clicked, this, [this, i] { Image2_Click(i); });
         connect(Image2[i], &LauncherLabel::hovered, this, [this, i] { Image2_MouseMove(i); });
+        connect(Image2[i], &LauncherLabel::focused, this, [this, i] { Image2_MouseMove(i); }); // lit as under the mouse
     }
 
     Pb_Info = new QPushButton(QStringLiteral("Info"), MyFrame1[2]);
@@ -366,7 +420,20 @@ void Frm_Inicio_NewDesign::buildControls()
         Texto_Boton2[i] = entry;
         connect(entry, &LauncherLabel::clicked, this, [this, i] { Texto_Boton2_Click(i); });
         connect(entry, &LauncherLabel::hovered, this, [this, i] { Texto_Boton2_MouseMove(i); });
+        connect(entry, &LauncherLabel::focused, this, [this, i] { Texto_Boton2_MouseMove(i); });
     }
+
+    // The choices by keyboard, in their order on screen.
+    QList<QWidget *> order = {Lst_Idioma, Lbl_Titulo[0], Image2[0], Image2[2], Image2[1], Image2[4], Image2[3],
+                              Pb_Info, Lbl_Titulo[2]};
+    for (LauncherLabel *entry : Texto_Boton2)
+        order.append(entry);
+    order.append(Pb_Salir);
+    for (QWidget *choice : order)
+        if (auto *label = qobject_cast<LauncherLabel *>(choice))
+            label->setKeyboardChoice(true);
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
 }
 
 void Frm_Inicio_NewDesign::PonerMensajes()

@@ -19,10 +19,18 @@ class LauncherLabel : public QLabel
     Q_OBJECT
 public:
     explicit LauncherLabel(QWidget *parent = nullptr);
+    // A choice the keyboard reaches: it takes the focus (shown lit and framed), Space and
+    // Enter click it, the arrows move to the next or previous choice.
+    void setKeyboardChoice(bool on);
 signals:
     void clicked();
     void hovered();
+    void focused();   // the keyboard's focus came in
 protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

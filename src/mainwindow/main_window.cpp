@@ -1,4 +1,5 @@
 #include "mainwindow/main_window.h"
+#include "common/code_page_guard_widget.h"
 
 #include "common/about_dialog.h"
 #include "common/catalogue.h"
@@ -179,6 +180,7 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
     registerProjectResetAfterOpenError();
     installAirConditionerInputs(*this);
     installAirToWaterInputs(*this);
+    guardCodePageOfBoxes(this);
     layoutPanels();
 }
 
@@ -311,8 +313,7 @@ void Frm_Principal_NewDesign::Form_Load(const QString &commandLine)
             break;
         }
         case StartRequest::Kind::OpenFile:
-            Fichero_Proyecto = request.path;
-            Proyecto_Abrir();
+            openProjectFile(request.path);
             break;
         }
     });
@@ -563,6 +564,7 @@ void Frm_Principal_NewDesign::closeEvent(QCloseEvent *event)
                 continue;
             runGuarded([other] { other->close(); }, quiet);
         }
+        releaseProjectFile(this);
         event->accept();
     } else {
         event->ignore();
@@ -574,6 +576,8 @@ void Frm_Principal_NewDesign::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // With two main windows, the commands work on the one in use.
+        theMainWindow = this;
         // Form_Activate: the captions of the project-data frames at 12 points.
         for (PageFrame *frame : projectDataPage->MyFrame_1_1) {
             frame->setCaptionPointSize(12);

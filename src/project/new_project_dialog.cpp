@@ -21,6 +21,33 @@ QRect twips(int left, int top, int width, int height)
 {
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
+
+// The pictures as they stand on screen, row by row (-1: no picture there).
+constexpr int pictureGrid[3][2] = {{0, -1}, {2, 1}, {4, 3}};
+// The order of Tab: along the rows.
+constexpr int tabOrder[5] = {0, 2, 1, 4, 3};
+
+// The picture an arrow key moves to from picture k (k itself at an edge).
+int pictureAfterArrow(int k, int key)
+{
+    int row = 0, column = 0;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            if (pictureGrid[r][c] == k) {
+                row = r;
+                column = c;
+            }
+    switch (key) {
+    case Qt::Key_Up: row = qMax(0, row - 1); break;
+    case Qt::Key_Down: row = qMin(2, row + 1); break;
+    case Qt::Key_Left: column = qMax(0, column - 1); break;
+    case Qt::Key_Right: column = qMin(1, column + 1); break;
+    default: return k;
+    }
+    if (pictureGrid[row][column] < 0)
+        column = 0;
+    return pictureGrid[row][column];
+}
 } // namespace
 
 Frm_Nuevo::Frm_Nuevo(QWidget *parent)
@@ -62,10 +89,15 @@ Frm_Nuevo::Frm_Nuevo(QWidget *parent)
         picture->setScaledContents(true);
         picture->setMouseTracking(true);
         picture->setCursor(Qt::PointingHandCursor);
+        // By keyboard too: the picture with the focus is lit and framed.
+        picture->setFocusPolicy(Qt::StrongFocus);
+        picture->setStyleSheet(QStringLiteral("QLabel:focus { border: 2px dotted rgb(0, 120, 215); }"));
         picture->installEventFilter(this);
         picture->hide();
         Image2[k] = picture;
     }
+    for (int i = 0; i + 1 < ChooserPictures; ++i)
+        setTabOrder(Image2[tabOrder[i]], Image2[tabOrder[i + 1]]);
     OKButton = new QPushButton(this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(twips(4770, 3030, 1215, 375));
@@ -87,6 +119,7 @@ Frm_Nuevo::Frm_Nuevo(QWidget *parent)
         }
         Image2[k]->show();
     }
+    Image2[0]->setFocus();
 }
 
 void Frm_Nuevo::showPicture(int k, const QString &windowsPath)
@@ -133,6 +166,20 @@ bool Frm_Nuevo::eventFilter(QObject *watched, QEvent *event)
         else if (event->type() == QEvent::MouseButtonRelease
                  && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             Image2_Click(k);
+        else if (event->type() == QEvent::FocusIn)
+            pointerOver(k);
+        else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                Image2_Click(k);
+                return true;
+            }
+            const int next = pictureAfterArrow(k, key);
+            if (next != k || key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right) {
+                Image2[next]->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -4,10 +4,14 @@
 #include "common/program_paths.h"
 #include "common/project_file_errors.h"
 #include "common/prompts.h"
+#include "common/settings.h"
+#include "common/step_errors.h"
 #include "common/texts.h"
 #include "project/project_state.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 ProjectWindowHost::~ProjectWindowHost() = default;
 
@@ -18,11 +22,44 @@ QString crlf()
     return QStringLiteral("\r\n");
 }
 
+const QString folderSection = QStringLiteral("Proyectos");
+const QString folderKey = QStringLiteral("UltimaCarpeta");
+
+// The folder a file dialog opens in: the current project's, else the last one used, else the
+// user's documents (never the program folder, which may be read-only).
+QString dialogFolder()
+{
+    const QString project = Fichero_Proyecto.trimmed();
+    if (!project.isEmpty()) {
+        const QFileInfo info(project);
+        if (info.absoluteDir().exists())
+            return info.absolutePath();
+    }
+    const QString last = Settings::GetSetting(programTitle, folderSection, folderKey);
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+void rememberFolderOf(const QString &path)
+{
+    Settings::SaveSetting(programTitle, folderSection, folderKey, QFileInfo(path).absolutePath());
+}
+
+QString holderText(const LockHolder &holder)
+{
+    QString text = holder.host.isEmpty() ? QStringLiteral("?") : holder.host;
+    if (holder.pid > 0)
+        text += QStringLiteral(", %1").arg(holder.pid);
+    return text;
+}
+
 Prompts::FileRequest projectFileRequest(int titleText)
 {
     Prompts::FileRequest request;
     request.title = Cargar_Texto(titleText);
-    request.folder = ProgramPaths::programFolder();
+    request.folder = dialogFolder();
     request.filter = Cargar_Texto(72);
     request.defaultExtension = QStringLiteral("CLI");
     return request;
@@ -79,6 +116,7 @@ void ProjectCommands::menu_nuevo_Click(qint16 mostrarSelector)
     runStep(procedure, [&] { m_host.setPageCheckMarker(QStringLiteral("NOU")); });
     runStep(procedure, [&] { m_host.setStatusCaption(Cargar_Texto(140)); });
     runStep(procedure, [&] { m_host.resetProject(); });
+    m_host.fileSession().release();
     bool loggerLoaded = false;
     runStep(procedure, [&] { loggerLoaded = m_host.isDataLoggerWindowLoaded(); });
     if (m_host.isWindowVisible() && mostrarSelector == -1) {
@@ -106,16 +144,35 @@ void ProjectCommands::menu_abrir_Click()
     QString chosen;
     runOpenStep([&] { chosen = Prompts::instance().openFileName(projectFileRequest(118)); });
     runOpenStep([&] { m_host.loadHiddenWindows(); });
-    if (!chosen.isEmpty()) {
+    ProjectFileSession &session = m_host.fileSession();
+    bool proceed = !chosen.isEmpty();
+    bool readOnly = false;
+    bool newlyLocked = false;
+    if (proceed) {
+        rememberFolderOf(chosen);
+        proceed = lockToOpen(chosen, readOnly, newlyLocked);
+    }
+    if (proceed) {
+        // The page question comes before anything is read; its No keeps the project.
         runOpenStep([&] { m_host.showFirstPage(); });
+        if (!m_host.isFirstPageShown()) {
+            proceed = false;
+            if (newlyLocked)
+                session.rollback();
+        }
+    }
+    if (proceed) {
         // The workspace was loaded with the kind of the project left; the next showing takes the new one.
         runOpenStep([&] {
             if (m_host.isDataLoggerWindowLoaded())
                 m_host.unloadDataLoggerWindow();
         });
         Fichero_Proyecto = chosen;
+        session.keepOnly(chosen);
+        session.readOnly = readOnly;
+        session.recordStamp(chosen);
         runOpenStep([&] { m_host.readProject(); });
-        runOpenStep([&] { m_host.setStatusCaption(Obtener_Nombre_Fichero(Fichero_Proyecto)); });
+        runOpenStep([&] { m_host.setStatusCaption(captionOf(Fichero_Proyecto)); });
         runOpenStep([&] { m_host.refreshSolutionPage(); });
         runOpenStep([&] { m_host.relayoutToolbar(); });
     }
@@ -123,20 +180,98 @@ void ProjectCommands::menu_abrir_Click()
     m_host.setBusyCursor(false);
 }
 
+bool ProjectCommands::lockToOpen(const QString &path, bool &readOnly, bool &newlyLocked)
+{
+    ProjectFileSession &session = m_host.fileSession();
+    LockHolder holder;
+    const bool heldBefore = session.holds(path);
+    const ProjectFileSession::LockResult lock = session.acquire(path, &holder);
+    newlyLocked = !heldBefore && lock == ProjectFileSession::LockResult::Locked;
+    readOnly = false;
+    if (lock != ProjectFileSession::LockResult::HeldElsewhere)
+        return true;
+    readOnly = true;
+    return Prompts::instance().message(Cargar_Texto(31200).arg(Obtener_Nombre_Fichero(path), holderText(holder)),
+                                       Cargar_Texto(31201), Prompts::Icon::Question, Prompts::Buttons::YesNo,
+                                       Prompts::DefaultButton::Second)
+        == Prompts::Answer::Yes;
+}
+
+bool ProjectCommands::openNamedFile(const QString &path)
+{
+    bool readOnly = false;
+    bool newlyLocked = false;
+    if (!lockToOpen(path, readOnly, newlyLocked))
+        return false;
+    ProjectFileSession &session = m_host.fileSession();
+    Fichero_Proyecto = path;
+    session.keepOnly(path);
+    session.readOnly = readOnly;
+    session.recordStamp(path);
+    m_host.readProject();
+    if (readOnly)
+        m_host.setStatusCaption(captionOf(path));
+    return true;
+}
+
+QString ProjectCommands::captionOf(const QString &path) const
+{
+    QString caption = Obtener_Nombre_Fichero(path);
+    if (m_host.fileSession().readOnly && !caption.isEmpty())
+        caption += Cargar_Texto(31206);
+    return caption;
+}
+
 SaveResult ProjectCommands::saveTool()
 {
-    return m_host.isSaveEnabled() ? Guardar() : Guardar_Como();
+    return m_host.isSaveEnabled() && !m_host.fileSession().readOnly ? Guardar() : Guardar_Como();
 }
 
 SaveResult ProjectCommands::Guardar()
 {
-    // A project without a file is saved under a name chosen first.
-    if (Fichero_Proyecto.trimmed().isEmpty())
+    // A project without a file, or one opened read-only, is saved under a name chosen first.
+    if (Fichero_Proyecto.trimmed().isEmpty() || m_host.fileSession().readOnly)
         return Guardar_Como();
     const SaveResult result = Guardar_Proyecto();
-    m_host.setStatusCaption(Obtener_Nombre_Fichero(Fichero_Proyecto));
+    m_host.setStatusCaption(captionOf(Fichero_Proyecto));
     m_host.relayoutToolbar();
     return result;
+}
+
+ProjectCommands::Target ProjectCommands::checkTarget(const QString &path, bool &newlyLocked)
+{
+    ProjectFileSession &session = m_host.fileSession();
+    newlyLocked = false;
+    if (!session.holds(path)) {
+        LockHolder holder;
+        const ProjectFileSession::LockResult lock = session.acquire(path, &holder);
+        if (lock == ProjectFileSession::LockResult::HeldElsewhere) {
+            Prompts::instance().message(Cargar_Texto(31202).arg(Obtener_Nombre_Fichero(path), holderText(holder)),
+                                        Cargar_Texto(31201), Prompts::Icon::Exclamation, Prompts::Buttons::Ok);
+            return Target::SaveElsewhere;
+        }
+        newlyLocked = lock == ProjectFileSession::LockResult::Locked;
+    }
+    if (session.changedSinceStamp(path)) {
+        const Prompts::Answer answer = Prompts::instance().message(
+            Cargar_Texto(31203).arg(Obtener_Nombre_Fichero(path)), Cargar_Texto(31204), Prompts::Icon::Exclamation,
+            Prompts::Buttons::YesNoCancel, Prompts::DefaultButton::Third);
+        if (answer != Prompts::Answer::Yes) {
+            if (newlyLocked)
+                session.rollback();
+            newlyLocked = false;
+            return answer == Prompts::Answer::No ? Target::SaveElsewhere : Target::Stop;
+        }
+    }
+    return Target::Write;
+}
+
+void ProjectCommands::ownWrittenFile(const QString &path)
+{
+    ProjectFileSession &session = m_host.fileSession();
+    session.keepOnly(path);
+    session.recordStamp(path);
+    session.readOnly = false;
 }
 
 ProjectWriteResult ProjectCommands::writeProjectFile()
@@ -155,9 +290,22 @@ ProjectWriteResult ProjectCommands::writeProjectFile()
 
 SaveResult ProjectCommands::Guardar_Proyecto()
 {
+    bool newlyLocked = false;
+    switch (checkTarget(Fichero_Proyecto, newlyLocked)) {
+    case Target::Write:
+        break;
+    case Target::SaveElsewhere:
+        return Guardar_Como();
+    case Target::Stop:
+        return SaveResult::Cancelled;
+    }
     const ProjectWriteResult result = writeProjectFile();
-    if (result == ProjectWriteResult::Written)
+    if (result == ProjectWriteResult::Written) {
+        ownWrittenFile(Fichero_Proyecto);
         return SaveResult::Saved;
+    }
+    if (newlyLocked)
+        m_host.fileSession().rollback();
     Mensaje_Error_Guardar();
     return SaveResult::Failed;
 }
@@ -169,10 +317,21 @@ SaveResult ProjectCommands::Guardar_Como()
     const QString chosen = Prompts::instance().saveFileName(request);
     if (chosen.trimmed().isEmpty())
         return SaveResult::Cancelled;
+    rememberFolderOf(chosen);
+    const QString previousFile = Fichero_Proyecto;
+    const QString previousCaption = m_host.statusCaption();
     Fichero_Proyecto = chosen;
     m_host.setStatusCaption(Obtener_Nombre_Fichero(Fichero_Proyecto));
     m_host.relayoutToolbar();
-    return Guardar_Proyecto_Como();
+    m_overwriteRefused = false;
+    const SaveResult result = Guardar_Proyecto_Como();
+    if (result != SaveResult::Saved && !m_overwriteRefused) {
+        // Nothing was written: the project keeps its file and the status bar its name.
+        Fichero_Proyecto = previousFile;
+        m_host.setStatusCaption(previousCaption);
+        m_host.relayoutToolbar();
+    }
+    return result;
 }
 
 SaveResult ProjectCommands::Guardar_Proyecto_Como()
@@ -183,12 +342,25 @@ SaveResult ProjectCommands::Guardar_Proyecto_Como()
             Prompts::Buttons::YesNo, Prompts::DefaultButton::Second);
         if (answer != Prompts::Answer::Yes) {
             Fichero_Proyecto.clear();
+            m_overwriteRefused = true;
             return SaveResult::Cancelled;
         }
     }
+    bool newlyLocked = false;
+    switch (checkTarget(Fichero_Proyecto, newlyLocked)) {
+    case Target::Write:
+        break;
+    case Target::SaveElsewhere:
+        return Guardar_Como();
+    case Target::Stop:
+        return SaveResult::Cancelled;
+    }
     const ProjectWriteResult result = writeProjectFile();
+    if (result != ProjectWriteResult::Written && newlyLocked)
+        m_host.fileSession().rollback();
     switch (result) {
     case ProjectWriteResult::Written:
+        ownWrittenFile(Fichero_Proyecto);
         m_host.setSaveEnabled(true);
         m_host.relayoutToolbar();
         return SaveResult::Saved;

@@ -15,6 +15,7 @@
 #include "project/project_state.h"
 #include "project/project_values.h"
 
+#include <QFile>
 #include <QLocale>
 #include <cmath>
 
@@ -329,12 +330,44 @@ ProjectWriteResult saveProjectFile(const QString &path, const ProjectValues &con
 {
     IniFile file;
     writeProjectFile(controls, model, file);
-    const QString text = file.toText();
+    // The code page goes into the file, so that another edition reads the accents right.
+    const QByteArray ansi = IniFile::ansiCodePage();
+    file.setValue(PROJECTO, QLatin1String(projectCodePageKey), codePageNumber(ansi));
     bool representable = true;
-    QByteArray bytes = IniFile::encodeAnsi(text, &representable);
-    if (!representable)
-        bytes = text.toUtf8();
+    QByteArray bytes = IniFile::encodeAnsi(file.toText(), &representable);
+    if (!representable) {
+        file.setValue(PROJECTO, QLatin1String(projectCodePageKey), QStringLiteral("65001"));
+        bytes = file.toText().toUtf8();
+    }
     return saveFileReplacing(path, bytes, write);
+}
+
+QString codePageNumber(const QByteArray &codePage)
+{
+    const QByteArray lower = codePage.toLower();
+    if (lower == "windows-1251")
+        return QStringLiteral("1251");
+    if (lower == "utf-8")
+        return QStringLiteral("65001");
+    return QStringLiteral("1252");
+}
+
+bool loadProjectFile(const QString &path, IniFile &file)
+{
+    file = IniFile();
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly) || source.size() > IniFile::MaxFileSize)
+        return false;
+    const QByteArray bytes = source.read(IniFile::MaxFileSize + 1);
+    if (bytes.size() > IniFile::MaxFileSize)
+        return false;
+    // Digits survive any decoding: the key read first tells how to read the rest. A file
+    // without it (earlier versions) is read in the edition's code page, or as UTF-8.
+    file.parse(IniFile::decode(bytes));
+    const QString page = file.value(PROJECTO, QLatin1String(projectCodePageKey)).trimmed();
+    if (page == QLatin1String("1252") || page == QLatin1String("1251") || page == QLatin1String("65001"))
+        file.parse(IniFile::decode(bytes, page.toLatin1()));
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------

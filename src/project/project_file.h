@@ -64,6 +64,15 @@ void writeProjectFile(const ProjectValues &controls, ProjectModel &model, IniFil
 ProjectWriteResult saveProjectFile(const QString &path, const ProjectValues &controls,
                                    ProjectModel &model, SaveWriteStep write = nullptr);
 
+// The key of PROJECTO that names the code page the file was written in ("1252", "1251", or
+// "65001" for UTF-8); files of earlier versions have none.
+inline constexpr char projectCodePageKey[] = "CODEPAGE";
+// The number written for a code page name ("windows-1252" gives "1252").
+QString codePageNumber(const QByteArray &codePage);
+// Loads a project file, decoded by its code-page key when it has one, else as IniFile::load
+// does. False when the file cannot be read or is too large.
+bool loadProjectFile(const QString &path, IniFile &file);
+
 // Reads a project file into the control values (each change logged in file order for the
 // window to replay) and the model. `controls` and `model` come in as the new-project reset
 // left them. False when the file cannot be read (a missing required key, a count out of

@@ -64,6 +64,27 @@ void paintWithVisibleLists()
     }
 }
 
+// The lock and stamp of the project file of one main window; it goes with the window.
+class WindowFileSession : public QObject
+{
+public:
+    using QObject::QObject;
+    ProjectFileSession session;
+};
+
+ProjectFileSession *sessionOf(QWidget *window, bool create)
+{
+    if (!window)
+        return nullptr;
+    static const QString name = QStringLiteral("projectFileSession");
+    auto *holder = dynamic_cast<WindowFileSession *>(window->findChild<QObject *>(name, Qt::FindDirectChildrenOnly));
+    if (!holder && create) {
+        holder = new WindowFileSession(window);
+        holder->setObjectName(name);
+    }
+    return holder ? &holder->session : nullptr;
+}
+
 // The main window as the file commands see it.
 class MainWindowHost : public ProjectWindowHost
 {
@@ -77,6 +98,7 @@ public:
     }
     void setPageCheckMarker(const QString &marker) override { mainWindow()->fld_estat->setText(marker); }
     void setStatusCaption(const QString &caption) override { tool("StatusBar", "status2")->setText(caption); }
+    QString statusCaption() const override { return tool("StatusBar", "status2")->text(); }
     void resetProject() override { Inicializar_Proyecto_Nuevo(); }
     bool isDataLoggerWindowLoaded() const override { return Frm_USB::instance() != nullptr; }
     void unloadDataLoggerWindow() override { Frm_USB::unload(); }
@@ -87,6 +109,7 @@ public:
     }
     void applyProjectTypeScreens() override { mainWindow()->VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto(); }
     void showFirstPage() override { mainWindow()->Pb_Tab_Principal_Click(0); }
+    bool isFirstPageShown() const override { return !mainWindow()->C1Elastic1_Principal[1]->isHidden(); }
     void setToolsOfNewProject() override
     {
         tool("mnuFile", "menu_guardar")->setEnabled(false);
@@ -101,7 +124,12 @@ public:
     void refreshSolutionPage() override { PonerFotosyTexto(0); }
     void readProject() override { Proyecto_Abrir(); }
     ProjectWriteResult writeProject(const QString &path) override { return Escribir_Fichero_Proyecto(path); }
-
+    ProjectFileSession &fileSession() override
+    {
+        if (ProjectFileSession *session = sessionOf(mainWindow(), true))
+            return *session;
+        return ProjectWindowHost::fileSession();
+    }
 };
 
 ProjectCommands &commands()
@@ -238,7 +266,7 @@ void Proyecto_Abrir()
     w->ActiveBar2->RecalcLayout();
 
     IniFile file;
-    file.load(Fichero_Proyecto);
+    loadProjectFile(Fichero_Proyecto, file);
     ProjectValues values = projectControlsOf(w);
     ProjectModel model = ProjectModel::current();
     if (!readProjectFile(file, values, model, Ruta_Base_Datos())) {
@@ -287,6 +315,11 @@ void menu_abrir_Click()
     commands().menu_abrir_Click();
 }
 
+void openProjectFile(const QString &path)
+{
+    commands().openNamedFile(path);
+}
+
 bool Guardar()
 {
     const SaveResult result = commands().Guardar();
@@ -301,6 +334,12 @@ bool Guardar_Como()
     if (result == SaveResult::Cancelled)
         Cerrando_Aplicacion = 0;
     return result == SaveResult::Saved;
+}
+
+void releaseProjectFile(QWidget *window)
+{
+    if (ProjectFileSession *session = sessionOf(window, false))
+        session->release();
 }
 
 void registerProjectResetAfterOpenError()

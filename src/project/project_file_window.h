@@ -36,10 +36,15 @@ ProjectWriteResult Escribir_Fichero_Proyecto(const QString &path);
 // The commands as the main window's menus and toolbar run them.
 void menu_nuevo_Click(bool showChooser);
 void menu_abrir_Click();
+// Opens a file named on the command line, with its lock (or read-only, or not at all).
+void openProjectFile(const QString &path);
 // True only when the project was written. Save As sets Cerrando_Aplicacion to 0 when its
 // dialog is cancelled.
 bool Guardar();
 bool Guardar_Como();
+
+// Lets go of the lock of the window's project file (the window closes).
+void releaseProjectFile(QWidget *window);
 
 // Registers the new-project reset as the one the open-error box runs.
 void registerProjectResetAfterOpenError();

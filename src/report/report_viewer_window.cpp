@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QShortcut>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QToolButton>
@@ -204,7 +205,7 @@ QToolButton *toolButton(QWidget *parent, const QString &name, Pictogram kind)
     b->setIcon(pictogram(kind));
     b->setIconSize(QSize(28, 28));
     b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::StrongFocus);
     b->setToolTipDuration(20000);
     return b;
 }
@@ -268,7 +269,7 @@ void frm_ver::buildControls()
     for (int i = 0; i < 8; ++i) {
         auto *tab = new QPushButton(this);
         tab->setObjectName(QStringLiteral("Pb_Boton2(%1)").arg(i));
-        tab->setFocusPolicy(Qt::NoFocus);
+        tab->setFocusPolicy(Qt::StrongFocus);
         tab->setCursor(Qt::PointingHandCursor);
         tab->setGeometry(px(100 + i * 1400), 0, px(1390), px(i == 3 ? 405 : 375));
         connect(tab, &QPushButton::clicked, this, [this, i] { Pb_Boton2_Click(qint16(i)); });
@@ -361,6 +362,28 @@ void frm_ver::buildControls()
     clickable(pb_last1, &frm_ver::pb_last1_Click);
     for (QToolButton *b : {Command1, pb_first1, pb_imprimir, pb_last1, pb_next1, pb_previous1, pb_salir})
         b->installEventFilter(this);
+
+    // Ctrl+Page Down and Ctrl+Page Up: the next or previous page tab.
+    const auto tabStep = [this](int step) {
+        int current = -1;
+        for (int i = 0; i < 8; ++i)
+            if (Pb_Boton2[i]->property("current").toBool())
+                current = i;
+        for (int i = current + step; i >= 0 && i < 8; i += step)
+            if (!Pb_Boton2[i]->isHidden()) {
+                const bool onTab = current >= 0 && Pb_Boton2[current]->hasFocus();
+                Pb_Boton2_Click(qint16(i));
+                if (onTab)
+                    Pb_Boton2[i]->setFocus(Qt::TabFocusReason);
+                return;
+            }
+    };
+    auto *nextTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+    nextTab->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(nextTab, &QShortcut::activated, this, [tabStep] { tabStep(1); });
+    auto *previousTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+    previousTab->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(previousTab, &QShortcut::activated, this, [tabStep] { tabStep(-1); });
 }
 
 void frm_ver::applyTabStyle(int index, bool current)
@@ -370,7 +393,8 @@ void frm_ver::applyTabStyle(int index, bool current)
         "QPushButton { background: white; color: rgb(98, 100, 105); border: 1px solid rgb(128, 128, 128);"
         " border-bottom: none; border-top-left-radius: 7px; border-top-right-radius: 7px;"
         " font-family: 'MS Sans Serif'; font-size: 8pt; font-weight: %1; padding: 0 4px; }"
-        "QPushButton:hover { color: rgb(0, 149, 48); }")
+        "QPushButton:hover { color: rgb(0, 149, 48); }"
+        "QPushButton:focus { background: white; border: 2px dotted rgb(0, 120, 215); border-bottom: none; }")
                            .arg(current ? QStringLiteral("bold") : QStringLiteral("normal")));
     tab->setProperty("current", current);
 }

@@ -288,8 +288,11 @@ void SolutionPage::familyCheckClick(int family)
     if (!box)
         return;
     trapped(names[family - 1], [&] {
-        if (box->isChecked())
+        if (box->isChecked()) {
+            // Ticked by its box or by its tile, the family's tile shows the choice.
+            tile(family)->setBackgroundColor(chosenTileColor);
             tickFamily(family);
+        }
         else
             untickFamily(family);
     });

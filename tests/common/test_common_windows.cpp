@@ -52,6 +52,14 @@ TEST_F(CommonWindows, safetyMarginTable)
             EXPECT_EQ(safetyMargin(f, p), expected[f][p]) << f << " " << p;
             EXPECT_EQ(safetyListIndex(safetyMargin(f, p)), expected[f][p] / 10);
         }
+    // The assistant opens on the list's margin: some pair gives every step from 10 to 50.
+    for (int margin = 0; margin <= 60; margin += 5) {
+        int f = -1, p = -1;
+        const bool found = safetyOptionsFor(margin, f, p);
+        EXPECT_EQ(found, margin >= 10 && margin <= 50 && margin % 10 == 0) << margin;
+        if (found)
+            EXPECT_EQ(safetyMargin(f, p), margin);
+    }
 }
 
 TEST_F(CommonWindows, safetyDialogSetsTheListAndFreesTheMainWindow)
@@ -63,7 +71,8 @@ TEST_F(CommonWindows, safetyDialogSetsTheListAndFreesTheMainWindow)
     QPointer<Frm_CoeficienteSeguridad> dialog = Frm_CoeficienteSeguridad::open(list, &main);
     EXPECT_FALSE(main.isEnabled());
     EXPECT_TRUE(dialog->isEnabled()) << "the assistant itself takes input";
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Coefficient of security: 30%"));
+    // It opens on the list's 20 %.
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Coefficient of security: 20%"));
     dialog->Option2[2]->click(); // low pollution, filters changed often
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Coefficient of security: 10%"));
     dialog->pb_aceptar->click();
@@ -72,9 +81,12 @@ TEST_F(CommonWindows, safetyDialogSetsTheListAndFreesTheMainWindow)
     EXPECT_TRUE(main.isEnabled());
     EXPECT_TRUE(dialog.isNull()) << "the assistant is gone after Accept";
 
+    list->setCurrentIndex(5);
     dialog = Frm_CoeficienteSeguridad::open(list, &main);
-    dialog->pb_aceptar->click(); // the defaults: 30 %
-    EXPECT_EQ(list->currentIndex(), 3);
+    EXPECT_TRUE(dialog->Option1[2]->isChecked());
+    EXPECT_TRUE(dialog->Option2[0]->isChecked());
+    dialog->pb_aceptar->click();
+    EXPECT_EQ(list->currentIndex(), 5);
 }
 
 TEST_F(CommonWindows, safetyDialogClosedAnyOtherWayFreesTheMainWindowToo)

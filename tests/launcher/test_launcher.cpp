@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -682,4 +683,44 @@ TEST_F(LauncherTest, documentEntriesOpenTheLanguageFileOrTheSetAddress)
     window.Texto_Boton2_Click(7);
     ASSERT_EQ(opened.size(), 3);
     EXPECT_EQ(opened.at(2), QUrl(QStringLiteral("https://parts.vetrisol.test/")));
+}
+
+TEST_F(LauncherTest, choicesAreReachedAndTakenByKeyboard)
+{
+    writeEcoIni("1");
+    writeFile(QStringLiteral("vetrisol7_EN"), "#!/bin/sh\n", true);
+    Idioma = 1;
+    Frm_Inicio_NewDesign window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const auto press = [](int key) {
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+        QApplication::processEvents();
+    };
+    // Tab goes through the choices in their order on screen.
+    window.Lbl_Titulo[0]->setFocus();
+    QApplication::processEvents();
+    QList<QWidget *> order{QApplication::focusWidget()};
+    for (int i = 0; i < 16; ++i) {
+        press(Qt::Key_Tab);
+        order.append(QApplication::focusWidget());
+    }
+    const QList<QWidget *> expected = {window.Lbl_Titulo[0], window.Image2[0], window.Image2[2], window.Image2[1],
+                                       window.Image2[4], window.Image2[3], window.Pb_Info, window.Lbl_Titulo[2],
+                                       window.Texto_Boton2[0], window.Texto_Boton2[1]};
+    EXPECT_EQ(order.mid(0, expected.size()), expected);
+    // The arrows move too, and the picture with the focus is lit.
+    window.Image2[0]->setFocus();
+    press(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), window.Image2[2]);
+    EXPECT_EQ(window.Image2[2]->property("tag").toString(), QStringLiteral("03_ON.gif"));
+    EXPECT_EQ(window.Image2[0]->property("tag").toString(), QStringLiteral("01_OFF.gif"));
+    // Enter on the new-project picture starts the edition, as a click does.
+    window.Image2[0]->setFocus();
+    press(Qt::Key_Return);
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started.at(0).at(0), QStringLiteral("vetrisol7_EN"));
 }

@@ -8,7 +8,10 @@
 #include "project/project_commands.h"
 #include "project/project_state.h"
 
+#include <QLockFile>
+#include <QProcess>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -27,12 +30,14 @@ public:
     void loadHiddenWindows() override { ++hiddenWindowLoads; }
     void setPageCheckMarker(const QString &m) override { marker = m; }
     void setStatusCaption(const QString &c) override { caption = c; }
+    QString statusCaption() const override { return caption; }
     void resetProject() override { ++resets; }
     bool isDataLoggerWindowLoaded() const override { return loggerLoaded; }
     void unloadDataLoggerWindow() override { loggerLoaded = false; ++loggerUnloads; }
     void showNewProjectChooser() override { ++choosers; Tipo_Proyecto = chosenType; }
     void applyProjectTypeScreens() override { ++screens; }
     void showFirstPage() override { ++firstPages; }
+    bool isFirstPageShown() const override { return !firstPageRefused; }
     void setToolsOfNewProject() override { saveEnabled = false; }
     bool isSaveEnabled() const override { return saveEnabled; }
     void setSaveEnabled(bool on) override { saveEnabled = on; }
@@ -62,6 +67,7 @@ public:
     bool busy = false;
     bool saveEnabled = false;
     bool loggerLoaded = false;
+    bool firstPageRefused = false; // No to the question about the thermal solution
     QString marker;
     QString caption;
     QString client = QStringLiteral("Cliente nuevo");
@@ -169,7 +175,9 @@ TEST_F(Commands, newAnsweredYesSavesFirstAndStopsWhenTheSaveIsCancelled)
     ASSERT_EQ(prompts.count(Kind::SaveFile), 1);
     EXPECT_EQ(prompts.shown(Kind::SaveFile).first().file.title, Cargar_Texto(74));
     EXPECT_EQ(prompts.shown(Kind::SaveFile).first().file.filter, Cargar_Texto(72));
-    EXPECT_EQ(prompts.shown(Kind::SaveFile).first().file.folder, dir.path());
+    // No project file and no folder used yet: the documents, never the program folder.
+    EXPECT_EQ(prompts.shown(Kind::SaveFile).first().file.folder,
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_EQ(window.resets, 0);
 
     // Yes with a name: saved, then the new project.
@@ -288,10 +296,13 @@ TEST_F(Commands, saveAndSaveAsStateTable)
     EXPECT_EQ(window.caption, QStringLiteral("nuevo.CLI"));
     EXPECT_EQ(fileBytes(path("nuevo.CLI")), kept);
 
+    EXPECT_EQ(prompts.shown(Kind::SaveFile).last().file.folder, dir.path()) << "the project's folder";
+
     // Answered Yes: replaced.
     prompts.reply(path("nuevo.CLI"));
     prompts.answer(Answer::Yes);
     EXPECT_EQ(commands.Guardar_Como(), SaveResult::Saved);
+    EXPECT_EQ(prompts.shown(Kind::SaveFile).last().file.folder, dir.path()) << "no project file: the last folder";
     EXPECT_TRUE(fileBytes(path("nuevo.CLI")).contains("CLIENTE=Tercero"));
 
     // Cancelled dialog: nothing changes.
@@ -321,15 +332,180 @@ TEST_F(Commands, failingSaveLeavesTheOldFileAndReportsOnce)
     EXPECT_EQ(commands.Guardar_Como(), SaveResult::Failed);
     EXPECT_EQ(fileBytes(path("obra.CLI")), before);
     EXPECT_EQ(prompts.count(Kind::Message), 2); // the overwrite question and one error box
+    EXPECT_EQ(Fichero_Proyecto, path("obra.CLI"));
 
     // A folder that cannot hold the file: the create error, in capitals.
     window.failingWrite = nullptr;
     prompts.clear();
+    window.caption = QStringLiteral("obra.CLI");
     prompts.reply(path("obra.CLI/otro.CLI"));
     EXPECT_EQ(commands.Guardar_Como(), SaveResult::Failed);
     ASSERT_EQ(prompts.count(Kind::Message), 1);
     EXPECT_EQ(prompts.last().text, Cargar_Texto(1035).toUpper());
     EXPECT_EQ(fileBytes(path("obra.CLI")), before);
+    // The failed name is neither the project's nor shown.
+    EXPECT_EQ(Fichero_Proyecto, path("obra.CLI"));
+    EXPECT_EQ(window.caption, QStringLiteral("obra.CLI"));
+}
+
+TEST_F(Commands, fileHeldByAnotherCopyOpensReadOnlyOrNotAtAll)
+{
+    ASSERT_TRUE(QFile::copy(fixture(QStringLiteral("layout2_two_enclosures.cli")), path("obra.CLI")));
+    const QByteArray original = fileBytes(path("obra.CLI"));
+    ProjectFileSession otherCopy;
+    ASSERT_EQ(otherCopy.acquire(path("obra.CLI")), ProjectFileSession::LockResult::Locked);
+
+    // No: the project stays as it was.
+    window.caption = QStringLiteral("antes");
+    prompts.answer(Answer::No);             // save first?
+    prompts.reply(path("obra.CLI"));
+    prompts.answer(Answer::No);             // open read-only?
+    commands.menu_abrir_Click();
+    ASSERT_EQ(prompts.count(Kind::Message), 2);
+    EXPECT_EQ(prompts.last().title, Cargar_Texto(31201));
+    EXPECT_TRUE(prompts.last().text.contains(QStringLiteral("obra.CLI")));
+    EXPECT_EQ(window.reads, 0);
+    EXPECT_EQ(window.firstPages, 0);
+    EXPECT_TRUE(Fichero_Proyecto.isEmpty());
+    EXPECT_EQ(window.caption, QStringLiteral("antes"));
+
+    // Yes: read, marked read-only; Save goes to Save As, and the held file is not written.
+    prompts.clear();
+    prompts.answer(Answer::No);
+    prompts.reply(path("obra.CLI"));
+    prompts.answer(Answer::Yes);
+    commands.menu_abrir_Click();
+    EXPECT_EQ(window.reads, 1);
+    EXPECT_EQ(window.caption, QStringLiteral("obra.CLI") + Cargar_Texto(31206));
+    EXPECT_TRUE(window.saveEnabled);
+    prompts.clear();
+    prompts.reply(path("obra.CLI"));
+    prompts.answer(Answer::Yes);            // replace the existing file?
+    prompts.reply(QString());               // the dialog again, cancelled
+    EXPECT_EQ(commands.saveTool(), SaveResult::Cancelled);
+    EXPECT_EQ(prompts.count(Kind::SaveFile), 2);
+    EXPECT_EQ(prompts.shown(Kind::Message).last().title, Cargar_Texto(31201));
+    EXPECT_TRUE(prompts.shown(Kind::Message).last().text.startsWith(Cargar_Texto(31202).section(u'"', 0, 0)));
+    EXPECT_EQ(fileBytes(path("obra.CLI")), original);
+    EXPECT_EQ(Fichero_Proyecto, path("obra.CLI"));
+    EXPECT_EQ(window.caption, QStringLiteral("obra.CLI") + Cargar_Texto(31206));
+
+    // Under another name it saves, and that file is this window's: no longer read-only.
+    prompts.clear();
+    prompts.reply(path("copia.CLI"));
+    EXPECT_EQ(commands.saveTool(), SaveResult::Saved);
+    EXPECT_FALSE(window.fileSession().readOnly);
+    EXPECT_TRUE(window.fileSession().holds(path("copia.CLI")));
+    EXPECT_TRUE(QFileInfo::exists(ProjectFileSession::lockFileOf(path("copia.CLI"))));
+
+    // New lets the lock go.
+    prompts.answer(Answer::No);
+    commands.menu_nuevo_Click(0);
+    EXPECT_FALSE(QFileInfo::exists(ProjectFileSession::lockFileOf(path("copia.CLI"))));
+
+    // A file named at start-up is taken the same way: declined, it is not read.
+    prompts.clear();
+    const int reads = window.reads;
+    prompts.answer(Answer::No);
+    EXPECT_FALSE(commands.openNamedFile(path("obra.CLI")));
+    EXPECT_EQ(prompts.last().title, Cargar_Texto(31201));
+    EXPECT_EQ(window.reads, reads);
+    prompts.answer(Answer::Yes);
+    EXPECT_TRUE(commands.openNamedFile(path("obra.CLI")));
+    EXPECT_EQ(window.reads, reads + 1);
+    EXPECT_TRUE(window.fileSession().readOnly);
+}
+
+TEST_F(Commands, lockOfAProgramThatEndedIsTakenOver)
+{
+    ASSERT_TRUE(QFile::copy(fixture(QStringLiteral("layout2_two_enclosures.cli")), path("obra.CLI")));
+    // A lock file as a copy that crashed leaves it: the lines of a live lock, with the number
+    // of a process that has ended.
+    QByteArray contents;
+    {
+        QLockFile probe(path("probe.lock"));
+        ASSERT_TRUE(probe.tryLock(0));
+        QFile f(path("probe.lock"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        contents = f.readAll();
+    }
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended.waitForFinished());
+    const qint64 deadPid = ended.processId() > 0 ? ended.processId() : 999999;
+    contents = QByteArray::number(deadPid) + contents.mid(contents.indexOf('\n'));
+    writeFile(ProjectFileSession::lockFileOf(path("obra.CLI")), contents);
+
+    prompts.answer(Answer::No);
+    prompts.reply(path("obra.CLI"));
+    commands.menu_abrir_Click();
+    EXPECT_EQ(prompts.count(Kind::Message), 1) << "only the save question";
+    EXPECT_EQ(window.reads, 1);
+    EXPECT_FALSE(window.fileSession().readOnly);
+    EXPECT_TRUE(window.fileSession().holds(path("obra.CLI")));
+}
+
+TEST_F(Commands, saveAsksWhenTheFileChangedSinceItWasRead)
+{
+    ASSERT_TRUE(QFile::copy(fixture(QStringLiteral("layout2_two_enclosures.cli")), path("obra.CLI")));
+    prompts.answer(Answer::No);
+    prompts.reply(path("obra.CLI"));
+    commands.menu_abrir_Click();
+    ASSERT_EQ(window.reads, 1);
+
+    // Unchanged: saved without a word.
+    prompts.clear();
+    EXPECT_EQ(commands.saveTool(), SaveResult::Saved);
+    EXPECT_TRUE(prompts.shown(Kind::Message).isEmpty());
+
+    // Someone else writes the file (a copy that kept no lock, another program).
+    const QByteArray theirs = "[PROJECTO]\r\nCLIENTE=Suyo\r\n";
+    writeFile(path("obra.CLI"), theirs);
+    window.client = QStringLiteral("Mio");
+
+    // Cancel: nothing written.
+    prompts.answer(Answer::Cancel);
+    EXPECT_EQ(commands.saveTool(), SaveResult::Cancelled);
+    ASSERT_EQ(prompts.count(Kind::Message), 1);
+    EXPECT_EQ(prompts.last().title, Cargar_Texto(31204));
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(31203).arg(QStringLiteral("obra.CLI")));
+    EXPECT_EQ(prompts.last().buttons, Prompts::Buttons::YesNoCancel);
+    EXPECT_EQ(fileBytes(path("obra.CLI")), theirs);
+
+    // No: under another name; their file stays, the project moves to the new one.
+    prompts.clear();
+    prompts.answer(Answer::No);
+    prompts.reply(path("mio.CLI"));
+    EXPECT_EQ(commands.saveTool(), SaveResult::Saved);
+    EXPECT_EQ(fileBytes(path("obra.CLI")), theirs);
+    EXPECT_TRUE(fileBytes(path("mio.CLI")).contains("CLIENTE=Mio"));
+    EXPECT_EQ(Fichero_Proyecto, path("mio.CLI"));
+    EXPECT_FALSE(window.fileSession().holds(path("obra.CLI")));
+
+    // Yes: overwritten; the file written is the one compared next time.
+    writeFile(path("mio.CLI"), theirs);
+    prompts.clear();
+    prompts.answer(Answer::Yes);
+    EXPECT_EQ(commands.saveTool(), SaveResult::Saved);
+    EXPECT_TRUE(fileBytes(path("mio.CLI")).contains("CLIENTE=Mio"));
+    prompts.clear();
+    EXPECT_EQ(commands.saveTool(), SaveResult::Saved);
+    EXPECT_TRUE(prompts.shown(Kind::Message).isEmpty());
+}
+
+TEST_F(Commands, openRefusedOnThePageQuestionKeepsTheProject)
+{
+    ASSERT_TRUE(QFile::copy(fixture(QStringLiteral("layout2_two_enclosures.cli")), path("obra.CLI")));
+    window.caption = QStringLiteral("antes");
+    window.firstPageRefused = true;
+    prompts.answer(Answer::No);
+    prompts.reply(path("obra.CLI"));
+    commands.menu_abrir_Click();
+    EXPECT_EQ(window.firstPages, 1);
+    EXPECT_EQ(window.reads, 0);
+    EXPECT_TRUE(Fichero_Proyecto.isEmpty());
+    EXPECT_EQ(window.caption, QStringLiteral("antes"));
+    EXPECT_FALSE(QFileInfo::exists(ProjectFileSession::lockFileOf(path("obra.CLI"))));
 }
 
 TEST(FileName, isWhatFollowsTheLastSeparator)

@@ -811,3 +811,64 @@ TEST_F(ProjectFile, failedSaveLeavesThePreviousFile)
     EXPECT_EQ(saveProjectFile(blocked, c, m), ProjectWriteResult::CannotCreate);
     EXPECT_EQ(fileBytes(path), before);
 }
+
+TEST_F(ProjectFile, accentsTravelBetweenTheWesternAndRussianEditions)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char *writer;
+        const char *reader;
+        QString client;
+        QByteArray key;
+    };
+    const Case cases[] = {
+        {"windows-1252", "windows-1251", QStringLiteral("Société Générale"), "CODEPAGE=1252"},
+        {"windows-1251", "windows-1252", QStringLiteral("ООО «Электросила»"), "CODEPAGE=1251"},
+    };
+    for (const Case &c : cases) {
+        IniFile::setAnsiCodePage(c.writer);
+        ProjectValues written = newControls();
+        written.setText(QStringLiteral("fld_cliente"), c.client);
+        ProjectModel m = newModel();
+        const QString path = dir.filePath(QString::fromLatin1(c.writer) + QStringLiteral(".CLI"));
+        ASSERT_EQ(saveProjectFile(path, written, m), ProjectWriteResult::Written);
+        const QByteArray bytes = fileBytes(path);
+        // Still the writer's code page (earlier versions read it), with the page named.
+        EXPECT_TRUE(bytes.contains("CLIENTE=" + IniFile::encodeAnsi(c.client))) << c.writer;
+        EXPECT_TRUE(bytes.contains("\r\n" + c.key + "\r\n")) << c.writer;
+
+        IniFile::setAnsiCodePage(c.reader);
+        IniFile file;
+        ASSERT_TRUE(loadProjectFile(path, file));
+        controls = newControls();
+        model = newModel();
+        ASSERT_TRUE(readProjectFile(file, controls, model, sampleCatalogue())) << c.writer;
+        EXPECT_EQ(controls.text(QStringLiteral("fld_cliente")), c.client) << c.writer;
+    }
+
+    // A file of an earlier version (no key) reads in the edition's code page, as before.
+    IniFile::setAnsiCodePage("windows-1252");
+    QByteArray old = fileBytes(fixture(QStringLiteral("layout2_two_enclosures.cli")));
+    const QString oldPath = dir.filePath(QStringLiteral("old.CLI"));
+    {
+        IniFile probe;
+        probe.parse(IniFile::decode(old));
+        ASSERT_FALSE(probe.contains(QStringLiteral("PROJECTO"), QStringLiteral("CODEPAGE")));
+        probe.setValue(QStringLiteral("PROJECTO"), QStringLiteral("CLIENTE"), QStringLiteral("Compañía"));
+        QFile f(oldPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(IniFile::encodeAnsi(probe.toText()));
+    }
+    for (const char *edition : {"windows-1252", "windows-1251"}) {
+        IniFile::setAnsiCodePage(edition);
+        IniFile viaKey;
+        IniFile asBefore;
+        ASSERT_TRUE(loadProjectFile(oldPath, viaKey));
+        ASSERT_TRUE(asBefore.load(oldPath));
+        EXPECT_EQ(viaKey.value(QStringLiteral("PROJECTO"), QStringLiteral("CLIENTE")),
+                  asBefore.value(QStringLiteral("PROJECTO"), QStringLiteral("CLIENTE")))
+            << edition;
+    }
+    IniFile::setAnsiCodePage("windows-1252");
+}

@@ -5,8 +5,11 @@
 #include "../support/main_window_fixture.h"
 #include "../support/message_box_closer.h"
 
+#include "../support/modal_answers.h"
+
 #include "common/catalogue.h"
 #include "common/program_paths.h"
+#include "common/qt_prompts_dialog.h"
 #include "common/scripted_prompts.h"
 #include "common/settings.h"
 #include "enclosure/drawing_view.h"
@@ -37,6 +40,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -633,4 +637,200 @@ TEST_F(ProjectWindow, openGivesBackTheColourOfAPolyesterSuite)
     ASSERT_TRUE(saved.load(again));
     EXPECT_EQ(saved.value(QStringLiteral("ARMARIO"), QStringLiteral("COLOR1")), QStringLiteral("RAL 3020"));
     Numero_Armarios = 0;
+
+TEST_F(ProjectWindow, twoWindowsOnOneFileNeitherLosesTheOthersSave)
+{
+    QtPrompts realBoxes;
+    ScopedPrompts real(realBoxes);
+    ModalAnswers user;
+    const QString path = work.filePath(QStringLiteral("obra.CLI"));
+    const QString lock = ProjectFileSession::lockFileOf(path);
+    const auto client = [&] { return IniFile::readString(path, QStringLiteral("PROJECTO"), QStringLiteral("CLIENTE")); };
+    const auto status = [](Frm_Principal_NewDesign &w) {
+        return w.ActiveBar2->tool(QStringLiteral("StatusBar"), QStringLiteral("status2"))->text();
+    };
+
+    // The first window saves the project: the file is its own.
+    Frm_Principal_NewDesign &a = start();
+    a.projectDataPage->fld_cliente->setText(QStringLiteral("Primero"));
+    user.file(path);
+    a.ActiveBar2_ToolClick(QStringLiteral("tSaveAs"));
+    ASSERT_EQ(client(), QStringLiteral("Primero"));
+    EXPECT_TRUE(QFileInfo::exists(lock));
+
+    // The second window opens it: told once that it is in use, it takes it read-only.
+    auto b = std::make_unique<Frm_Principal_NewDesign>();
+    b->Form_Load(QString());
+    b->show();
+    QApplication::setActiveWindow(b.get());
+    QApplication::processEvents();
+    user.button(QMessageBox::No);  // save the current project first?
+    user.file(path);
+    user.button(QMessageBox::Yes); // open read-only?
+    b->ActiveBar2_ToolClick(QStringLiteral("tOpen"));
+    ASSERT_TRUE(user.done());
+    ASSERT_EQ(user.titles.size(), 2);
+    EXPECT_EQ(user.titles.last(), Cargar_Texto(31201));
+    EXPECT_TRUE(user.texts.last().contains(QStringLiteral("obra.CLI")));
+    EXPECT_EQ(user.folders.last(), work.path()) << "the dialog opens where the last file was";
+    EXPECT_EQ(b->projectDataPage->fld_cliente->text(), QStringLiteral("Primero"));
+    EXPECT_EQ(status(*b), QStringLiteral("obra.CLI") + Cargar_Texto(31206));
+
+    // The first window changes and saves: nothing asked, the file is its own.
+    QApplication::setActiveWindow(&a);
+    QApplication::processEvents();
+    ASSERT_EQ(Frm_Principal_NewDesign::instance(), &a);
+    a.projectDataPage->fld_cliente->setText(QStringLiteral("Segundo"));
+    const int boxes = user.titles.size();
+    a.ActiveBar2_ToolClick(QStringLiteral("tSave"));
+    EXPECT_EQ(user.titles.size(), boxes);
+    EXPECT_EQ(client(), QStringLiteral("Segundo"));
+
+    // The read-only window's Save goes to Save As; the file in use is refused there.
+    QApplication::setActiveWindow(b.get());
+    QApplication::processEvents();
+    b->projectDataPage->fld_cliente->setText(QStringLiteral("Tercero"));
+    user.file(path);
+    user.button(QMessageBox::Yes); // replace the existing file?
+    user.button(QMessageBox::Ok);  // it is in use
+    user.file(QString());          // the dialog again: cancelled
+    b->ActiveBar2_ToolClick(QStringLiteral("tSave"));
+    ASSERT_TRUE(user.done());
+    EXPECT_EQ(user.titles.at(user.titles.size() - 1), Cargar_Texto(31201));
+    EXPECT_EQ(client(), QStringLiteral("Segundo"));
+
+    // The first program ends: its lock goes with it.
+    window.reset();
+    EXPECT_FALSE(QFileInfo::exists(lock));
+    QApplication::setActiveWindow(b.get());
+    QApplication::processEvents();
+
+    // Now the second window may write the file, but the file changed since it read it.
+    user.file(path);
+    user.button(QMessageBox::Yes);    // replace?
+    user.button(QMessageBox::Cancel); // it changed: do not save
+    b->ActiveBar2_ToolClick(QStringLiteral("tSave"));
+    ASSERT_TRUE(user.done());
+    EXPECT_EQ(user.titles.last(), Cargar_Texto(31204));
+    EXPECT_EQ(client(), QStringLiteral("Segundo"));
+    EXPECT_EQ(status(*b), QStringLiteral("obra.CLI") + Cargar_Texto(31206));
+
+    user.file(path);
+    user.button(QMessageBox::Yes); // replace?
+    user.button(QMessageBox::Yes); // overwrite the changed file
+    b->ActiveBar2_ToolClick(QStringLiteral("tSave"));
+    ASSERT_TRUE(user.done());
+    EXPECT_EQ(client(), QStringLiteral("Tercero"));
+    EXPECT_EQ(status(*b), QStringLiteral("obra.CLI"));
+    EXPECT_TRUE(QFileInfo::exists(lock));
+    b.reset();
+    EXPECT_FALSE(QFileInfo::exists(lock));
+}
+
+TEST_F(ProjectWindow, chooserAndTilesAnswerTheKeyboard)
+{
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target, &event);
+        QApplication::processEvents();
+    };
+    Idioma = 0;
+    {
+        Frm_Nuevo chooser;
+        chooser.show();
+        QApplication::setActiveWindow(&chooser);
+        QApplication::processEvents();
+        // The focus starts on the first picture, lit like one under the mouse.
+        ASSERT_EQ(QApplication::focusWidget(), chooser.Image2[0]);
+        EXPECT_EQ(chooser.Image2[0]->property("tag").toString(), QStringLiteral("\\bmp\\01_ON_ES.gif"));
+        press(Qt::Key_Down);   // row 2, left: type 3
+        EXPECT_EQ(QApplication::focusWidget(), chooser.Image2[2]);
+        EXPECT_EQ(chooser.Image2[2]->property("tag").toString(), QStringLiteral("\\bmp\\03_ON_ES.gif"));
+        EXPECT_EQ(chooser.Image2[0]->property("tag").toString(), QStringLiteral("\\bmp\\01_OFF_ES.gif"));
+        press(Qt::Key_Right);  // row 2, right: type 2
+        EXPECT_EQ(QApplication::focusWidget(), chooser.Image2[1]);
+        press(Qt::Key_Tab);    // on along the rows: row 3, left: type 5
+        EXPECT_EQ(QApplication::focusWidget(), chooser.Image2[4]);
+        press(Qt::Key_Up);     // back up, keeping the column
+        EXPECT_EQ(QApplication::focusWidget(), chooser.Image2[2]);
+        press(Qt::Key_Escape); // still no way out but a choice
+        EXPECT_TRUE(chooser.isVisible());
+        press(Qt::Key_Return);
+        EXPECT_FALSE(chooser.isVisible());
+        EXPECT_EQ(Tipo_Proyecto, 3);
+    }
+
+    // A family tile: Space ticks its family; ticking the box colours the tile as a click does.
+    Frm_Principal_NewDesign &w = start();
+    QApplication::setActiveWindow(&w);
+    SolutionPage *s = w.solutionPage;
+    const QColor plain = s->C1Elastic_5_2_3->backgroundColor();
+    s->C1Elastic_5_2_3->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), s->C1Elastic_5_2_3);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(s->chk_inter_aire->isChecked());
+    const QColor chosen = s->C1Elastic_5_2_3->backgroundColor();
+    EXPECT_NE(chosen, plain);
+    s->chk_climatizacion->click();
+    EXPECT_TRUE(s->chk_climatizacion->isChecked());
+    EXPECT_EQ(s->C1Elastic_5_2_2->backgroundColor(), chosen);
+    s->chk_climatizacion->click();
+    EXPECT_EQ(s->C1Elastic_5_2_2->backgroundColor(), plain);
+}
+
+TEST_F(ProjectWindow, characterTheCodePageCannotHoldIsRefusedWhenTyped)
+{
+    QtPrompts realBoxes;
+    ScopedPrompts real(realBoxes);
+    ModalAnswers user;
+    Frm_Principal_NewDesign &w = start();
+    QApplication::setActiveWindow(&w);
+    QLineEdit *client = w.projectDataPage->fld_cliente;
+    client->setFocus();
+    QApplication::processEvents();
+    const auto typed = [&](const QString &text) {
+        for (const QChar c : text) {
+            QKeyEvent event(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(client, &event);
+        }
+        QApplication::processEvents();
+    };
+    const auto pasted = [&](const QString &text) {
+        QGuiApplication::clipboard()->setText(text);
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(client, &event);
+        QApplication::processEvents();
+    };
+    struct Case { const char *codePage; QString refused; QString kept; };
+    const Case cases[] = {
+        {"windows-1252", QStringLiteral("Жд"), QStringLiteral("Société")},
+        {"windows-1251", QStringLiteral("éè"), QStringLiteral("Общество")},
+    };
+    for (const Case &c : cases) {
+        IniFile::setAnsiCodePage(c.codePage);
+        client->clear();
+        typed(c.kept);
+        EXPECT_EQ(client->text(), c.kept);
+        EXPECT_TRUE(user.titles.isEmpty());
+        // Typed: refused with a message.
+        user.button(QMessageBox::Ok);
+        typed(c.refused.left(1));
+        ASSERT_TRUE(user.done()) << c.codePage;
+        EXPECT_EQ(client->text(), c.kept);
+        user.texts.clear();
+        // Two characters it cannot hold among others, pasted at once: one message, the rest kept.
+        user.button(QMessageBox::Ok);
+        pasted(QStringLiteral(" ") + c.refused + QStringLiteral("1"));
+        ASSERT_TRUE(user.done()) << c.codePage;
+        EXPECT_EQ(user.texts.size(), 1);
+        EXPECT_TRUE(user.texts.last().contains(c.refused)) << qPrintable(user.texts.last());
+        EXPECT_EQ(client->text(), c.kept + QStringLiteral(" 1"));
+        EXPECT_EQ(client->cursorPosition(), client->text().size());
+        user.texts.clear();
+        user.titles.clear();
+    }
+    IniFile::setAnsiCodePage("windows-1252");
 }

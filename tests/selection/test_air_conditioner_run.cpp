@@ -2,12 +2,16 @@
 #include "../support/cooling_project.h"
 #include "../support/main_window_fixture.h"
 #include "../support/message_box_closer.h"
+
+#include "../support/modal_answers.h"
+#include "common/qt_prompts_dialog.h"
 #include "enclosure/enclosure_page.h"
 #include "project/basket_grid_panel.h"
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
 #include "inputs/temperature_page.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/wizard_tab_widget.h"
 #include "report/report_state.h"
 #include "report/report_viewer_window.h"
 #include "report/sheet_print_view.h"
@@ -151,5 +155,44 @@ TEST_F(MainWindowTest, printingTheDrawingWithoutAPrinterWritesAPdf)
     if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS"))
         QFile::copy(pdf, qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/drawing.pdf"));
     EXPECT_EQ(boxes.texts(), QStringList{Cargar_Texto(30101).trimmed().arg(QDir::toNativeSeparators(pdf))});
+
+TEST_F(MainWindowTest, openOnTheResultsPageAsksBeforeReadingAndNoKeepsTheResults)
+{
+    Frm_Principal_NewDesign &w = start();
+    fillCoolingProject(w);
+    w.projectDataPage->fld_cliente->setText(QStringLiteral("Calculado"));
+    for (int tab = 1; tab <= 4; ++tab)
+        w.Pb_Tab_Principal_Click(tab);
+    w.solutionPage->chk_climatizacion->setChecked(true);
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    ASSERT_FALSE(w.C1Elastic1_Principal[6]->isHidden());
+    const QString other = work.filePath(QStringLiteral("otro.CLI"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VETRISOL_FIXTURES_DIR "/project/layout2_two_enclosures.cli"), other));
+
+    QtPrompts realBoxes;
+    ScopedPrompts real(realBoxes);
+    ModalAnswers user;
+    user.button(QMessageBox::No); // save the current project first?
+    user.file(other);
+    user.button(QMessageBox::No); // the thermal solution will be deleted: proceed?
+    w.ActiveBar2_ToolClick(QStringLiteral("tOpen"));
+    ASSERT_TRUE(user.done());
+    EXPECT_EQ(user.texts.last(), Cargar_Texto(9991).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_FALSE(w.C1Elastic1_Principal[6]->isHidden()) << "still on the results";
+    EXPECT_TRUE(w.Pb_Tab_Principal[5]->isSelectedStyle());
+    EXPECT_EQ(w.projectDataPage->fld_cliente->text(), QStringLiteral("Calculado"));
+    EXPECT_FALSE(frm_resultados::instance()->text2->toPlainText().isEmpty());
+    EXPECT_TRUE(Fichero_Proyecto.isEmpty());
+
+    // Yes: the first page, then the file.
+    user.button(QMessageBox::No);
+    user.file(other);
+    user.button(QMessageBox::Yes);
+    w.ActiveBar2_ToolClick(QStringLiteral("tOpen"));
+    ASSERT_TRUE(user.done());
+    EXPECT_FALSE(w.C1Elastic1_Principal[1]->isHidden());
+    EXPECT_EQ(Fichero_Proyecto, other);
+    EXPECT_NE(w.projectDataPage->fld_cliente->text(), QStringLiteral("Calculado"));
     Numero_Armarios = 0;
 }
