@@ -637,6 +637,7 @@ TEST_F(ProjectWindow, openGivesBackTheColourOfAPolyesterSuite)
     ASSERT_TRUE(saved.load(again));
     EXPECT_EQ(saved.value(QStringLiteral("ARMARIO"), QStringLiteral("COLOR1")), QStringLiteral("RAL 3020"));
     Numero_Armarios = 0;
+}
 
 TEST_F(ProjectWindow, twoWindowsOnOneFileNeitherLosesTheOthersSave)
 {

@@ -155,6 +155,7 @@ TEST_F(MainWindowTest, printingTheDrawingWithoutAPrinterWritesAPdf)
     if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS"))
         QFile::copy(pdf, qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/drawing.pdf"));
     EXPECT_EQ(boxes.texts(), QStringList{Cargar_Texto(30101).trimmed().arg(QDir::toNativeSeparators(pdf))});
+}
 
 TEST_F(MainWindowTest, openOnTheResultsPageAsksBeforeReadingAndNoKeepsTheResults)
 {
