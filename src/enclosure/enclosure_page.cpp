@@ -7,6 +7,7 @@
 #include "common/input_helpers.h"
 #include "common/mouse_pointer_widget.h"
 #include "common/number_text.h"
+#include "common/picture_format.h"
 #include "common/program_paths.h"
 #include "common/prompts.h"
 #include "common/texts.h"
@@ -29,6 +30,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -772,9 +774,7 @@ void EnclosurePage::CargarFotoArmario(const QString &foto)
         return;
     }
     runStep(QStringLiteral("CargarFotoArmario"), [&] {
-        QImageReader reader(file);
-        reader.setDecideFormatFromContent(true);
-        const QImage image = reader.read();
+        const QImage image = readPictureByContent(file);
         if (image.isNull())
             throw Failure(481, QStringLiteral("Vetrisol"), QStringLiteral("Invalid picture: ") + file);
         Pix2->setPixmap(QPixmap::fromImage(image));
