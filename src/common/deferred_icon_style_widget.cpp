@@ -7,21 +7,14 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <functional>
+
 namespace {
-// Reads the icon from the style when it is first needed, then answers from it.
+// Reads the icon when it is first needed, then answers from it.
 class DeferredIconEngine : public QIconEngine
 {
 public:
-    DeferredIconEngine(QStyle *style, QStyle::StandardPixmap which, const QStyleOption *option, const QWidget *widget)
-        : m_style(style), m_which(which), m_widget(widget)
-    {
-        if (option) {
-            m_option.direction = option->direction;
-            m_option.palette = option->palette;
-            m_option.state = option->state;
-            m_hasOption = true;
-        }
-    }
+    explicit DeferredIconEngine(std::function<QIcon()> read) : m_read(std::move(read)) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -44,13 +37,13 @@ public:
         return icon().availableSizes(mode, state);
     }
     // A style has every standard icon: asking must not read it.
-    bool isNull() override { return m_read && m_icon.isNull(); }
+    bool isNull() override { return m_done && m_icon.isNull(); }
     QString iconName() override { return icon().name(); }
     QIconEngine *clone() const override
     {
-        auto *copy = new DeferredIconEngine(m_style, m_which, m_hasOption ? &m_option : nullptr, m_widget);
+        auto *copy = new DeferredIconEngine(m_read);
         copy->m_icon = m_icon;
-        copy->m_read = m_read;
+        copy->m_done = m_done;
         return copy;
     }
     QString key() const override { return QStringLiteral("DeferredIconEngine"); }
@@ -58,21 +51,16 @@ public:
 private:
     const QIcon &icon()
     {
-        if (!m_read) {
-            m_read = true;
-            if (m_style)
-                m_icon = m_style->standardIcon(m_which, m_hasOption ? &m_option : nullptr, m_widget.data());
+        if (!m_done) {
+            m_done = true;
+            m_icon = m_read();
         }
         return m_icon;
     }
 
-    QPointer<QStyle> m_style;
-    QStyle::StandardPixmap m_which;
-    QStyleOption m_option;
-    bool m_hasOption = false;
-    QPointer<const QWidget> m_widget;
+    std::function<QIcon()> m_read;
     QIcon m_icon;
-    bool m_read = false;
+    bool m_done = false;
 };
 } // namespace
 
@@ -81,10 +69,26 @@ DeferredIconStyle::DeferredIconStyle() : QProxyStyle() {}
 QIcon DeferredIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
                                       const QWidget *widget) const
 {
-    return QIcon(new DeferredIconEngine(baseStyle(), standardIcon, option, widget));
+    QPointer<QStyle> style(baseStyle());
+    QPointer<const QWidget> owner(widget);
+    QStyleOption copy;
+    const bool hasOption = option != nullptr;
+    if (option) {
+        copy.direction = option->direction;
+        copy.palette = option->palette;
+        copy.state = option->state;
+    }
+    return QIcon(new DeferredIconEngine([style, standardIcon, copy, hasOption, owner] {
+        return style ? style->standardIcon(standardIcon, hasOption ? &copy : nullptr, owner.data()) : QIcon();
+    }));
 }
 
 void DeferredIconStyle::install()
 {
     QApplication::setStyle(new DeferredIconStyle);
+}
+
+QIcon iconReadWhenDrawn(const QString &file)
+{
+    return QIcon(new DeferredIconEngine([file] { return QIcon(file); }));
 }

@@ -15,3 +15,6 @@ public:
     // Installs it as the application's style, around the style the application would use.
     static void install();
 };
+
+// An icon of a picture file, read when it is first drawn.
+QIcon iconReadWhenDrawn(const QString &file);

@@ -14,6 +14,8 @@ QByteArray pictureFormatFromContent(QIODevice *device)
         return QByteArrayLiteral("gif");
     if (head.startsWith("BM"))
         return QByteArrayLiteral("bmp");
+    if (head.startsWith(QByteArray("\x00\x00\x01\x00", 4)))
+        return QByteArrayLiteral("ico");
     return QByteArray();
 }
 
@@ -34,4 +36,10 @@ QImage readPictureByContent(const QString &file)
         image = any.read();
     }
     return image;
+}
+
+bool startsLikeAPicture(const QString &file)
+{
+    QFile device(file);
+    return device.open(QIODevice::ReadOnly) && !pictureFormatFromContent(&device).isEmpty();
 }

@@ -6,7 +6,7 @@
 
 class QIODevice;
 
-// The picture format a file's first bytes show ("png", "jpeg", "gif", "bmp"), or an empty name
+// The picture format a file's first bytes show ("png", "jpeg", "gif", "bmp", "ico"), or an empty name
 // when they show none of these.
 QByteArray pictureFormatFromContent(QIODevice *device);
 
@@ -14,3 +14,6 @@ QByteArray pictureFormatFromContent(QIODevice *device);
 // The common formats are told by their first bytes, which spares the reader from asking every
 // image plugin what the file holds; other files are left to the plugins.
 QImage readPictureByContent(const QString &file);
+
+// Whether a file's first bytes show one of those formats.
+bool startsLikeAPicture(const QString &file);
