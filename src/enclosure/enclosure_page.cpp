@@ -2,11 +2,13 @@
 
 #include "common/catalogue.h"
 #include "common/catalogue_tree_widget.h"
+#include "common/deferred_picture_widget.h"
 #include "common/error_box.h"
 #include "common/failure.h"
 #include "common/input_helpers.h"
 #include "common/mouse_pointer_widget.h"
 #include "common/number_text.h"
+#include "common/picture_format.h"
 #include "common/program_paths.h"
 #include "common/prompts.h"
 #include "common/texts.h"
@@ -30,6 +32,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImageReader>
@@ -820,6 +823,7 @@ void EnclosurePage::CargarFotoArmario(const QString &foto)
     if (name.toUpper() == Pix2->property("tag").toString())
         return;
     if (name.isEmpty()) {
+        runWhenShown(this, nullptr);
         Pix2->clear();
         return;
     }
@@ -827,22 +831,24 @@ void EnclosurePage::CargarFotoArmario(const QString &foto)
     // A name from the catalogue names a file of bmp/ itself, never one elsewhere.
     const QString file = isPlainPhotoName(name) ? ProgramPaths::resolve(QStringLiteral("\\bmp\\") + name) : QString();
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        runWhenShown(this, nullptr);
         Pix2->clear();
         Pix2->hide();
         return;
     }
-    runStep(QStringLiteral("CargarFotoArmario"), [&] {
-        QImageReader reader(file);
-        reader.setDecideFormatFromContent(true);
-        const QImage image = reader.read();
-        if (image.isNull())
-            throw Failure(481, QStringLiteral("Vetrisol"), QStringLiteral("Invalid picture: ") + file);
-        Pix2->setPixmap(QPixmap::fromImage(image));
-        Pix2->show();
-    });
-    runStep(QStringLiteral("CargarFotoArmario"), [&] {
-        const QRect square = photoSquare(MyFrame6->width() * 15, MyFrame6->height() * 15);
-        Pix2->setGeometry(square.x() / 15, square.y() / 15, square.width() / 15, square.height() / 15);
+    // The photo is read when the page is on show: a page behind another reads no picture.
+    runWhenShown(this, [this, file] {
+        runStep(QStringLiteral("CargarFotoArmario"), [&] {
+            const QImage image = readPictureByContent(file);
+            if (image.isNull())
+                throw Failure(481, QStringLiteral("Vetrisol"), QStringLiteral("Invalid picture: ") + file);
+            Pix2->setPixmap(QPixmap::fromImage(image));
+            Pix2->show();
+        });
+        runStep(QStringLiteral("CargarFotoArmario"), [&] {
+            const QRect square = photoSquare(MyFrame6->width() * 15, MyFrame6->height() * 15);
+            Pix2->setGeometry(square.x() / 15, square.y() / 15, square.width() / 15, square.height() / 15);
+        });
     });
 }
 

@@ -1,6 +1,7 @@
 // The events of the dissipated-power page's controls: what each field, option and list does.
 #include "inputs/power_page.h"
 
+#include "common/deferred_picture_widget.h"
 #include "common/error_box.h"
 #include "common/program_paths.h"
 #include "common/prompts.h"
@@ -135,11 +136,9 @@ void PowerPage::attachBehaviour()
 
     // The picture of the data-logger set-up under the note, and its small toolbar.
     Image_Armario = PageParts::picture(MyFrame4_4, QStringLiteral("Image_Armario"), 200, 5750, 2600, 1950);
-    const QPixmap setUp(ProgramPaths::resolve(QStringLiteral("\\bmp\\algo2_v2.jpg")));
-    if (!setUp.isNull()) {
-        Image_Armario->setPixmap(setUp);
-        Image_Armario->setScaledContents(true);
-    }
+    setPictureWhenShown(Image_Armario, [] {
+        return QPixmap(ProgramPaths::resolve(QStringLiteral("\\bmp\\algo2_v2.jpg")));
+    }, true);
     Image_Armario->installEventFilter(this);
     ActiveBar22 = new QToolBar(MyFrame4_4);
     ActiveBar22->setObjectName(QStringLiteral("ActiveBar22"));

@@ -1,6 +1,7 @@
 // The events of the temperature page's controls: what each field, option and list does.
 #include "inputs/temperature_page.h"
 
+#include "common/deferred_picture_widget.h"
 #include "common/mouse_pointer_widget.h"
 #include "common/program_paths.h"
 #include "common/units.h"
@@ -83,12 +84,9 @@ void TemperaturePage::attachBehaviour()
         FrmUsbOpener opener;
         runDataloggerButton(0, opener);
     });
-    const QString steps = ProgramPaths::resolve(QStringLiteral("\\bmp\\datalogger_steps.png"));
-    QPixmap picture(steps);
-    if (!picture.isNull()) {
-        Image_USB[0]->setPixmap(picture);
-        Image_USB[0]->setScaledContents(true);
-    }
+    setPictureWhenShown(Image_USB[0], [] {
+        return QPixmap(ProgramPaths::resolve(QStringLiteral("\\bmp\\datalogger_steps.png")));
+    }, true);
 }
 
 QLineEdit *TemperaturePage::temperatureField(TemperatureField field) const

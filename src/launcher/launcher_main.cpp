@@ -1,4 +1,5 @@
 // Entry point of the launcher.
+#include "common/deferred_icon_style_widget.h"
 #include "common/program_paths.h"
 #include "common/qt_prompts_dialog.h"
 #include "common/texts.h"
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vetrisol"));
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
+    DeferredIconStyle::install();
     QApplication::setWindowIcon(QIcon(ProgramPaths::resolve(QStringLiteral("\\bmp\\launcher_image.png"))));
     QtPrompts prompts;
     Prompts::setInstance(&prompts);

@@ -1,4 +1,5 @@
 // Entry point of a language edition; VETRISOL_EDITION names its text table.
+#include "common/deferred_icon_style_widget.h"
 #include "common/qt_prompts_dialog.h"
 #include "common/quit_on_first_show.h"
 #include "common/texts.h"
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vetrisol"));
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
+    DeferredIconStyle::install();
     Texts::loadEdition(QStringLiteral(VETRISOL_EDITION));
     QtPrompts prompts;
     Prompts::setInstance(&prompts);

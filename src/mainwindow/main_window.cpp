@@ -4,10 +4,12 @@
 #include "common/about_dialog.h"
 #include "common/catalogue.h"
 #include "common/browser_launch_widget.h"
+#include "common/deferred_icon_style_widget.h"
 #include "common/display_check_dialog.h"
 #include "common/external_programs.h"
 #include "common/input_helpers.h"
 #include "common/mouse_pointer_widget.h"
+#include "common/picture_format.h"
 #include "common/program_paths.h"
 #include "common/prompts.h"
 #include "common/settings.h"
@@ -222,10 +224,10 @@ void Frm_Principal_NewDesign::Form_Load(const QString &commandLine)
     step([] {});                                                                            // 6: no such bar option here
     step([this] {                                                                           // 7
         const QString logo = ProgramPaths::resolve(QStringLiteral("\\bmp\\malverton.ico"));
-        const QIcon icon(logo);
-        if (!QFileInfo::exists(logo) || icon.isNull())
+        // Read when first drawn; a file that does not start like a picture is tried at once.
+        if (!QFileInfo::exists(logo) || (!startsLikeAPicture(logo) && QIcon(logo).isNull()))
             throw Failure(53, QStringLiteral("Vetrisol"), QStringLiteral("File not found: ") + logo);
-        ActiveBar2->tool(QStringLiteral("tbStandard"), QStringLiteral("tLogo"))->setIcon(icon);
+        ActiveBar2->tool(QStringLiteral("tbStandard"), QStringLiteral("tLogo"))->setIcon(iconReadWhenDrawn(logo));
     });
     step([this] {                                                                           // 8
         ActiveBar2->tool(QStringLiteral("StatusBar"), QStringLiteral("status"))->setText(QString());

@@ -2,6 +2,7 @@
 
 #include "common/error_box.h"
 #include "common/failure.h"
+#include "common/picture_format.h"
 #include "common/prompts.h"
 #include "common/texts.h"
 #include "project/company_logo.h"
@@ -16,9 +17,7 @@ void Reescalar_Pictures(const QString &path, QLabel *original, QLabel *resized)
         return;
     const QString procedure = QStringLiteral("Reescalar_Pictures");
     original->clear();
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage picture = reader.read();
+    const QImage picture = readPictureByContent(path);
     if (picture.isNull()) {
         const Failure failure(481, QStringLiteral("Vetrisol"), QStringLiteral("Invalid picture"));
         Prompts::instance().message(Cargar_Texto(2902) + QStringLiteral(" # ") + QString::number(failure.number())

@@ -112,7 +112,10 @@ void ProjectCommands::menu_nuevo_Click(qint16 mostrarSelector)
             return;
         }
     }
-    runStep(procedure, [&] { m_host.loadHiddenWindows(); });
+    // At start-up the results window and the report viewer are built when first used, so that
+    // they do not hold up the first showing of the window.
+    if (m_host.isWindowVisible())
+        runStep(procedure, [&] { m_host.loadHiddenWindows(); });
     runStep(procedure, [&] { m_host.setPageCheckMarker(QStringLiteral("NOU")); });
     runStep(procedure, [&] { m_host.setStatusCaption(Cargar_Texto(140)); });
     runStep(procedure, [&] { m_host.resetProject(); });

@@ -1,3 +1,4 @@
+#include "common/picture_format.h"
 #include "project/project_reset_window.h"
 
 #include "common/error_box.h"
@@ -126,9 +127,7 @@ void Inicializar_Proyecto_Nuevo()
     step([&] {                                                                              // 12: the company logo
         const QString logo = logoFileToRead();
         if (QFileInfo(logo).isFile()) {
-            QImageReader reader(logo);
-            reader.setDecideFormatFromContent(true);
-            const QImage picture = reader.read();
+            const QImage picture = readPictureByContent(logo);
             if (picture.isNull())
                 throw Failure(481, QStringLiteral("Vetrisol"), QStringLiteral("Invalid picture: ") + logo);
             data->picResized->setPixmap(QPixmap::fromImage(picture));

@@ -1,5 +1,6 @@
 #include "thermal/solution_page.h"
 
+#include "common/deferred_picture_widget.h"
 #include "common/error_box.h"
 #include "common/input_helpers.h"
 #include "common/mouse_pointer_widget.h"
@@ -45,7 +46,7 @@ SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
     heading.setBold(true);
     Label15->setFont(heading);
     Picture1 = picture(Shape1, QStringLiteral("Picture1"), headingWidth - 650, 90, 480, 480);
-    Picture1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(28, 28));
+    setPictureWhenShown(Picture1, [this] { return style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(28, 28); });
     Picture1->setAlignment(Qt::AlignCenter);
     Picture1->hide();
 

@@ -158,12 +158,14 @@ TEST_F(Commands, newAtStartUpAsksNothingAndShowsNoChooser)
     EXPECT_EQ(window.resets, 1);
     EXPECT_EQ(window.choosers, 0);
     EXPECT_EQ(window.loggerUnloads, 0);
+    EXPECT_EQ(window.hiddenWindowLoads, 0); // built on first use
 
     window.visible = true;
     commands.Sin_Preguntar_Guardar = -1;
     commands.menu_nuevo_Click(0);
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_EQ(window.choosers, 0);
+    EXPECT_EQ(window.hiddenWindowLoads, 1);
 }
 
 TEST_F(Commands, newAnsweredYesSavesFirstAndStopsWhenTheSaveIsCancelled)
