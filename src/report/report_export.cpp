@@ -100,6 +100,8 @@ void placeExcel(const QString &workbook, const QString &fileName, const ScratchF
 XlsxPageSetup AjustarHoja(Sheet &hoja1, int pagesTall, const std::function<void(const QString &)> &trace)
 {
     trace(QStringLiteral("AjustarHoja.Iniciando Funcion"));
+    // The page prints its own cells, as its own workbook does; the columns added below do not.
+    const Block usedRange{1, 1, hoja1.columnCount(), hoja1.rowCount()};
     trace(QStringLiteral("AjustarHoja.Hoja1.Columns.select"));
     // Columns A:S exist on every worksheet, also where the page itself is narrower.
     if (hoja1.columnCount() < 19)
@@ -138,6 +140,8 @@ XlsxPageSetup AjustarHoja(Sheet &hoja1, int pagesTall, const std::function<void(
     set([&] { s.printScale = 100; }, "AjustarHoja.Hoja1.PageSetup.Zoom");
     set([&] { s.fitPagesWide = 1; }, "AjustarHoja.Hoja1.PageSetup.FitToPagesWide");
     set([&] { s.fitPagesTall = pagesTall; }, "AjustarHoja.Hoja1.PageSetup.FitToPagesTall");
+    if (usedRange.isValid())
+        s.printArea = usedRange;
     // Pictures go in without fill and without outline.
     trace(QStringLiteral("AjustarHoja.Hoja1.Shapes.Count"));
     trace(QStringLiteral("AjustarHoja.Exit sub"));

@@ -9,6 +9,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <list>
 
 namespace {
@@ -273,16 +274,37 @@ void XlsxBookWriter::Private::writeCells(const Sheet &sheet)
             throw lxwFailure(e);
     };
 
+    // A picture span with texts under it (a caption written over a diagram) is not merged:
+    // its cells are written one by one, so that every text stays, and the picture lies over
+    // them as it does on the page.
+    const auto textsUnder = [&](const Block &span) {
+        const Cell *anchor = sheet.cell(span.row, span.col);
+        if (!anchor || anchor->type != CellType::Picture)
+            return false;
+        for (int r = span.row; r <= std::min(span.row2, sheet.rowCount()); ++r)
+            for (int c = span.col; c <= std::min(span.col2, sheet.columnCount()); ++c)
+                if (const Cell *under = sheet.cell(r, c); under && !under->displayText().isEmpty())
+                    return true;
+        return false;
+    };
+    std::vector<Block> merged;
+    for (const Block &span : sheet.spans())
+        if (!textsUnder(span))
+            merged.push_back(span);
+    const auto inMerged = [&](int row, int col) {
+        return std::any_of(merged.begin(), merged.end(), [&](const Block &b) { return b.contains(row, col); });
+    };
+
     for (const auto &[at, cell] : sheet.cellsInOrder()) {
         const auto [row, col] = at;
-        if (row > sheet.rowCount() || col > sheet.columnCount() || sheet.spanAt(row, col))
+        if (row > sheet.rowCount() || col > sheet.columnCount() || inMerged(row, col))
             continue;
         write(row, col, *cell, format(lookOf(sheet, *cell)));
     }
 
     // A span takes the look of its first cell; each cell keeps its own borders on the span's
     // outer edges.
-    for (const Block &span : sheet.spans()) {
+    for (const Block &span : merged) {
         if (span.row > sheet.rowCount() || span.col > sheet.columnCount())
             continue;
         const Block b{span.col, span.row, std::min(span.col2, sheet.columnCount()), std::min(span.row2, sheet.rowCount())};

@@ -27,7 +27,7 @@ struct XlsxPageSetup
     bool centerHorizontally = false;
     bool centerVertically = false;
     bool acrossThenDown = false;  // page order; down, then over by default
-    Block printArea;              // rows and columns printed; invalid: all
+    Block printArea{0, 0, 0, 0};  // rows and columns printed; invalid (the default): none declared
 };
 
 class XlsxBookWriter

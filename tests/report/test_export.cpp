@@ -6,7 +6,10 @@
 #include "../support/python_reader.h"
 #include "../support/unwritable_folder.h"
 #include "report/report_export.h"
+#include "report/sheet_file.h"
+#include "report/sheet_services.h"
 #include "report/trace_log.h"
+#include "report/xlsx_writer.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -340,6 +343,73 @@ TEST_F(PageExport, everySheetOfTheBookOfAllPagesHasColumnsAToSOfWidthFive)
     EXPECT_EQ(book["data"]["1"]["cells"]["A1"].toString(), QStringLiteral("narrow"));
 }
 
+TEST_F(PageExport, everySheetOfTheBookOfAllPagesPrintsItsPageAndHoldsEveryTextOfIt)
+{
+    // Pages from their templates, filled; two with their diagrams and the roof caption that the
+    // selections write inside a diagram's area.
+    ProgramPaths::setProgramFolder(dir.path());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("esquemas")));
+    for (const char *name : {"side", "roof"})
+        ASSERT_TRUE(bluePicture().save(dir.filePath(QStringLiteral("esquemas/%1.jpg").arg(QLatin1String(name))), "PNG"));
+    const auto page = [](const char *name, int kind, QStringList diagrams, int row, int col, int rows) {
+        Workbook grid;
+        EXPECT_TRUE(loadSheetFile(grid, QStringLiteral(VETRISOL_RESOURCES_DIR "/esquemas/%1.json").arg(QLatin1String(name))));
+        Sheet &s = grid.sheet();
+        for (int r = 1; r <= s.rowCount(); ++r) {
+            s.setStaticText(r, 3, QStringLiteral("Caption of row %1").arg(r));
+            s.setNumberCell(r, 12, 2, -1e9, 1e9);
+            s.setValue(r, 12, r * 12.75);
+        }
+        for (QString &where : diagrams) {
+            QString picture = where == QLatin1String("TECHO") ? QStringLiteral("roof") : QStringLiteral("side");
+            cargar_esquema_fpSpread(picture, where, grid, qint16(kind));
+        }
+        if (row) {
+            s.setStaticText(row, col, QStringLiteral("(SOLUCION DE TECHO)"));
+            s.setRowCount(rows);
+        }
+        return s;
+    };
+    const std::vector<Sheet> pages{page("f1book1malverton", 0, {}, 0, 0, 0),
+                                   page("f1book4malverton", 2, {"LATERAL"}, 70, 5, 75),
+                                   page("f1book5malverton", 3, {"LATERAL", "TECHO"}, 98, 2, 130)};
+    const QStringList areas{"$A$1:$S$93", "$A$1:$S$75", "$A$1:$P$130"};
+    ASSERT_TRUE(exportReportPages(pages, path(QStringLiteral("all.xls")), {}).ok());
+
+    const QJsonObject book = readWorkbook(path(QStringLiteral("all.xlsx")));
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject sheet = book["data"][QString::number(i + 1)].toObject();
+        EXPECT_EQ(sheet["printArea"].toString(), areas[i]);
+        const QJsonObject cells = sheet["cells"].toObject();
+        int texts = 0;
+        for (const auto &[at, cell] : pages[size_t(i)].cellsInOrder()) {
+            const QString text = cell->displayText();
+            if (text.isEmpty() || at.first > pages[size_t(i)].rowCount())
+                continue;
+            const QString coord = QString(QChar(u'A' + at.second - 1)) + QString::number(at.first);
+            if (cell->type == CellType::Number)
+                EXPECT_DOUBLE_EQ(cells[coord].toDouble(), cell->value) << i << coord.toStdString();
+            else
+                EXPECT_EQ(cells[coord].toString(), QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")))
+                    << i << coord.toStdString();
+            ++texts;
+        }
+        EXPECT_GT(texts, 10) << i;
+    }
+    EXPECT_EQ(book["data"]["2"]["cells"]["E70"].toString(), QStringLiteral("(SOLUCION DE TECHO)"));
+    EXPECT_EQ(book["data"]["3"]["cells"]["B98"].toString(), QStringLiteral("(SOLUCION DE TECHO)"));
+    ProgramPaths::setProgramFolder(QString());
+
+    // A page set-up that names no area declares none.
+    const QString plain = path(QStringLiteral("plain.xlsx"));
+    XlsxBookWriter writer(plain, dir.path());
+    writer.addSheet(QStringLiteral("1"), samplePage());
+    writer.setPageSetup(XlsxPageSetup{});
+    writer.close();
+    const QJsonObject plainBook = readWorkbook(plain);
+    EXPECT_TRUE(plainBook["data"]["1"]["printArea"].isNull());
+}
+
 TEST_F(PageExport, theBookOfAllPagesTracesTheMergeStepsInOrderAndStepsTheProgress)
 {
     QStringList lines;
@@ -512,6 +582,7 @@ TEST_F(ViewerExport, allPagesGoIntoOneWorkbookInPageListOrderWithTheirTrace)
         EXPECT_EQ(sheet["cells"]["A1"].toString(), expected[i]);
         EXPECT_EQ(numbers(sheet["fit"]), (QList<double>{1, i == 0 ? 1.0 : 2.0})) << i;
         EXPECT_EQ(sheet["paper"].toString(), QStringLiteral("9"));
+        EXPECT_EQ(sheet["printArea"].toString(), QStringLiteral("$A$1:$S$20"));
         EXPECT_EQ(numbers(sheet["margins"]), (QList<double>{0.25, 0.25, 0.5, 0.5, 0.25, 0.25}));
         for (const char *column : {"A", "B", "S"})
             EXPECT_NEAR(sheet["widths"][column].toDouble(), 5.71, 0.01) << i << column;
