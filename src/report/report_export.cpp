@@ -190,7 +190,7 @@ ExportResult exportReportPage(const Sheet &sheet, int gridNumber, const QString 
         case PageFileKind::Excel: {
             ScratchFolder scratch;
             const QString workbook = scratch.file(QStringLiteral("page.xlsx"));
-            XlsxBookWriter writer(workbook, scratch.path());
+            XlsxBookWriter writer(workbook);
             writer.addSheet(QStringLiteral("1"), sheet);
             writer.setPageSetup(pageSetupOf(sheet, gridNumber));
             writer.close();
@@ -232,7 +232,8 @@ ExportResult exportReportPages(const std::vector<Sheet> &pages, const QString &f
         traceStep("dim oRng");
         ScratchFolder scratch;
         const QString workbook = scratch.file(QStringLiteral("report.xlsx"));
-        XlsxBookWriter writer(workbook, scratch.path());
+        XlsxBookWriter writer(workbook);
+        writer.preparePictures(pages);
         traceStep("CreateObject");
         secondPhase = true;
 

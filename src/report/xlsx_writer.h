@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <span>
 
 // Page set-up of one worksheet. Margins in inches.
 struct XlsxPageSetup
@@ -33,9 +34,10 @@ struct XlsxPageSetup
 class XlsxBookWriter
 {
 public:
-    // Starts a workbook at `path`; libxlsxwriter's own scratch files go to `tempFolder`.
-    // Fails (Failure) when the workbook cannot be started.
-    XlsxBookWriter(const QString &path, const QString &tempFolder);
+    // Starts a workbook at `path`; libxlsxwriter's own scratch files go to `tempFolder` or,
+    // without one, to unnamed temporary files that the system removes when they are closed
+    // (the quicker way). Fails (Failure) when the workbook cannot be started.
+    explicit XlsxBookWriter(const QString &path, const QString &tempFolder = QString());
     ~XlsxBookWriter();
     XlsxBookWriter(const XlsxBookWriter &) = delete;
     XlsxBookWriter &operator=(const XlsxBookWriter &) = delete;
@@ -43,6 +45,9 @@ public:
     // Adds a worksheet holding the sheet; `showGridLines` shows the grid on screen.
     // Fails (Failure) with the reason, e.g. a name Excel refuses.
     void addSheet(const QString &name, const Sheet &sheet, bool showGridLines = false);
+    // Encodes the pictures of the sheets about to be added, on several threads, each once.
+    // Optional: a sheet whose pictures were not prepared has them encoded when it is added.
+    void preparePictures(std::span<const Sheet> sheets);
     // The page set-up of the worksheet added last.
     void setPageSetup(const XlsxPageSetup &setup);
     // Writes the file. Fails (Failure) with the reason.
