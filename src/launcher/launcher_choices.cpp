@@ -235,6 +235,17 @@ QString existingPdfPath(const QString &fileName)
     return QFileInfo(path).isFile() ? path : QString();
 }
 
+QString expectedPdfPath(const QString &fileName)
+{
+    return QDir::toNativeSeparators(ProgramPaths::programFolder() + QStringLiteral("/pdf/") + fileName);
+}
+
+QString documentMissingMessage(const QString &fileName)
+{
+    const int index = (Idioma >= 0 && Idioma <= 6) ? Idioma : 1;
+    return Cargar_Texto(kTextDocumentMissing + index).arg(expectedPdfPath(fileName));
+}
+
 QString sparePartsAddressSetting()
 {
     return QSettings().value(QLatin1String(kSparePartsAddressKey)).toString();

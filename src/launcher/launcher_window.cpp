@@ -521,9 +521,15 @@ void Frm_Inicio_NewDesign::Texto_Boton2_Click(int index)
             services().opener(*url);
         return;
     }
-    const QString path = existingPdfPath(documentFileName(document, Idioma));
-    if (!path.isEmpty())
-        services().opener(QUrl::fromLocalFile(path));
+    const QString name = documentFileName(document, Idioma);
+    const QString path = existingPdfPath(name);
+    if (path.isEmpty()) {
+        normalPointer();
+        Prompts::instance().message(documentMissingMessage(name), Cargar_Texto_Idioma(kTextTitle),
+                                    Prompts::Icon::Exclamation);
+        return;
+    }
+    services().opener(QUrl::fromLocalFile(path));
 }
 
 void Frm_Inicio_NewDesign::setEntryLook(int index, bool highlighted)

@@ -2,6 +2,7 @@
 
 #include "common/about_dialog.h"
 #include "common/catalogue.h"
+#include "common/desktop_open.h"
 #include "common/browser_launch_widget.h"
 #include "common/display_check_dialog.h"
 #include "common/external_programs.h"
@@ -30,6 +31,7 @@
 #include "inputs/temperature_page.h"
 #include "thermal/calculation_window.h"
 #include "mainwindow/tool_commands.h"
+#include "launcher/launcher_choices.h"
 #include "mainwindow/window_rules.h"
 #include "mainwindow/wizard_navigation.h"
 #include "mainwindow/wizard_tab_widget.h"
@@ -520,9 +522,14 @@ void Frm_Principal_NewDesign::menu_catalogo_Click(int entry)
         const QString document = catalogueDocument(entry, Idioma);
         if (document.isEmpty())
             return;
-        const QString path = ProgramPaths::resolve(document);
-        if (QFileInfo(path).isFile())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        const QString path = Launcher::existingPdfPath(document);
+        if (path.isEmpty()) {
+            setNormalPointer();
+            Prompts::instance().message(Cargar_Texto(kDocumentMissingText).arg(Launcher::expectedPdfPath(document)),
+                                        programTitle, Prompts::Icon::Exclamation);
+            return;
+        }
+        Desktop::open(QUrl::fromLocalFile(path));
     }, [](const Failure &failure) { Prompts::instance().message(failure.description(), programTitle); });
     setNormalPointer();
 }

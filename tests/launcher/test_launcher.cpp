@@ -669,7 +669,11 @@ TEST_F(LauncherTest, documentEntriesOpenTheLanguageFileOrTheSetAddress)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.at(0), QUrl::fromLocalFile(path(QStringLiteral("pdf/table_vetrisol7_en.pdf"))));
 
-    window.Texto_Boton2_Click(0);   // no such file: nothing opens
+    window.Texto_Boton2_Click(0);   // no such file: nothing opens, one message names it
+    EXPECT_EQ(opened.size(), 1);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_EQ(prompts.texts()[0], QStringLiteral("The document %1 was not found in the program folder.")
+                                      .arg(QDir::toNativeSeparators(path(QStringLiteral("pdf/catalogue_us.pdf")))));
     Idioma = 5;
     window.Texto_Boton2_Click(1);
     ASSERT_EQ(opened.size(), 2);
