@@ -2,6 +2,8 @@
 
 #include "common/ini_file.h"
 #include "common/program_paths.h"
+#include "common/settings.h"
+#include "common/step_errors.h"
 #include "common/texts.h"
 
 #include <QDir>
@@ -248,7 +250,17 @@ QString documentMissingMessage(const QString &fileName)
 
 QString sparePartsAddressSetting()
 {
-    return QSettings().value(QLatin1String(kSparePartsAddressKey)).toString();
+    const QVariant address = QSettings().value(QLatin1String(kSparePartsAddressKey));
+    if (address.isValid())
+        return address.toString();
+    // The older name, in the editions' program settings.
+    return Settings::GetSetting(programTitle, QStringLiteral("Configuracion"), QStringLiteral("EnlaceRecambios"));
+}
+
+QString sparePartsAddressMissingMessage()
+{
+    const int index = (Idioma >= 0 && Idioma <= 6) ? Idioma : 1;
+    return Cargar_Texto(kTextSparePartsAddressMissing + index).arg(QLatin1String(kSparePartsAddressKey));
 }
 
 std::optional<QUrl> webAddress(const QString &setting)

@@ -130,8 +130,13 @@ QString documentMissingMessage(const QString &fileName);
 
 inline constexpr int kWebDocument = 8;
 inline constexpr const char *kSparePartsAddressKey = "Launcher/SparePartsAddress";
-// The address of document 8 as stored in the settings (empty when not set).
+// The address of document 8 (the spare-parts list) as stored in the settings, for the
+// launcher and the editions' Help entry alike; the older name Configuracion/EnlaceRecambios
+// of the program settings is read when it is absent. Empty when neither is set.
 QString sparePartsAddressSetting();
+// The message for document 8 without a usable address (texts 31370..31376 by language).
+inline constexpr int kTextSparePartsAddressMissing = 31370;
+QString sparePartsAddressMissingMessage();
 // The address to open: only an absolute http or https address with a host.
 std::optional<QUrl> webAddress(const QString &setting);
 

@@ -517,8 +517,13 @@ void Frm_Inicio_NewDesign::Texto_Boton2_Click(int index)
     setPointer(Qt::WaitCursor);
     const int document = index + 1;
     if (document == kWebDocument) {
-        if (const std::optional<QUrl> url = webAddress(sparePartsAddressSetting()))
+        if (const std::optional<QUrl> url = webAddress(sparePartsAddressSetting())) {
             services().opener(*url);
+        } else {
+            normalPointer();
+            Prompts::instance().message(sparePartsAddressMissingMessage(), Cargar_Texto_Idioma(kTextTitle),
+                                        Prompts::Icon::Exclamation);
+        }
         return;
     }
     const QString name = documentFileName(document, Idioma);

@@ -512,11 +512,15 @@ void Frm_Principal_NewDesign::menu_catalogo_Click(int entry)
 {
     runGuarded([this, entry] {
         if (entry == 8) {
-            // The spare-parts link is data of the installation.
-            const QString link = Settings::GetSetting(programTitle, QStringLiteral("Configuracion"),
-                                                      QStringLiteral("EnlaceRecambios"));
-            if (!link.trimmed().isEmpty())
-                AbrirFirefoxOrChrome(this, link.trimmed(), 9996);
+            // The spare-parts address is data of the installation, shared with the launcher.
+            if (const std::optional<QUrl> url = Launcher::webAddress(Launcher::sparePartsAddressSetting())) {
+                AbrirFirefoxOrChrome(this, url->toString(), 9996);
+            } else {
+                setNormalPointer();
+                Prompts::instance().message(Cargar_Texto(kSparePartsAddressMissingText)
+                                                .arg(QLatin1String(Launcher::kSparePartsAddressKey)),
+                                            programTitle, Prompts::Icon::Exclamation);
+            }
             return;
         }
         const QString document = catalogueDocument(entry, Idioma);

@@ -21,6 +21,8 @@ int catalogueEntry(const QString &toolName);
 QString catalogueDocument(int entry, int idioma);
 // The message for a catalogue document missing from pdf/ ("%1" is the file).
 inline constexpr int kDocumentMissingText = 31350;
+// The message for the spare-parts entry without a usable web address ("%1" is the setting).
+inline constexpr int kSparePartsAddressMissingText = 31351;
 // The help file of a language index ("\vetrisol6_EN.HLP" for any index outside 0..6).
 QString helpFileName(int idioma);
 

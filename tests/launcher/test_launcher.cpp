@@ -1,5 +1,7 @@
 #include "common/program_paths.h"
 #include "common/scripted_prompts.h"
+#include "common/step_errors.h"
+#include "common/settings.h"
 #include "common/texts.h"
 #include "launcher/instance_lock.h"
 #include "launcher/launcher_choices.h"
@@ -679,11 +681,26 @@ TEST_F(LauncherTest, documentEntriesOpenTheLanguageFileOrTheSetAddress)
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened.at(1), QUrl::fromLocalFile(path(QStringLiteral("pdf/thermal_management_ru.pdf"))));
 
+    // No address, or one that is not a web address: one message naming the setting, in the
+    // language chosen (Russian here).
+    window.Texto_Boton2_Click(7);
     QSettings().setValue(QLatin1String(kSparePartsAddressKey), QStringLiteral("file:///etc/passwd"));
     window.Texto_Boton2_Click(7);
     EXPECT_EQ(opened.size(), 2);
+    ASSERT_EQ(prompts.texts().size(), 3);
+    for (int i : {1, 2})
+        EXPECT_EQ(prompts.texts()[i],
+                  QStringLiteral("Веб-адрес списка запасных частей не задан (параметр Launcher/SparePartsAddress)."));
     QSettings().setValue(QLatin1String(kSparePartsAddressKey), QStringLiteral("https://parts.vetrisol.test/"));
     window.Texto_Boton2_Click(7);
     ASSERT_EQ(opened.size(), 3);
     EXPECT_EQ(opened.at(2), QUrl(QStringLiteral("https://parts.vetrisol.test/")));
+
+    // Without the setting, the older name of the editions' program settings is read.
+    QSettings().remove(QLatin1String(kSparePartsAddressKey));
+    Settings::SaveSetting(programTitle, QStringLiteral("Configuracion"), QStringLiteral("EnlaceRecambios"),
+                          QStringLiteral("https://old.vetrisol.test/"));
+    window.Texto_Boton2_Click(7);
+    ASSERT_EQ(opened.size(), 4);
+    EXPECT_EQ(opened.at(3), QUrl(QStringLiteral("https://old.vetrisol.test/")));
 }

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -400,6 +401,14 @@ TEST_F(MainWindowTest, technicalDocumentEntriesOpenTheLaunchersDocumentsOrNameTh
                                       .arg(QDir::toNativeSeparators(bare.path() + QStringLiteral("/pdf/condensation_en.pdf"))));
     Idioma = edition;
     Desktop::setOpener({});
+
+    // The spare-parts entry without an address set says so.
+    QTemporaryDir userSettings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings.path());
+    tool("mnuHelp", "menu_catalogo8")->trigger();
+    ASSERT_EQ(prompts.texts().size(), 2);
+    EXPECT_EQ(prompts.texts()[1],
+              QStringLiteral("No web address is set for the spare-parts list (setting Launcher/SparePartsAddress)."));
 }
 
 TEST_F(MainWindowTest, closingAsksAndStaysOpenUnlessTheWorkIsSafe)
