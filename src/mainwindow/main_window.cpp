@@ -468,12 +468,20 @@ void Frm_Principal_NewDesign::ActiveBar2_ToolClick(const QString &toolName)
         runGuarded([this] { AbrirFirefoxOrChrome(this, Cargar_Texto(9012).trimmed(), 9996); }, report);
         break;
     case ToolCommand::Documentation:
-        runGuarded([] {
+        runGuarded([this] {
             QString selector = ProgramPaths::resolve(QStringLiteral("\\selector.exe"));
             if (!QFileInfo::exists(selector))
                 selector = ProgramPaths::resolve(QStringLiteral("\\selector"));
-            if (QFileInfo(selector).isExecutable())
-                ExternalPrograms::startDetached(selector, {QString::number(Idioma)});
+            int failure = 0;
+            if (!QFileInfo(selector).isFile() || !QFileInfo(selector).isExecutable())
+                failure = kProgramMissingText;
+            else if (!ExternalPrograms::startDetached(selector, {QString::number(Idioma)}))
+                failure = kProgramNotStartedText;
+            if (failure) {
+                setNormalPointer();
+                Prompts::instance().message(Cargar_Texto(failure).arg(QStringLiteral("selector")), programTitle,
+                                            Prompts::Icon::Exclamation);
+            }
         }, report);
         break;
     case ToolCommand::Catalogue:

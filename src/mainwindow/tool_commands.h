@@ -23,6 +23,10 @@ QString catalogueDocument(int entry, int idioma);
 inline constexpr int kDocumentMissingText = 31350;
 // The message for the spare-parts entry without a usable web address ("%1" is the setting).
 inline constexpr int kSparePartsAddressMissingText = 31351;
+// The messages for a program of the program folder that is missing or would not start ("%1"
+// is its name).
+inline constexpr int kProgramMissingText = 31352;
+inline constexpr int kProgramNotStartedText = 31353;
 // The help file of a language index ("\vetrisol6_EN.HLP" for any index outside 0..6).
 QString helpFileName(int idioma);
 

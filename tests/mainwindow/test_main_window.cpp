@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
@@ -409,6 +410,25 @@ TEST_F(MainWindowTest, technicalDocumentEntriesOpenTheLaunchersDocumentsOrNameTh
     ASSERT_EQ(prompts.texts().size(), 2);
     EXPECT_EQ(prompts.texts()[1],
               QStringLiteral("No web address is set for the spare-parts list (setting Launcher/SparePartsAddress)."));
+}
+
+TEST_F(MainWindowTest, documentationInTheWebSaysWhenItsProgramIsNotInTheProgramFolder)
+{
+    Frm_Principal_NewDesign &w = start();
+    QTemporaryDir folder;
+    ProgramPaths::setProgramFolder(folder.path());
+    tool("mnuHelp", "menu_web2")->trigger();
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_EQ(prompts.texts()[0], QStringLiteral("The program selector was not found in the program folder."));
+
+    // With the program there, it starts and nothing is said.
+    QFile program(folder.filePath(QStringLiteral("selector")));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\nexit 0\n");
+    program.close();
+    program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+    w.ActiveBar2_ToolClick(QStringLiteral("tInternet2"));
+    EXPECT_EQ(prompts.texts().size(), 1);
 }
 
 TEST_F(MainWindowTest, closingAsksAndStaysOpenUnlessTheWorkIsSafe)
