@@ -20,7 +20,8 @@
 #include <thread>
 
 namespace {
-constexpr int kMissingPartnerText = 30273; // "%1 days ... left out:\n%2"
+constexpr int kMissingPartnerText = 30273;    // "%1 files ... left out:\n%2"
+constexpr int kOneMissingPartnerText = 31355; // "1 file ... left out:\n%1"
 
 bool bothHaveLogger(const EntradasAnalisis &e)
 {
@@ -407,6 +408,16 @@ ResultadosAnalisis AnalizarDataloggers(AnalisisUSB &s, const ParametrosAnalisis 
     return r;
 }
 
+QString missingPartnerMessage(const QStringList &files)
+{
+    QStringList shown = files.mid(0, 20);
+    if (files.size() > 20)
+        shown.append(QStringLiteral("..."));
+    if (files.size() == 1)
+        return Cargar_Texto(kOneMissingPartnerText).arg(shown.join(u'\n'));
+    return Cargar_Texto(kMissingPartnerText).arg(files.size()).arg(shown.join(u'\n'));
+}
+
 ResultadosAnalisis ejecutarAnalisis(const EntradasAnalisis &e, AnalisisUSB &s, Workbook &indoor, Workbook &outdoor,
                                     const FileProgress &progress)
 {
@@ -443,11 +454,7 @@ ResultadosAnalisis ejecutarAnalisis(const EntradasAnalisis &e, AnalisisUSB &s, W
     if (!r.malas.isEmpty())
         Prompts::instance().message(badLinesMessage(r.malas), QString(), Prompts::Icon::Exclamation);
     if (!r.sinPareja.isEmpty()) {
-        QStringList shown = r.sinPareja.mid(0, 20);
-        if (r.sinPareja.size() > 20)
-            shown.append(QStringLiteral("..."));
-        Prompts::instance().message(Cargar_Texto(kMissingPartnerText).arg(r.sinPareja.size()).arg(shown.join(u'\n')),
-                                    QString(), Prompts::Icon::Exclamation);
+        Prompts::instance().message(missingPartnerMessage(r.sinPareja), QString(), Prompts::Icon::Exclamation);
     }
     return r;
 }
