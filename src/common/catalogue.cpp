@@ -647,6 +647,11 @@ Catalogue::Catalogue(const QString &path) : m_path(path)
         m_error = QStringLiteral("Cannot open the catalogue %1: %2").arg(path, m_error);
         return;
     }
+    if (connection->tableNames.isEmpty()) {
+        // An empty file opens as a database without tables.
+        m_error = QStringLiteral("The catalogue file is empty or not a catalogue: %1").arg(path);
+        return;
+    }
     if (keep) {
         static bool registered = false;
         if (!registered) {

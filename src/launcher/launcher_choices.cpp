@@ -2,6 +2,8 @@
 
 #include "common/ini_file.h"
 #include "common/program_paths.h"
+#include "common/settings.h"
+#include "common/step_errors.h"
 #include "common/texts.h"
 
 #include <QDir>
@@ -235,9 +237,30 @@ QString existingPdfPath(const QString &fileName)
     return QFileInfo(path).isFile() ? path : QString();
 }
 
+QString expectedPdfPath(const QString &fileName)
+{
+    return QDir::toNativeSeparators(ProgramPaths::programFolder() + QStringLiteral("/pdf/") + fileName);
+}
+
+QString documentMissingMessage(const QString &fileName)
+{
+    const int index = (Idioma >= 0 && Idioma <= 6) ? Idioma : 1;
+    return Cargar_Texto(kTextDocumentMissing + index).arg(expectedPdfPath(fileName));
+}
+
 QString sparePartsAddressSetting()
 {
-    return QSettings().value(QLatin1String(kSparePartsAddressKey)).toString();
+    const QVariant address = QSettings().value(QLatin1String(kSparePartsAddressKey));
+    if (address.isValid())
+        return address.toString();
+    // The older name, in the editions' program settings.
+    return Settings::GetSetting(programTitle, QStringLiteral("Configuracion"), QStringLiteral("EnlaceRecambios"));
+}
+
+QString sparePartsAddressMissingMessage()
+{
+    const int index = (Idioma >= 0 && Idioma <= 6) ? Idioma : 1;
+    return Cargar_Texto(kTextSparePartsAddressMissing + index).arg(QLatin1String(kSparePartsAddressKey));
 }
 
 std::optional<QUrl> webAddress(const QString &setting)

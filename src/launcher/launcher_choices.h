@@ -37,6 +37,8 @@ inline constexpr int kTextNewProjectCaption = 138;
 inline constexpr int kTextDiagnosticsHeading = 139;
 inline constexpr int kTextProgramMissing = 140;       // "%1" is the program's name
 inline constexpr int kTextProgramNotStarted = 141;    // "%1" is the program's name
+// A document missing from pdf/: one text per language index 0..6 ("%1" is the file).
+inline constexpr int kTextDocumentMissing = 31360;
 inline constexpr int kTextOpenProjectTitle = 159;
 inline constexpr int kTextLanguageLabel = 181;
 inline constexpr int kLanguageCountText = 2;          // number of languages in digits
@@ -121,11 +123,20 @@ QString informationSheetName(int index);
 QString documentFileName(int document, int index);
 // Real path in the program folder of a file of pdf/, or empty when it is not an existing file.
 QString existingPdfPath(const QString &fileName);
+// Where a file of pdf/ is expected, for a message that names it.
+QString expectedPdfPath(const QString &fileName);
+// The message for a document of pdf/ that is missing (the language's text 31360..31366).
+QString documentMissingMessage(const QString &fileName);
 
 inline constexpr int kWebDocument = 8;
 inline constexpr const char *kSparePartsAddressKey = "Launcher/SparePartsAddress";
-// The address of document 8 as stored in the settings (empty when not set).
+// The address of document 8 (the spare-parts list) as stored in the settings, for the
+// launcher and the editions' Help entry alike; the older name Configuracion/EnlaceRecambios
+// of the program settings is read when it is absent. Empty when neither is set.
 QString sparePartsAddressSetting();
+// The message for document 8 without a usable address (texts 31370..31376 by language).
+inline constexpr int kTextSparePartsAddressMissing = 31370;
+QString sparePartsAddressMissingMessage();
 // The address to open: only an absolute http or https address with a host.
 std::optional<QUrl> webAddress(const QString &setting);
 

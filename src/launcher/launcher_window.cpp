@@ -584,13 +584,24 @@ void Frm_Inicio_NewDesign::Texto_Boton2_Click(int index)
     setPointer(Qt::WaitCursor);
     const int document = index + 1;
     if (document == kWebDocument) {
-        if (const std::optional<QUrl> url = webAddress(sparePartsAddressSetting()))
+        if (const std::optional<QUrl> url = webAddress(sparePartsAddressSetting())) {
             services().opener(*url);
+        } else {
+            normalPointer();
+            Prompts::instance().message(sparePartsAddressMissingMessage(), Cargar_Texto_Idioma(kTextTitle),
+                                        Prompts::Icon::Exclamation);
+        }
         return;
     }
-    const QString path = existingPdfPath(documentFileName(document, Idioma));
-    if (!path.isEmpty())
-        services().opener(QUrl::fromLocalFile(path));
+    const QString name = documentFileName(document, Idioma);
+    const QString path = existingPdfPath(name);
+    if (path.isEmpty()) {
+        normalPointer();
+        Prompts::instance().message(documentMissingMessage(name), Cargar_Texto_Idioma(kTextTitle),
+                                    Prompts::Icon::Exclamation);
+        return;
+    }
+    services().opener(QUrl::fromLocalFile(path));
 }
 
 void Frm_Inicio_NewDesign::setEntryLook(int index, bool highlighted)

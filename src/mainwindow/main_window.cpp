@@ -3,6 +3,7 @@
 
 #include "common/about_dialog.h"
 #include "common/catalogue.h"
+#include "common/desktop_open.h"
 #include "common/browser_launch_widget.h"
 #include "common/deferred_icon_style_widget.h"
 #include "common/display_check_dialog.h"
@@ -33,6 +34,7 @@
 #include "inputs/temperature_page.h"
 #include "thermal/calculation_window.h"
 #include "mainwindow/tool_commands.h"
+#include "launcher/launcher_choices.h"
 #include "mainwindow/window_rules.h"
 #include "mainwindow/wizard_navigation.h"
 #include "mainwindow/wizard_tab_widget.h"
@@ -469,12 +471,20 @@ void Frm_Principal_NewDesign::ActiveBar2_ToolClick(const QString &toolName)
         runGuarded([this] { AbrirFirefoxOrChrome(this, Cargar_Texto(9012).trimmed(), 9996); }, report);
         break;
     case ToolCommand::Documentation:
-        runGuarded([] {
+        runGuarded([this] {
             QString selector = ProgramPaths::resolve(QStringLiteral("\\selector.exe"));
             if (!QFileInfo::exists(selector))
                 selector = ProgramPaths::resolve(QStringLiteral("\\selector"));
-            if (QFileInfo(selector).isExecutable())
-                ExternalPrograms::startDetached(selector, {QString::number(Idioma)});
+            int failure = 0;
+            if (!QFileInfo(selector).isFile() || !QFileInfo(selector).isExecutable())
+                failure = kProgramMissingText;
+            else if (!ExternalPrograms::startDetached(selector, {QString::number(Idioma)}))
+                failure = kProgramNotStartedText;
+            if (failure) {
+                setNormalPointer();
+                Prompts::instance().message(Cargar_Texto(failure).arg(QStringLiteral("selector")), programTitle,
+                                            Prompts::Icon::Exclamation);
+            }
         }, report);
         break;
     case ToolCommand::Catalogue:
@@ -513,19 +523,28 @@ void Frm_Principal_NewDesign::menu_catalogo_Click(int entry)
 {
     runGuarded([this, entry] {
         if (entry == 8) {
-            // The spare-parts link is data of the installation.
-            const QString link = Settings::GetSetting(programTitle, QStringLiteral("Configuracion"),
-                                                      QStringLiteral("EnlaceRecambios"));
-            if (!link.trimmed().isEmpty())
-                AbrirFirefoxOrChrome(this, link.trimmed(), 9996);
+            // The spare-parts address is data of the installation, shared with the launcher.
+            if (const std::optional<QUrl> url = Launcher::webAddress(Launcher::sparePartsAddressSetting())) {
+                AbrirFirefoxOrChrome(this, url->toString(), 9996);
+            } else {
+                setNormalPointer();
+                Prompts::instance().message(Cargar_Texto(kSparePartsAddressMissingText)
+                                                .arg(QLatin1String(Launcher::kSparePartsAddressKey)),
+                                            programTitle, Prompts::Icon::Exclamation);
+            }
             return;
         }
         const QString document = catalogueDocument(entry, Idioma);
         if (document.isEmpty())
             return;
-        const QString path = ProgramPaths::resolve(document);
-        if (QFileInfo(path).isFile())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        const QString path = Launcher::existingPdfPath(document);
+        if (path.isEmpty()) {
+            setNormalPointer();
+            Prompts::instance().message(Cargar_Texto(kDocumentMissingText).arg(Launcher::expectedPdfPath(document)),
+                                        programTitle, Prompts::Icon::Exclamation);
+            return;
+        }
+        Desktop::open(QUrl::fromLocalFile(path));
     }, [](const Failure &failure) { Prompts::instance().message(failure.description(), programTitle); });
     setNormalPointer();
 }

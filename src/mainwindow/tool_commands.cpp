@@ -1,5 +1,7 @@
 #include "mainwindow/tool_commands.h"
 
+#include "launcher/launcher_choices.h"
+
 #include <QStringList>
 
 namespace {
@@ -60,34 +62,7 @@ int catalogueEntry(const QString &toolName)
 
 QString catalogueDocument(int entry, int idioma)
 {
-    switch (entry) {
-    case 1:
-        switch (idioma) {
-        case 0: return QStringLiteral("\\pdf\\Thermal management system ES.pdf");
-        case 2: return QStringLiteral("\\pdf\\Thermal management system FR.pdf");
-        case 6: return QStringLiteral("\\pdf\\Thermal management system US.pdf");
-        default: return QStringLiteral("\\pdf\\Thermal management system EN.pdf");
-        }
-    case 2:
-        switch (idioma) {
-        case 0: return QStringLiteral("\\pdf\\TM-2011-0042_ES (web).pdf");
-        case 2: return QStringLiteral("\\pdf\\TM-2011-0042_FR (web).pdf");
-        case 5: return QStringLiteral("\\pdf\\TM-2011-0042_RU (web).pdf");
-        case 6: return QStringLiteral("\\pdf\\TM-2011-0042-US FINAL LO-RES.pdf");
-        default: return QStringLiteral("\\pdf\\TM-2011-0042_EN (web).pdf");
-        }
-    case 3:
-        switch (idioma) {
-        case 2: return QStringLiteral("\\pdf\\TG-2012-0107 FR (web).pdf");
-        case 6: return QStringLiteral("\\pdf\\Condensation Guide_US.pdf");
-        default: return QStringLiteral("\\pdf\\TG-2012-0107 EN (web).pdf");
-        }
-    case 4: return QStringLiteral("\\pdf\\PB-2013-0210.pdf");
-    case 5: return QStringLiteral("\\pdf\\PB-2013-0211.pdf");
-    case 6: return QStringLiteral("\\pdf\\PB-2013-0212.pdf");
-    case 7: return QStringLiteral("\\pdf\\IM-2014-0305.pdf");
-    default: return QString();
-    }
+    return Launcher::documentFileName(entry, idioma);
 }
 
 QString helpFileName(int idioma)

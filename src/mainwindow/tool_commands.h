@@ -16,8 +16,17 @@ bool savesAs(const QString &toolName, bool saveEntryEnabled);
 int stepNumber(const QString &toolName);
 // Catalogue entry 1..8 of a catalogue tool ("menu_catalogo" -> 1, "menu_catalogo5" -> 5).
 int catalogueEntry(const QString &toolName);
-// The document of catalogue entries 1..7 in a language ("\pdf\..."); empty for any other entry.
+// The file in pdf/ of catalogue entry 1..7 in a language: the launcher's document of the same
+// number (one table for both); empty for any other entry.
 QString catalogueDocument(int entry, int idioma);
+// The message for a catalogue document missing from pdf/ ("%1" is the file).
+inline constexpr int kDocumentMissingText = 31350;
+// The message for the spare-parts entry without a usable web address ("%1" is the setting).
+inline constexpr int kSparePartsAddressMissingText = 31351;
+// The messages for a program of the program folder that is missing or would not start ("%1"
+// is its name).
+inline constexpr int kProgramMissingText = 31352;
+inline constexpr int kProgramNotStartedText = 31353;
 // The help file of a language index ("\vetrisol6_EN.HLP" for any index outside 0..6).
 QString helpFileName(int idioma);
 

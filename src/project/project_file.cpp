@@ -650,6 +650,9 @@ void Reader::readLayout2()
     }
 }
 
+// "The enclosure %1 of this project is not in the catalogue ..."
+constexpr int kEnclosureNotInCatalogueText = 31354;
+
 void Reader::readLayout1()
 {
     const Value model = read(ARMARIO, QStringLiteral("MODELO"));
@@ -663,6 +666,8 @@ void Reader::readLayout1()
                                               QStringLiteral("ID_SUBFAMILIA"), false)
                                .toString();
     if (family.isEmpty() || family == QLatin1String("0")) {
+        // Told at once, so that the file is not saved over unawares without its enclosure.
+        m_controls.showMessage(kEnclosureNotInCatalogueText, a.REFERENCIA);
         a = Armario();
         m_model.Numero_Armarios = 0;
         return;

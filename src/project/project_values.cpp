@@ -98,11 +98,12 @@ void ProjectValues::setVisible(const QString &control, bool visible)
     m_visible.insert(control, visible);
 }
 
-void ProjectValues::showMessage(int number)
+void ProjectValues::showMessage(int number, const QString &argument)
 {
     Change change;
     change.kind = Kind::Message;
     change.index = number;
+    change.text = argument;
     m_changes.append(change);
 }
 
@@ -117,8 +118,9 @@ void replayChanges(const QList<ProjectValues::Change> &changes, ControlSink &sin
         case Kind::Items: sink.setItems(change.control, change.items); break;
         case Kind::Action: sink.runAction(change.control, change.index); break;
         case Kind::Message:
-            Prompts::instance().message(Cargar_Texto(change.index), QString(),
-                                        Prompts::Icon::Information, Prompts::Buttons::Ok);
+            Prompts::instance().message(change.text.isEmpty() ? Cargar_Texto(change.index)
+                                                              : Cargar_Texto(change.index).arg(change.text),
+                                        QString(), Prompts::Icon::Information, Prompts::Buttons::Ok);
             break;
         }
     }

@@ -55,8 +55,9 @@ public:
     void runAction(const QString &action, int argument = -1) override;
     // Visibility is part of the snapshot only (the reader looks at it, never changes it).
     void setVisible(const QString &control, bool visible);
-    // A message box (text number) that the replay shows at this point.
-    void showMessage(int number);
+    // A message box (text number, with "%1" replaced by `argument` when one is given) that the
+    // replay shows at this point.
+    void showMessage(int number, const QString &argument = QString());
 
     const QList<Change> &changes() const { return m_changes; }
     void clearChanges() { m_changes.clear(); }

@@ -39,8 +39,11 @@ void setProgram(const std::optional<QString> &program)
     programOverride() = program;
 }
 
-QString convert(const QString &source, const QString &format, const QString &workFolder, int timeoutMs)
+QString convert(const QString &source, const QString &format, const QString &workFolder, int timeoutMs, Run *run)
 {
+    Run ignored;
+    Run &told = run ? *run : ignored;
+    told = Run{};
     const QString soffice = program();
     if (soffice.isEmpty())
         throw conversionFailure(QStringLiteral("LibreOffice is not installed"));
@@ -57,15 +60,25 @@ QString convert(const QString &source, const QString &format, const QString &wor
                           QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), outFolder, source});
     process.setWorkingDirectory(workFolder);
     process.setProcessChannelMode(QProcess::MergedChannels);
+    QStringList words{soffice};
+    for (const QString &argument : process.arguments())
+        words << (argument.contains(u' ') ? u'"' + argument + u'"' : argument);
+    told.command = words.join(u' ');
     process.start();
-    if (!process.waitForStarted(15000))
+    if (!process.waitForStarted(15000)) {
+        told.outcome = QStringLiteral("not started: ") + process.errorString();
         throw conversionFailure(QStringLiteral("LibreOffice could not be started: %1").arg(process.errorString()));
+    }
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished(5000);
+        told.outcome = QStringLiteral("stopped after %1 seconds").arg(timeoutMs / 1000);
         throw conversionFailure(
             QStringLiteral("LibreOffice did not finish the conversion within %1 seconds").arg(timeoutMs / 1000));
     }
+    told.outcome = process.exitStatus() == QProcess::NormalExit
+                       ? QStringLiteral("exit status %1").arg(process.exitCode())
+                       : QStringLiteral("crashed");
     const QString converted =
         outFolder + u'/' + QFileInfo(source).completeBaseName() + u'.' + format.section(u':', 0, 0);
     if (process.exitStatus() != QProcess::NormalExit || !QFileInfo(converted).isFile()) {

@@ -75,73 +75,111 @@ XlsxPageSetup pageSetupOf(const Sheet &sheet, int gridNumber)
     return setup;
 }
 
+using Trace = std::function<void(const QString &)>;
+
 // Puts a finished Excel 2007 workbook in place: under the twin name (or the chosen one when
 // that names an .xlsx), and converted to the old format under the chosen name when
-// LibreOffice is there.
-void placeExcel(const QString &workbook, const QString &fileName, const ScratchFolder &scratch, ExportResult &result)
+// LibreOffice is there. Traces each file written and the conversion, or why there was none.
+void placeExcel(const QString &workbook, const QString &fileName, const ScratchFolder &scratch, ExportResult &result,
+                const Trace &trace = {}, int sheets = 1)
 {
+    const auto tell = [&](const QString &line) {
+        if (trace)
+            trace(line);
+    };
     const QString twin = excel2007TwinName(fileName);
     const QString target2007 = twin.isEmpty() ? fileName : twin;
-    saveWhole(target2007, readWhole(workbook));
+    const QByteArray bytes = readWhole(workbook);
+    saveWhole(target2007, bytes);
     result.written << target2007;
     result.workbook2007 = target2007;
-    if (twin.isEmpty())
-        return;
-    if (LibreOffice::program().isEmpty()) {
-        result.oldFormatSkipped = true;
+    tell(QStringLiteral("Workbook written: %1 (%2 sheets, %3 bytes)").arg(target2007).arg(sheets).arg(bytes.size()));
+    if (twin.isEmpty()) {
+        tell(QStringLiteral("Old format skipped: the chosen file is an Excel 2007 workbook"));
         return;
     }
-    const QString old = LibreOffice::convert(workbook, QStringLiteral("xls:MS Excel 97"), scratch.path());
-    saveWhole(fileName, readWhole(old));
+    if (LibreOffice::program().isEmpty()) {
+        result.oldFormatSkipped = true;
+        tell(QStringLiteral("Old format skipped: LibreOffice is not installed"));
+        return;
+    }
+    LibreOffice::Run run;
+    QString old;
+    try {
+        old = LibreOffice::convert(workbook, QStringLiteral("xls:MS Excel 97"), scratch.path(), 120000, &run);
+    } catch (const std::exception &) {
+        if (!run.command.isEmpty())
+            tell(QStringLiteral("LibreOffice conversion: %1 (%2)").arg(run.command, run.outcome));
+        throw;
+    }
+    tell(QStringLiteral("LibreOffice conversion: %1 (%2)").arg(run.command, run.outcome));
+    const QByteArray oldBytes = readWhole(old);
+    saveWhole(fileName, oldBytes);
     result.written << fileName;
+    tell(QStringLiteral("Old format written: %1 (%2 bytes)").arg(fileName).arg(oldBytes.size()));
 }
 
-// The report's page set-up of one sheet of the book of all pages; traces each step.
-XlsxPageSetup AjustarHoja(Sheet &hoja1, int pagesTall, const std::function<void(const QString &)> &trace)
+// A1-style name of a column (1: A).
+QString columnName(int column)
 {
-    trace(QStringLiteral("AjustarHoja.Iniciando Funcion"));
-    trace(QStringLiteral("AjustarHoja.Hoja1.Columns.select"));
+    QString name;
+    for (int c = column; c > 0; c = (c - 1) / 26)
+        name.prepend(QChar(u'A' + (c - 1) % 26));
+    return name;
+}
+
+// The report's page set-up of one sheet of the book of all pages: columns A:S of width 5,
+// A4 portrait, narrow margins, no headers, fitted one page wide and `pagesTall` tall, the
+// page's used range as print area.
+XlsxPageSetup AjustarHoja(Sheet &hoja1, int pagesTall)
+{
+    // The page prints its own cells, as its own workbook does; the columns added below do not.
+    const Block usedRange{1, 1, hoja1.columnCount(), hoja1.rowCount()};
     // Columns A:S exist on every worksheet, also where the page itself is narrower.
     if (hoja1.columnCount() < 19)
         hoja1.setColumnCount(19);
     for (int c = 1; c <= 19; ++c)
         hoja1.setColumnWidth(c, 600);  // width 5: 40 pixels
-    trace(QStringLiteral("AjustarHoja.oxl.selection.columnwidth=5"));
-    trace(QStringLiteral("AjustarHoja.Hoja1.PageSetup"));
     XlsxPageSetup s;
-    const auto set = [&](const std::function<void()> &step, const char *line) {
-        step();
-        trace(QString::fromLatin1(line));
-    };
-    // Headers and footers stay empty.
-    set([] {}, "AjustarHoja.Hoja1.PageSetup.LeftHeader");
-    set([] {}, "AjustarHoja.Hoja1.PageSetup.CenterHeader");
-    set([] {}, "AjustarHoja.Hoja1.PageSetup.RifhtHeader");
-    set([] {}, "AjustarHoja.Hoja1.PageSetup.LeftFooter");
-    set([] {}, "AjustarHoja.Hoja1.PageSetup.CenterFooter");
-    set([] {}, "AjustarHoja.Hoja1.PageSetup.RightFooter");
-    set([&] { s.marginLeft = 0.25; }, "AjustarHoja.Hoja1.PageSetup.LeftMargin");
-    set([&] { s.marginRight = 0.25; }, "AjustarHoja.Hoja1.PageSetup.RightMargin");
-    set([&] { s.marginTop = 0.5; }, "AjustarHoja.Hoja1.PageSetup.TopMargin");
-    set([&] { s.marginBottom = 0.5; }, "AjustarHoja.Hoja1.PageSetup.BottomMargin");
-    set([&] { s.marginHeader = 0.25; }, "AjustarHoja.Hoja1.PageSetup.HeaderMargin");
-    set([&] { s.marginFooter = 0.25; }, "AjustarHoja.Hoja1.PageSetup.FooterMargin");
-    set([&] { s.printHeadings = false; }, "AjustarHoja.Hoja1.PageSetup.PrintHeadings");
-    set([&] { s.printGridLines = false; }, "AjustarHoja.Hoja1.PageSetup.PrintGridLines");
-    set([&] { s.centerHorizontally = false; }, "AjustarHoja.Hoja1.PageSetup.CenterHorizontally");
-    set([&] { s.centerVertically = false; }, "AjustarHoja.Hoja1.PageSetup.CenterVertically");
-    set([&] { s.landscape = false; }, "AjustarHoja.Hoja1.PageSetup.Orientation");
-    set([&] { s.paper = 9; }, "AjustarHoja.Hoja1.PageSetup.PaperSize");
-    set([] {}, "AjustarHoja.Hoja1.PageSetup.FirstPageNumber");  // automatic
-    set([&] { s.acrossThenDown = false; }, "AjustarHoja.Hoja1.PageSetup.Order");
-    set([] {}, "AjustarHoja.Hoja1.PageSetup.BlackAndWhite");  // in colour
-    set([&] { s.printScale = 100; }, "AjustarHoja.Hoja1.PageSetup.Zoom");
-    set([&] { s.fitPagesWide = 1; }, "AjustarHoja.Hoja1.PageSetup.FitToPagesWide");
-    set([&] { s.fitPagesTall = pagesTall; }, "AjustarHoja.Hoja1.PageSetup.FitToPagesTall");
-    // Pictures go in without fill and without outline.
-    trace(QStringLiteral("AjustarHoja.Hoja1.Shapes.Count"));
-    trace(QStringLiteral("AjustarHoja.Exit sub"));
+    s.marginLeft = 0.25;
+    s.marginRight = 0.25;
+    s.marginTop = 0.5;
+    s.marginBottom = 0.5;
+    s.marginHeader = 0.25;
+    s.marginFooter = 0.25;
+    s.printHeadings = false;
+    s.printGridLines = false;
+    s.centerHorizontally = false;
+    s.centerVertically = false;
+    s.landscape = false;
+    s.paper = 9;
+    s.acrossThenDown = false;
+    s.printScale = 100;
+    s.fitPagesWide = 1;
+    s.fitPagesTall = pagesTall;
+    if (usedRange.isValid())
+        s.printArea = usedRange;
     return s;
+}
+
+// The trace line of a sheet added to the book of all pages.
+QString sheetLine(int number, const Sheet &page, const XlsxPageSetup &setup)
+{
+    const QString area = setup.printArea.isValid()
+                             ? QStringLiteral("$%1$%2:$%3$%4")
+                                   .arg(columnName(setup.printArea.col))
+                                   .arg(setup.printArea.row)
+                                   .arg(columnName(setup.printArea.col2))
+                                   .arg(setup.printArea.row2)
+                             : QStringLiteral("none");
+    return QStringLiteral("Sheet %1 added: %2 rows, %3 columns, pictures: %4, print area %5, fit %6 page wide and %7 tall")
+        .arg(number)
+        .arg(page.rowCount())
+        .arg(page.columnCount())
+        .arg(page.pictureRegions().size())
+        .arg(area)
+        .arg(setup.fitPagesWide)
+        .arg(setup.fitPagesTall);
 }
 } // namespace
 
@@ -186,7 +224,7 @@ ExportResult exportReportPage(const Sheet &sheet, int gridNumber, const QString 
         case PageFileKind::Excel: {
             ScratchFolder scratch;
             const QString workbook = scratch.file(QStringLiteral("page.xlsx"));
-            XlsxBookWriter writer(workbook, scratch.path());
+            XlsxBookWriter writer(workbook);
             writer.addSheet(QStringLiteral("1"), sheet);
             writer.setPageSetup(pageSetupOf(sheet, gridNumber));
             writer.close();
@@ -205,9 +243,8 @@ ExportResult exportReportPages(const std::vector<Sheet> &pages, const QString &f
     ExportResult result;
     const auto trace = [&](const QString &line) {
         if (hooks.trace)
-            hooks.trace(line);
+            hooks.trace(QStringLiteral("ExportarTodasPaginasConExcel.") + line);
     };
-    const auto traceStep = [&](const char *step) { trace(QStringLiteral("TransformarExcel95_to_Excel2000.") + QLatin1String(step)); };
     const auto show = [&](int percent) {
         if (hooks.progress)
             hooks.progress(percent);
@@ -216,80 +253,36 @@ ExportResult exportReportPages(const std::vector<Sheet> &pages, const QString &f
     const double total = 2.0 * n + 6;
     int i = 1;
     const auto progressStep = [&] { show(int(roundHalfEven(i++ / total * 100))); };
-    const auto pageFile = [&](int f) { return hooks.pageFolder + QStringLiteral("~temp%1.xls").arg(f); };
-    QString textoError;
-    bool secondPhase = false;
 
-    traceStep("Inicio funcion");
     try {
-        traceStep("dim oXL");
-        traceStep("dim oWB(8)");
-        traceStep("dim osheet(8)");
-        traceStep("dim oRng");
-        ScratchFolder scratch;
-        const QString workbook = scratch.file(QStringLiteral("report.xlsx"));
-        XlsxBookWriter writer(workbook, scratch.path());
-        traceStep("CreateObject");
-        secondPhase = true;
-
-        // First pass: each page taken up in turn; the first one laid out as sheet "1".
-        for (int f = 1; f <= n; ++f) {
-            progressStep();
-            traceStep("Before Dir");
-            traceStep("After Dir");
-            traceStep("Before oxl.Workbooks.Open");
-            trace(QStringLiteral("TransformarExcel95_to_Excel2000.oxl.workbooks.open ") + pageFile(f));
-            traceStep("After oxl.Workbooks.Open");
-            if (f == 1) {
-                Sheet hoja = pages[0];
-                const XlsxPageSetup setup = AjustarHoja(hoja, 1, trace);
-                writer.addSheet(QStringLiteral("1"), hoja);
-                writer.setPageSetup(setup);
-                trace(QStringLiteral("TransformarExcel95_to_Excel2000.AjustarHoja %1").arg(f));
-            }
-        }
         if (n == 0)
             throw fileFailure(QStringLiteral("The report has no pages"));
-
-        // Second pass: every further page becomes sheet f of the book.
-        for (int f = 2; f <= n; ++f) {
+        ScratchFolder scratch;
+        const QString workbook = scratch.file(QStringLiteral("report.xlsx"));
+        XlsxBookWriter writer(workbook);
+        writer.preparePictures(pages);
+        // Every page becomes sheet f of the book, in the order of the page list; the first one
+        // fits on one page, the others on two.
+        for (int f = 1; f <= n; ++f) {
             progressStep();
-            traceStep("osheet(1).name");
-            traceStep("Activate");
-            traceStep("Select");
-            traceStep("Copy");
-            traceStep("Activate2");
             Sheet hoja = pages[size_t(f - 1)];
-            traceStep("Paste");
-            traceStep("range(a1).select");
-            const XlsxPageSetup setup = AjustarHoja(hoja, 2, trace);
+            const XlsxPageSetup setup = AjustarHoja(hoja, f == 1 ? 1 : 2);
             writer.addSheet(QString::number(f), hoja);
             writer.setPageSetup(setup);
-            traceStep("AjustarHoja");
-            traceStep("DisplayGridLines=false");
+            trace(sheetLine(f, pages[size_t(f - 1)], setup));
+            if (f > 1)
+                progressStep();
         }
         progressStep();
-        for (int f = 1; f <= n; ++f)
-            traceStep("ws.visible=xlsheetvisible");
         progressStep();
-        textoError = QStringLiteral(".saveas");
         writer.close();
-        placeExcel(workbook, fileName, scratch, result);
-        trace(QStringLiteral("TransformarExcel95_to_Excel2000.saveAs ") + fileName);
-        traceStep("owb(1).close");
+        placeExcel(workbook, fileName, scratch, result, trace, n);
         progressStep();
-        for (int f = 2; f <= n; ++f)
-            traceStep("owb(i).close false");
         progressStep();
-        traceStep("oxl.Quit");
-        traceStep("oxl=nothing");
         show(95);
-        traceStep("Exit Funcion");
     } catch (const std::exception &e) {
         result.failure = QString::fromUtf8(e.what());
-        trace(QStringLiteral("TransformarExcel95_to_Excel2000.F1book1.Error ") + result.failure);
-        if (secondPhase)
-            trace(result.failure + QStringLiteral("\r\n.TextoError$=") + textoError);
+        trace(QStringLiteral("Error: ") + result.failure);
     }
     return result;
 }

@@ -39,11 +39,12 @@ struct AllPagesHooks
 {
     std::function<void(const QString &)> trace;  // one trace-log line
     std::function<void(int)> progress;           // percent of the progress bar
-    QString pageFolder;                          // folder the trace names the pages' files in
 };
 
 // Writes all pages, in order, into one workbook: sheets "1".."N", each with the report's page
-// set-up (columns A:S of width 5, A4 portrait, narrow margins, no grid lines, one page wide and
-// one page tall for the first sheet, two for the others), under `fileName` as the Excel
-// exports do. The trace and the progress follow the steps of the merge. Never throws.
+// set-up (columns A:S of width 5, A4 portrait, narrow margins, no grid lines, its page's used
+// range as print area, one page wide and one page tall for the first sheet, two for the
+// others), under `fileName` as the Excel exports do. The trace gets one line per step taken:
+// each sheet added, the workbook written (path, sheets, size), the LibreOffice conversion
+// (command and exit status) or why there was none, and the failure of any step. Never throws.
 ExportResult exportReportPages(const std::vector<Sheet> &pages, const QString &fileName, const AllPagesHooks &hooks);

@@ -846,41 +846,34 @@ void frm_ver::ExportarTodasPaginasConExcel()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     pb_first1_Click();
-    Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.pb_first_click"));
     const int count = int(leadingNumber(fld_total1->text()));
     std::vector<Sheet> pages;
     for (int n = 1; n <= count; ++n) {
-        Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.fpspread.ExporttoExcel ") + DirectorioTemporal
-                     + QStringLiteral("~temp") + QString::number(n) + QStringLiteral(".xls"));
         if (const QList<int> shown = visiblePageGrids(); !shown.isEmpty()) {
             const Workbook &g = reportGrids().grid(shown.first());
             pages.push_back(g.sheet(g.shownSheet()));
+            Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.Page %1 of %2 taken from fpSpread%3")
+                             .arg(n)
+                             .arg(count)
+                             .arg(shown.first()));
         }
         pb_next1_Click();
-        Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.fpspread.pb_next1_click"));
     }
     pb_first1_Click();
-    Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.F1book1.pb_fist1_click"));
 
     AllPagesHooks hooks;
-    hooks.pageFolder = DirectorioTemporal;
     hooks.trace = [](const QString &line) { Escribir_Log(line); };
     hooks.progress = [this](int percent) {
         qint16 value = qint16(percent);
         Aparece_Mensaje(QString(), value);
     };
     const ExportResult result = exportReportPages(pages, file, hooks);
-    if (result.ok()) {
+    if (result.ok())
         Label2[1]->setToolTip(Cargar_Texto(1086) + QStringLiteral("(Export with Excel)"));
-        Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.(Export with Excel)"));
-    } else {
-        Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.F1book1.Error ") + result.failure);
-    }
     qint16 done = 100;
     Aparece_Mensaje(QString(), done);
     Text1->hide();
     Text2->hide();
-    Escribir_Log(QStringLiteral("ExportarTodasPaginasConExcel.F1book1.Exit sub"));
     Escribir_Log(QStringLiteral("EXPORTACION FINALIZADA"));
     Escribir_Log(stars);
 

@@ -11,7 +11,10 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <future>
 #include <list>
 #include <optional>
 
@@ -59,28 +62,41 @@ struct Look
     bool wrap = false;
     CellBorder left, top, right, bottom;
     int decimals = -1;  // number cells only
+};
 
-    QString key() const
+// What tells two formats apart: colours by their RGB value, borders without a line alike
+// whatever their colour.
+struct LookKey
+{
+    QString fontName;
+    double fontSize = 0;
+    quint32 flags = 0;
+    QRgb fore = 0, back = 0;
+    std::array<QRgb, 4> borderColors{};
+    int decimals = -1;
+    bool operator==(const LookKey &) const = default;
+
+    explicit LookKey(const Look &look) : fontName(look.font.name), fontSize(look.font.size), decimals(look.decimals)
     {
-        auto border = [](const CellBorder &b) {
-            return b.line == BorderLine::None ? QStringLiteral("-")
-                                              : QStringLiteral("%1%2").arg(int(b.line)).arg(b.color.rgb(), 0, 16);
-        };
-        return QStringLiteral("%1|%2|%3%4%5|%6|%7|%8%9%10|%11|%12|%13|%14|%15|%16")
-            .arg(font.name)
-            .arg(font.size)
-            .arg(int(font.bold))
-            .arg(int(font.italic))
-            .arg(int(font.underline))
-            .arg(fore.isValid() ? QString::number(fore.rgb(), 16) : QString())
-            .arg(back.isValid() ? QString::number(back.rgb(), 16) : QString())
-            .arg(int(hAlign))
-            .arg(int(vAlign))
-            .arg(int(wrap))
-            .arg(border(left), border(top), border(right), border(bottom))
-            .arg(decimals);
+        const auto color = [](const QColor &c) { return c.isValid() ? c.rgb() : QRgb(0); };
+        fore = color(look.fore);
+        back = color(look.back);
+        flags = quint32(look.font.bold) | quint32(look.font.italic) << 1 | quint32(look.font.underline) << 2
+                | quint32(look.wrap) << 3 | quint32(look.fore.isValid()) << 4 | quint32(look.back.isValid()) << 5
+                | quint32(look.hAlign) << 6 | quint32(look.vAlign) << 9;
+        const CellBorder *sides[] = {&look.left, &look.top, &look.right, &look.bottom};
+        for (int i = 0; i < 4; ++i) {
+            flags |= quint32(sides[i]->line) << (12 + 3 * i);
+            borderColors[size_t(i)] = sides[i]->line == BorderLine::None ? QRgb(0) : sides[i]->color.rgb();
+        }
     }
 };
+
+size_t qHash(const LookKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.fontName, k.fontSize, k.flags, k.fore, k.back, k.borderColors[0], k.borderColors[1],
+                      k.borderColors[2], k.borderColors[3], k.decimals);
+}
 
 Look lookOf(const Sheet &sheet, const Cell &cell)
 {
@@ -145,15 +161,26 @@ struct XlsxBookWriter::Private
     lxw_worksheet *current = nullptr;
     bool screenGridLines = false;
     bool numericTexts = false;
-    QHash<QString, lxw_format *> formats;
+    QHash<LookKey, lxw_format *> formats;
     QByteArray path;
     QByteArray tempFolder;
     std::list<QByteArray> keepAlive;  // texts and picture bytes libxlsxwriter points at
-    QHash<qint64, QByteArray> pictureCache;
+    // Each picture is encoded once per workbook, on a thread of its own while the cells are
+    // written, and put on its sheet when the workbook is closed.
+    struct PendingPicture
+    {
+        lxw_worksheet *sheet;
+        lxw_row_t row;
+        lxw_col_t col;
+        lxw_image_options options;
+        qint64 picture;
+    };
+    QHash<qint64, std::shared_future<QByteArray>> pictures;
+    std::vector<PendingPicture> pending;
 
     lxw_format *format(const Look &look)
     {
-        const QString key = look.key();
+        const LookKey key(look);
         if (lxw_format *f = formats.value(key))
             return f;
         lxw_format *f = workbook_add_format(book);
@@ -205,13 +232,15 @@ struct XlsxBookWriter::Private
         return f;
     }
 
-    const QByteArray &picture(const QImage &image)
+    void encode(const QImage &image)
     {
-        auto it = pictureCache.find(image.cacheKey());
-        if (it == pictureCache.end())
-            it = pictureCache.insert(image.cacheKey(), pngBytes(image));
-        return *it;
+        if (pictures.contains(image.cacheKey()))
+            return;
+        constexpr qsizetype kEncoders = 8;  // more pictures are encoded when they are needed
+        const auto policy = pictures.size() < kEncoders ? std::launch::async : std::launch::deferred;
+        pictures.insert(image.cacheKey(), std::async(policy, [image] { return pngBytes(image); }).share());
     }
+    void insertPictures();
 
     void writeCells(const Sheet &sheet);
     void writeSizes(const Sheet &sheet);
@@ -234,6 +263,14 @@ XlsxBookWriter::~XlsxBookWriter()
 {
     if (d->book)
         workbook_close(d->book);
+}
+
+void XlsxBookWriter::preparePictures(std::span<const Sheet> sheets)
+{
+    for (const Sheet &sheet : sheets)
+        for (const PictureRegion &region : sheet.pictureRegions())
+            if (!region.image.isNull())
+                d->encode(region.image);
 }
 
 void XlsxBookWriter::addSheet(const QString &name, const Sheet &sheet, bool showGridLines)
@@ -299,16 +336,37 @@ void XlsxBookWriter::Private::writeCells(const Sheet &sheet)
             throw lxwFailure(e);
     };
 
+    // A picture span with texts under it (a caption written over a diagram) is not merged:
+    // its cells are written one by one, so that every text stays, and the picture lies over
+    // them as it does on the page.
+    const auto textsUnder = [&](const Block &span) {
+        const Cell *anchor = sheet.cell(span.row, span.col);
+        if (!anchor || anchor->type != CellType::Picture)
+            return false;
+        for (int r = span.row; r <= std::min(span.row2, sheet.rowCount()); ++r)
+            for (int c = span.col; c <= std::min(span.col2, sheet.columnCount()); ++c)
+                if (const Cell *under = sheet.cell(r, c); under && !under->displayText().isEmpty())
+                    return true;
+        return false;
+    };
+    std::vector<Block> merged;
+    for (const Block &span : sheet.spans())
+        if (!textsUnder(span))
+            merged.push_back(span);
+    const auto inMerged = [&](int row, int col) {
+        return std::any_of(merged.begin(), merged.end(), [&](const Block &b) { return b.contains(row, col); });
+    };
+
     for (const auto &[at, cell] : sheet.cellsInOrder()) {
         const auto [row, col] = at;
-        if (row > sheet.rowCount() || col > sheet.columnCount() || sheet.spanAt(row, col))
+        if (row > sheet.rowCount() || col > sheet.columnCount() || inMerged(row, col))
             continue;
         write(row, col, *cell, format(lookOf(sheet, *cell)));
     }
 
     // A span takes the look of its first cell; each cell keeps its own borders on the span's
     // outer edges.
-    for (const Block &span : sheet.spans()) {
+    for (const Block &span : merged) {
         if (span.row > sheet.rowCount() || span.col > sheet.columnCount())
             continue;
         const Block b{span.col, span.row, std::min(span.col2, sheet.columnCount()), std::min(span.row2, sheet.rowCount())};
@@ -330,10 +388,13 @@ void XlsxBookWriter::Private::writeCells(const Sheet &sheet)
             if (e != LXW_NO_ERROR)
                 throw lxwFailure(e);
         }
-        for (int r = b.row; r <= b.row2; ++r)
-            for (int c = b.col; c <= b.col2; ++c)
+        // The cells on the edges carry the borders; the ones inside show nothing of their own.
+        for (int r = b.row; r <= b.row2; ++r) {
+            const bool edgeRow = r == b.row || r == b.row2;
+            for (int c = b.col; c <= b.col2; c += (edgeRow || c == b.col2) ? 1 : b.col2 - b.col)
                 if (r != b.row || c != b.col)
                     worksheet_write_blank(current, lxw_row_t(r - 1), lxw_col_t(c - 1), format(lookAt(r, c)));
+        }
         write(b.row, b.col, anchor, format(lookAt(b.row, b.col)));
     }
 }
@@ -357,19 +418,29 @@ void XlsxBookWriter::Private::writePictures(const Sheet &sheet)
         }
         if (where.isEmpty())
             continue;
-        const QByteArray &bytes = picture(region.image);
+        encode(region.image);
         lxw_image_options options{};
         options.x_offset = std::max(0, where.left() - target.left());
         options.y_offset = std::max(0, where.top() - target.top());
         options.x_scale = double(where.width()) / natural.width();
         options.y_scale = double(where.height()) / natural.height();
         options.object_position = LXW_OBJECT_MOVE_AND_SIZE;
+        pending.push_back({current, lxw_row_t(region.block.row - 1), lxw_col_t(region.block.col - 1), options,
+                           region.image.cacheKey()});
+    }
+}
+
+void XlsxBookWriter::Private::insertPictures()
+{
+    for (PendingPicture &p : pending) {
+        const QByteArray bytes = pictures.value(p.picture).get();
         const lxw_error e = worksheet_insert_image_buffer_opt(
-            current, lxw_row_t(region.block.row - 1), lxw_col_t(region.block.col - 1),
-            reinterpret_cast<const unsigned char *>(bytes.constData()), size_t(bytes.size()), &options);
+            p.sheet, p.row, p.col, reinterpret_cast<const unsigned char *>(bytes.constData()), size_t(bytes.size()),
+            &p.options);
         if (e != LXW_NO_ERROR)
             throw lxwFailure(e);
     }
+    pending.clear();
 }
 
 void XlsxBookWriter::setPageSetup(const XlsxPageSetup &s)
@@ -410,6 +481,7 @@ void XlsxBookWriter::setPageSetup(const XlsxPageSetup &s)
 
 void XlsxBookWriter::close()
 {
+    d->insertPictures();
     lxw_workbook *book = d->book;
     d->book = nullptr;
     const lxw_error e = workbook_close(book);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <span>
 
 // Page set-up of one worksheet. Margins in inches.
 struct XlsxPageSetup
@@ -27,15 +28,16 @@ struct XlsxPageSetup
     bool centerHorizontally = false;
     bool centerVertically = false;
     bool acrossThenDown = false;  // page order; down, then over by default
-    Block printArea;              // rows and columns printed; invalid: all
+    Block printArea{0, 0, 0, 0};  // rows and columns printed; invalid (the default): none declared
 };
 
 class XlsxBookWriter
 {
 public:
-    // Starts a workbook at `path`; libxlsxwriter's own scratch files go to `tempFolder`.
-    // Fails (Failure) when the workbook cannot be started.
-    XlsxBookWriter(const QString &path, const QString &tempFolder);
+    // Starts a workbook at `path`; libxlsxwriter's own scratch files go to `tempFolder` or,
+    // without one, to unnamed temporary files that the system removes when they are closed
+    // (the quicker way). Fails (Failure) when the workbook cannot be started.
+    explicit XlsxBookWriter(const QString &path, const QString &tempFolder = QString());
     ~XlsxBookWriter();
     XlsxBookWriter(const XlsxBookWriter &) = delete;
     XlsxBookWriter &operator=(const XlsxBookWriter &) = delete;
@@ -46,6 +48,9 @@ public:
     // From now on, a text cell whose whole text is a plain number ("-12.5", "3e-05") is written
     // as that number in the general number format (off by default).
     void setNumericTextsAsNumbers(bool on);
+    // Encodes the pictures of the sheets about to be added, on several threads, each once.
+    // Optional: a sheet whose pictures were not prepared has them encoded when it is added.
+    void preparePictures(std::span<const Sheet> sheets);
     // The page set-up of the worksheet added last.
     void setPageSetup(const XlsxPageSetup &setup);
     // Writes the file. Fails (Failure) with the reason.

@@ -181,6 +181,16 @@ TEST_F(CatalogueTest, missingOrGarbledFileGivesNotFoundAndIsNeverCreated)
     file.write(QByteArray(4096, 'x'));
     file.close();
     EXPECT_FALSE(Catalogue(garbled).isOpen());
+    EXPECT_TRUE(Catalogue(garbled).errorText().startsWith(QStringLiteral("Cannot open the catalogue ") + garbled));
+
+    // An empty file is named as such, not as a catalogue without the table asked for.
+    const QString empty = dir->filePath(QStringLiteral("empty.sqlite"));
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
+    const Catalogue none(empty);
+    EXPECT_FALSE(none.isOpen());
+    EXPECT_EQ(none.errorText(), QStringLiteral("The catalogue file is empty or not a catalogue: ") + empty);
+    EXPECT_EQ(failureNumber([&] { none.select(QStringLiteral("COLORES_ARMARIOS")); }), Catalogue::OpenFailed);
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
     EXPECT_EQ(Buscar_Valor_Tabla(garbled, QStringLiteral("ARMARIOS"), QStringLiteral("REFERENCIA"),
                                  QStringLiteral("SF-2060-40"), false, QStringLiteral("ALTO"), false),
               QVariant(QString()));

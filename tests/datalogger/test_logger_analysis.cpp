@@ -620,6 +620,21 @@ TEST(AnalyseRun, endToEndIntoSheetsTwoToFour)
     Numero_Armarios = 0;
 }
 
+TEST(AnalyseRun, theMissingPartnerMessageCountsOneFileInTheSingular)
+{
+    loadEnglishTexts();
+    EXPECT_EQ(missingPartnerMessage({QStringLiteral("02-05-2020.TXT")}),
+              QStringLiteral("1 file has no file of the same day from the other datalogger and was left out:\n02-05-2020.TXT"));
+    EXPECT_EQ(missingPartnerMessage({QStringLiteral("02-05-2020.TXT"), QStringLiteral("03-05-2020.TXT")}),
+              QStringLiteral("2 files have no file of the same day from the other datalogger and were left out:\n"
+                             "02-05-2020.TXT\n03-05-2020.TXT"));
+    QStringList many;
+    for (int day = 1; day <= 21; ++day)
+        many << QStringLiteral("%1-05-2020.TXT").arg(day, 2, 10, QChar(u'0'));
+    EXPECT_TRUE(missingPartnerMessage(many).startsWith(QLatin1String("21 files have")));
+    EXPECT_TRUE(missingPartnerMessage(many).endsWith(QLatin1String("20-05-2020.TXT\n...")));
+}
+
 TEST(EnclosureConstants, coefficientAndSurfaceOfTheSet)
 {
     loadEnglishTexts();

@@ -1,5 +1,7 @@
 #include "common/program_paths.h"
 #include "common/scripted_prompts.h"
+#include "common/step_errors.h"
+#include "common/settings.h"
 #include "common/texts.h"
 #include "launcher/instance_lock.h"
 #include "launcher/launcher_choices.h"
@@ -670,19 +672,38 @@ TEST_F(LauncherTest, documentEntriesOpenTheLanguageFileOrTheSetAddress)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.at(0), QUrl::fromLocalFile(path(QStringLiteral("pdf/table_vetrisol7_en.pdf"))));
 
-    window.Texto_Boton2_Click(0);   // no such file: nothing opens
+    window.Texto_Boton2_Click(0);   // no such file: nothing opens, one message names it
+    EXPECT_EQ(opened.size(), 1);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_EQ(prompts.texts()[0], QStringLiteral("The document %1 was not found in the program folder.")
+                                      .arg(QDir::toNativeSeparators(path(QStringLiteral("pdf/catalogue_us.pdf")))));
     Idioma = 5;
     window.Texto_Boton2_Click(1);
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened.at(1), QUrl::fromLocalFile(path(QStringLiteral("pdf/thermal_management_ru.pdf"))));
 
+    // No address, or one that is not a web address: one message naming the setting, in the
+    // language chosen (Russian here).
+    window.Texto_Boton2_Click(7);
     QSettings().setValue(QLatin1String(kSparePartsAddressKey), QStringLiteral("file:///etc/passwd"));
     window.Texto_Boton2_Click(7);
     EXPECT_EQ(opened.size(), 2);
+    ASSERT_EQ(prompts.texts().size(), 3);
+    for (int i : {1, 2})
+        EXPECT_EQ(prompts.texts()[i],
+                  QStringLiteral("Веб-адрес списка запасных частей не задан (параметр Launcher/SparePartsAddress)."));
     QSettings().setValue(QLatin1String(kSparePartsAddressKey), QStringLiteral("https://parts.vetrisol.test/"));
     window.Texto_Boton2_Click(7);
     ASSERT_EQ(opened.size(), 3);
     EXPECT_EQ(opened.at(2), QUrl(QStringLiteral("https://parts.vetrisol.test/")));
+
+    // Without the setting, the older name of the editions' program settings is read.
+    QSettings().remove(QLatin1String(kSparePartsAddressKey));
+    Settings::SaveSetting(programTitle, QStringLiteral("Configuracion"), QStringLiteral("EnlaceRecambios"),
+                          QStringLiteral("https://old.vetrisol.test/"));
+    window.Texto_Boton2_Click(7);
+    ASSERT_EQ(opened.size(), 4);
+    EXPECT_EQ(opened.at(3), QUrl(QStringLiteral("https://old.vetrisol.test/")));
 }
 
 TEST_F(LauncherTest, choicesAreReachedAndTakenByKeyboard)

@@ -1,6 +1,7 @@
 #include "common/failure.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/project_screens.h"
+#include "launcher/launcher_choices.h"
 #include "mainwindow/tool_commands.h"
 #include "mainwindow/window_rules.h"
 
@@ -48,15 +49,13 @@ TEST(MainCommands, stepAndCatalogueNumbersComeFromTheToolName)
     EXPECT_EQ(catalogueEntry(QStringLiteral("menu_catalogo7")), 7);
 }
 
-TEST(MainCommands, catalogueDocumentsFollowTheLanguage)
+TEST(MainCommands, catalogueDocumentsAreTheLaunchersDocuments)
 {
-    EXPECT_EQ(catalogueDocument(3, 6), QStringLiteral("\\pdf\\Condensation Guide_US.pdf"));
-    EXPECT_EQ(catalogueDocument(1, 0), QStringLiteral("\\pdf\\Thermal management system ES.pdf"));
-    for (int idioma : {1, 3, 4, 5, 9})
-        EXPECT_EQ(catalogueDocument(1, idioma), QStringLiteral("\\pdf\\Thermal management system EN.pdf")) << idioma;
-    EXPECT_TRUE(catalogueDocument(2, 5).endsWith(QLatin1String("_RU (web).pdf")));
-    EXPECT_TRUE(catalogueDocument(2, 6).endsWith(QLatin1String(" FINAL LO-RES.pdf")));
-    EXPECT_EQ(catalogueDocument(4, 0), catalogueDocument(4, 5));
+    for (int idioma = 0; idioma <= 6; ++idioma)
+        for (int entry = 1; entry <= 7; ++entry)
+            EXPECT_EQ(catalogueDocument(entry, idioma), Launcher::documentFileName(entry, idioma)) << idioma << entry;
+    EXPECT_EQ(catalogueDocument(1, 0), QStringLiteral("catalogue_es.pdf"));
+    EXPECT_EQ(catalogueDocument(7, 3), QStringLiteral("manual_digital_controller.pdf"));
     EXPECT_TRUE(catalogueDocument(8, 1).isEmpty()) << "entry 8 is a link";
 }
 

@@ -1,7 +1,9 @@
+#include "common/desktop_open.h"
 #include "common/program_paths.h"
 #include "common/scripted_prompts.h"
 #include "common/settings.h"
 #include "common/texts.h"
+#include "launcher/launcher_choices.h"
 #include "mainwindow/command_bar_widget.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/main_window.h"
@@ -13,8 +15,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -357,6 +362,73 @@ TEST_F(MainWindowTest, commandsByNameReachTheStatusAndTheStepTools)
     for (int n = 1; n <= 6; ++n)
         EXPECT_EQ(tool("standardshortcuts", qPrintable(QStringLiteral("Paso%1").arg(n)))->isChecked(), n == 4) << n;
     EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
+TEST_F(MainWindowTest, technicalDocumentEntriesOpenTheLaunchersDocumentsOrNameTheMissingFile)
+{
+    Frm_Principal_NewDesign &w = start();
+    QList<QUrl> opened;
+    Desktop::setOpener([&](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    const int edition = Idioma;
+    // Entry k opens launcher document k, in each edition's language where it is shipped.
+    for (int idioma = 0; idioma <= 6; ++idioma) {
+        Idioma = idioma;
+        for (int entry = 1; entry <= 7; ++entry) {
+            opened.clear();
+            const QString name = entry == 1 ? QStringLiteral("menu_catalogo") : QStringLiteral("menu_catalogo%1").arg(entry);
+            tool("mnuHelp", qPrintable(name))->trigger();
+            const QString file = Launcher::documentFileName(entry, idioma);
+            ASSERT_EQ(opened.size(), 1) << idioma << " " << entry;
+            EXPECT_EQ(opened[0].toLocalFile(), QStringLiteral(VETRISOL_PROGRAM_DIR "/pdf/") + file) << idioma << " " << entry;
+            EXPECT_TRUE(QFileInfo(opened[0].toLocalFile()).isFile()) << file.toStdString();
+        }
+    }
+    EXPECT_EQ(Launcher::documentFileName(2, 5), QStringLiteral("thermal_management_ru.pdf"));
+    EXPECT_EQ(Launcher::documentFileName(3, 0), QStringLiteral("condensation_en.pdf"));  // none in Spanish
+    EXPECT_TRUE(prompts.texts().isEmpty());
+
+    // A program folder without the document: one message that names the file, nothing opened.
+    QTemporaryDir bare;
+    ProgramPaths::setProgramFolder(bare.path());
+    Idioma = 1;
+    opened.clear();
+    tool("mnuHelp", "menu_catalogo3")->trigger();
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_EQ(prompts.texts()[0], QStringLiteral("The document %1 was not found in the program folder.")
+                                      .arg(QDir::toNativeSeparators(bare.path() + QStringLiteral("/pdf/condensation_en.pdf"))));
+    Idioma = edition;
+    Desktop::setOpener({});
+
+    // The spare-parts entry without an address set says so.
+    QTemporaryDir userSettings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings.path());
+    tool("mnuHelp", "menu_catalogo8")->trigger();
+    ASSERT_EQ(prompts.texts().size(), 2);
+    EXPECT_EQ(prompts.texts()[1],
+              QStringLiteral("No web address is set for the spare-parts list (setting Launcher/SparePartsAddress)."));
+}
+
+TEST_F(MainWindowTest, documentationInTheWebSaysWhenItsProgramIsNotInTheProgramFolder)
+{
+    Frm_Principal_NewDesign &w = start();
+    QTemporaryDir folder;
+    ProgramPaths::setProgramFolder(folder.path());
+    tool("mnuHelp", "menu_web2")->trigger();
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_EQ(prompts.texts()[0], QStringLiteral("The program selector was not found in the program folder."));
+
+    // With the program there, it starts and nothing is said.
+    QFile program(folder.filePath(QStringLiteral("selector")));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\nexit 0\n");
+    program.close();
+    program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+    w.ActiveBar2_ToolClick(QStringLiteral("tInternet2"));
+    EXPECT_EQ(prompts.texts().size(), 1);
 }
 
 TEST_F(MainWindowTest, closingAsksAndStaysOpenUnlessTheWorkIsSafe)

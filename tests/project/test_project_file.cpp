@@ -446,7 +446,18 @@ TEST_F(ProjectFile, readsLayoutOneCatalogueReference)
                                  QStringLiteral("ARMARIO"), QStringLiteral("MODELO"), QStringLiteral("ZZ999"))));
     EXPECT_EQ(model.Numero_Armarios, 0);
     EXPECT_TRUE(actions(QLatin1String(ProjectFileAction::DrawEnclosures)).isEmpty());
-    EXPECT_EQ(messageBoxes(), 0);
+    // The user is told which reference was not found.
+    QList<ProjectValues::Change> told;
+    for (const auto &c : controls.changes())
+        if (c.kind == ProjectValues::Kind::Message)
+            told << c;
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].index, 31354);
+    EXPECT_EQ(told[0].text, QStringLiteral("ZZ999"));
+    ProjectValues sink;
+    replayChanges(told, sink);
+    ASSERT_EQ(messageBoxes(), 1);
+    EXPECT_TRUE(prompts.texts()[0].contains(QLatin1String("ZZ999 "))) << prompts.texts()[0].toStdString();
 }
 
 TEST_F(ProjectFile, readsLayoutZeroSpecialEnclosure)

@@ -56,7 +56,8 @@ inline Sheet samplePage()
 }
 
 // Reads a workbook with openpyxl: sheet names and, per sheet, its cells, merged ranges, the
-// look of the cells named after the file, column widths, hidden rows and page set-up; and
+// look of the cells named after the file, column widths, hidden rows and page set-up (with the
+// print area); and
 // from the package itself the pictures and where they are anchored.
 inline const QByteArray kXlsxReader = R"PY(
 import sys, json, zipfile, re
@@ -91,7 +92,8 @@ for ws in wb.worksheets:
         "fitToPage": bool(pr.fitToPage) if pr is not None else False,
         "paper": str(ws.page_setup.paperSize), "orientation": ws.page_setup.orientation,
         "margins": [m.left, m.right, m.top, m.bottom, m.header, m.footer],
-        "gridLines": ws.sheet_view.showGridLines}
+        "gridLines": ws.sheet_view.showGridLines,
+        "printArea": ",".join(ws.print_area) if isinstance(ws.print_area, list) else ws.print_area}
 with zipfile.ZipFile(path) as z:
     names = z.namelist()
     out["media"] = len([n for n in names if n.startswith("xl/media/")])

@@ -6,7 +6,10 @@
 #include "../support/python_reader.h"
 #include "../support/unwritable_folder.h"
 #include "report/report_export.h"
+#include "report/sheet_file.h"
+#include "report/sheet_services.h"
 #include "report/trace_log.h"
+#include "report/xlsx_writer.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -340,63 +343,137 @@ TEST_F(PageExport, everySheetOfTheBookOfAllPagesHasColumnsAToSOfWidthFive)
     EXPECT_EQ(book["data"]["1"]["cells"]["A1"].toString(), QStringLiteral("narrow"));
 }
 
-TEST_F(PageExport, theBookOfAllPagesTracesTheMergeStepsInOrderAndStepsTheProgress)
+TEST_F(PageExport, everySheetOfTheBookOfAllPagesPrintsItsPageAndHoldsEveryTextOfIt)
+{
+    // Pages from their templates, filled; two with their diagrams and the roof caption that the
+    // selections write inside a diagram's area.
+    ProgramPaths::setProgramFolder(dir.path());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("esquemas")));
+    for (const char *name : {"side", "roof"})
+        ASSERT_TRUE(bluePicture().save(dir.filePath(QStringLiteral("esquemas/%1.jpg").arg(QLatin1String(name))), "PNG"));
+    const auto page = [](const char *name, int kind, QStringList diagrams, int row, int col, int rows) {
+        Workbook grid;
+        EXPECT_TRUE(loadSheetFile(grid, QStringLiteral(VETRISOL_RESOURCES_DIR "/esquemas/%1.json").arg(QLatin1String(name))));
+        Sheet &s = grid.sheet();
+        for (int r = 1; r <= s.rowCount(); ++r) {
+            s.setStaticText(r, 3, QStringLiteral("Caption of row %1").arg(r));
+            s.setNumberCell(r, 12, 2, -1e9, 1e9);
+            s.setValue(r, 12, r * 12.75);
+        }
+        for (QString &where : diagrams) {
+            QString picture = where == QLatin1String("TECHO") ? QStringLiteral("roof") : QStringLiteral("side");
+            cargar_esquema_fpSpread(picture, where, grid, qint16(kind));
+        }
+        if (row) {
+            s.setStaticText(row, col, QStringLiteral("(SOLUCION DE TECHO)"));
+            s.setRowCount(rows);
+        }
+        return s;
+    };
+    const std::vector<Sheet> pages{page("f1book1malverton", 0, {}, 0, 0, 0),
+                                   page("f1book4malverton", 2, {"LATERAL"}, 70, 5, 75),
+                                   page("f1book5malverton", 3, {"LATERAL", "TECHO"}, 98, 2, 130)};
+    const QStringList areas{"$A$1:$S$93", "$A$1:$S$75", "$A$1:$P$130"};
+    ASSERT_TRUE(exportReportPages(pages, path(QStringLiteral("all.xls")), {}).ok());
+
+    const QJsonObject book = readWorkbook(path(QStringLiteral("all.xlsx")));
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject sheet = book["data"][QString::number(i + 1)].toObject();
+        EXPECT_EQ(sheet["printArea"].toString(), areas[i]);
+        const QJsonObject cells = sheet["cells"].toObject();
+        int texts = 0;
+        for (const auto &[at, cell] : pages[size_t(i)].cellsInOrder()) {
+            const QString text = cell->displayText();
+            if (text.isEmpty() || at.first > pages[size_t(i)].rowCount())
+                continue;
+            const QString coord = QString(QChar(u'A' + at.second - 1)) + QString::number(at.first);
+            if (cell->type == CellType::Number)
+                EXPECT_DOUBLE_EQ(cells[coord].toDouble(), cell->value) << i << coord.toStdString();
+            else
+                EXPECT_EQ(cells[coord].toString(), QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")))
+                    << i << coord.toStdString();
+            ++texts;
+        }
+        EXPECT_GT(texts, 10) << i;
+    }
+    EXPECT_EQ(book["data"]["2"]["cells"]["E70"].toString(), QStringLiteral("(SOLUCION DE TECHO)"));
+    EXPECT_EQ(book["data"]["3"]["cells"]["B98"].toString(), QStringLiteral("(SOLUCION DE TECHO)"));
+    ProgramPaths::setProgramFolder(QString());
+
+    // A page set-up that names no area declares none.
+    const QString plain = path(QStringLiteral("plain.xlsx"));
+    XlsxBookWriter writer(plain, dir.path());
+    writer.addSheet(QStringLiteral("1"), samplePage());
+    writer.setPageSetup(XlsxPageSetup{});
+    writer.close();
+    const QJsonObject plainBook = readWorkbook(plain);
+    EXPECT_TRUE(plainBook["data"]["1"]["printArea"].isNull());
+}
+
+TEST_F(PageExport, theBookOfAllPagesTracesEachStepItTakesAndStepsTheProgress)
 {
     QStringList lines;
     QList<int> progress;
     AllPagesHooks hooks;
     hooks.trace = [&](const QString &line) { lines << line; };
     hooks.progress = [&](int percent) { progress << percent; };
-    hooks.pageFolder = QStringLiteral("/tmp/");
     const QString file = path(QStringLiteral("all.xls"));
+    const QString twin = path(QStringLiteral("all.xlsx"));
     ASSERT_TRUE(exportReportPages({samplePage(), samplePage()}, file, hooks).ok());
 
-    // The page set-up's own lines, each block the same.
-    QStringList layout{QStringLiteral("AjustarHoja.Iniciando Funcion"), QStringLiteral("AjustarHoja.Hoja1.Columns.select"),
-                       QStringLiteral("AjustarHoja.oxl.selection.columnwidth=5"), QStringLiteral("AjustarHoja.Hoja1.PageSetup")};
-    for (const char *member : {"LeftHeader", "CenterHeader", "RifhtHeader", "LeftFooter", "CenterFooter", "RightFooter",
-                               "LeftMargin", "RightMargin", "TopMargin", "BottomMargin", "HeaderMargin", "FooterMargin",
-                               "PrintHeadings", "PrintGridLines", "CenterHorizontally", "CenterVertically", "Orientation",
-                               "PaperSize", "FirstPageNumber", "Order", "BlackAndWhite", "Zoom", "FitToPagesWide",
-                               "FitToPagesTall"})
-        layout << QStringLiteral("AjustarHoja.Hoja1.PageSetup.") + QLatin1String(member);
-    layout << QStringLiteral("AjustarHoja.Hoja1.Shapes.Count") << QStringLiteral("AjustarHoja.Exit sub");
-
-    QStringList expected;
-    const auto merge = [&](std::initializer_list<const char *> steps) {
-        for (const char *step : steps)
-            expected << QStringLiteral("TransformarExcel95_to_Excel2000.") + QLatin1String(step);
-    };
-    const auto open = [&](int f) {
-        merge({"Before Dir", "After Dir", "Before oxl.Workbooks.Open"});
-        expected << QStringLiteral("TransformarExcel95_to_Excel2000.oxl.workbooks.open /tmp/~temp%1.xls").arg(f);
-        merge({"After oxl.Workbooks.Open"});
-    };
-    merge({"Inicio funcion", "dim oXL", "dim oWB(8)", "dim osheet(8)", "dim oRng", "CreateObject"});
-    open(1);
-    expected << layout;
-    merge({"AjustarHoja 1"});
-    open(2);
-    merge({"osheet(1).name", "Activate", "Select", "Copy", "Activate2", "Paste", "range(a1).select"});
-    expected << layout;
-    merge({"AjustarHoja", "DisplayGridLines=false", "ws.visible=xlsheetvisible", "ws.visible=xlsheetvisible"});
-    expected << QStringLiteral("TransformarExcel95_to_Excel2000.saveAs ") + file;
-    merge({"owb(1).close", "owb(i).close false", "oxl.Quit", "oxl=nothing", "Exit Funcion"});
-    EXPECT_EQ(lines, expected);
+    const QString sheet = QStringLiteral("ExportarTodasPaginasConExcel.Sheet %1 added: 12 rows, 8 columns, pictures: 1, "
+                                         "print area $A$1:$H$12, fit 1 page wide and %2 tall");
+    EXPECT_EQ(lines, (QStringList{sheet.arg(1).arg(1), sheet.arg(2).arg(2),
+                                  QStringLiteral("ExportarTodasPaginasConExcel.Workbook written: %1 (2 sheets, %2 bytes)")
+                                      .arg(twin)
+                                      .arg(QFileInfo(twin).size()),
+                                  QStringLiteral("ExportarTodasPaginasConExcel.Old format skipped: LibreOffice is not installed")}));
 
     // 2·N + 3 steps of 2·N + 6, then 95.
     EXPECT_EQ(progress, (QList<int>{10, 20, 30, 40, 50, 60, 70, 95}));
     progress.clear();
-    ASSERT_TRUE(exportReportPages({samplePage()}, file, hooks).ok());
+    lines.clear();
+    ASSERT_TRUE(exportReportPages({samplePage()}, path(QStringLiteral("one.xlsx")), hooks).ok());
     EXPECT_EQ(progress, (QList<int>{12, 25, 38, 50, 62, 95}));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[2], QStringLiteral("ExportarTodasPaginasConExcel.Old format skipped: the chosen file is an Excel 2007 workbook"));
 }
 
-TEST_F(PageExport, aFailedBookOfAllPagesTracesTheErrorWithTheLastCriticalStep)
+TEST_F(PageExport, theBookOfAllPagesTracesTheLibreOfficeConversionWithItsCommandAndExitStatus)
 {
-    struct Case { bool pages; bool unwritable; const char *textoError; };
+    struct Case { QString program; bool ok; const char *outcome; };
+    std::vector<Case> cases{{QStringLiteral("/bin/false"), false, "exit status 1"}};
+    if (hasLibreOffice())
+        cases.push_back({LibreOffice::program(), true, "exit status 0"});
+    for (const Case &c : cases) {
+        LibreOffice::setProgram(c.program);
+        QStringList lines;
+        AllPagesHooks hooks;
+        hooks.trace = [&](const QString &line) { lines << line; };
+        const QString file = path(QStringLiteral("all.xls"));
+        const ExportResult result = exportReportPages({samplePage()}, file, hooks);
+        ASSERT_EQ(result.ok(), c.ok) << result.failure.toStdString();
+        ASSERT_EQ(lines.size(), 4) << lines.join(u'\n').toStdString();
+        const QRegularExpression conversion(
+            QStringLiteral("^ExportarTodasPaginasConExcel\\.LibreOffice conversion: %1 .*--convert-to \"xls:MS Excel 97\" "
+                           "--outdir \\S+ \\S+report\\.xlsx \\(%2\\)$")
+                .arg(QRegularExpression::escape(c.program), QLatin1String(c.outcome)));
+        EXPECT_TRUE(conversion.match(lines[2]).hasMatch()) << lines[2].toStdString();
+        if (c.ok)
+            EXPECT_EQ(lines[3], QStringLiteral("ExportarTodasPaginasConExcel.Old format written: %1 (%2 bytes)")
+                                    .arg(file)
+                                    .arg(QFileInfo(file).size()));
+        else
+            EXPECT_EQ(lines[3], QStringLiteral("ExportarTodasPaginasConExcel.Error: ") + result.failure);
+    }
+}
+
+TEST_F(PageExport, aFailedBookOfAllPagesTracesTheFailureAsItsLastLine)
+{
+    struct Case { bool pages; bool unwritable; int lines; };
     const Case cases[] = {
-        {false, false, ""},       // no page: the first sheet cannot be named
-        {true, true, ".saveas"},  // the target's folder refuses the file
+        {false, false, 1},  // no page: nothing is written
+        {true, true, 2},    // the target's folder refuses the file, after the sheet was added
     };
     for (const Case &c : cases) {
         QStringList lines;
@@ -412,10 +489,9 @@ TEST_F(PageExport, aFailedBookOfAllPagesTracesTheErrorWithTheLastCriticalStep)
                 guard.emplace(dir.path());
             result = exportReportPages(pages, path(QStringLiteral("all.xls")), hooks);
         }
-        ASSERT_FALSE(result.ok()) << c.textoError;
-        ASSERT_GE(lines.size(), 2);
-        EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("TransformarExcel95_to_Excel2000.F1book1.Error ") + result.failure);
-        EXPECT_EQ(lines.last(), result.failure + QStringLiteral("\r\n.TextoError$=") + QLatin1String(c.textoError));
+        ASSERT_FALSE(result.ok()) << c.lines;
+        ASSERT_EQ(lines.size(), c.lines) << lines.join(u'\n').toStdString();
+        EXPECT_EQ(lines.last(), QStringLiteral("ExportarTodasPaginasConExcel.Error: ") + result.failure);
     }
 }
 
@@ -512,6 +588,7 @@ TEST_F(ViewerExport, allPagesGoIntoOneWorkbookInPageListOrderWithTheirTrace)
         EXPECT_EQ(sheet["cells"]["A1"].toString(), expected[i]);
         EXPECT_EQ(numbers(sheet["fit"]), (QList<double>{1, i == 0 ? 1.0 : 2.0})) << i;
         EXPECT_EQ(sheet["paper"].toString(), QStringLiteral("9"));
+        EXPECT_EQ(sheet["printArea"].toString(), QStringLiteral("$A$1:$S$20"));
         EXPECT_EQ(numbers(sheet["margins"]), (QList<double>{0.25, 0.25, 0.5, 0.5, 0.25, 0.25}));
         for (const char *column : {"A", "B", "S"})
             EXPECT_NEAR(sheet["widths"][column].toDouble(), 5.71, 0.01) << i << column;
@@ -522,19 +599,25 @@ TEST_F(ViewerExport, allPagesGoIntoOneWorkbookInPageListOrderWithTheirTrace)
     EXPECT_TRUE(viewer->Text1->isHidden());
 
     const QStringList lines = QString::fromUtf8(contents(log)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_GE(lines.size(), 10);
+    ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines[0], QStringLiteral("earlier entry"));  // appended, never deleted
-    const auto message = [](const QString &line) { return line.mid(20); };
-    EXPECT_EQ(message(lines[1]), QString(95, u'*'));
-    EXPECT_EQ(message(lines[2]), QStringLiteral("INICIANDO EXPORTACION"));
-    EXPECT_EQ(message(lines[3]), QStringLiteral("ExportarTodasPaginasConExcel.Iniciando funcion"));
-    EXPECT_EQ(message(lines[lines.size() - 2]), QStringLiteral("EXPORTACION FINALIZADA"));
-    EXPECT_EQ(message(lines.last()), QString(95, u'*'));
     QStringList all;
-    for (const QString &line : lines)
-        all << message(line);
-    EXPECT_TRUE(all.contains(QStringLiteral("TransformarExcel95_to_Excel2000.saveAs ") + path(QStringLiteral("all.xls"))));
-    EXPECT_TRUE(all.contains(QStringLiteral("ExportarTodasPaginasConExcel.(Export with Excel)")));
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        all << lines[i].mid(20);  // after "yyyy-MM-dd HH:mm:ss:"
+    const QString at = QStringLiteral("ExportarTodasPaginasConExcel.");
+    const QString sheet = at + QStringLiteral("Sheet %1 added: 20 rows, 19 columns, pictures: 0, print area $A$1:$S$20, "
+                                              "fit 1 page wide and %2 tall");
+    const QString workbook = path(QStringLiteral("all.xlsx"));
+    EXPECT_EQ(all, (QStringList{QString(95, u'*'), QStringLiteral("INICIANDO EXPORTACION"), at + QStringLiteral("Iniciando funcion"),
+                                at + QStringLiteral("Page 1 of 3 taken from fpSpread1"),
+                                at + QStringLiteral("Page 2 of 3 taken from fpSpread7"),
+                                at + QStringLiteral("Page 3 of 3 taken from fpSpread6"), sheet.arg(1).arg(1),
+                                sheet.arg(2).arg(2), sheet.arg(3).arg(2),
+                                at + QStringLiteral("Workbook written: %1 (3 sheets, %2 bytes)")
+                                         .arg(workbook)
+                                         .arg(QFileInfo(workbook).size()),
+                                at + QStringLiteral("Old format skipped: LibreOffice is not installed"),
+                                QStringLiteral("EXPORTACION FINALIZADA"), QString(95, u'*')}));
 }
 
 TEST_F(ViewerExport, cancellingTheExportOfAllPagesLeavesItsThreeTraceLines)

@@ -19,7 +19,8 @@
 #include <thread>
 
 namespace {
-constexpr int kMissingPartnerText = 30273; // "%1 days ... left out:\n%2"
+constexpr int kMissingPartnerText = 30273;    // "%1 files ... left out:\n%2"
+constexpr int kOneMissingPartnerText = 31355; // "1 file ... left out:\n%1"
 constexpr int kNoSampleInPeriodText = 31002; // "No sample ... lies in the chosen period ..."
 
 // A grid as it was, to be put back when an analysis finds nothing to analyse.
@@ -427,6 +428,16 @@ ResultadosAnalisis AnalizarDataloggers(AnalisisUSB &s, const ParametrosAnalisis 
     return r;
 }
 
+QString missingPartnerMessage(const QStringList &files)
+{
+    QStringList shown = files.mid(0, 20);
+    if (files.size() > 20)
+        shown.append(QStringLiteral("..."));
+    if (files.size() == 1)
+        return Cargar_Texto(kOneMissingPartnerText).arg(shown.join(u'\n'));
+    return Cargar_Texto(kMissingPartnerText).arg(files.size()).arg(shown.join(u'\n'));
+}
+
 ResultadosAnalisis ejecutarAnalisis(const EntradasAnalisis &e, AnalisisUSB &s, Workbook &indoor, Workbook &outdoor,
                                     const FileProgress &progress)
 {
@@ -463,10 +474,7 @@ ResultadosAnalisis ejecutarAnalisis(const EntradasAnalisis &e, AnalisisUSB &s, W
     if (!r.malas.isEmpty())
         notes.append(badLinesMessage(r.malas));
     if (!r.sinPareja.isEmpty()) {
-        QStringList shown = r.sinPareja.mid(0, 20);
-        if (r.sinPareja.size() > 20)
-            shown.append(QStringLiteral("..."));
-        notes.append(Cargar_Texto(kMissingPartnerText).arg(r.sinPareja.size()).arg(shown.join(u'\n')));
+        notes.append(missingPartnerMessage(r.sinPareja));
     }
 
     // No sample evaluated: one message, and the window keeps what it held.

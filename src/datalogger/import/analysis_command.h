@@ -93,6 +93,10 @@ ResultadosAnalisis AnalizarDataloggers(AnalisisUSB &state, const ParametrosAnali
                                        Workbook &fpSpread_Indoor, Workbook &fpSpread_Outdoor,
                                        const FileProgress &progress = {});
 
+// The message for files left out for want of the other logger's file of the same day: the
+// first 20 names, in the singular for one file.
+QString missingPartnerMessage(const QStringList &files);
+
 // The whole command up to the window's part (charts, tabs, storage, export): checks, tables
 // reloaded, k and S computed, state reset, period from the pickers, the driver, the columns of
 // sheet 3, and one message each for unreadable lines and missing partner days.

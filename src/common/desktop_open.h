@@ -1,0 +1,14 @@
+#pragma once
+// Opening a file or an address with the desktop's own program for it (a PDF reader, the
+// browser). Tests put an opener of their own in its place.
+#include <QUrl>
+
+#include <functional>
+
+namespace Desktop {
+using Opener = std::function<bool(const QUrl &)>;
+// Opens the file or address; false when the desktop could not.
+bool open(const QUrl &url);
+// Replaces the desktop's opener; an empty one puts it back.
+void setOpener(Opener opener);
+} // namespace Desktop
