@@ -18,7 +18,8 @@ int stepNumber(const QString &toolName);
 int catalogueEntry(const QString &toolName);
 // The document of catalogue entries 1..7 in a language ("\pdf\..."); empty for any other entry.
 QString catalogueDocument(int entry, int idioma);
-// The help file of a language index ("\vetrisol6_EN.HLP" for any index outside 0..6).
+// The first page of the help guide of a language index ("\help\sp\index.html" for Spanish,
+// the English guide for every other index).
 QString helpFileName(int idioma);
 
 // The text the status bar shows for a tool without a command.
