@@ -15,7 +15,7 @@ HelpGuide::Opener &currentOpener()
 namespace HelpGuide {
 QString firstPage(int idioma)
 {
-    return idioma == 0 ? QStringLiteral("\\help\\sp\\index.html") : QStringLiteral("\\help\\en\\index.html");
+    return QStringLiteral("\\help\\%1\\").arg(idioma == 0 ? QLatin1String("sp") : QLatin1String("en")) + contentsPage;
 }
 
 Topic wizardTopic(int tab, int projectKind)
@@ -23,7 +23,7 @@ Topic wizardTopic(int tab, int projectKind)
     static const char *const anchors[] = {"project-data", "enclosure", "temperature", "power",
                                           "solution",     "results",   "reports"};
     if (tab < 0 || tab > 6)
-        return {QStringLiteral("index.html"), QString()};
+        return {contentsPage, QString()};
     if (tab == 5 && projectKind >= 2 && projectKind <= 5)
         return {dataloggerPage, QStringLiteral("workspace")};
     return {workflowPage, QString::fromLatin1(anchors[tab])};

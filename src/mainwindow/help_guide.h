@@ -9,7 +9,8 @@ namespace HelpGuide {
 // The first page of an edition's guide, Windows-style relative to the program folder.
 QString firstPage(int idioma);
 
-// Pages of the guide beside its first page.
+// Pages of the guide: the first page (contents) and those beside it.
+inline const QString contentsPage = QStringLiteral("index.html");
 inline const QString indexPage = QStringLiteral("keywords.html");
 inline const QString workflowPage = QStringLiteral("workflow.html");
 inline const QString dataloggerPage = QStringLiteral("datalogger.html");
