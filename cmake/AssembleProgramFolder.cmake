@@ -1,6 +1,6 @@
 # Copies the data that ships with the program into the program folder.
 # A drawing named <name>.<ext>.svg is rendered into <name>.<ext> (jpg, png, bmp, gif or ico).
-foreach(dir bmp dwg esquemas pdf map temp BDD)
+foreach(dir bmp dwg esquemas pdf map help temp BDD)
   file(MAKE_DIRECTORY ${PROGRAM_DIR}/${dir})
 endforeach()
 
@@ -9,7 +9,7 @@ if(NOT EXISTS ${PROGRAM_DIR}/eco.ini AND EXISTS ${SOURCE_DIR}/eco.ini)
   file(COPY ${SOURCE_DIR}/eco.ini DESTINATION ${PROGRAM_DIR})
 endif()
 
-foreach(dir bmp dwg esquemas pdf map)
+foreach(dir bmp dwg esquemas pdf map help)
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}/${dir} ${SOURCE_DIR}/${dir}/*)
   foreach(rel IN LISTS files)
     set(src ${SOURCE_DIR}/${dir}/${rel})

@@ -19,6 +19,7 @@ file(GLOB_RECURSE VETRISOL_DATA_FILES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/resources/esquemas/*
      ${CMAKE_SOURCE_DIR}/resources/pdf/*
      ${CMAKE_SOURCE_DIR}/resources/map/*
+     ${CMAKE_SOURCE_DIR}/resources/help/*
      ${CMAKE_SOURCE_DIR}/resources/eco.ini)
 set(VETRISOL_DATA_STAMP ${CMAKE_BINARY_DIR}/program_folder.stamp)
 # The list's hash is part of the command, so adding or renaming a file re-runs it.

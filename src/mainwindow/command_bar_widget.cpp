@@ -83,7 +83,8 @@ CommandBar::CommandBar(QMainWindow *window) : QObject(window), m_window(window)
     fileMenu->addSeparator();
     add(QStringLiteral("mnuFile"), fileMenu, QStringLiteral("menu_salir"), 6);
 
-    add(QStringLiteral("mnuHelp"), helpMenu, QStringLiteral("menu_indice"), 3004)->setShortcut(QKeySequence::HelpContents);
+    // F1 is the main window's: it opens the help of the page on show.
+    add(QStringLiteral("mnuHelp"), helpMenu, QStringLiteral("menu_indice"), 3004);
     add(QStringLiteral("mnuHelp"), helpMenu, QStringLiteral("menu_buscar"), 3005);
     helpMenu->addSeparator();
     add(QStringLiteral("mnuHelp"), helpMenu, QStringLiteral("menu_web"), 9011);

@@ -33,6 +33,7 @@
 #include "thermal/solution_page.h"
 #include "inputs/temperature_page.h"
 #include "thermal/calculation_window.h"
+#include "mainwindow/help_guide.h"
 #include "mainwindow/tool_commands.h"
 #include "launcher/launcher_choices.h"
 #include "mainwindow/window_rules.h"
@@ -169,6 +170,17 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
     Picture_Informes = reportsPage->Picture_Informes;
     Picture_Fanbox = solutionPage->Picture_Fanbox;
     connectSolutionPage(solutionPage);
+
+    // F1 explains the page on show; the Help menu's Contents opens the guide's first page.
+    auto *pageHelp = new QAction(this);
+    pageHelp->setObjectName(QStringLiteral("pageHelp"));
+    pageHelp->setShortcut(QKeySequence::HelpContents);
+    pageHelp->setShortcutContext(Qt::WindowShortcut);
+    connect(pageHelp, &QAction::triggered, this, [this] {
+        runGuarded([this] { showPageHelp(); },
+                   [this](const Failure &failure) { showErrorBox(QStringLiteral("Activerbar_ToolClick"), failure); });
+    });
+    addAction(pageHelp);
 
     fld_estat = new QLineEdit(area);
     fld_estat->setObjectName(QStringLiteral("fld_estat"));
@@ -464,8 +476,7 @@ void Frm_Principal_NewDesign::ActiveBar2_ToolClick(const QString &toolName)
         runGuarded([this] { Mostrar_Ayuda_Contenido(); }, report);
         break;
     case ToolCommand::HelpSearch:
-        // The help file has no separate keyword index here: the search opens the file.
-        runGuarded([this] { Mostrar_Ayuda_Contenido(); }, report);
+        runGuarded([this] { showHelpIndex(); }, report);
         break;
     case ToolCommand::WebSite:
         runGuarded([this] { AbrirFirefoxOrChrome(this, Cargar_Texto(9012).trimmed(), 9996); }, report);
@@ -513,10 +524,32 @@ void Frm_Principal_NewDesign::Salir_Aplicacion()
 
 void Frm_Principal_NewDesign::Mostrar_Ayuda_Contenido()
 {
+    openHelp({QFileInfo(m_helpFile).fileName(), QString()});
+}
+
+void Frm_Principal_NewDesign::showHelpIndex()
+{
+    openHelp({HelpGuide::indexPage, QString()});
+}
+
+void Frm_Principal_NewDesign::showPageHelp()
+{
+    openHelp(HelpGuide::wizardTopic(Wizard::shownTab(*m_navigation), Tipo_Proyecto));
+}
+
+void Frm_Principal_NewDesign::openHelp(const HelpGuide::Topic &topic)
+{
+    const QUrl url = HelpGuide::address(m_helpFile, topic);
+    const QString path = url.toLocalFile();
+    if (!QFileInfo(path).isFile()) {
+        Prompts::instance().message(Cargar_Texto(31400) + QDir::toNativeSeparators(path), programTitle);
+        return;
+    }
     setBusyPointer();
-    if (QFileInfo(m_helpFile).isFile())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_helpFile));
+    const bool opened = HelpGuide::open(url);
     setNormalPointer();
+    if (!opened)
+        Prompts::instance().message(Cargar_Texto(31401) + QDir::toNativeSeparators(path), programTitle);
 }
 
 void Frm_Principal_NewDesign::menu_catalogo_Click(int entry)

@@ -20,6 +20,7 @@ class TemperaturePage;
 class WizardTab;
 class clsToolTip;
 namespace MainCaptions { struct Entry; }
+namespace HelpGuide { struct Topic; }
 
 class Frm_Principal_NewDesign : public QMainWindow
 {
@@ -52,7 +53,11 @@ public:
     // A control of the window by its object name (null when there is none).
     QWidget *control(const QString &name) const;
     void Salir_Aplicacion();
+    // The help guide in the desktop's browser: its first page, its keyword index, and the
+    // section of the wizard page on show (F1). A missing page gives one message naming it.
     void Mostrar_Ayuda_Contenido();
+    void showHelpIndex();
+    void showPageHelp();
     void menu_catalogo_Click(int entry);
     // The heater page's heating powers (normal and high-humidity case) and the project header
     // of the project's set (src/thermal/thermal_balance_window.cpp).
@@ -60,7 +65,7 @@ public:
     void calculo_pa_calefactoras();
     void calculo_pa_calefactoras_Caso_Humedad_Relativa_Alta();
 
-    // The help file of the edition, set at start-up.
+    // The first page of the edition's help guide, set at start-up.
     QString helpFile() const { return m_helpFile; }
     // Whether the last Save command wrote the project.
     bool lastSaveSucceeded() const { return m_lastSaveSucceeded; }
@@ -107,6 +112,7 @@ private:
     void startupFailure(const class Failure &failure, int step);
     void applyCaptionEntry(const MainCaptions::Entry &entry, const QString &text);
     const QHash<QString, QPointer<QWidget>> &namedControls() const;
+    void openHelp(const HelpGuide::Topic &topic);
 
     Navigation *m_navigation = nullptr;
     clsToolTip *m_toolTips = nullptr;

@@ -1,6 +1,7 @@
 #include "mainwindow/tool_commands.h"
 
 #include "launcher/launcher_choices.h"
+#include "mainwindow/help_guide.h"
 
 #include <QStringList>
 
@@ -67,7 +68,5 @@ QString catalogueDocument(int entry, int idioma)
 
 QString helpFileName(int idioma)
 {
-    static const char *const names[] = {"SP", "EN", "FR", "DE", "IT", "RU", "USA"};
-    const char *name = (idioma >= 0 && idioma <= 6) ? names[idioma] : "EN";
-    return QStringLiteral("\\vetrisol6_%1.HLP").arg(QString::fromLatin1(name));
+    return HelpGuide::firstPage(idioma);
 }

@@ -27,7 +27,8 @@ inline constexpr int kSparePartsAddressMissingText = 31351;
 // is its name).
 inline constexpr int kProgramMissingText = 31352;
 inline constexpr int kProgramNotStartedText = 31353;
-// The help file of a language index ("\vetrisol6_EN.HLP" for any index outside 0..6).
+// The first page of the help guide of a language index ("\help\sp\index.html" for Spanish,
+// the English guide for every other index).
 QString helpFileName(int idioma);
 
 // The text the status bar shows for a tool without a command.

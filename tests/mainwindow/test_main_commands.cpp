@@ -61,12 +61,10 @@ TEST(MainCommands, catalogueDocumentsAreTheLaunchersDocuments)
 
 TEST(MainCommands, helpFileAndIndicatorPicturesByLanguage)
 {
-    const char *help[] = {"\\vetrisol6_SP.HLP", "\\vetrisol6_EN.HLP", "\\vetrisol6_FR.HLP", "\\vetrisol6_DE.HLP",
-                          "\\vetrisol6_IT.HLP", "\\vetrisol6_RU.HLP", "\\vetrisol6_USA.HLP"};
-    for (int idioma = 0; idioma <= 6; ++idioma)
-        EXPECT_EQ(helpFileName(idioma), QString::fromLatin1(help[idioma]));
-    EXPECT_EQ(helpFileName(7), QStringLiteral("\\vetrisol6_EN.HLP"));
-    EXPECT_EQ(helpFileName(-1), QStringLiteral("\\vetrisol6_EN.HLP"));
+    // Spanish has a guide of its own; every other edition, and any other index, reads the English one.
+    EXPECT_EQ(helpFileName(0), QStringLiteral("\\help\\sp\\index.html"));
+    for (int idioma : {1, 2, 3, 4, 5, 6, 7, -1})
+        EXPECT_EQ(helpFileName(idioma), QStringLiteral("\\help\\en\\index.html")) << idioma;
 
     struct Case { int k, idioma; const char *picture; };
     const Case cases[] = {

@@ -229,7 +229,7 @@ TEST_F(MainWindowTest, startsANewDesignProjectOnTheFirstPage)
     EXPECT_TRUE(tool("mnuFile", "menu_guardar_como")->isEnabled());
     EXPECT_FALSE(w.ActiveBar2->isBandVisible(QStringLiteral("shortcuts")));
     EXPECT_FALSE(tool("tbStandard", "tLogo")->icon().isNull());
-    EXPECT_TRUE(w.helpFile().endsWith(QLatin1String(".HLP"), Qt::CaseInsensitive));
+    EXPECT_TRUE(QFileInfo(w.helpFile()).isFile()) << qPrintable(w.helpFile());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the normal pointer";
     EXPECT_EQ(Settings::GetSetting(QStringLiteral("VetRisol 7.1"), QStringLiteral("Configuracion"),
                                    QStringLiteral("PrimeraVez")),

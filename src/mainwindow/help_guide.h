@@ -1,0 +1,34 @@
+#pragma once
+// The program's help guide: HTML pages in help/ of the program folder, opened in the desktop's
+// browser. Spanish has a guide of its own; every other edition reads the English one.
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace HelpGuide {
+// The first page of an edition's guide, Windows-style relative to the program folder.
+QString firstPage(int idioma);
+
+// Pages of the guide: the first page (contents) and those beside it.
+inline const QString contentsPage = QStringLiteral("index.html");
+inline const QString indexPage = QStringLiteral("keywords.html");
+inline const QString workflowPage = QStringLiteral("workflow.html");
+inline const QString dataloggerPage = QStringLiteral("datalogger.html");
+
+// The page and anchor that explain a wizard tab (0..6) of a project kind; a test project's
+// results tab holds the data-logger workspace. Tab -1 (nothing shown yet) gives the first page.
+struct Topic {
+    QString page;   // file name beside the first page
+    QString anchor; // empty for the top of the page
+};
+Topic wizardTopic(int tab, int projectKind);
+
+// The address of a page of the guide whose first page is at firstPagePath.
+QUrl address(const QString &firstPagePath, const Topic &topic);
+
+// Hands an address to the desktop's browser; tests put their own opener in its place
+// (an empty one restores the desktop's).
+using Opener = std::function<bool(const QUrl &)>;
+void setOpener(Opener opener);
+bool open(const QUrl &url);
+} // namespace HelpGuide
