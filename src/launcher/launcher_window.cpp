@@ -3,6 +3,7 @@
 #include "common/error_box.h"
 #include "common/program_paths.h"
 #include "common/prompts.h"
+#include "common/qt_translation.h"
 #include "common/texts.h"
 #include "launcher/instance_lock.h"
 
@@ -180,6 +181,7 @@ LauncherServices &Frm_Inicio_NewDesign::services()
 int Frm_Inicio_NewDesign::run(const QStringList &arguments)
 {
     Launcher::Leer_Idioma();
+    QtTranslation::install(Idioma);
 
     LauncherInstanceLock lock;
     if (!lock.tryLock()) {
@@ -373,6 +375,7 @@ void Frm_Inicio_NewDesign::PonerMensajes()
 {
     // Refilling and selecting the list must not count as the user's choice.
     Modo_Lista_Idioma = QStringLiteral("SALIR");
+    QtTranslation::install(Idioma);
     Lst_Idioma->clear();
     Lbl_Idioma->setText(Cargar_Texto_Idioma(kTextLanguageLabel));
     for (int number : languageListTexts())

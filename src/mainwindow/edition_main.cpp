@@ -1,5 +1,6 @@
 // Entry point of a language edition; VETRISOL_EDITION names its text table.
 #include "common/qt_prompts_dialog.h"
+#include "common/qt_translation.h"
 #include "common/quit_on_first_show.h"
 #include "common/texts.h"
 #include "mainwindow/command_line.h"
@@ -14,6 +15,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Vetrisol"));
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
     Texts::loadEdition(QStringLiteral(VETRISOL_EDITION));
+    // Without Qt's translation its own buttons and dialogs stay English.
+    QtTranslation::install(QtTranslation::editionLanguage(QStringLiteral(VETRISOL_EDITION)));
     QtPrompts prompts;
     Prompts::setInstance(&prompts);
 
