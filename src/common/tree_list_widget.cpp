@@ -55,6 +55,16 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        // A selected node with a colour of its own shows that colour, not the selection's.
+        if (m_tree->nodeColoursOverSelection && (option->state & QStyle::State_Selected)) {
+            const QVariant background = index.data(Qt::BackgroundRole);
+            const QVariant text = index.data(Qt::ForegroundRole);
+            if (background.isValid() && qvariant_cast<QBrush>(background).color() != QColor(Qt::white)) {
+                option->palette.setBrush(QPalette::Highlight, qvariant_cast<QBrush>(background));
+                if (text.isValid())
+                    option->palette.setBrush(QPalette::HighlightedText, qvariant_cast<QBrush>(text));
+            }
+        }
         if (!m_tree->cellLook)
             return;
         const QStringList fields = m_tree->fieldNames();

@@ -89,6 +89,7 @@ EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
     MyFrame_Armarios = frame(this, QStringLiteral("MyFrame_Armarios"), 381, 50, 50, treeFrameWidth, PH - 150);
     dxTreeList2 = new TreeList(MyFrame_Armarios);
     dxTreeList2->setObjectName(QStringLiteral("dxTreeList2"));
+    dxTreeList2->nodeColoursOverSelection = true; // the chosen enclosure stays grey with white text
     place(dxTreeList2, 25, 330, treeFrameWidth - 50, PH - 150 - 100 - 330);
 
     // Installation position across the top on the right.

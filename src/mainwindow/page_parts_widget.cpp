@@ -111,6 +111,14 @@ void PictureTile::setBackgroundColor(const QColor &color)
 void PictureTile::setTextColor(const QColor &color)
 {
     m_textColor = color;
+    // The caption is a label on the tile; it keeps the colour when the tile is disabled.
+    for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        QPalette colours = palette();
+        if (color.isValid())
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                colours.setColor(group, QPalette::WindowText, color);
+        label->setPalette(colours);
+    }
     update();
 }
 

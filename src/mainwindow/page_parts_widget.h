@@ -53,6 +53,8 @@ public:
     QColor backgroundColor() const { return m_background; }
     void setBackgroundColor(const QColor &color);
     QColor textColor() const { return m_textColor; }
+    // The colour of the caption labels on the tile, also while it is disabled; an invalid
+    // colour gives back the page's.
     void setTextColor(const QColor &color);
     // Pixels kept free under the picture (for a caption label).
     void setBottomMargin(int pixels);
