@@ -83,6 +83,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The header's captions broken at blanks where a column is narrower than its caption.
+    void wrapHeaderCaptions();
+    static constexpr int CaptionRole = Qt::UserRole + 7;
     QStringList m_fields;
     QSet<int> m_options;
     QHash<QString, ColumnEditor> m_editors; // lower-case field name

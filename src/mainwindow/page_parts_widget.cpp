@@ -4,6 +4,7 @@
 #include "common/texts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -356,4 +357,13 @@ QPushButton *button(QWidget *parent, const QString &name, int captionText, int l
     place(b, left, top, width, height);
     return b;
 }
+void fitListToEntries(QComboBox *list)
+{
+    const QFontMetrics fm(list->view()->font());
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = qMax(widest, fm.horizontalAdvance(list->itemText(i)));
+    list->view()->setMinimumWidth(widest + 24);
+}
+
 } // namespace PageParts

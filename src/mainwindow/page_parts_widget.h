@@ -125,6 +125,8 @@ bool hasCaption(const QWidget *w);
 QLabel *picture(QWidget *parent, const QString &name, int left, int top, int width, int height);
 QLineEdit *field(QWidget *parent, const QString &name, int left, int top, int width, int height = 330);
 QComboBox *list(QWidget *parent, const QString &name, int left, int top, int width, int height = 330);
+// Widens a list's open view to its widest entry (after the entries are set).
+void fitListToEntries(QComboBox *list);
 QRadioButton *option(QWidget *parent, const QString &name, int captionText, int left, int top, int width,
                      int height = 300);
 QCheckBox *check(QWidget *parent, const QString &name, int captionText, int left, int top, int width,

@@ -145,6 +145,20 @@ protected:
             if (!cut.isEmpty())
                 found << QStringLiteral("%1 caption cut (%2): %3").arg(name, cut, PageParts::caption(w));
         }
+        // Entry lists and headers, named or not.
+        if (view.panel != 7)
+            for (QWidget *w : page->findChildren<QWidget *>()) {
+                if (!w->isVisibleTo(window.get()))
+                    continue;
+                QString cut;
+                if (auto *box = qobject_cast<QComboBox *>(w))
+                    cut = captioncheck::cutComboBox(box);
+                else if (auto *header = qobject_cast<QHeaderView *>(w))
+                    cut = captioncheck::cutHeader(header);
+                if (!cut.isEmpty())
+                    found << QStringLiteral("%1 of %2 cut (%3)").arg(QString::fromLatin1(w->metaObject()->className()),
+                                                                    w->parentWidget()->objectName(), cut);
+            }
         return found;
     }
 

@@ -7,7 +7,13 @@
 #include "report/report_captions.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,7 +55,13 @@ inline QString cutTabCaption(QPushButton *tab, const QString &caption)
 // Why a control's caption does not show whole ("" when it does).
 inline QString cutCaption(QWidget *w)
 {
-    if (w->objectName().startsWith(u"Pb_Boton2(")) {
+    const auto inReportViewer = [](const QWidget *w) {
+        for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+            if (qstrcmp(p->metaObject()->className(), "frm_ver") == 0)
+                return true;
+        return false;
+    };
+    if (w->objectName().startsWith(u"Pb_Boton2(") && inReportViewer(w)) {
         const int index = w->objectName().mid(10, 1).toInt();
         return cutTabCaption(qobject_cast<QPushButton *>(w), reportTabCaptions()[index]);
     }
@@ -91,7 +103,10 @@ inline QString cutCaption(QWidget *w)
     if (auto *button = qobject_cast<QPushButton *>(w)) {
         if (button->text().trimmed().isEmpty())
             return QString();
-        return tooNarrow(button->fontMetrics().horizontalAdvance(button->text()) + 12, button->width());
+        // An "&" marks the shortcut and is not drawn ("&&" draws one).
+        QString shown = button->text();
+        shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+        return tooNarrow(button->fontMetrics().horizontalAdvance(shown) + 12, button->width());
     }
     if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         if (button->text().trimmed().isEmpty())
@@ -103,6 +118,106 @@ inline QString cutCaption(QWidget *w)
         return reason;
     }
     return QString();
+}
+
+// Why a combo box does not show its entries whole ("" when it does): the chosen entry in the
+// closed box, and the widest entry in the open list (as wide as the box or its view's minimum).
+inline QString cutComboBox(QComboBox *box)
+{
+    if (box->count() == 0 || box->isEditable())
+        return QString();
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = false;
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const QFontMetrics fm(box->font());
+    if (fm.horizontalAdvance(box->currentText()) > field.width())
+        return QStringLiteral("shows \"%1\" in %2 needing %3").arg(box->currentText()).arg(field.width())
+            .arg(fm.horizontalAdvance(box->currentText()));
+    QString widest;
+    for (int i = 0; i < box->count(); ++i)
+        if (fm.horizontalAdvance(box->itemText(i)) > fm.horizontalAdvance(widest))
+            widest = box->itemText(i);
+    const QFontMetrics listMetrics(box->view()->font());
+    const int needed = listMetrics.horizontalAdvance(widest) + 12;
+    const int room = std::max(box->width(), box->view()->minimumWidth());
+    if (needed > room)
+        return QStringLiteral("list entry \"%1\" needs %2 has %3").arg(widest).arg(needed).arg(room);
+    return QString();
+}
+
+// Why a header of a tree or table does not show its sections whole ("" when it does).
+inline QString cutHeader(QHeaderView *header)
+{
+    if (!header->isVisible() || !header->model())
+        return QString();
+    const QFontMetrics fm(header->font());
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
+            continue;
+        const QString text = header->model()->headerData(section, header->orientation()).toString();
+        if (text.trimmed().isEmpty())
+            continue;
+        if (header->orientation() == Qt::Horizontal) {
+            int widest = 0;
+            for (const QString &line : text.split(u'\n'))
+                widest = std::max(widest, fm.horizontalAdvance(line));
+            // The last section of a stretching header takes what is left of the width.
+            const int room = header->sectionSize(section);
+            if (widest + margin > room)
+                return QStringLiteral("section \"%1\" needs %2 has %3").arg(text).arg(widest + margin).arg(room);
+            const int lines = int(text.count(u'\n')) + 1;
+            if (lines * fm.height() > header->height())
+                return QStringLiteral("section \"%1\": %2 lines in %3 high").arg(text).arg(lines).arg(header->height());
+        }
+    }
+    return QString();
+}
+
+// Why a list box does not show its entries whole ("" when it does, or when it scrolls sideways).
+inline QString cutListBox(QListWidget *list)
+{
+    if (list->horizontalScrollBar()->isVisible())
+        return QString();
+    const QFontMetrics fm(list->font());
+    const int room = list->viewport()->width();
+    for (int i = 0; i < list->count(); ++i) {
+        const int needed = fm.horizontalAdvance(list->item(i)->text()) + 8;
+        if (needed > room)
+            return QStringLiteral("entry \"%1\" needs %2 has %3").arg(list->item(i)->text()).arg(needed).arg(room);
+    }
+    return QString();
+}
+
+// Every cut caption, entry list and header among the visible controls of a window ("name: why"),
+// the window's own controls outside the window too.
+inline QStringList cutInWindow(QWidget *window)
+{
+    QStringList found;
+    QList<QWidget *> controls = window->findChildren<QWidget *>();
+    controls.prepend(window);
+    for (QWidget *w : controls) {
+        if (!w->isVisibleTo(window) && w != window)
+            continue;
+        if (w->objectName().startsWith(u"qt_"))
+            continue;
+        QString name = w->objectName();
+        if (name.isEmpty())
+            name = QString::fromLatin1(w->metaObject()->className());
+        QString cut;
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            cut = cutComboBox(box);
+        else if (auto *header = qobject_cast<QHeaderView *>(w))
+            cut = cutHeader(header);
+        else if (auto *list = qobject_cast<QListWidget *>(w))
+            cut = cutListBox(list);
+        else
+            cut = cutCaption(w);
+        if (!cut.isEmpty())
+            found << QStringLiteral("%1 (%2)").arg(name, cut);
+    }
+    return found;
 }
 
 } // namespace captioncheck

@@ -124,7 +124,7 @@ Frm_ResistenciasCalefactoras::Frm_ResistenciasCalefactoras(QWidget *area) : QFra
     for (int t = 1; t <= 4; ++t) {
         auto *tile = new QToolButton(MyFrame3);
         tile->setObjectName(QStringLiteral("C1Elastic_2_2_%1").arg(t));
-        place(tile, 150 + tileLeft[t - 1], 300 + 40, 1000, 1000);
+        place(tile, 150 + tileLeft[t - 1], 300 + 40, 930, 930);
         tile->setIconSize(tileSize);
         tile->setToolTip(Cargar_Texto(9074 + t));
         connect(tile, &QToolButton::clicked, this, [this, t] { chooseTile(t); });
@@ -134,7 +134,8 @@ Frm_ResistenciasCalefactoras::Frm_ResistenciasCalefactoras(QWidget *area) : QFra
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setStyleSheet(QStringLiteral("color: rgb(98, 100, 105); font-weight: normal;"));
-        place(label, labelLeft[t - 1] - 150, t == 4 ? 1395 : 1380, 2175, 480);
+        // Three lines of caption under the tile, to the frame's foot.
+        place(label, labelLeft[t - 1] - 150, 1290, 2175, 630);
         Lbl_Calefactoras[t - 1] = label;
     }
     Pix5 = new QLabel(outer);
