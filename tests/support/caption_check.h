@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTreeWidget>
 #include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -190,6 +191,41 @@ inline QString cutListBox(QListWidget *list)
     return QString();
 }
 
+// Why a tree's rows do not show their texts whole ("" when they do): a tree that neither wraps
+// nor scrolls sideways has each text within its column.
+inline QString cutTreeRows(QTreeWidget *tree)
+{
+    if (tree->wordWrap() || tree->horizontalScrollBar()->isVisible())
+        return QString();
+    const QFontMetrics fm(tree->font());
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        for (int c = 0; c < tree->columnCount(); ++c) {
+            if (tree->isColumnHidden(c) || item->text(c).isEmpty())
+                continue;
+            const int icon = item->icon(c).isNull() ? 0 : tree->iconSize().width() + 4;
+            const int check = item->data(c, Qt::CheckStateRole).isValid() ? 20 : 0;
+            int widest = 0;
+            for (const QString &line : item->text(c).split(u'\n'))
+                widest = std::max(widest, fm.horizontalAdvance(line));
+            const int needed = widest + icon + check + 8;
+            if (needed > tree->columnWidth(c))
+                return QStringLiteral("row \"%1\" needs %2 has %3").arg(item->text(c)).arg(needed).arg(tree->columnWidth(c));
+            const int lines = int(item->text(c).count(u'\n')) + 1;
+            const int high = tree->visualItemRect(item).height();
+            if (high > 0 && lines * fm.lineSpacing() > high + 2)
+                return QStringLiteral("row \"%1\": %2 lines in %3 high").arg(item->text(c)).arg(lines).arg(high);
+        }
+    }
+    // Rows below the foot of a tree that does not scroll are not seen.
+    if (!tree->verticalScrollBar()->isVisible() && tree->topLevelItemCount() > 0) {
+        const QRect last = tree->visualItemRect(tree->topLevelItem(tree->topLevelItemCount() - 1));
+        if (last.bottom() > tree->viewport()->height())
+            return QStringLiteral("rows end at %1 in %2 high").arg(last.bottom()).arg(tree->viewport()->height());
+    }
+    return QString();
+}
+
 // Every cut caption, entry list and header among the visible controls of a window ("name: why"),
 // the window's own controls outside the window too.
 inline QStringList cutInWindow(QWidget *window)
@@ -212,6 +248,8 @@ inline QStringList cutInWindow(QWidget *window)
             cut = cutHeader(header);
         else if (auto *list = qobject_cast<QListWidget *>(w))
             cut = cutListBox(list);
+        else if (auto *tree = qobject_cast<QTreeWidget *>(w); tree && !cutTreeRows(tree).isEmpty())
+            cut = cutTreeRows(tree);
         else
             cut = cutCaption(w);
         if (!cut.isEmpty())
