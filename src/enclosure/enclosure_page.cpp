@@ -198,6 +198,8 @@ EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
     fpSpread_Armarios->setHorizontalHeaderLabels({Cargar_Texto(9922), Cargar_Texto(9923), Cargar_Texto(9924)});
     fpSpread_Armarios->horizontalHeader()->setStretchLastSection(true);
     fpSpread_Armarios->verticalHeader()->setDefaultSectionSize(20);
+    // Few rows fit: the bar shows that a suite of up to ten enclosures scrolls.
+    fpSpread_Armarios->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     place(fpSpread_Armarios, 50, 900, gridWidth, basketHeight - 900 - 50);
 
     // Photo above, drawing below.

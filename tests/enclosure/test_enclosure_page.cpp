@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -371,6 +372,20 @@ TEST_F(EnclosurePageTest, twoJoinableEnclosuresFillTheGridAndDeleteRemovesOne)
     EXPECT_EQ(page->VDPro1->drawing().resolve(DrawingColour(), QStringLiteral("0")),
               selectedColourOf(page->PropertiesListColors[0]).value);
     window->grab().save(QStringLiteral("/tmp/vetrisol_enclosure_basket.png"));
+    // A suite of ten: every row can be reached, all in view or with the bar on show.
+    for (int n = 3; n <= 10; ++n)
+        page->Pb_Anadir->click();
+    ASSERT_EQ(grid->rowCount(), 10);
+    QApplication::processEvents();
+    const QRect lastRow = grid->visualItemRect(grid->item(9, 0));
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible() || lastRow.bottom() <= grid->viewport()->height())
+        << lastRow.bottom() << " in " << grid->viewport()->height();
+    for (int n = 10; n > 2; --n) {
+        emit grid->cellClicked(n - 1, 0);
+        QKeyEvent remove(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(grid, &remove);
+    }
+    ASSERT_EQ(grid->rowCount(), 2);
 
     emit grid->cellClicked(1, 1);
     ASSERT_EQ(grid->selectedRanges().size(), 1);
