@@ -74,8 +74,13 @@ ControlChooserWidget::ControlChooserWidget(Kind kind, QWidget *parent)
             m_labels[i]->setFont(font);
             m_labels[i]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
             PageParts::place(m_labels[i], p.labelLeft, p.labelTop, p.labelWidth, p.listTop - p.labelTop);
-            // A caption longer than its place is shortened, whole in its tooltip.
+            // A caption longer than its place takes a smaller font (not below 7.5 pt), and
+            // is shortened only when that is not enough, whole in its tooltip.
             const QString caption = m_labels[i]->text();
+            if (QFontMetrics(font).horizontalAdvance(caption) > m_labels[i]->width()) {
+                font.setPixelSize(10);
+                m_labels[i]->setFont(font);
+            }
             const QString shown = QFontMetrics(font).elidedText(caption, Qt::ElideRight, m_labels[i]->width());
             if (shown != caption) {
                 m_labels[i]->setText(shown);
