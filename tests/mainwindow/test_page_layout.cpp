@@ -185,6 +185,16 @@ protected:
                                                                          size, QString::fromLatin1(view.name)));
             if (view.panel == 7) {
                 frm_ver *viewer = frm_ver::instance();
+                // Each report page as shown, to be looked at.
+                if (!shots.isEmpty()) {
+                    for (qint16 tab = 0; tab < 8; ++tab) {
+                        viewer->Pb_Boton2_Click(tab);
+                        QApplication::processEvents();
+                        window->grab().save(QStringLiteral("%1/%2_%3_report_%4.png").arg(shots, QString::fromLatin1(GetParam().name), size).arg(tab + 1));
+                    }
+                    viewer->Pb_Boton2_Click(0);
+                    QApplication::processEvents();
+                }
                 for (QPushButton *tab : viewer->Pb_Boton2) {
                     EXPECT_TRUE(tab->isVisibleTo(viewer)) << tab->objectName().toStdString();
                     EXPECT_TRUE(viewer->rect().contains(tab->geometry()))
