@@ -106,7 +106,7 @@ void setUpEquipmentColumns(CatalogueTree &tree, const FailureNote &note)
     static const QStringList shown = {QStringLiteral("Texto"), QStringLiteral("Qty"), QStringLiteral("Potencia"),
                                       QStringLiteral("Coeficiente_Simultaneidad"), QStringLiteral("Coeficiente_Tension")};
     for (int p = 1; p < tree.columns.size(); ++p)
-        tree.columns[p].visible = shown.contains(tree.columns.at(p).caption);
+        tree.columns[p].visible = shown.contains(tree.columns.at(p).fieldName);
 
     auto column = [&](const char *field) -> CatalogueTreeColumn * {
         const int p = tree.columnOf(QLatin1String(field));
@@ -247,8 +247,15 @@ CatalogueTree readCatalogueTree(const QString &cataloguePath, const QString &tab
         tree.columns.append(column);
     }
     if (formKey == EnclosureTreeFormKey) {
-        for (int p = 1; p < tree.columns.size(); ++p)
-            tree.columns[p].visible = tree.columns.at(p).caption == QLatin1String("Descripcion");
+        for (int p = 0; p < tree.columns.size(); ++p) {
+            CatalogueTreeColumn &column = tree.columns[p];
+            const bool description = column.fieldName == QLatin1String("Descripcion");
+            if (p > 0)
+                column.visible = description;
+            // The header shows the edition's word, not the field's name.
+            if (description)
+                column.caption = Cargar_Texto(9924);
+        }
     } else if (formKey == EquipmentTreeFormKey) {
         setUpEquipmentColumns(tree, note);
     }

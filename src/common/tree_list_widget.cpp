@@ -55,6 +55,16 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        // A selected node with a colour of its own shows that colour, not the selection's.
+        if (m_tree->nodeColoursOverSelection && (option->state & QStyle::State_Selected)) {
+            const QVariant background = index.data(Qt::BackgroundRole);
+            const QVariant text = index.data(Qt::ForegroundRole);
+            if (background.isValid() && qvariant_cast<QBrush>(background).color() != QColor(Qt::white)) {
+                option->palette.setBrush(QPalette::Highlight, qvariant_cast<QBrush>(background));
+                if (text.isValid())
+                    option->palette.setBrush(QPalette::HighlightedText, qvariant_cast<QBrush>(text));
+            }
+        }
         if (!m_tree->cellLook)
             return;
         const QStringList fields = m_tree->fieldNames();
@@ -103,7 +113,10 @@ void TreeList::setColumns(const QStringList &fieldNames, const QStringList &capt
     for (qsizetype i = 0; i < fieldNames.size(); ++i)
         headers << (i < captions.size() ? captions.at(i) : fieldNames.at(i));
     setHeaderLabels(headers);
+    for (int c = 0; c < int(headers.size()); ++c)
+        headerItem()->setData(c, CaptionRole, headers.at(c));
     setHeaderHidden(false);
+    wrapHeaderCaptions();
 }
 
 int TreeList::columnOf(const QString &fieldName) const
@@ -117,8 +130,34 @@ int TreeList::columnOf(const QString &fieldName) const
 void TreeList::setColumnCaption(const QString &fieldName, const QString &caption)
 {
     const int column = columnOf(fieldName);
-    if (column >= 0)
-        headerItem()->setText(column, caption);
+    if (column < 0)
+        return;
+    headerItem()->setData(column, CaptionRole, caption);
+    headerItem()->setText(column, caption);
+    wrapHeaderCaptions();
+}
+
+void TreeList::wrapHeaderCaptions()
+{
+    const QFontMetrics fm(header()->font());
+    const int room = [&] { return 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()); }();
+    for (int c = 0; c < columnCount(); ++c) {
+        const QString caption = headerItem()->data(c, CaptionRole).toString();
+        if (caption.isEmpty())
+            continue;
+        const int width = columnWidth(c) - room;
+        // Words that do not fit share the lines of a taller header.
+        QStringList lines;
+        for (const QString &word : caption.split(u' ', Qt::SkipEmptyParts)) {
+            if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + u' ' + word) <= width)
+                lines.last() += u' ' + word;
+            else
+                lines << word;
+        }
+        const QString shown = fm.horizontalAdvance(caption) <= width ? caption : lines.join(u'\n');
+        if (headerItem()->text(c) != shown)
+            headerItem()->setText(c, shown);
+    }
 }
 
 void TreeList::setColumnVisible(const QString &fieldName, bool visible)
@@ -285,12 +324,45 @@ void TreeList::applyColumnWeights()
     }
     if (total <= 0)
         return;
-    const int room = qMax(0, viewport()->width() - fixed);
-    for (int c = 0; c < columnCount(); ++c) {
-        const int weight = c < m_weights.size() ? m_weights.at(c) : 0;
-        if (!isColumnHidden(c) && weight > 0)
-            setColumnWidth(c, qMax(20, room * weight / total));
+    int room = qMax(0, viewport()->width() - fixed);
+    // Each weighted column keeps at least the widest word of its caption; the columns that
+    // need that take it first, and the others share what is left by their weights.
+    const QFontMetrics fm(header()->font());
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()) + 2;
+    QList<int> least(columnCount(), 20);
+    for (int c = 0; c < columnCount(); ++c)
+        for (const QString &word : headerItem()->data(c, CaptionRole).toString().split(u' ', Qt::SkipEmptyParts))
+            least[c] = qMax(least.at(c), fm.horizontalAdvance(word) + margin);
+    QList<bool> atLeast(columnCount(), false);
+    for (bool changed = true; changed;) {
+        changed = false;
+        int shared = 0;
+        int left = room;
+        for (int c = 0; c < columnCount(); ++c) {
+            const int weight = c < m_weights.size() ? m_weights.at(c) : 0;
+            if (isColumnHidden(c) || weight <= 0)
+                continue;
+            if (atLeast.at(c))
+                left -= least.at(c);
+            else
+                shared += weight;
+        }
+        for (int c = 0; c < columnCount() && shared > 0; ++c) {
+            const int weight = c < m_weights.size() ? m_weights.at(c) : 0;
+            if (!isColumnHidden(c) && weight > 0 && !atLeast.at(c) && qMax(0, left) * weight / shared < least.at(c)) {
+                atLeast[c] = true;
+                changed = true;
+            }
+        }
+        if (!changed) {
+            for (int c = 0; c < columnCount(); ++c) {
+                const int weight = c < m_weights.size() ? m_weights.at(c) : 0;
+                if (!isColumnHidden(c) && weight > 0)
+                    setColumnWidth(c, atLeast.at(c) ? least.at(c) : qMax(20, qMax(0, left) * weight / qMax(1, shared)));
+            }
+        }
     }
+    wrapHeaderCaptions();
 }
 
 void TreeList::setColumnAlignment(const QString &fieldName, Qt::Alignment alignment)

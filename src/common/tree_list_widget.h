@@ -66,6 +66,8 @@ public:
     // When set, decides cell by cell (node and field name) which cells may be edited, in
     // place of the one editable field.
     std::function<bool(QTreeWidgetItem *node, const QString &fieldName)> editingAllowed;
+    // When true, a selected node whose background is not white is drawn in its own colours.
+    bool nodeColoursOverSelection = false;
     // When set, adjusts each cell's font, background and text colour before it is drawn.
     std::function<void(QTreeWidgetItem *node, const QString &fieldName, QFont &font, QColor &background,
                        QColor &text)> cellLook;
@@ -81,6 +83,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The header's captions broken at blanks where a column is narrower than its caption.
+    void wrapHeaderCaptions();
+    static constexpr int CaptionRole = Qt::UserRole + 7;
     QStringList m_fields;
     QSet<int> m_options;
     QHash<QString, ColumnEditor> m_editors; // lower-case field name

@@ -2,6 +2,8 @@
 
 #include "common/number_text.h"
 
+#include <QFontMetricsF>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -290,9 +292,11 @@ QRectF Drawing::extents() const
                     const double half = style.textHeight * 0.5 + dimensionText(e).size() * style.textHeight * 0.4;
                     r.add(g.textCentre - QPointF(half, half));
                     r.add(g.textCentre + QPointF(half, half));
-                } else {
-                    r.add(e.position);
-                    r.add(e.position + QPointF(e.text.size() * e.height * 0.7, e.height));
+                } else if (!e.text.isEmpty() && e.height > 0) {
+                    // The text as drawn: from its descent below the base line to its ascent above.
+                    const QFontMetricsF metrics(drawingTextFont(e.height));
+                    r.add(e.position - QPointF(0, metrics.descent()));
+                    r.add(e.position + QPointF(metrics.horizontalAdvance(e.text), metrics.ascent()));
                 }
             },
             entity);
@@ -434,4 +438,11 @@ std::shared_ptr<const DrawingBlock> cachedSvgBlock(const QString &path)
     auto block = readSvgBlock(path);
     cache.insert(path, block);
     return block;
+}
+
+QFont drawingTextFont(double height)
+{
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPixelSize(std::max(1, int(std::lround(height * 1.4))));
+    return font;
 }

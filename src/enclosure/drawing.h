@@ -4,6 +4,7 @@
 // entities placed in it (block references scaled in x and y, rectangles, linear dimensions and
 // texts). Widget-free: DrawingView shows it on a QGraphicsScene.
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QLineF>
 #include <QList>
@@ -108,6 +109,9 @@ struct DrawingText
 };
 
 using DrawingEntity = std::variant<BlockInsert, DrawingRectangle, LinearDimension, DrawingText>;
+
+// The font a text of the given height is drawn in (drawing units taken as pixels).
+QFont drawingTextFont(double height);
 
 // Where the parts of a dimension lie, in drawing coordinates.
 struct DimensionGeometry

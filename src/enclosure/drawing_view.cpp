@@ -146,9 +146,7 @@ private:
     {
         if (text.isEmpty() || height <= 0)
             return;
-        QFont font(QStringLiteral("Sans Serif"));
-        font.setPixelSize(std::max(1, int(std::lround(height * 1.4))));
-        auto *item = m_scene.addSimpleText(text, font);
+        auto *item = m_scene.addSimpleText(text, drawingTextFont(height));
         item->setBrush(c);
         place(item);
     }

@@ -125,6 +125,7 @@ EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
     MyFrame_Armarios = frame(this, QStringLiteral("MyFrame_Armarios"), 381, 50, 50, treeFrameWidth, PH - 150);
     dxTreeList2 = new TreeList(MyFrame_Armarios);
     dxTreeList2->setObjectName(QStringLiteral("dxTreeList2"));
+    dxTreeList2->nodeColoursOverSelection = true; // the chosen enclosure stays grey with white text
     // The installation positions as a list under the tree.
     constexpr int positionListHeight = 3000;
     place(dxTreeList2, 25, 330, treeFrameWidth - 50, PH - 150 - 100 - 330 - positionListHeight - 50);
@@ -254,6 +255,8 @@ EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
     fpSpread_Armarios->setHorizontalHeaderLabels({Cargar_Texto(9922), Cargar_Texto(9923), Cargar_Texto(9924)});
     fpSpread_Armarios->horizontalHeader()->setStretchLastSection(true);
     fpSpread_Armarios->verticalHeader()->setDefaultSectionSize(20);
+    // Few rows fit: the bar shows that a suite of up to ten enclosures scrolls.
+    fpSpread_Armarios->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     place(fpSpread_Armarios, 50, 900, gridWidth, basketHeight - 900 - 50);
 
     // Photo above, drawing below.

@@ -2,6 +2,8 @@
 
 #include "inputs/weather_map.h"
 
+#include <algorithm>
+
 namespace ContinentMap {
 
 namespace {
@@ -44,8 +46,14 @@ Layout Colocar_Mapa_Continentes(double width, double twipsPerPixelX, double twip
         const DesignBox &b = boxes[i];
         layout.continents[i] = QRectF(s * b.left, s * b.top, s * b.widthPx * twipsPerPixelX, s * b.heightPx * twipsPerPixelY);
     }
-    layout.caption = QRectF(float(3500 * s), float(6600 * s), float(6200 * s), float(435 * s));
-    layout.captionPointSize = 10 * s;
+    // The caption scales with the map but is never drawn below 7 pt, in a band tall and wide
+    // enough for it (a point is 20 twips), within the map.
+    layout.captionPointSize = std::max(7.0, 10 * s);
+    const double captionHeight = std::max(435 * s, layout.captionPointSize * 20 * 1.8);
+    const double captionWidth = std::min(std::max(6200 * s, 3000.0), layout.world.width());
+    const double captionLeft = std::max(0.0, std::min(3500 * s, layout.world.right() - captionWidth));
+    const double captionTop = std::max(0.0, std::min(6600 * s, layout.world.bottom() - captionHeight));
+    layout.caption = QRectF(captionLeft, captionTop, captionWidth, captionHeight);
     return layout;
 }
 

@@ -58,6 +58,10 @@ QPixmap mapPicture(const QString &name)
 ContinentMapPanel::ContinentMapPanel(TemperaturePage *page, QWidget *mapFrame)
     : QObject(mapFrame), m_page(page), m_frame(mapFrame)
 {
+    sea = new QWidget(mapFrame);
+    sea->setObjectName(QStringLiteral("sea"));
+    sea->setAutoFillBackground(true);
+    sea->hide();
     Image_World = new QLabel(mapFrame);
     Image_World->setObjectName(QStringLiteral("Image_World"));
     Image_World->setScaledContents(true);
@@ -90,7 +94,13 @@ bool ContinentMapPanel::eventFilter(QObject *watched, QEvent *event)
 
 void ContinentMapPanel::loadPictures()
 {
-    Image_World->setPixmap(mapPicture(QStringLiteral("world.png")));
+    const QPixmap world = mapPicture(QStringLiteral("world.png"));
+    Image_World->setPixmap(world);
+    if (!world.isNull()) {
+        QPalette colours = sea->palette();
+        colours.setColor(QPalette::Window, world.toImage().pixelColor(0, 0));
+        sea->setPalette(colours);
+    }
     for (int i = 0; i < ContinentMap::count; ++i)
         Image_Continent[i]->setPixmap(mapPicture(QStringLiteral("continent_%1.gif").arg(i)));
 }
@@ -101,6 +111,7 @@ void ContinentMapPanel::layOut(double width)
     m_state.reset();
     const bool shown = m_layout.visible;
     Image_World->setVisible(shown);
+    sea->setVisible(shown);
     MyFrame_Continent->setVisible(shown);
     for (int i = 0; i < ContinentMap::count; ++i) {
         Image_Continent[i]->hide();
@@ -108,15 +119,20 @@ void ContinentMapPanel::layOut(double width)
     }
     if (!shown)
         return;
-    Image_World->setGeometry(pixels(m_layout.world));
+    // The map in the middle of its frame, the sea filling the frame on either side.
+    const QRect inner = m_frame->contentsRect().adjusted(1, 1, -1, -1);
+    const QPoint offset(qMax(0, (inner.width() - pixels(m_layout.world).width()) / 2), 0);
+    sea->setGeometry(QRect(inner.left(), pixels(m_layout.world).top(), inner.width(), pixels(m_layout.world).height()));
+    sea->lower();
+    Image_World->setGeometry(pixels(m_layout.world).translated(offset));
     for (int i = 0; i < ContinentMap::count; ++i) {
-        Image_Continent[i]->setGeometry(pixels(m_layout.continents[i]));
+        Image_Continent[i]->setGeometry(pixels(m_layout.continents[i]).translated(offset));
         Image_Continent[i]->raise();
-        Image_Continent_Vacio[i]->setGeometry(pixels(m_layout.continents[i]));
+        Image_Continent_Vacio[i]->setGeometry(pixels(m_layout.continents[i]).translated(offset));
         Image_Continent_Vacio[i]->raise();
     }
-    MyFrame_Continent->setGeometry(pixels(m_layout.caption));
-    MyFrame_Continent->setCaptionPointSize(std::max(1, qRound(m_layout.captionPointSize)));
+    MyFrame_Continent->setGeometry(pixels(m_layout.caption).translated(offset));
+    MyFrame_Continent->setCaptionPointSize(qRound(m_layout.captionPointSize));
     MyFrame_Continent->raise();
     showState();
 }

@@ -32,6 +32,7 @@ public:
     std::function<void()> openStationWindow;
 
     QLabel *Image_World = nullptr;
+    QWidget *sea = nullptr; // the map's sea behind it, over the whole frame
     std::array<QLabel *, ContinentMap::count> Image_Continent{};
     std::array<QWidget *, ContinentMap::count> Image_Continent_Vacio{};
     PageFrame *MyFrame_Continent = nullptr;

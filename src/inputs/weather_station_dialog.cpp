@@ -247,7 +247,8 @@ void Frm_Internet::Form_Load(const QString &continentCaption)
         const WeatherMap::Opening opening = WeatherMap::openingContinent(continentCaption, Idioma, continenteActual);
         continenteActual = opening.continent;
         guardaSeleccion = -1;
-        Lst_Continente->setCurrentIndex(opening.listSelection);
+        // The list names the continent on show, also when the caption named none.
+        Lst_Continente->setCurrentIndex(opening.listSelection >= 0 ? opening.listSelection : opening.continent);
         guardaSeleccion = 0;
     });
     runStep(procedure, [this] {

@@ -3,6 +3,7 @@
 #include "common/error_box.h"
 #include "common/program_paths.h"
 #include "common/prompts.h"
+#include "common/qt_translation.h"
 #include "common/texts.h"
 #include "launcher/instance_lock.h"
 
@@ -233,6 +234,7 @@ LauncherServices &Frm_Inicio_NewDesign::services()
 int Frm_Inicio_NewDesign::run(const QStringList &arguments)
 {
     Launcher::Leer_Idioma();
+    QtTranslation::install(Idioma);
 
     LauncherInstanceLock lock;
     if (!lock.tryLock()) {
@@ -319,7 +321,7 @@ void Frm_Inicio_NewDesign::buildControls()
     Lst_Idioma->setEditable(false);
     Lst_Idioma->setFont(sizedFont(base, 8.25, false));
     Lst_Idioma->move(tw(10020), tw(870));
-    Lst_Idioma->resize(tw(2235), Lst_Idioma->sizeHint().height());
+    Lst_Idioma->resize(tw(2400), Lst_Idioma->sizeHint().height());
     connect(Lst_Idioma, &QComboBox::currentIndexChanged, this, [this] { Lst_Idioma_Click(); });
 
     Pb_Salir = new QPushButton(this);
@@ -378,9 +380,9 @@ void Frm_Inicio_NewDesign::buildControls()
     }
 
     // The second panel's caption and the third panel's heading wrap before the pictures.
-    Texto_Boton1[0] = caption(MyFrame1[1], "Texto_Boton1", 0, 780, 270);
+    Texto_Boton1[0] = caption(MyFrame1[1], "Texto_Boton1", 0, 750, 270);
     Texto_Boton1[0]->setWordWrap(true);
-    Texto_Boton1[0]->resize(tw(3150 - 780 - 90), tw(285));
+    Texto_Boton1[0]->resize(tw(3150 - 750 - 60), tw(285));
     Texto_Boton3[0] = caption(MyFrame1[2], "Texto_Boton3", 0, 780, 210);
     Texto_Boton3[0]->setWordWrap(true);
     Texto_Boton3[0]->resize(tw(3180 - 780 - 90), tw(285));
@@ -440,6 +442,7 @@ void Frm_Inicio_NewDesign::PonerMensajes()
 {
     // Refilling and selecting the list must not count as the user's choice.
     Modo_Lista_Idioma = QStringLiteral("SALIR");
+    QtTranslation::install(Idioma);
     Lst_Idioma->clear();
     Lbl_Idioma->setText(Cargar_Texto_Idioma(kTextLanguageLabel));
     for (int number : languageListTexts())

@@ -1,6 +1,7 @@
 // Entry point of a language edition; VETRISOL_EDITION names its text table.
 #include "common/deferred_icon_style_widget.h"
 #include "common/qt_prompts_dialog.h"
+#include "common/qt_translation.h"
 #include "common/quit_on_first_show.h"
 #include "common/texts.h"
 #include "mainwindow/command_line.h"
@@ -16,6 +17,8 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
     DeferredIconStyle::install();
     Texts::loadEdition(QStringLiteral(VETRISOL_EDITION));
+    // Without Qt's translation its own buttons and dialogs stay English.
+    QtTranslation::install(QtTranslation::editionLanguage(QStringLiteral(VETRISOL_EDITION)));
     QtPrompts prompts;
     Prompts::setInstance(&prompts);
 

@@ -297,7 +297,8 @@ void powerPage(Pass &p, const Inputs &in, Result &out)
     }
     {
         auto r = p.row(QStringLiteral("Lbl_simultaneidad"));
-        r.L(p.l(QStringLiteral("Fld_simultaneidad")) - r.w());
+        // A gap between the caption's end and its field.
+        r.L(p.l(QStringLiteral("Fld_simultaneidad")) - r.w() - 100);
     }
     const QString measured = QStringLiteral("MyFrame4_4");
     p.row(measured).L(p.l(known)).T(p.t(known)).W(p.w(known)).H(p.h(known));

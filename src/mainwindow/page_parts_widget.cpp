@@ -4,6 +4,7 @@
 #include "common/texts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -113,6 +114,14 @@ void PictureTile::setBackgroundColor(const QColor &color)
 void PictureTile::setTextColor(const QColor &color)
 {
     m_textColor = color;
+    // The caption is a label on the tile; it keeps the colour when the tile is disabled.
+    for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        QPalette colours = palette();
+        if (color.isValid())
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                colours.setColor(group, QPalette::WindowText, color);
+        label->setPalette(colours);
+    }
     update();
 }
 
@@ -383,4 +392,13 @@ QPushButton *button(QWidget *parent, const QString &name, int captionText, int l
     place(b, left, top, width, height);
     return b;
 }
+void fitListToEntries(QComboBox *list)
+{
+    const QFontMetrics fm(list->view()->font());
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = qMax(widest, fm.horizontalAdvance(list->itemText(i)));
+    list->view()->setMinimumWidth(widest + 24);
+}
+
 } // namespace PageParts

@@ -53,6 +53,8 @@ public:
     QColor backgroundColor() const { return m_background; }
     void setBackgroundColor(const QColor &color);
     QColor textColor() const { return m_textColor; }
+    // The colour of the caption labels on the tile, also while it is disabled; an invalid
+    // colour gives back the page's.
     void setTextColor(const QColor &color);
     // Pixels kept free under the picture (for a caption label).
     void setBottomMargin(int pixels);
@@ -127,6 +129,8 @@ bool hasCaption(const QWidget *w);
 QLabel *picture(QWidget *parent, const QString &name, int left, int top, int width, int height);
 QLineEdit *field(QWidget *parent, const QString &name, int left, int top, int width, int height = 330);
 QComboBox *list(QWidget *parent, const QString &name, int left, int top, int width, int height = 330);
+// Widens a list's open view to its widest entry (after the entries are set).
+void fitListToEntries(QComboBox *list);
 QRadioButton *option(QWidget *parent, const QString &name, int captionText, int left, int top, int width,
                      int height = 300);
 QCheckBox *check(QWidget *parent, const QString &name, int captionText, int left, int top, int width,

@@ -6,6 +6,7 @@
 #include "report/sheet_services.h"
 #include "report/workbook.h"
 
+
 namespace {
 const QString Procedure = QStringLiteral("dxTreelistPotencia_Guardar_Datos");
 const QString Font = QStringLiteral("Ms Sans Serif");
@@ -35,7 +36,10 @@ void fillPowerReportSheet(Workbook &grid, const QStringList &lineTexts, int firs
             sheet.setRowCount(300);
         sheet.clearBlock(Block{1, 13, qMin(22, sheet.columnCount()), 300}, true);
     });
-    runStep(Procedure, [&] { staticText(sheet, 10, 3, Cargar_Texto(2003)); });
+    runStep(Procedure, [&] {
+        staticText(sheet, 10, 3, Cargar_Texto(2003));
+        wrapTextInItsRow(sheet, 10, 3);
+    });
     int row = firstRow;
     for (const QString &text : lineTexts) {
         runStep(Procedure, [&] { staticText(sheet, row, 3, text, 9); });

@@ -6,6 +6,7 @@
 #include "common/step_errors.h"
 #include "mainwindow/main_state.h"
 #include "report/air_conditioner_captions.h"
+#include "report/sheet_services.h"
 #include "selection/heating/control_devices.h"
 #include "selection/heating/heater_advice.h"
 #include "selection/heating/heater_state.h"
@@ -100,6 +101,7 @@ void writeDissipatedPowerCaptions(Workbook &fpSpread2)
     caption(sheet, 7, 3, [] { return Texts::require(421); }, font);
     caption(sheet, 8, 5, [] { return QString(); }, font);
     caption(sheet, 10, 3, [] { return Texts::require(2003); }, font);
+    step()([&] { wrapTextInItsRow(sheet, 10, 3); });
 }
 
 // The captions of the later sheets come with their selections' pages.

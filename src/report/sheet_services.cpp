@@ -5,9 +5,12 @@
 #include "common/program_paths.h"
 #include "common/texts.h"
 #include "common/text_cut.h"
+#include "report/sheet_painter.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
+#include <cmath>
 
 qint16 Fila_Esquema = 0;
 
@@ -191,4 +194,37 @@ void CargarNuevoLogoEnInformes(const QString &logo, Workbook &grid)
 {
     Q_UNUSED(logo);
     Q_UNUSED(grid);
+}
+
+void wrapTextInItsRow(Sheet &sheet, int row, int col)
+{
+    const Cell shown = sheet.cellOrDefault(row, col);
+    const QFontMetricsF metrics(cellQFont(sheet.effectiveFont(shown)));
+    const double needed = metrics.horizontalAdvance(shown.displayText());
+    const auto room = [&](const std::optional<Block> &span) {
+        double width = 0;
+        for (int c = span ? span->col : col; c <= (span ? span->col2 : col); ++c)
+            width += sheet.columnWidth(c);
+        return width / 15 - 6; // twips to pixels, less the padding
+    };
+    std::optional<Block> span = sheet.spanAt(row, col);
+    if (needed <= room(span))
+        return;
+    if (!span) {
+        // A text without a span runs on over the empty cells of its band: they become its span.
+        int last = col;
+        while (last + 1 <= sheet.columnCount() && sheet.cellOrDefault(row, last + 1).isEmpty()
+               && sheet.cellOrDefault(row, last + 1).back == shown.back)
+            ++last;
+        if (last > col) {
+            sheet.addSpan(col, row, last - col + 1, 1);
+            span = sheet.spanAt(row, col);
+        }
+    }
+    const double width = room(span);
+    if (width <= 0)
+        return;
+    sheet.editCell(row, col).wordWrap = true;
+    const int lines = int(std::ceil(needed / width)) + 1; // a word that does not fit moves down whole
+    sheet.setRowHeight(row, std::max(sheet.rowHeight(row), lines * metrics.lineSpacing() * 15 + 60));
 }

@@ -48,4 +48,7 @@ void cargar_esquema_fpSpread(QString &nombre, QString &posicion, Workbook &grid,
 void CrearFooter_fpSpread(Workbook &grid, qint16 pagina, qint16 fila, qint16 columnaInicial, qint16 columnaFinal);
 
 // The reports' hook for a new company logo: nothing to do.
+// A text wider than its cell (or the span it heads) wraps onto the lines of a taller row.
+void wrapTextInItsRow(Sheet &sheet, int row, int col);
+
 void CargarNuevoLogoEnInformes(const QString &logo, Workbook &grid);

@@ -238,6 +238,29 @@ std::vector<Rule> rules()
          " FROM TREEVIEW_ARMARIOS t CROSS JOIN temp.editions e WHERE t.TIPO = 'ARMARIO'"
          " AND NOT EXISTS (SELECT 1 FROM temp.strings s WHERE s.edition = e.edition AND s.number BETWEEN 63 AND 66"
          "   AND s.upper_text = material)"},
+        // A language column that repeats the English words, where the edition's table has its own
+        // word for one of them ("POLYESTER" in Italian is "POLIESTERE").
+        {"R04_languageColumnsAreTranslated",
+         "SELECT r.ID, r.field, r.edition, r.translated, en.number, tr.text AS edition_word FROM ("
+         " SELECT t.ID, 'FAMILIA' AS field, e.edition, t.\"FAMILIA-ENGLISH\" AS english,"
+         "   CASE e.lang WHEN 'SPANISH' THEN t.\"FAMILIA-SPANISH\" WHEN 'FRENCH' THEN t.\"FAMILIA-FRENCH\""
+         "   WHEN 'GERMAN' THEN t.\"FAMILIA-GERMAN\" WHEN 'ITALIAN' THEN t.\"FAMILIA-ITALIAN\""
+         "   ELSE t.\"FAMILIA-RUSSIAN\" END AS translated FROM TREEVIEW_ARMARIOS t CROSS JOIN temp.editions e"
+         "   WHERE e.lang <> 'ENGLISH'"
+         " UNION ALL SELECT t.ID, 'SUBFAMILIA' AS field, e.edition, t.\"SUBFAMILIA-ENGLISH\" AS english,"
+         "   CASE e.lang WHEN 'SPANISH' THEN t.\"SUBFAMILIA-SPANISH\" WHEN 'FRENCH' THEN t.\"SUBFAMILIA-FRENCH\""
+         "   WHEN 'GERMAN' THEN t.\"SUBFAMILIA-GERMAN\" WHEN 'ITALIAN' THEN t.\"SUBFAMILIA-ITALIAN\""
+         "   ELSE t.\"SUBFAMILIA-RUSSIAN\" END AS translated FROM TREEVIEW_ARMARIOS t CROSS JOIN temp.editions e"
+         "   WHERE e.lang <> 'ENGLISH'"
+         " UNION ALL SELECT t.ID, 'MATERIAL' AS field, e.edition, t.\"MATERIAL-ENGLISH\" AS english,"
+         "   CASE e.lang WHEN 'SPANISH' THEN t.\"MATERIAL-SPANISH\" WHEN 'FRENCH' THEN t.\"MATERIAL-FRENCH\""
+         "   WHEN 'GERMAN' THEN t.\"MATERIAL-GERMAN\" WHEN 'ITALIAN' THEN t.\"MATERIAL-ITALIAN\""
+         "   ELSE t.\"MATERIAL-RUSSIAN\" END AS translated FROM TREEVIEW_ARMARIOS t CROSS JOIN temp.editions e"
+         "   WHERE e.lang <> 'ENGLISH'"
+         " ) r JOIN temp.strings en ON en.edition = 'EN' AND length(en.text) >= 4"
+         "   AND ' ' || upper(r.english) || ' ' LIKE '% ' || en.upper_text || ' %'"
+         " JOIN temp.strings tr ON tr.edition = r.edition AND tr.number = en.number AND tr.upper_text <> en.upper_text"
+         " WHERE r.translated = r.english"},
         {"R05_parentsComeFirst",
          "SELECT ID, PARENTID FROM TREEVIEW_ARMARIOS t WHERE PARENTID IS NULL OR (PARENTID <> 0 AND NOT EXISTS"
          " (SELECT 1 FROM TREEVIEW_ARMARIOS p WHERE p.ID = t.PARENTID AND p.ID < t.ID)) OR NOT ID > 0"},
@@ -650,6 +673,7 @@ const Breakage kBreakages[] = {
     {"R03_referenceRowsAreComplete", "UPDATE ARMARIOS SET InstalacionDetras = 'no' WHERE rowid = 1"},
     {"R04_languageColumnsFilled", "UPDATE TREEVIEW_ARMARIOS SET \"SUBFAMILIA-GERMAN\" = '' WHERE ID = 1000"},
     {"R04_materialIsAnEditionString", "UPDATE TREEVIEW_ARMARIOS SET \"MATERIAL-ENGLISH\" = 'Steel sheet' WHERE ID = 1000"},
+    {"R04_languageColumnsAreTranslated", "UPDATE TREEVIEW_ARMARIOS SET \"MATERIAL-SPANISH\" = 'POLYESTER' WHERE ID = 1002"},
     {"R05_parentsComeFirst", "UPDATE TREEVIEW_ARMARIOS SET PARENTID = 2020 WHERE ID = 1000"},
     {"R05_rootIsTheFirstTopNode", "UPDATE TREEVIEW_ARMARIOS SET TIPO = 'CAPITULO' WHERE ID = 1"},
     {"R05_nodeKindsAndPictures", "UPDATE TREEVIEW_ARMARIOS SET IMAGEINDEX = NULL WHERE ID = 10"},

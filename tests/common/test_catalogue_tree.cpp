@@ -153,6 +153,9 @@ TEST_F(CatalogueTreeTest, enclosureTreeShowsTheNamesOfTheLanguage)
     // Only Descripcion (and the first column) can be seen.
     for (int p = 1; p < list.columnCount(); ++p)
         EXPECT_EQ(!list.isColumnHidden(p), list.fieldNames().at(p) == QLatin1String("Descripcion")) << p;
+    // Its header is the edition's word, not the field's name.
+    EXPECT_EQ(list.headerItem()->text(int(list.fieldNames().indexOf(QStringLiteral("Descripcion")))),
+              QStringLiteral("Description"));
     // The photo name with folder parts loads, and the load says so once.
     ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 1);
     EXPECT_TRUE(prompts.last().text.contains(QLatin1String("../etc/photo.jpg")));

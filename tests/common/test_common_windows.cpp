@@ -4,6 +4,8 @@
 #include "common/failure.h"
 #include "common/input_box_dialog.h"
 #include "common/program_paths.h"
+#include "common/qt_prompts_dialog.h"
+#include "common/qt_translation.h"
 #include "common/safety_coefficient.h"
 #include "common/safety_coefficient_dialog.h"
 #include "common/texts.h"
@@ -15,6 +17,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -286,4 +289,33 @@ TEST_F(CommonWindows, dockedWindowFillsItsContainer)
     container->resize(300, 120);
     QApplication::processEvents();
     EXPECT_EQ(viewer->geometry(), QRect(0, 0, 300, 120));
+}
+
+// Qt's own buttons in the edition's language: a real message box, read while it is open and
+// closed by a timer. English installs none; a missing translation leaves English and goes on.
+TEST_F(CommonWindows, messageBoxButtonsSpeakTheEditionsLanguage)
+{
+    struct Case { int idioma; const char *yes; const char *no; };
+    const Case cases[] = {{2, "&Oui", "&Non"}, {3, "&Ja", "&Nein"}, {5, "&Да", "&Нет"}, {6, "&Yes", "&No"},
+                          {1, "&Yes", "&No"}};
+    for (const Case &c : cases) {
+        ASSERT_TRUE(QtTranslation::install(c.idioma)) << QtTranslation::filePath(c.idioma).toStdString();
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton *button : box->buttons())
+                shown << button->text();
+            box->button(QMessageBox::No)->click();
+        });
+        QtPrompts prompts;
+        EXPECT_EQ(prompts.message(QStringLiteral("?"), QStringLiteral("t"), Prompts::Icon::Question,
+                                  Prompts::Buttons::YesNo), Prompts::Answer::No);
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.yes)) && shown.contains(QString::fromUtf8(c.no)))
+            << c.idioma << ": " << shown.join(u',').toStdString();
+    }
+    EXPECT_EQ(QtTranslation::filePath(1), QString());
+    EXPECT_EQ(QtTranslation::filePath(0).section(u'/', -1), QStringLiteral("qtbase_es.qm"));
+    EXPECT_EQ(QtTranslation::editionLanguage(QStringLiteral("USA")), 6);
+    EXPECT_EQ(QtTranslation::editionLanguage(QStringLiteral("RU")), 5);
 }

@@ -11,6 +11,7 @@
 #include "enclosure/enclosure_page.h"
 
 #include <QApplication>
+#include <QGraphicsSimpleTextItem>
 #include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
@@ -188,4 +189,32 @@ TEST_F(DrawingViewTest, printsAndSavesThePicture)
     ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 1);
     EXPECT_TRUE(prompts.last().text.startsWith(QStringLiteral("The file ") + nowhere));
     EXPECT_FALSE(QFileInfo::exists(nowhere));
+}
+
+// A label wider than its unit ("GRUPOS DE CLIMATIZACIÓN (LATERAL)" over a narrow unit, or
+// "TECHO" with its tall capitals): fitted, every painted text lies whole inside the view.
+TEST_F(DrawingViewTest, fittedLabelsAreWholeInTheView)
+{
+    for (const auto &[label, mounting] : {std::pair{"GRUPOS DE CLIMATIZACIÓN (LATERAL)", "LATERAL"},
+                                          std::pair{"TECHO", "TECHO"}}) {
+        SCOPED_TRACE(label);
+        DrawingView view;
+        view.resize(300, 400);
+        view.show();
+        view.drawing().clear();
+        CargarPlanoAutocadClimatizador(view.drawing(), QString::fromUtf8(label), 1600, 300, QString::fromLatin1(mounting), 0);
+        QApplication::processEvents();
+        int texts = 0;
+        for (QGraphicsItem *item : view.scene()->items()) {
+            auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+            if (!text)
+                continue;
+            ++texts;
+            const QRect painted = view.mapFromScene(text->sceneBoundingRect()).boundingRect();
+            EXPECT_TRUE(view.viewport()->rect().contains(painted))
+                << text->text().toStdString() << " at " << painted.x() << "," << painted.y() << " " << painted.width()
+                << "x" << painted.height() << " in " << view.viewport()->width() << "x" << view.viewport()->height();
+        }
+        EXPECT_GT(texts, 0);
+    }
 }

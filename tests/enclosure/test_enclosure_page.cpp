@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -160,6 +161,29 @@ TEST_F(EnclosurePageTest, theResetChoosesTheFirstRangeAndShowsItsPhoto)
     EXPECT_EQ(node(1011)->background(0).color(), QColor(159, 160, 164));
     EXPECT_EQ(node(2000)->background(0).color(), QColor(Qt::white));
     EXPECT_TRUE(node(100)->font(0).bold());
+    // As painted: the chosen (and selected) leaf grey with white text, not the selection colour.
+    {
+        TreeList *tree = page->dxTreeList2;
+        ASSERT_TRUE(tree->currentItem()->isSelected());
+        const QRect cell = tree->visualItemRect(node(1000));
+        ASSERT_FALSE(cell.isEmpty());
+        const QImage painted = tree->viewport()->grab(cell).toImage();
+        const QColor highlight = tree->palette().color(QPalette::Highlight);
+        const auto near = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24;
+        };
+        int grey = 0, white = 0, highlighted = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x) {
+                const QColor c = painted.pixelColor(x, y);
+                grey += near(c, QColor(159, 160, 164));
+                white += c.lightness() > 235;
+                highlighted += near(c, highlight);
+            }
+        EXPECT_GT(grey, painted.width() * painted.height() / 3);
+        EXPECT_GT(white, 5);
+        EXPECT_EQ(highlighted, 0);
+    }
     EXPECT_EQ(node(1000)->toolTip(0), QStringLiteral("SF long"));
     EXPECT_EQ(node(1010)->toolTip(0), QStringLiteral("SW empty"));
     EXPECT_FALSE(EsArmarioHeavyDutySeleccionado());
@@ -349,6 +373,20 @@ TEST_F(EnclosurePageTest, twoJoinableEnclosuresFillTheGridAndDeleteRemovesOne)
     EXPECT_EQ(page->VDPro1->drawing().resolve(DrawingColour(), QStringLiteral("0")),
               selectedColourOf(page->PropertiesListColors[0]).value);
     window->grab().save(QStringLiteral("/tmp/vetrisol_enclosure_basket.png"));
+    // A suite of ten: every row can be reached, all in view or with the bar on show.
+    for (int n = 3; n <= 10; ++n)
+        page->Pb_Anadir->click();
+    ASSERT_EQ(grid->rowCount(), 10);
+    QApplication::processEvents();
+    const QRect lastRow = grid->visualItemRect(grid->item(9, 0));
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible() || lastRow.bottom() <= grid->viewport()->height())
+        << lastRow.bottom() << " in " << grid->viewport()->height();
+    for (int n = 10; n > 2; --n) {
+        emit grid->cellClicked(n - 1, 0);
+        QKeyEvent remove(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(grid, &remove);
+    }
+    ASSERT_EQ(grid->rowCount(), 2);
 
     emit grid->cellClicked(1, 1);
     ASSERT_EQ(grid->selectedRanges().size(), 1);

@@ -140,7 +140,10 @@ TEST(SmallMapLayout, scalesTheTableToTheWidth)
     const ContinentMap::Layout small = ContinentMap::Colocar_Mapa_Continentes(1430);
     EXPECT_TRUE(small.visible);
     EXPECT_NEAR(small.world.width(), 831 * 15 * 0.1, 1e-9);
-    EXPECT_NEAR(small.captionPointSize, 1, 1e-9);
+    // No text below 7 pt, in a band inside the map that holds it.
+    EXPECT_DOUBLE_EQ(small.captionPointSize, 7);
+    EXPECT_TRUE(small.world.contains(small.caption));
+    EXPECT_GE(small.caption.height(), 7 * 20 * 1.5);
     for (const double width : {600.0, 0.0, -900.0}) {
         const ContinentMap::Layout hidden = ContinentMap::Colocar_Mapa_Continentes(width);
         EXPECT_FALSE(hidden.visible) << width;

@@ -245,9 +245,10 @@ TEST_F(StationWindow, continentOfTheOpeningAndTheBrowserButton)
     EXPECT_FALSE(first->choice().copies);
 
     auto hover = open(QStringLiteral("Oceania - click to see data"));
-    EXPECT_EQ(hover->Lst_Continente->currentIndex(), -1);
+    EXPECT_EQ(hover->Lst_Continente->currentIndex(), 5) << "the continent on show";
+    EXPECT_FALSE(hover->Lst_Continente->currentText().isEmpty());
     EXPECT_EQ(hover->mapAddress().fragment(), QStringLiteral("5"));
-    hover->Pb_Navegador->click(); // no selection: the current continent
+    hover->Pb_Navegador->click(); // the current continent
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].fragment(), QStringLiteral("5"));
     EXPECT_TRUE(opened[0].isLocalFile());

@@ -145,6 +145,20 @@ protected:
             if (!cut.isEmpty())
                 found << QStringLiteral("%1 caption cut (%2): %3").arg(name, cut, PageParts::caption(w));
         }
+        // Entry lists and headers, named or not.
+        if (view.panel != 7)
+            for (QWidget *w : page->findChildren<QWidget *>()) {
+                if (!w->isVisibleTo(window.get()))
+                    continue;
+                QString cut;
+                if (auto *box = qobject_cast<QComboBox *>(w))
+                    cut = captioncheck::cutComboBox(box);
+                else if (auto *header = qobject_cast<QHeaderView *>(w))
+                    cut = captioncheck::cutHeader(header);
+                if (!cut.isEmpty())
+                    found << QStringLiteral("%1 of %2 cut (%3)").arg(QString::fromLatin1(w->metaObject()->className()),
+                                                                    w->parentWidget()->objectName(), cut);
+            }
         return found;
     }
 
@@ -171,6 +185,16 @@ protected:
                                                                          size, QString::fromLatin1(view.name)));
             if (view.panel == 7) {
                 frm_ver *viewer = frm_ver::instance();
+                // Each report page as shown, to be looked at.
+                if (!shots.isEmpty()) {
+                    for (qint16 tab = 0; tab < 8; ++tab) {
+                        viewer->Pb_Boton2_Click(tab);
+                        QApplication::processEvents();
+                        window->grab().save(QStringLiteral("%1/%2_%3_report_%4.png").arg(shots, QString::fromLatin1(GetParam().name), size).arg(tab + 1));
+                    }
+                    viewer->Pb_Boton2_Click(0);
+                    QApplication::processEvents();
+                }
                 for (QPushButton *tab : viewer->Pb_Boton2) {
                     EXPECT_TRUE(tab->isVisibleTo(viewer)) << tab->objectName().toStdString();
                     EXPECT_TRUE(viewer->rect().contains(tab->geometry()))

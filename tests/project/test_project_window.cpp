@@ -126,7 +126,7 @@ TEST_F(ProjectWindow, resetGivesTheDefaultsOfANewProject)
     EXPECT_TRUE(data->MyButton_Importar_Logo->isHidden());
     EXPECT_EQ(enclosure->lst_material->count(), 4);
     EXPECT_EQ(enclosure->lst_material->currentIndex(), -1);
-    EXPECT_EQ(enclosure->Lst_Material_Outdoor->itemText(2), QStringLiteral("HD POLYESTER"));
+    EXPECT_EQ(enclosure->Lst_Material_Outdoor->itemText(2), QStringLiteral("HD POLIÉSTER"));
     EXPECT_EQ(enclosure->lst_modo_colocacion->count(), 7);
     EXPECT_EQ(enclosure->lst_modo_colocacion->currentText(), QStringLiteral("Situado contra una pared"));
     EXPECT_TRUE(enclosure->Chk_Modo_Colocacion[1]->isChecked());
@@ -253,7 +253,7 @@ TEST_F(ProjectWindow, colourListsFollowTheMaterial)
     EXPECT_EQ(colourItemOf(steel->topLevelItem(1)).data, 0.55);
 
     const struct { const char *material; bool list0, list1; } cases[] = {
-        {"CHAPA ACERO", true, false}, {"ACERO INOXIDABLE", true, false}, {"  POLYESTER ", false, true},
+        {"CHAPA ACERO", true, false}, {"ACERO INOXIDABLE", true, false}, {"  POLIÉSTER ", false, true},
         {"ALUMINIO", false, false}, {"chapa acero", false, false}, {"Madera", false, false}};
     for (const auto &c : cases) {
         ColoresArmarioVisualizar(QString::fromUtf8(c.material), steel, polyester);
@@ -500,6 +500,20 @@ TEST_F(ProjectWindow, familyTilesFollowThePossibleFamilies)
     Actualizar_Imagenes_Familias();
     EXPECT_FALSE(page->C1Elastic_5_2_2->isEnabled());
     EXPECT_EQ(page->C1Elastic_5_2_2->textColor(), QColor(255, 0, 0));
+    // The caption as painted on the disabled tile: red ink, none on a possible tile.
+    const auto redInk = [](QWidget *tile) {
+        QLabel *caption = tile->findChild<QLabel *>();
+        const QImage painted = tile->grab(caption->geometry()).toImage();
+        int red = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x) {
+                const QColor c = painted.pixelColor(x, y);
+                red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+            }
+        return red;
+    };
+    EXPECT_GT(redInk(page->C1Elastic_5_2_2), 10);
+    EXPECT_EQ(redInk(page->C1Elastic_5_2_3), 0);
     EXPECT_TRUE(page->C1Elastic_5_2_3->isEnabled());
     EXPECT_EQ(page->C1Elastic_5_2_3->textColor(), before);
     EXPECT_EQ(page->C1Elastic_5_2_2->picture().toImage(),

@@ -243,3 +243,31 @@ TEST_F(SheetServices, theTemperatureNoteGoesToTheFourCoolingAndVentilationPagesI
     EXPECT_TRUE(fahrenheit.contains(QStringLiteral("158"))) << fahrenheit.toStdString();
     EXPECT_EQ(grids.fpSpread3.sheet().text(21, 5), fahrenheit);
 }
+
+// A heading longer than its green band wraps over the band's empty cells in a taller row; a
+// heading that fits stays as it is.
+TEST(SheetText, aLongHeadingWrapsOverItsBandInATallerRow)
+{
+    Sheet sheet;
+    sheet.setRowCount(12);
+    sheet.setColumnCount(8);
+    for (int c = 1; c <= 8; ++c)
+        sheet.setColumnWidth(c, 1200);
+    const double rowHeight = sheet.rowHeight(10);
+    const QColor green(0, 150, 50);
+    for (int c = 3; c <= 7; ++c)
+        sheet.editCell(10, c).back = green;
+    sheet.setStaticText(10, 3, QStringLiteral("A continuación se detalla una lista de los componentes eléctricos y/o "
+                                              "electrónicos que disipan potencia:"));
+    wrapTextInItsRow(sheet, 10, 3);
+    ASSERT_TRUE(sheet.spanAt(10, 3).has_value());
+    EXPECT_EQ(*sheet.spanAt(10, 3), Block::ofSpan(3, 10, 5, 1)) << "the band, not the cell beyond it";
+    EXPECT_TRUE(sheet.cellOrDefault(10, 3).wordWrap);
+    EXPECT_GE(sheet.rowHeight(10), 2 * rowHeight);
+
+    sheet.setStaticText(5, 3, QStringLiteral("Short"));
+    wrapTextInItsRow(sheet, 5, 3);
+    EXPECT_FALSE(sheet.cellOrDefault(5, 3).wordWrap);
+    EXPECT_FALSE(sheet.spanAt(5, 3).has_value());
+    EXPECT_EQ(sheet.rowHeight(5), rowHeight);
+}

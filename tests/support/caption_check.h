@@ -7,8 +7,15 @@
 #include "report/report_captions.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,7 +57,13 @@ inline QString cutTabCaption(QPushButton *tab, const QString &caption)
 // Why a control's caption does not show whole ("" when it does).
 inline QString cutCaption(QWidget *w)
 {
-    if (w->objectName().startsWith(u"Pb_Boton2(")) {
+    const auto inReportViewer = [](const QWidget *w) {
+        for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+            if (qstrcmp(p->metaObject()->className(), "frm_ver") == 0)
+                return true;
+        return false;
+    };
+    if (w->objectName().startsWith(u"Pb_Boton2(") && inReportViewer(w)) {
         const int index = w->objectName().mid(10, 1).toInt();
         return cutTabCaption(qobject_cast<QPushButton *>(w), reportTabCaptions()[index]);
     }
@@ -99,7 +112,10 @@ inline QString cutCaption(QWidget *w)
     if (auto *button = qobject_cast<QPushButton *>(w)) {
         if (button->text().trimmed().isEmpty())
             return QString();
-        return tooNarrow(button->fontMetrics().horizontalAdvance(button->text()) + 12, button->width());
+        // An "&" marks the shortcut and is not drawn ("&&" draws one).
+        QString shown = button->text();
+        shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+        return tooNarrow(button->fontMetrics().horizontalAdvance(shown) + 12, button->width());
     }
     if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         if (button->text().trimmed().isEmpty())
@@ -111,6 +127,143 @@ inline QString cutCaption(QWidget *w)
         return reason;
     }
     return QString();
+}
+
+// Why a combo box does not show its entries whole ("" when it does): the chosen entry in the
+// closed box, and the widest entry in the open list (as wide as the box or its view's minimum).
+inline QString cutComboBox(QComboBox *box)
+{
+    if (box->count() == 0 || box->isEditable())
+        return QString();
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = false;
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const QFontMetrics fm(box->font());
+    if (fm.horizontalAdvance(box->currentText()) > field.width())
+        return QStringLiteral("shows \"%1\" in %2 needing %3").arg(box->currentText()).arg(field.width())
+            .arg(fm.horizontalAdvance(box->currentText()));
+    QString widest;
+    for (int i = 0; i < box->count(); ++i)
+        if (fm.horizontalAdvance(box->itemText(i)) > fm.horizontalAdvance(widest))
+            widest = box->itemText(i);
+    const QFontMetrics listMetrics(box->view()->font());
+    const int needed = listMetrics.horizontalAdvance(widest) + 12;
+    const int room = std::max(box->width(), box->view()->minimumWidth());
+    if (needed > room)
+        return QStringLiteral("list entry \"%1\" needs %2 has %3").arg(widest).arg(needed).arg(room);
+    return QString();
+}
+
+// Why a header of a tree or table does not show its sections whole ("" when it does).
+inline QString cutHeader(QHeaderView *header)
+{
+    if (!header->isVisible() || !header->model())
+        return QString();
+    const QFontMetrics fm(header->font());
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
+            continue;
+        const QString text = header->model()->headerData(section, header->orientation()).toString();
+        if (text.trimmed().isEmpty())
+            continue;
+        if (header->orientation() == Qt::Horizontal) {
+            int widest = 0;
+            for (const QString &line : text.split(u'\n'))
+                widest = std::max(widest, fm.horizontalAdvance(line));
+            // The last section of a stretching header takes what is left of the width.
+            const int room = header->sectionSize(section);
+            if (widest + margin > room)
+                return QStringLiteral("section \"%1\" needs %2 has %3").arg(text).arg(widest + margin).arg(room);
+            const int lines = int(text.count(u'\n')) + 1;
+            if (lines * fm.height() > header->height())
+                return QStringLiteral("section \"%1\": %2 lines in %3 high").arg(text).arg(lines).arg(header->height());
+        }
+    }
+    return QString();
+}
+
+// Why a list box does not show its entries whole ("" when it does, or when it scrolls sideways).
+inline QString cutListBox(QListWidget *list)
+{
+    if (list->horizontalScrollBar()->isVisible())
+        return QString();
+    const QFontMetrics fm(list->font());
+    const int room = list->viewport()->width();
+    for (int i = 0; i < list->count(); ++i) {
+        const int needed = fm.horizontalAdvance(list->item(i)->text()) + 8;
+        if (needed > room)
+            return QStringLiteral("entry \"%1\" needs %2 has %3").arg(list->item(i)->text()).arg(needed).arg(room);
+    }
+    return QString();
+}
+
+// Why a tree's rows do not show their texts whole ("" when they do): a tree that neither wraps
+// nor scrolls sideways has each text within its column.
+inline QString cutTreeRows(QTreeWidget *tree)
+{
+    if (tree->wordWrap() || tree->horizontalScrollBar()->isVisible())
+        return QString();
+    const QFontMetrics fm(tree->font());
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        for (int c = 0; c < tree->columnCount(); ++c) {
+            if (tree->isColumnHidden(c) || item->text(c).isEmpty())
+                continue;
+            const int icon = item->icon(c).isNull() ? 0 : tree->iconSize().width() + 4;
+            const int check = item->data(c, Qt::CheckStateRole).isValid() ? 20 : 0;
+            int widest = 0;
+            for (const QString &line : item->text(c).split(u'\n'))
+                widest = std::max(widest, fm.horizontalAdvance(line));
+            const int needed = widest + icon + check + 8;
+            if (needed > tree->columnWidth(c))
+                return QStringLiteral("row \"%1\" needs %2 has %3").arg(item->text(c)).arg(needed).arg(tree->columnWidth(c));
+            const int lines = int(item->text(c).count(u'\n')) + 1;
+            const int high = tree->visualItemRect(item).height();
+            if (high > 0 && lines * fm.lineSpacing() > high + 2)
+                return QStringLiteral("row \"%1\": %2 lines in %3 high").arg(item->text(c)).arg(lines).arg(high);
+        }
+    }
+    // Rows below the foot of a tree that does not scroll are not seen.
+    if (!tree->verticalScrollBar()->isVisible() && tree->topLevelItemCount() > 0) {
+        const QRect last = tree->visualItemRect(tree->topLevelItem(tree->topLevelItemCount() - 1));
+        if (last.bottom() > tree->viewport()->height())
+            return QStringLiteral("rows end at %1 in %2 high").arg(last.bottom()).arg(tree->viewport()->height());
+    }
+    return QString();
+}
+
+// Every cut caption, entry list and header among the visible controls of a window ("name: why"),
+// the window's own controls outside the window too.
+inline QStringList cutInWindow(QWidget *window)
+{
+    QStringList found;
+    QList<QWidget *> controls = window->findChildren<QWidget *>();
+    controls.prepend(window);
+    for (QWidget *w : controls) {
+        if (!w->isVisibleTo(window) && w != window)
+            continue;
+        if (w->objectName().startsWith(u"qt_"))
+            continue;
+        QString name = w->objectName();
+        if (name.isEmpty())
+            name = QString::fromLatin1(w->metaObject()->className());
+        QString cut;
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            cut = cutComboBox(box);
+        else if (auto *header = qobject_cast<QHeaderView *>(w))
+            cut = cutHeader(header);
+        else if (auto *list = qobject_cast<QListWidget *>(w))
+            cut = cutListBox(list);
+        else if (auto *tree = qobject_cast<QTreeWidget *>(w); tree && !cutTreeRows(tree).isEmpty())
+            cut = cutTreeRows(tree);
+        else
+            cut = cutCaption(w);
+        if (!cut.isEmpty())
+            found << QStringLiteral("%1 (%2)").arg(name, cut);
+    }
+    return found;
 }
 
 } // namespace captioncheck

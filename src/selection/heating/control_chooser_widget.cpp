@@ -59,13 +59,14 @@ ControlChooserWidget::ControlChooserWidget(Kind kind, QWidget *parent)
         // The heater page's places, in twips inside its control-device frame.
         // A caption ends where its list begins, in a font small enough for that strip, so
         // that no list covers the foot of its caption.
+        // The device lists of the third column take its width: their entries are long.
         struct Place
         {
-            int labelLeft, labelTop, labelWidth, listLeft, listTop;
+            int labelLeft, labelTop, labelWidth, listLeft, listTop, listWidth;
         };
-        const Place places[6] = {{210, 240, 2415, 210, 450},   {210, 780, 2415, 240, 960},
-                                 {3030, 260, 2415, 3000, 450}, {2970, 780, 2415, 3000, 960},
-                                 {5730, 260, 4380, 5730, 450}, {5760, 780, 4350, 5760, 960}};
+        const Place places[6] = {{210, 240, 2415, 210, 450, 2685},   {210, 780, 2415, 240, 960, 2685},
+                                  {3030, 260, 2415, 3000, 450, 2685}, {2970, 780, 2415, 3000, 960, 2685},
+                                  {5730, 260, 4380, 5730, 450, 4350}, {5760, 780, 4350, 5760, 960, 4320}};
         for (int i = 0; i < 6; ++i) {
             const Place &p = places[i];
             QFont font = m_labels[i]->font();
@@ -73,14 +74,19 @@ ControlChooserWidget::ControlChooserWidget(Kind kind, QWidget *parent)
             m_labels[i]->setFont(font);
             m_labels[i]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
             PageParts::place(m_labels[i], p.labelLeft, p.labelTop, p.labelWidth, p.listTop - p.labelTop);
-            // A caption longer than its place is shortened, whole in its tooltip.
+            // A caption longer than its place takes a smaller font (not below 7.5 pt), and
+            // is shortened only when that is not enough, whole in its tooltip.
             const QString caption = m_labels[i]->text();
+            if (QFontMetrics(font).horizontalAdvance(caption) > m_labels[i]->width()) {
+                font.setPixelSize(10);
+                m_labels[i]->setFont(font);
+            }
             const QString shown = QFontMetrics(font).elidedText(caption, Qt::ElideRight, m_labels[i]->width());
             if (shown != caption) {
                 m_labels[i]->setText(shown);
                 m_labels[i]->setToolTip(caption);
             }
-            PageParts::place(m_lists[i], p.listLeft, p.listTop, 2685, 315);
+            PageParts::place(m_lists[i], p.listLeft, p.listTop, p.listWidth, 315);
         }
         PageParts::place(Pix4, 10140, 30, 1230, 1170);
         PageParts::place(Lbl_Referencia, 240, 1290, 10005, 525);
@@ -132,6 +138,7 @@ void ControlChooserWidget::showList(int index)
         combo->clear();
         combo->addItems(m_model.entries(index));
         combo->setCurrentIndex(m_model.selected(index));
+        PageParts::fitListToEntries(combo);
     } else {
         auto *box = static_cast<QListWidget *>(m_lists[index]);
         box->clear();

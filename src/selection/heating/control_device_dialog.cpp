@@ -25,6 +25,8 @@ Frm_DipositivoControl::Frm_DipositivoControl(bool fansTicked, QWidget *parent)
     Pb_Aceptar->setDefault(true);
     Pb_Cancelar = new QPushButton(Cargar_Texto(198), this);
     Pb_Cancelar->setObjectName(QStringLiteral("Pb_Cancelar"));
+    for (QPushButton *button : {Pb_Aceptar, Pb_Cancelar})
+        button->setMinimumWidth(qMax(100, button->fontMetrics().horizontalAdvance(button->text()) + 24));
     buttons->addStretch();
     buttons->addWidget(Pb_Aceptar);
     buttons->addWidget(Pb_Cancelar);

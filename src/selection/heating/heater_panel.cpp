@@ -14,6 +14,7 @@
 #include "selection/heating/heater_state.h"
 #include "thermal/calculation_results.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -51,6 +52,56 @@ int widthOf(const QWidget *top, const char *name)
     const auto *widget = top->findChild<QWidget *>(QLatin1String(name));
     return widget ? widget->width() : 0;
 }
+// Breaks the texts of a tree's rows at blanks to the width of their columns, whenever the
+// tree is resized, so that a long text shows whole on two or more lines.
+class RowTextWrapper : public QObject
+{
+public:
+    explicit RowTextWrapper(QTreeWidget *tree) : QObject(tree), m_tree(tree)
+    {
+        tree->installEventFilter(this);
+        connect(tree->header(), &QHeaderView::sectionResized, this, [this] { wrap(); });
+    }
+    void wrap()
+    {
+        const QFontMetrics fm(m_tree->font());
+        for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = m_tree->topLevelItem(i);
+            for (int c = 0; c < m_tree->columnCount(); ++c) {
+                QVariant whole = item->data(c, WholeTextRole);
+                if (!whole.isValid()) {
+                    whole = item->text(c);
+                    item->setData(c, WholeTextRole, whole);
+                }
+                const int icon = item->icon(c).isNull() ? 0 : m_tree->iconSize().width() + 6;
+                const int check = item->data(c, Qt::CheckStateRole).isValid() ? 22 : 0;
+                const int width = m_tree->columnWidth(c) - icon - check - 10;
+                QStringList lines;
+                for (const QString &word : whole.toString().split(u' ', Qt::SkipEmptyParts)) {
+                    if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + u' ' + word) <= width)
+                        lines.last() += u' ' + word;
+                    else
+                        lines << word;
+                }
+                const QString shown = lines.join(u'\n');
+                if (item->text(c) != shown)
+                    item->setText(c, shown);
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_tree && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            wrap();
+        return false;
+    }
+
+private:
+    static constexpr int WholeTextRole = Qt::UserRole + 9;
+    QTreeWidget *m_tree;
+};
 } // namespace
 
 Frm_ResistenciasCalefactoras::~Frm_ResistenciasCalefactoras()
@@ -96,14 +147,16 @@ Frm_ResistenciasCalefactoras::Frm_ResistenciasCalefactoras(QWidget *area) : QFra
     prpMenu->setColumnCount(2);
     prpMenu->setHeaderHidden(true);
     prpMenu->setRootIsDecorated(false);
-    prpMenu->setUniformRowHeights(true);
+    // A long risk or advice wraps in its row; the list scrolls when the rows need more room.
+    prpMenu->setUniformRowHeights(false);
+    prpMenu->setTextElideMode(Qt::ElideNone);
     prpMenu->setEditTriggers(QAbstractItemView::NoEditTriggers);
     prpMenu->setFocusPolicy(Qt::NoFocus);
     prpMenu->setSelectionMode(QAbstractItemView::NoSelection);
-    prpMenu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    prpMenu->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     prpMenu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     prpMenu->setStyleSheet(QStringLiteral("QTreeWidget { border: 1px solid rgb(196, 214, 202); font-weight: normal; }"
-                                          " QTreeWidget::item { height: 19px; }"));
+                                          " QTreeWidget::item { min-height: 19px; }"));
     place(prpMenu, 450, 270, 12585, 1185);
     prpMenu->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     prpMenu->header()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -116,6 +169,7 @@ Frm_ResistenciasCalefactoras::Frm_ResistenciasCalefactoras(QWidget *area) : QFra
         item->setToolTip(0, Cargar_Texto(9054 + 2 * r));
         item->setToolTip(1, Cargar_Texto(9055 + 2 * r));
     }
+    new RowTextWrapper(prpMenu);
 
     MyFrame3 = new QGroupBox(QStringLiteral("  ") + Cargar_Texto(9070), outer);
     MyFrame3->setObjectName(QStringLiteral("MyFrame3"));
@@ -124,7 +178,7 @@ Frm_ResistenciasCalefactoras::Frm_ResistenciasCalefactoras(QWidget *area) : QFra
     for (int t = 1; t <= 4; ++t) {
         auto *tile = new QToolButton(MyFrame3);
         tile->setObjectName(QStringLiteral("C1Elastic_2_2_%1").arg(t));
-        place(tile, 150 + tileLeft[t - 1], 300 + 40, 1000, 1000);
+        place(tile, 150 + tileLeft[t - 1], 300 + 40, 930, 930);
         tile->setIconSize(tileSize);
         tile->setToolTip(Cargar_Texto(9074 + t));
         connect(tile, &QToolButton::clicked, this, [this, t] {
@@ -138,7 +192,8 @@ Frm_ResistenciasCalefactoras::Frm_ResistenciasCalefactoras(QWidget *area) : QFra
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setStyleSheet(QStringLiteral("color: rgb(98, 100, 105); font-weight: normal;"));
-        place(label, labelLeft[t - 1] - 150, t == 4 ? 1395 : 1380, 2175, 480);
+        // Three lines of caption under the tile, to the frame's foot.
+        place(label, labelLeft[t - 1] - 150, 1290, 2175, 630);
         Lbl_Calefactoras[t - 1] = label;
     }
     Pix5 = new QLabel(outer);

@@ -113,7 +113,8 @@ Frm_Ventiladores_Fanbox::Frm_Ventiladores_Fanbox(QWidget *area) : QFrame(area), 
         });
         C1Elastic_2_2_[n] = tile;
     }
-    static const int labelPlace[3][4] = {{240, 3120, 2475, 1620}, {3060, 3150, 2475, 1590}, {5910, 3150, 2475, 1620}};
+    // Down to the frame's foot: the longest description has five lines.
+    static const int labelPlace[3][4] = {{240, 3120, 2475, 1700}, {3060, 3150, 2475, 1670}, {5910, 3150, 2475, 1700}};
     for (int n = 0; n < 3; ++n) {
         QLabel *text = label(MyFrame3, indexed(QStringLiteral("Lbl_Calefactoras"), n), 0, labelPlace[n][0],
                              labelPlace[n][1], labelPlace[n][2], labelPlace[n][3]);

@@ -1,0 +1,19 @@
+#pragma once
+// Qt's own texts (standard buttons, file and print dialogs, context menus) in a language of the
+// editions, from Qt's installed translations.
+#include <QString>
+
+namespace QtTranslation {
+// The Qt language code of a language index (0..6): "es", "en", "fr", "de", "it", "ru", "en".
+QString languageCode(int idioma);
+// Installs Qt's translation for the language index, replacing the one installed before;
+// English (1, 6 and any other index) installs none. Returns false when the translation file
+// is missing or unreadable: Qt's texts then stay English and the program goes on.
+// Call with a QCoreApplication in place.
+bool install(int idioma);
+// The language index of an edition's name ("SP" 0, "EN" 1, "FR" 2, "DE" 3, "IT" 4, "RU" 5,
+// "USA" 6; 1 for any other).
+int editionLanguage(const QString &edition);
+// The translation file for the language index in Qt's translations folder ("" for English).
+QString filePath(int idioma);
+} // namespace QtTranslation

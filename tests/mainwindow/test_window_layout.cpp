@@ -1,0 +1,181 @@
+// The windows and dialogs beyond the main window's pages, in every edition, at 1024 x 768 and
+// maximised on a Full HD screen: no caption, list entry or header cut. With
+// VETRISOL_SCREENSHOT_DIR set, each window is saved there as a PNG file.
+#include "../support/caption_check.h"
+#include "../support/cooling_project.h"
+#include "../support/main_window_fixture.h"
+#include "common/safety_coefficient_dialog.h"
+#include "launcher/launcher_window.h"
+#include "project/new_project_dialog.h"
+#include "results/results_window.h"
+#include "selection/heating/control_device_dialog.h"
+#include "selection/heating/heater_panel.h"
+#include "selection/ventilation/fan_box_panel.h"
+#include "thermal/solution_page.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+using captioncheck::cutInWindow;
+struct Edition { const char *name; int index; };
+const Edition editions[] = {{"SP", 0}, {"EN", 1}, {"FR", 2}, {"DE", 3}, {"IT", 4}, {"RU", 5}, {"USA", 6}};
+
+class WindowLayoutTest : public MainWindowTest, public ::testing::WithParamInterface<Edition>
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        const Edition edition = GetParam();
+        const QString texts = QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/");
+        Texts::clear();
+        ASSERT_TRUE(Texts::loadTable(texts + (edition.index == 6 ? QStringLiteral("EN") : QString::fromLatin1(edition.name))
+                                     + QStringLiteral(".tsv")));
+        if (edition.index == 6)
+            ASSERT_TRUE(Texts::loadTable(texts + QStringLiteral("USA.tsv")));
+        // The report templates and diagrams of the built program folder.
+        const QString built = QStringLiteral(VETRISOL_PROGRAM_DIR "/esquemas");
+        QDir().mkpath(folder.file(QStringLiteral("esquemas")));
+        for (const QString &name : QDir(built).entryList(QDir::Files))
+            QFile::copy(built + u'/' + name, folder.file(QStringLiteral("esquemas/") + name));
+    }
+    void TearDown() override
+    {
+        Numero_Armarios = 0;
+        MainWindowTest::TearDown();
+    }
+
+    // The main window at both sizes; `look` checks what is on show at each.
+    void atBothSizes(Frm_Principal_NewDesign &w, const std::function<void(const QString &size)> &look)
+    {
+        w.showNormal();
+        w.resize(800, 600); // raised to the 1024 x 768 minimum
+        QApplication::processEvents();
+        look(QStringLiteral("1024x768"));
+        w.showMaximized();
+        QApplication::processEvents();
+        look(QStringLiteral("maximised"));
+        w.showNormal();
+        QApplication::processEvents();
+    }
+
+    void expectWhole(QWidget *window, const QString &what)
+    {
+        ASSERT_NE(window, nullptr) << what.toStdString();
+        const QStringList found = cutInWindow(window);
+        EXPECT_TRUE(found.isEmpty()) << GetParam().name << " " << what.toStdString() << ":\n  "
+                                     << found.join(QStringLiteral("\n  ")).toStdString();
+        const QString shots = qEnvironmentVariable("VETRISOL_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            window->grab().save(QStringLiteral("%1/%2_%3.png").arg(shots, QString::fromLatin1(GetParam().name), what));
+    }
+
+    // The cold, humid project of the heater family: heaters ticked, the heater page on show.
+    Frm_Principal_NewDesign &startColdHumid()
+    {
+        Frm_Principal_NewDesign &w = start(GetParam().index);
+        fillCoolingProject(w);
+        Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
+        w.temperaturePage->fld_te_max->setText(QStringLiteral("20"));
+        w.temperaturePage->fld_te_min->setText(QStringLiteral("-3"));
+        w.temperaturePage->fld_td_min->setText(QStringLiteral("10"));
+        w.temperaturePage->fld_Humedad->setText(QStringLiteral("80"));
+        w.powerPage->fld_pd_conocida->setText(QStringLiteral("50"));
+        for (int tab = 1; tab <= 4; ++tab)
+            w.Pb_Tab_Principal_Click(tab);
+        QApplication::processEvents();
+        return w;
+    }
+};
+} // namespace
+
+// The heater page and its control-device chooser, the device dialog opened by its button, and
+// the results window of the run.
+TEST_P(WindowLayoutTest, heaterPageDeviceDialogAndResultsWindow)
+{
+    Frm_Principal_NewDesign &w = startColdHumid();
+    SolutionPage *page = w.solutionPage;
+    ASSERT_TRUE(page->heaterPanel);
+    atBothSizes(w, [&](const QString &size) { expectWhole(page->heaterPanel, QStringLiteral("heater_page_") + size); });
+
+    QString dialogProblems = QStringLiteral("no dialog");
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<Frm_DipositivoControl *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialogProblems = cutInWindow(dialog).join(QStringLiteral("\n  "));
+        const QString shots = qEnvironmentVariable("VETRISOL_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            dialog->grab().save(QStringLiteral("%1/%2_device_dialog.png").arg(shots, QString::fromLatin1(GetParam().name)));
+        dialog->Pb_Aceptar->click();
+    });
+    page->Pb_SistemaControl[1]->click();
+    EXPECT_TRUE(dialogProblems.isEmpty()) << GetParam().name << " device dialog:\n  " << dialogProblems.toStdString();
+
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    atBothSizes(w, [&](const QString &size) { expectWhole(frm_resultados::instance(), QStringLiteral("results_") + size); });
+}
+
+// The fan-box panel of an outdoor heavy-duty enclosure.
+TEST_P(WindowLayoutTest, fanBoxPanel)
+{
+    Frm_Principal_NewDesign &w = start(GetParam().index);
+    fillCoolingProject(w);
+    w.projectDataPage->Chk_TipoProyecto[1]->setChecked(true);
+    w.temperaturePage->fld_te_max->setText(QStringLiteral("25"));
+    Armarios[0] = Armario{};
+    Armarios[0].REFERENCIA = QStringLiteral("ZHA150.080.060");
+    Armarios[0].ALTO = 1500;
+    Armarios[0].ANCHO = 800;
+    Armarios[0].PROFUNDO = 600;
+    Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
+    Armarios[0].FAMILIA = QStringLiteral("ZRTHD");
+    Armarios[0].ARMARIOS_CORRECTION = QStringLiteral("ZRTHD");
+    Numero_Armarios = 1;
+    w.Pb_Tab_Principal_Click(5);
+    SolutionPage *page = w.solutionPage;
+    page->chk_ventilador->setEnabled(true);
+    page->chk_ventilador->setChecked(true);
+    QApplication::processEvents();
+    auto *panel = page->Picture_Fanbox->findChild<Frm_Ventiladores_Fanbox *>(QStringLiteral("Frm_Ventiladores_Fanbox"));
+    ASSERT_NE(panel, nullptr);
+    atBothSizes(w, [&](const QString &size) { expectWhole(panel, QStringLiteral("fan_box_") + size); });
+}
+
+// The dialogs of their own: the safety coefficient, the New Project chooser and the launcher
+// in the language it shows.
+TEST_P(WindowLayoutTest, safetyCoefficientNewProjectAndLauncher)
+{
+    Frm_Principal_NewDesign &w = start(GetParam().index);
+    QComboBox list(&w);
+    list.addItems({QStringLiteral("0 %"), QStringLiteral("10 %"), QStringLiteral("20 %"), QStringLiteral("30 %")});
+    QPointer<Frm_CoeficienteSeguridad> safety = Frm_CoeficienteSeguridad::open(&list, &w);
+    QApplication::processEvents();
+    expectWhole(safety, QStringLiteral("safety_coefficient"));
+    safety->pb_aceptar->click();
+    QApplication::processEvents();
+
+    Frm_Nuevo chooser(&w);
+    chooser.show();
+    QApplication::processEvents();
+    expectWhole(&chooser, QStringLiteral("new_project"));
+    chooser.Image2_Click(0);
+
+    Texts::clear();
+    ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/launcher.tsv")));
+    Idioma = GetParam().index;
+    Frm_Inicio_NewDesign launcher;
+    launcher.show();
+    QApplication::processEvents();
+    expectWhole(&launcher, QStringLiteral("launcher"));
+    launcher.hide();
+    Idioma = 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, WindowLayoutTest, ::testing::ValuesIn(editions),
+                         [](const ::testing::TestParamInfo<Edition> &info) { return std::string(info.param.name); });
