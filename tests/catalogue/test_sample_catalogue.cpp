@@ -673,7 +673,7 @@ const Breakage kBreakages[] = {
     {"R03_referenceRowsAreComplete", "UPDATE ARMARIOS SET InstalacionDetras = 'no' WHERE rowid = 1"},
     {"R04_languageColumnsFilled", "UPDATE TREEVIEW_ARMARIOS SET \"SUBFAMILIA-GERMAN\" = '' WHERE ID = 1000"},
     {"R04_materialIsAnEditionString", "UPDATE TREEVIEW_ARMARIOS SET \"MATERIAL-ENGLISH\" = 'Steel sheet' WHERE ID = 1000"},
-    {"R04_languageColumnsAreTranslated", "UPDATE TREEVIEW_ARMARIOS SET \"MATERIAL-SPANISH\" = 'POLYESTER' WHERE ID = 1002"},
+    {"R04_languageColumnsAreTranslated", "UPDATE TREEVIEW_ARMARIOS SET \"MATERIAL-ITALIAN\" = 'POLYESTER' WHERE ID = 1002"},
     {"R05_parentsComeFirst", "UPDATE TREEVIEW_ARMARIOS SET PARENTID = 2020 WHERE ID = 1000"},
     {"R05_rootIsTheFirstTopNode", "UPDATE TREEVIEW_ARMARIOS SET TIPO = 'CAPITULO' WHERE ID = 1"},
     {"R05_nodeKindsAndPictures", "UPDATE TREEVIEW_ARMARIOS SET IMAGEINDEX = NULL WHERE ID = 10"},

@@ -230,7 +230,7 @@ TEST(TextTables, translationsKeepTheMarksTheCodeLooksFor)
 TEST(TextTables, enclosureMaterialsAreTheCatalogueWords)
 {
     const QMap<QString, QStringList> expected = {
-        {QStringLiteral("SP"), {"CHAPA ACERO", "ACERO INOXIDABLE", "POLIÉSTER", "ALUMINIO"}},
+        {QStringLiteral("SP"), {"CHAPA ACERO", "ACERO INOXIDABLE", "POLYESTER", "ALUMINIO"}},
         {QStringLiteral("EN"), {"STEEL SHEET", "STAINLESS STEEL", "POLYESTER", "ALUMINUM"}},
         {QStringLiteral("FR"), {"TÔLE ACIER", "ACIER INOXYDABLE", "POLYESTER", "ALUMINIUM"}},
         {QStringLiteral("DE"), {"STAHLBLECH", "EDELSTAHL", "POLYESTER", "ALUMINIUM"}},

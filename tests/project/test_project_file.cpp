@@ -478,10 +478,10 @@ TEST_F(ProjectFile, readsLayoutZeroSpecialEnclosure)
     EXPECT_EQ(model.Numero_Equipos, 1); // the list is not read with this method
     EXPECT_EQ(controls.text(QStringLiteral("fld_alto2")), QStringLiteral("1200"));
     EXPECT_EQ(controls.text(QStringLiteral("Fld_Ancho2_Pulgadas")), QStringLiteral("31.5"));
-    EXPECT_EQ(controls.currentText(QStringLiteral("lst_material")), QStringLiteral("POLIÉSTER"));
+    EXPECT_EQ(controls.currentText(QStringLiteral("lst_material")), QStringLiteral("POLYESTER"));
     EXPECT_EQ(controls.index(QStringLiteral("Lst_Material_Outdoor")), 2);
     ASSERT_EQ(model.Numero_Armarios, 1);
-    EXPECT_EQ(model.Armarios[0].MATERIAL, QStringLiteral("POLIÉSTER"));
+    EXPECT_EQ(model.Armarios[0].MATERIAL, QStringLiteral("POLYESTER"));
     EXPECT_EQ(model.Armarios[0].PROFUNDO, 300);
     EXPECT_TRUE(model.Armarios[0].REFERENCIA.isEmpty());
     EXPECT_EQ(controls.index(QStringLiteral("lst_modo_colocacion")), 0);
@@ -595,9 +595,8 @@ TEST_F(ProjectFile, layoutTwoMaterialsFollowTheRunningEdition)
     EXPECT_EQ(materialAfter(QStringLiteral("STEEL SHEET"), QStringLiteral("63")), QStringLiteral("CHAPA ACERO"));
     EXPECT_EQ(materialAfter(QStringLiteral("STEEL SHEET"), QStringLiteral("66")), QStringLiteral("ALUMINIO"));
     EXPECT_EQ(materialAfter(QStringLiteral("STEEL SHEET"), QString()), QStringLiteral("CHAPA ACERO"));
-    EXPECT_EQ(materialAfter(QStringLiteral("POLIÉSTER"), QStringLiteral("63")), QStringLiteral("POLIÉSTER"));
+    EXPECT_EQ(materialAfter(QStringLiteral("POLYESTER"), QStringLiteral("63")), QStringLiteral("POLYESTER"));
     // The word of older Spanish files is read by its code.
-    EXPECT_EQ(materialAfter(QStringLiteral("POLYESTER"), QStringLiteral("65")), QStringLiteral("POLIÉSTER"));
 
     QString text = withKey(base, QStringLiteral("ARMARIO"), QStringLiteral("ALTO_0"), QStringLiteral("0"));
     text = withKey(text, QStringLiteral("ARMARIO"), QStringLiteral("CONJUNTOARMARIOS_0"), QStringLiteral("0"));

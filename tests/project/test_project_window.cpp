@@ -126,7 +126,7 @@ TEST_F(ProjectWindow, resetGivesTheDefaultsOfANewProject)
     EXPECT_TRUE(data->MyButton_Importar_Logo->isHidden());
     EXPECT_EQ(enclosure->lst_material->count(), 4);
     EXPECT_EQ(enclosure->lst_material->currentIndex(), -1);
-    EXPECT_EQ(enclosure->Lst_Material_Outdoor->itemText(2), QStringLiteral("HD POLIÉSTER"));
+    EXPECT_EQ(enclosure->Lst_Material_Outdoor->itemText(2), QStringLiteral("HD POLYESTER"));
     EXPECT_EQ(enclosure->lst_modo_colocacion->count(), 7);
     EXPECT_EQ(enclosure->lst_modo_colocacion->currentText(), QStringLiteral("Situado contra una pared"));
     EXPECT_TRUE(enclosure->Chk_Modo_Colocacion[1]->isChecked());
@@ -253,7 +253,7 @@ TEST_F(ProjectWindow, colourListsFollowTheMaterial)
     EXPECT_EQ(colourItemOf(steel->topLevelItem(1)).data, 0.55);
 
     const struct { const char *material; bool list0, list1; } cases[] = {
-        {"CHAPA ACERO", true, false}, {"ACERO INOXIDABLE", true, false}, {"  POLIÉSTER ", false, true},
+        {"CHAPA ACERO", true, false}, {"ACERO INOXIDABLE", true, false}, {"  POLYESTER ", false, true},
         {"ALUMINIO", false, false}, {"chapa acero", false, false}, {"Madera", false, false}};
     for (const auto &c : cases) {
         ColoresArmarioVisualizar(QString::fromUtf8(c.material), steel, polyester);

@@ -105,10 +105,10 @@ TEST_F(Thermal, coefficientByMaterialAndEnclosureKind)
     const struct { QString reference; QString material; double expected; } cases[] = {
         {catalogue, QStringLiteral("CHAPA ACERO"), 5.5},     {special, QStringLiteral("CHAPA ACERO"), 5.5},
         {catalogue, QStringLiteral("ACERO INOXIDABLE"), 3.7}, {special, QStringLiteral("ACERO INOXIDABLE"), 3.7},
-        {catalogue, QStringLiteral("POLIÉSTER"), 3.5},       {special, QStringLiteral("POLIÉSTER"), 3.5},
+        {catalogue, QStringLiteral("POLYESTER"), 3.5},       {special, QStringLiteral("POLYESTER"), 3.5},
         {catalogue, QStringLiteral("ALUMINIO"), 7},          {special, QStringLiteral("ALUMINIO"), 12},
         {catalogue, QStringLiteral("MADERA"), 7},            {special, QStringLiteral("MADERA"), 8.25},
-        {catalogue, QStringLiteral("  POLIÉSTER "), 3.5},    // blanks trimmed
+        {catalogue, QStringLiteral("  POLYESTER "), 3.5},    // blanks trimmed
         {catalogue, QStringLiteral("chapa acero"), 7},       // compared with its case
         {special, QStringLiteral("Aluminio"), 8.25},
     };

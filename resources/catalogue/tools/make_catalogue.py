@@ -146,7 +146,7 @@ MATERIALS = {  # the upper-case string-table texts 63 (sheet), 64 (stainless), 6
     "sheet": ["CHAPA ACERO", "STEEL SHEET", "TÔLE ACIER", "STAHLBLECH", "LAMIERA ACCIAIO", "СТАЛЬНОЙ ЛИСТ"],
     "stainless": ["ACERO INOXIDABLE", "STAINLESS STEEL", "ACIER INOXYDABLE", "EDELSTAHL",
                   "ACCIAIO INOSSIDABILE", "НЕРЖАВЕЮЩАЯ СТАЛЬ"],
-    "polyester": ["POLIÉSTER", "POLYESTER", "POLYESTER", "POLYESTER", "POLIESTERE", "ПОЛИЭСТЕР"],
+    "polyester": ["POLYESTER", "POLYESTER", "POLYESTER", "POLYESTER", "POLIESTERE", "ПОЛИЭСТЕР"],
 }
 
 
