@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -39,32 +40,127 @@ QString BadLines::listText(int limit) const
     return lines.join(u'\n');
 }
 
+namespace {
+// The first fields of a sample line, blanks at either end removed ("" past the last).
+struct SampleFields
+{
+    static constexpr int kCount = 7;
+    QByteArrayView field[kCount];
+    explicit SampleFields(QByteArrayView line)
+    {
+        if (line.isEmpty())
+            return;
+        const char *p = line.data();
+        const char *const end = p + line.size();
+        for (int n = 0; n < kCount; ++n) {
+            const char *stop = static_cast<const char *>(std::memchr(p, ';', std::size_t(end - p)));
+            const char *fieldEnd = stop ? stop : end;
+            const char *a = p, *b = fieldEnd;
+            while (a < b && *a == ' ')
+                ++a;
+            while (b > a && b[-1] == ' ')
+                --b;
+            field[n] = QByteArrayView(a, b - a);
+            if (!stop)
+                return;
+            p = stop + 1;
+        }
+    }
+    QByteArrayView operator()(int n) const { return field[n - 1]; }
+};
+} // namespace
+
 LoggerFileReader::LoggerFileReader(const QString &path, const LoggedNumberFormat &format) : m_format(format)
 {
-    m_parse.setFieldSeperator(SeparadorCampos);
-    m_parse.setFileName(path);
+    m_file.setFileName(path);
+    if (path.isEmpty() || !m_file.open(QIODevice::ReadOnly))
+        return;
+    m_open = true;
+    m_atEnd = false;
+    // Small files are read in one go; the buffer always holds a line of the longest kept length.
+    const qint64 size = m_file.size();
+    m_buffer.resize(qsizetype(std::clamp<qint64>(size + 1, CSVParse::kMaxLineBytes * 2, 1 << 20)));
+}
+
+bool LoggerFileReader::nextLine(QByteArrayView &line, bool &tooLong)
+{
+    constexpr qsizetype kMax = CSVParse::kMaxLineBytes;
+    for (;;) {
+        char *base = m_buffer.data();
+        if (m_pos < m_size) {
+            if (const void *hit = std::memchr(base + m_pos, '\n', std::size_t(m_size - m_pos))) {
+                const qsizetype nl = static_cast<const char *>(hit) - base;
+                qsizetype end = nl;
+                if (end > m_pos && base[end - 1] == '\r')
+                    --end;
+                tooLong = m_skipping || end - m_pos > kMax;
+                line = tooLong ? QByteArrayView() : QByteArrayView(base + m_pos, end - m_pos);
+                m_skipping = false;
+                m_pos = nl + 1;
+                return true;
+            }
+        }
+        if (m_atEnd) {
+            if (m_pos >= m_size && !m_skipping)
+                return false;
+            // The last line has no line break.
+            qsizetype end = m_size;
+            if (end > m_pos && base[end - 1] == '\r')
+                --end;
+            tooLong = m_skipping || end - m_pos > kMax;
+            line = tooLong ? QByteArrayView() : QByteArrayView(base + m_pos, end - m_pos);
+            m_skipping = false;
+            m_pos = m_size;
+            return true;
+        }
+        // Keep the unfinished line and read on; past the longest kept length (a carriage
+        // return may still follow) its bytes are dropped.
+        qsizetype rest = m_size - m_pos;
+        if (rest > kMax + 1) {
+            m_skipping = true;
+            rest = 0;
+        }
+        if (rest > 0 && m_pos > 0)
+            std::memmove(base, base + m_pos, std::size_t(rest));
+        m_pos = 0;
+        m_size = rest;
+        const qint64 got = m_file.read(base + m_size, m_buffer.size() - m_size);
+        if (got <= 0)
+            m_atEnd = true;
+        else
+            m_size += qsizetype(got);
+    }
 }
 
 bool LoggerFileReader::next(LoggerLine &out)
 {
-    if (!m_parse.LoadNextLine())
+    if (!m_open)
+        return false;
+    QByteArrayView text;
+    bool tooLong = false;
+    if (!nextLine(text, tooLong))
         return false;
     out = LoggerLine();
-    out.line = m_parse.lineNumber();
-    if (m_parse.lineTooLong()) {
+    out.line = ++m_lineNumber;
+    if (tooLong) {
         ++m_bad;
         out.kind = LoggerLine::Kind::Bad;
         return true;
     }
-    if (out.line == 1)
-        m_serial = m_parse.GetField(3);
-    if (out.line < 10 || m_parse.fieldBytes(1).isEmpty())
+    if (out.line >= 2 && out.line < 10)
         return true;
-    const auto day = m_times.dayNumber(m_parse.fieldBytes(1));
-    const auto time = day ? SampleTimeReader::timeOfDay(m_parse.fieldBytes(2)) : std::nullopt;
-    const LoggedNumber t = ConvierteTextoADouble(m_parse.fieldBytes(3), true, m_format);
-    const LoggedNumber h = ConvierteTextoADouble(m_parse.fieldBytes(5), false, m_format);
-    const LoggedNumber d = ConvierteTextoADouble(m_parse.fieldBytes(7), true, m_format);
+    const SampleFields field(text);
+    if (out.line == 1) {
+        m_serial = CSVParse::decode(field(3));
+        return true;
+    }
+    if (field(1).isEmpty())
+        return true;
+    const auto day = m_times.dayNumber(field(1));
+    const auto time = day ? SampleTimeReader::timeOfDay(field(2)) : std::nullopt;
+    const LoggedNumber t = ConvierteTextoADouble(field(3), true, m_format);
+    const LoggedNumber h = ConvierteTextoADouble(field(5), false, m_format);
+    const LoggedNumber d = ConvierteTextoADouble(field(7), true, m_format);
     // A value must be a number that a logger can record; humidity and dew point may be
     // missing on a logger that measures temperature only, unless the test uses them.
     const auto holds = [](const LoggedNumber &n, bool optional, double lowest, double highest) {
@@ -87,7 +183,7 @@ bool LoggerFileReader::next(LoggerLine &out)
     out.temperatura = t.value;
     out.humedad = h.value;
     out.puntoRocio = d.value;
-    out.sinHumedad = m_parse.fieldBytes(5).isEmpty() && m_parse.fieldBytes(7).isEmpty();
+    out.sinHumedad = field(5).isEmpty() && field(7).isEmpty();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "datalogger/import/csv_parse.h"
 #include "datalogger/import/logged_numbers.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -86,7 +87,17 @@ public:
     qint64 badLines() const { return m_bad; }
 
 private:
-    CSVParse m_parse;
+    // The next line without its line break, as a view into the buffer (valid until the next
+    // call); tooLong when it was passed over.
+    bool nextLine(QByteArrayView &line, bool &tooLong);
+
+    QFile m_file;
+    bool m_open = false;
+    bool m_atEnd = true;
+    bool m_skipping = false; // passing over a line too long to hold
+    QByteArray m_buffer;
+    qsizetype m_pos = 0, m_size = 0;
+    qint64 m_lineNumber = 0;
     LoggedNumberFormat m_format;
     SampleTimeReader m_times;
     QString m_serial;
