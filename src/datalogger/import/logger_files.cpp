@@ -53,15 +53,16 @@ struct SampleFields
         const char *p = line.data();
         const char *const end = p + line.size();
         for (int n = 0; n < kCount; ++n) {
-            const char *stop = static_cast<const char *>(std::memchr(p, ';', std::size_t(end - p)));
-            const char *fieldEnd = stop ? stop : end;
-            const char *a = p, *b = fieldEnd;
+            const char *stop = p;
+            while (stop < end && *stop != ';')
+                ++stop;
+            const char *a = p, *b = stop;
             while (a < b && *a == ' ')
                 ++a;
             while (b > a && b[-1] == ' ')
                 --b;
             field[n] = QByteArrayView(a, b - a);
-            if (!stop)
+            if (stop == end)
                 return;
             p = stop + 1;
         }
