@@ -77,14 +77,9 @@ QString valueText(double v)
     return QString::number(v + 0.0, 'g', 15);
 }
 
-void cell(Sheet &sheet, int row, int col, const QString &text)
+QString text(const Extremo &e)
 {
-    sheet.setStaticText(row, col, text);
-}
-
-void cell(Sheet &sheet, int row, int col, const Extremo &e)
-{
-    sheet.setStaticText(row, col, e.hay ? valueText(e.valor) : QString());
+    return e.hay ? valueText(e.valor) : QString();
 }
 
 Sheet &sampleSheet(Workbook &grid, int row)
@@ -101,22 +96,26 @@ Sheet &sampleSheet(Workbook &grid, int row)
 }
 
 // Columns 1 to 7 of a file's row: its last day and its extremes (column 6 given).
-void writeExtremes(Sheet &sheet, int row, const Lado &e, const Extremo &column6)
+ParcialFichero::Fila extremesRow(const Lado &e, const Extremo &column6)
 {
-    cell(sheet, row, 1, DateTime(double(e.ultimoDia)).generalText());
-    cell(sheet, row, 2, e.tMin);
-    cell(sheet, row, 3, e.tMax);
-    cell(sheet, row, 4, e.hMin);
-    cell(sheet, row, 5, e.hMax);
-    cell(sheet, row, 6, column6);
-    cell(sheet, row, 7, e.dMax);
+    ParcialFichero::Fila row;
+    row[0] = DateTime(double(e.ultimoDia)).generalText();
+    row[1] = text(e.tMin);
+    row[2] = text(e.tMax);
+    row[3] = text(e.hMin);
+    row[4] = text(e.hMax);
+    row[5] = text(column6);
+    row[6] = text(e.dMax);
+    return row;
 }
 
-void writeOutsideRow(AnalisisUSB &s, Workbook &grid, const Lado &e)
+// A row of sheet 2: the columns a file fills (1 to 7, and to 15 with the power test).
+void writeRow(Workbook &grid, qint32 &row, const ParcialFichero::Fila &texts, int columns)
 {
-    const int row = s.FilaOutdoor;
-    writeExtremes(sampleSheet(grid, row), row, e, e.dMin);
-    ++s.FilaOutdoor;
+    Sheet &sheet = sampleSheet(grid, row);
+    for (int c = 0; c < columns; ++c)
+        sheet.setStaticText(row, c + 1, texts[std::size_t(c)]);
+    ++row;
 }
 
 // A sample widens its file's extremes.
@@ -195,6 +194,8 @@ ParcialFichero EvaluarFichero(const ContextoFichero &c, MuestrasFichero &interno
 
     if (interno.isEmpty()) {
         f.pasoMuestra = paso;
+        if (!externo.isEmpty() && outside.size() > 10)
+            f.filaExterior = extremesRow(f.externo, f.externo.dMin);
         return f;
     }
 
@@ -305,6 +306,29 @@ ParcialFichero EvaluarFichero(const ContextoFichero &c, MuestrasFichero &interno
     }
     f.interno.malas = interno.badLines();
     f.pasoMuestra = paso;
+    if (f.contadas == 0)
+        return f;
+    f.filaInterior = extremesRow(f.interno, tipo == 5 ? f.paredMax : f.interno.dMin);
+    if (tipo == 2) {
+        const struct
+        {
+            const Extremo &d;
+            double ti, te;
+            std::size_t first;
+        } diffs[] = {{f.incrementoMedio, f.tiIncrementoMedio, f.teIncrementoMedio, 8},
+                     {f.incremento, f.tiIncremento, f.teIncremento, 12}};
+        for (const auto &diff : diffs) {
+            ParcialFichero::Fila &row = *f.filaInterior;
+            row[diff.first - 1] = text(diff.d);
+            if (diff.d.hay) {
+                row[diff.first] = valueText(diff.ti);
+                row[diff.first + 1] = valueText(diff.te);
+                row[diff.first + 2] = diff.d.fecha.generalText();
+            }
+        }
+    }
+    if (!externo.isEmpty())
+        f.filaExterior = extremesRow(f.externo, f.externo.dMin);
     return f;
 }
 
@@ -343,58 +367,32 @@ void IncorporarFichero(AnalisisUSB &s, const ParametrosAnalisis &p, const Parcia
         for (const TramoHistograma &t : f.externo.tramos)
             pendientes.anadir(false, t, s);
     }
-    if (!f.interno.presente) {
-        s.PasoMuestra = f.pasoMuestra;
-        if (f.externo.presente && f.muestrasExternas > 10)
-            writeOutsideRow(s, outdoor, f.externo);
-        return;
-    }
-    widenAll(f.interno, s.TempMaxInterior, s.TempMinInterior, s.HumedadMaxInterior, s.HumedadMinInterior);
-    if (f.incremento.hay)
-        s.IncrementoMax.maximo(f.incremento.valor, f.incremento.fecha);
-    if (f.incrementoMedio.hay)
-        s.IncrementoMedioMax.maximo(f.incrementoMedio.valor, f.incrementoMedio.fecha);
-    if (f.primera.hay && s.FechaInicioAnalisis > f.primera.fecha)
-        s.FechaInicioAnalisis = f.primera.fecha;
-    if (f.ultima.hay && s.FechaFinalAnalisis < f.ultima.fecha)
-        s.FechaFinalAnalisis = f.ultima.fecha;
-    for (const TramoHistograma &t : f.interno.tramos)
-        pendientes.anadir(true, t, s);
-    if (f.potenciaMinima < s.PotenciaMinima)
-        s.PotenciaMinima = f.potenciaMinima;
-    // The test states go sample after sample, across files.
-    for (const EntradaEstado &e : f.estados) {
-        s.PasoMuestra = e.paso;
-        EvaluarEstadoMuestra(s, tipo, p.limites, dateTimeOfSeconds(e.segundos), e.ti, e.hi, e.di, e.tw);
+    if (f.interno.presente) {
+        widenAll(f.interno, s.TempMaxInterior, s.TempMinInterior, s.HumedadMaxInterior, s.HumedadMinInterior);
+        if (f.incremento.hay)
+            s.IncrementoMax.maximo(f.incremento.valor, f.incremento.fecha);
+        if (f.incrementoMedio.hay)
+            s.IncrementoMedioMax.maximo(f.incrementoMedio.valor, f.incrementoMedio.fecha);
+        if (f.primera.hay && s.FechaInicioAnalisis > f.primera.fecha)
+            s.FechaInicioAnalisis = f.primera.fecha;
+        if (f.ultima.hay && s.FechaFinalAnalisis < f.ultima.fecha)
+            s.FechaFinalAnalisis = f.ultima.fecha;
+        for (const TramoHistograma &t : f.interno.tramos)
+            pendientes.anadir(true, t, s);
+        if (f.potenciaMinima < s.PotenciaMinima)
+            s.PotenciaMinima = f.potenciaMinima;
+        // The test states go sample after sample, across files.
+        for (const EntradaEstado &e : f.estados) {
+            s.PasoMuestra = e.paso;
+            EvaluarEstadoMuestra(s, tipo, p.limites, dateTimeOfSeconds(e.segundos), e.ti, e.hi, e.di, e.tw);
+        }
+        malas.add(f.interno.ruta, f.interno.malas);
     }
     s.PasoMuestra = f.pasoMuestra;
-    malas.add(f.interno.ruta, f.interno.malas);
-
-    if (f.contadas == 0)
-        return;
-    {
-        const int row = s.FilaIndoor;
-        Sheet &sheet = sampleSheet(indoor, row);
-        writeExtremes(sheet, row, f.interno, tipo == 5 ? f.paredMax : f.interno.dMin);
-        if (tipo == 2) {
-            const struct
-            {
-                const Extremo &d;
-                double ti, te;
-                int first;
-            } diffs[] = {{f.incrementoMedio, f.tiIncrementoMedio, f.teIncrementoMedio, 8},
-                         {f.incremento, f.tiIncremento, f.teIncremento, 12}};
-            for (const auto &diff : diffs) {
-                cell(sheet, row, diff.first, diff.d);
-                cell(sheet, row, diff.first + 1, diff.d.hay ? valueText(diff.ti) : QString());
-                cell(sheet, row, diff.first + 2, diff.d.hay ? valueText(diff.te) : QString());
-                cell(sheet, row, diff.first + 3, diff.d.hay ? diff.d.fecha.generalText() : QString());
-            }
-        }
-        ++s.FilaIndoor;
-    }
-    if (f.externo.presente)
-        writeOutsideRow(s, outdoor, f.externo);
+    if (f.filaInterior)
+        writeRow(indoor, s.FilaIndoor, *f.filaInterior, tipo == 2 ? 15 : 7);
+    if (f.filaExterior)
+        writeRow(outdoor, s.FilaOutdoor, *f.filaExterior, 7);
 }
 
 void ProcesarFicheroDatalogger(AnalisisUSB &s, const ParametrosAnalisis &p, MuestrasFichero &interno,

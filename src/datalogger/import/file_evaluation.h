@@ -8,7 +8,9 @@
 #include "datalogger/import/sample_states.h"
 #include "report/workbook.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 
 // What the window's inputs give the evaluation.
 struct ParametrosAnalisis
@@ -95,6 +97,9 @@ struct ParcialFichero
     double potenciaMinima = 0;
     double pasoMuestra = 0;           // PasoMuestra at the end of the file
     std::vector<EntradaEstado> estados;
+    // The texts of the file's rows in sheet 2 (columns 1 to 15), none when it writes none.
+    using Fila = std::array<QString, 15>;
+    std::optional<Fila> filaInterior, filaExterior;
 };
 ParcialFichero EvaluarFichero(const ContextoFichero &context, MuestrasFichero &interno, MuestrasFichero &externo);
 
