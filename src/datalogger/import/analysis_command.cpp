@@ -136,8 +136,7 @@ private:
             }
             Leido read;
             try {
-                read.ficheros = {MuestrasFichero(m_jobs[i].interno, m_format, true),
-                                 MuestrasFichero(m_jobs[i].externo, m_format, true)};
+                read.ficheros = {muestras(m_jobs[i].interno), muestras(m_jobs[i].externo)};
                 if (m_context) {
                     read.parcial = EvaluarFichero(*m_context, read.ficheros.first, read.ficheros.second);
                     read.ficheros = {};
@@ -156,8 +155,20 @@ private:
         }
     }
 
+    // A file's samples: kept from the choice while the file is as it was then, else read.
+    MuestrasFichero muestras(const QString &path) const
+    {
+        if (!path.isEmpty()) {
+            const auto it = m_leidos.constFind(path);
+            if (it != m_leidos.cend() && it.value()->vigente(path, m_format))
+                return MuestrasFichero(path, it.value());
+        }
+        return MuestrasFichero(path, m_format, true);
+    }
+
     const std::vector<Trabajo> &m_jobs;
     LoggedNumberFormat m_format;
+    const FicherosLeidos m_leidos = UltimosFicherosLeidos;
     std::optional<ContextoFichero> m_context;
     std::vector<std::optional<Leido>> m_slots;
     std::vector<std::thread> m_pool;

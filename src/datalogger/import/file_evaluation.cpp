@@ -27,8 +27,28 @@ MuestrasFichero::MuestrasFichero(const QString &path, const LoggedNumberFormat &
     }
 }
 
+MuestrasFichero::MuestrasFichero(const QString &path, std::shared_ptr<const FicheroLeido> leido)
+    : m_path(path), m_aheadBad(leido->malas), m_leido(std::move(leido))
+{
+}
+
 bool MuestrasFichero::next(LoggerLine &line)
 {
+    if (m_leido) {
+        if (m_next >= m_leido->muestras.size())
+            return false;
+        const FicheroLeido::Muestra &m = m_leido->muestras[m_next++];
+        line = LoggerLine();
+        line.kind = LoggerLine::Kind::Sample;
+        line.line = m.linea;
+        line.seconds = m.segundos;
+        line.day = m.segundos >= 0 ? m.segundos / 86400 : -((-m.segundos + 86399) / 86400);
+        line.timeOfDay = int(m.segundos - line.day * 86400);
+        line.temperatura = m.temperatura / 100.0 + 0.0;
+        line.humedad = m.humedad / 100.0 + 0.0;
+        line.puntoRocio = m.puntoRocio / 100.0 + 0.0;
+        return true;
+    }
     if (m_reader) {
         while (m_reader->next(line)) {
             if (line.kind == LoggerLine::Kind::Sample)

@@ -31,6 +31,8 @@ public:
 
     MuestrasFichero() = default;
     MuestrasFichero(const QString &path, const LoggedNumberFormat &format, bool readAhead);
+    // The samples kept from the choice of the logger.
+    MuestrasFichero(const QString &path, std::shared_ptr<const FicheroLeido> leido);
     const QString &path() const { return m_path; }
     bool isEmpty() const { return m_path.isEmpty(); }
     // The next sample line (bad lines are counted, not handed out).
@@ -43,6 +45,7 @@ private:
     std::size_t m_next = 0;
     qint64 m_aheadBad = 0;
     std::unique_ptr<LoggerFileReader> m_reader;
+    std::shared_ptr<const FicheroLeido> m_leido;
 };
 
 // What the evaluation of one file needs from the run; it stays the same while files are

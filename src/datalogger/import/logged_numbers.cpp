@@ -213,8 +213,15 @@ bool ComprovarIntervaloFechasCorrecto(const DateTime &fechaFicheroCompleta, cons
 
 std::optional<qint64> SampleTimeReader::dayNumber(QByteArrayView text)
 {
-    if (m_haveLast && QByteArrayView(m_lastText) == text)
-        return m_lastDay;
+    if (m_haveLast && m_lastText.size() == text.size()) {
+        // The same date as the line before, nearly always: compared byte by byte in place.
+        const char *a = m_lastText.constData(), *b = text.data();
+        qsizetype i = 0;
+        while (i < text.size() && a[i] == b[i])
+            ++i;
+        if (i == text.size())
+            return m_lastDay;
+    }
     std::optional<qint64> day;
     if (!text.isEmpty() && text.size() <= 64) {
         if (const auto parsed = parseDateTime(text)) {
@@ -231,6 +238,17 @@ std::optional<qint64> SampleTimeReader::dayNumber(QByteArrayView text)
 
 std::optional<int> SampleTimeReader::timeOfDay(QByteArrayView text)
 {
+    const auto digit = [&](qsizetype i) { return text[i] >= '0' && text[i] <= '9'; };
+    if (text.size() == 8 && text[2] == ':' && text[5] == ':' && digit(0) && digit(1) && digit(3) && digit(4)
+        && digit(6) && digit(7)) {
+        // hh:mm:ss, the form loggers write.
+        const int h = (text[0] - '0') * 10 + (text[1] - '0');
+        const int m = (text[3] - '0') * 10 + (text[4] - '0');
+        const int sec = (text[6] - '0') * 10 + (text[7] - '0');
+        if (h > 23 || m > 59 || sec > 59)
+            return std::nullopt;
+        return h * 3600 + m * 60 + sec;
+    }
     // h:mm or h:mm:ss, each part one or two digits.
     int parts[3] = {0, 0, 0};
     int count = 0, digits = 0;

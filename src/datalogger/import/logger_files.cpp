@@ -1,11 +1,13 @@
 #include "datalogger/import/logger_files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <limits>
@@ -14,6 +16,16 @@
 
 IntervalosLogger IntervalosInterno;
 IntervalosLogger IntervalosExterno;
+FicherosLeidos UltimosFicherosLeidos;
+
+bool FicheroLeido::vigente(const QString &path, const LoggedNumberFormat &format) const
+{
+    if (format.fahrenheit != formato.fahrenheit || format.separadorDecimal != formato.separadorDecimal
+        || format.humedadRequerida != formato.humedadRequerida)
+        return false;
+    const QFileInfo info(path);
+    return info.exists() && info.size() == bytes && info.lastModified().toMSecsSinceEpoch() == modificado;
+}
 
 void BadLines::add(const QString &file, qint64 count)
 {
@@ -69,6 +81,48 @@ struct SampleFields
     }
     QByteArrayView operator()(int n) const { return field[n - 1]; }
 };
+
+// The plain "[-]digits[.digits]" with "." or "," and at most two decimals, as
+// ConvierteTextoADouble reads it; false for anything else, which goes the general way.
+inline bool plainLoggedNumber(QByteArrayView s, double &value)
+{
+    const qsizetype size = s.size();
+    if (size == 0 || size > 13)
+        return false;
+    const char *p = s.data();
+    const bool negative = *p == '-';
+    qint64 digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (qsizetype i = negative ? 1 : 0; i < size; ++i) {
+        const char c = p[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + (c - '0');
+            ++count;
+            decimals += point;
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || count > 12 || decimals > 2)
+        return false;
+    const double v = double(digits) / (decimals == 0 ? 1.0 : decimals == 1 ? 10.0 : 100.0);
+    value = (negative ? -v : v) + 0.0;
+    return true;
+}
+
+LoggedNumber readLoggedNumber(QByteArrayView text, bool esTemperatura, const LoggedNumberFormat &format)
+{
+    LoggedNumber n;
+    if (!(esTemperatura && format.fahrenheit) && plainLoggedNumber(text, n.value)) {
+        n.empty = false;
+        n.number = true;
+        return n;
+    }
+    return ConvierteTextoADouble(text, esTemperatura, format);
+}
 } // namespace
 
 LoggerFileReader::LoggerFileReader(const QString &path, const LoggedNumberFormat &format) : m_format(format)
@@ -159,9 +213,9 @@ bool LoggerFileReader::next(LoggerLine &out)
         return true;
     const auto day = m_times.dayNumber(field(1));
     const auto time = day ? SampleTimeReader::timeOfDay(field(2)) : std::nullopt;
-    const LoggedNumber t = ConvierteTextoADouble(field(3), true, m_format);
-    const LoggedNumber h = ConvierteTextoADouble(field(5), false, m_format);
-    const LoggedNumber d = ConvierteTextoADouble(field(7), true, m_format);
+    const LoggedNumber t = readLoggedNumber(field(3), true, m_format);
+    const LoggedNumber h = readLoggedNumber(field(5), false, m_format);
+    const LoggedNumber d = readLoggedNumber(field(7), true, m_format);
     // A value must be a number that a logger can record; humidity and dew point may be
     // missing on a logger that measures temperature only, unless the test uses them.
     const auto holds = [](const LoggedNumber &n, bool optional, double lowest, double highest) {
@@ -366,15 +420,28 @@ struct FileScan
     std::vector<Local> intervals;
 };
 
-FileScan scanFile(const QString &path, const LoggedNumberFormat &format)
+FileScan scanFile(const QString &path, const LoggedNumberFormat &format, std::shared_ptr<const FicheroLeido> *kept)
 {
     FileScan scan;
+    std::shared_ptr<FicheroLeido> read;
+    if (kept) {
+        const QFileInfo info(path);
+        read = std::make_shared<FicheroLeido>();
+        read->bytes = info.size();
+        read->modificado = info.lastModified().toMSecsSinceEpoch();
+        read->formato = format;
+        read->muestras.reserve(std::size_t(info.size() / 32 + 16));
+    }
     LoggerFileReader reader(path, format);
     LoggerLine line;
     qint64 previous = 0;
+    const auto hundredths = [](double v) { return qint16(std::llround(v * 100)); };
     while (reader.next(line)) {
         if (line.kind != LoggerLine::Kind::Sample)
             continue;
+        if (read)
+            read->muestras.push_back({line.seconds, hundredths(line.temperatura), hundredths(line.humedad),
+                                      hundredths(line.puntoRocio), quint16(std::min<qint64>(line.line, 65535))});
         if (line.sinHumedad)
             scan.sinHumedad = true;
         const qint64 t = line.seconds;
@@ -402,16 +469,40 @@ FileScan scanFile(const QString &path, const LoggedNumberFormat &format)
     }
     scan.serial = reader.serial();
     scan.bad = reader.badLines();
+    if (read) {
+        read->malas = scan.bad;
+        *kept = std::move(read);
+    }
     return scan;
 }
 } // namespace
 
 LecturaLogger leerIntervalosFicheros(const QStringList &paths, const LoggedNumberFormat &format,
-                                     const FileProgress &progress)
+                                     const FileProgress &progress, FicherosLeidos *leidos)
 {
     std::vector<FileScan> scans(std::size_t(paths.size()));
-    forEachInParallel(int(paths.size()), [&](int i) { scans[std::size_t(i)] = scanFile(paths.at(i), format); },
-                      progress);
+    std::vector<std::shared_ptr<const FicheroLeido>> kept(leidos ? std::size_t(paths.size()) : 0);
+    // What is kept stays within bounds; files beyond are read again by the analysis.
+    constexpr qint64 kKeptBytes = 24 << 20;
+    std::atomic<qint64> keptBytes{0};
+    forEachInParallel(
+        int(paths.size()),
+        [&](int i) {
+            std::shared_ptr<const FicheroLeido> *keep = leidos ? &kept[std::size_t(i)] : nullptr;
+            scans[std::size_t(i)] = scanFile(paths.at(i), format, keep);
+            if (keep && *keep) {
+                const qint64 bytes = qint64((*keep)->muestras.capacity() * sizeof(FicheroLeido::Muestra));
+                if (keptBytes.fetch_add(bytes) + bytes > kKeptBytes)
+                    keep->reset();
+            }
+        },
+        progress);
+    if (leidos) {
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            if (kept[std::size_t(i)])
+                leidos->insert(paths.at(i), kept[std::size_t(i)]);
+        }
+    }
 
     LecturaLogger out;
     std::vector<Intervalo_USB> &table = out.tabla.Intervalos;
