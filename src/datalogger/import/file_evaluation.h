@@ -22,7 +22,8 @@ struct ParametrosAnalisis
     LimitesPrueba limites;
 };
 
-// The samples of one file, read ahead (small files) or read as they are taken (large ones).
+// The samples of one file: kept from the choice, read ahead (small files) or read as they
+// are taken (large ones).
 class MuestrasFichero
 {
 public:
