@@ -435,7 +435,8 @@ FileScan scanFile(const QString &path, const LoggedNumberFormat &format, std::sh
     LoggerFileReader reader(path, format);
     LoggerLine line;
     qint64 previous = 0;
-    const auto hundredths = [](double v) { return qint16(std::llround(v * 100)); };
+    // A value read is a whole number of hundredths within 0.25 of v * 100.
+    const auto hundredths = [](double v) { return qint16(v * 100 + (v < 0 ? -0.5 : 0.5)); };
     while (reader.next(line)) {
         if (line.kind != LoggerLine::Kind::Sample)
             continue;
