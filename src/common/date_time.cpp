@@ -2,7 +2,9 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr qint64 msPerDay = 86400000;
@@ -113,8 +115,14 @@ std::optional<QDate> parseDate(const QString &text, const QLocale &locale)
         separators += QRegularExpression::escape(QString(own));
     static const QString pattern = QStringLiteral(
         "^(\\d{1,4})\\s*[%1]\\s*(\\d{1,2})\\s*[%1]\\s*(\\d{1,4})\\.?$");
-    const QRegularExpression re(pattern.arg(separators));
-    const QRegularExpressionMatch m = re.match(text);
+    // Building the expression costs far more than matching it: one kept per thread.
+    thread_local QString builtFor;
+    thread_local std::optional<QRegularExpression> re;
+    if (!re || builtFor != separators) {
+        re.emplace(pattern.arg(separators));
+        builtFor = separators;
+    }
+    const QRegularExpressionMatch m = re->match(text);
     if (!m.hasMatch())
         return std::nullopt;
     const QString a = m.captured(1), b = m.captured(2), c = m.captured(3);

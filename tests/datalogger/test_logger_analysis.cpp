@@ -773,3 +773,129 @@ TEST(AnalyseRun, noSampleInThePeriodGivesOneMessageAndKeepsTheLastAnalysis)
     EXPECT_EQ(text(indoor, 2, 2, 1), day);
     EXPECT_EQ(text(indoor, 2, 2, 3), QStringLiteral("38"));
 }
+
+namespace {
+// Days of one-minute samples whose values wander through the warning and alarm bands, so that
+// states, incidents and extremes run across files.
+void writeWanderingDays(LoggerFolders &folders, const QString &logger, int days, double base, quint32 seed)
+{
+    for (int day = 0; day < days; ++day) {
+        const QDate date = QDate(2021, 2, 1).addDays(day);
+        const QString text = date.toString(QStringLiteral("dd/MM/yyyy"));
+        QStringList lines;
+        for (int minute = 0; minute < 1440; minute += 3) {
+            seed = seed * 1664525u + 1013904223u;
+            const double noise = double(seed >> 20) / 4096.0;
+            const double t = std::round((base + 9 * std::sin((day * 1440 + minute) / 700.0) + noise) * 100) / 100;
+            const double h = std::round((62 + 25 * std::sin(minute / 200.0 + day) + noise) * 10) / 10;
+            lines.append(sample(text, QTime(0, 0).addSecs(minute * 60).toString(QStringLiteral("hh:mm:ss")), t, h,
+                                std::round((t - (100 - h) / 5) * 100) / 100));
+        }
+        folders.write(logger, date.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".TXT"), lines);
+    }
+}
+} // namespace
+
+TEST_F(Driver, filesEvaluatedOnSeveralThreadsEndAsOneFileAfterTheOther)
+{
+    writeWanderingDays(folders, QStringLiteral("IN"), 30, 38, 5);
+    writeWanderingDays(folders, QStringLiteral("OUT"), 30, 24, 9);
+    state.PasoSegundosInterno = state.PasoSegundosExterno = 180;
+    state.CoeficienteK = 5.5, state.SuperficieEfectiva = 1.7;
+    QStringList inside = listLoggerFiles(folders.folder(QStringLiteral("IN")));
+    OrdenarFicherosPorFecha(inside);
+    for (const qint32 tipo : {2, 3, 4, 5}) {
+        params.promedio = tipo == 4;
+        analyse(tipo, QStringLiteral("IN"), QStringLiteral("OUT"), true);
+        const AnalisisUSB run = state;
+        const int columns = tipo == 2 ? 15 : 7; // the columns a file's row fills
+        const QString runRows = [&] {
+            QStringList rows;
+            indoor.setActiveSheet(2);
+            for (int r = 2; r < state.FilaIndoor; ++r)
+                for (int c = 1; c <= columns; ++c)
+                    rows.append(indoor.sheet().text(r, c));
+            return rows.join(u'|');
+        }();
+
+        // The same files one after the other on this thread.
+        Workbook oneIndoor, oneOutdoor;
+        oneIndoor.setSheetCount(4);
+        AnalisisUSB one = run;
+        ReinicializarValores(one, oneIndoor);
+        one.FechaInicioAnalisis = one.FechaFinalAnalisis = at(2020, 3, 1, 0, 10);
+        one.PasoMuestra = 180;
+        BadLines none;
+        for (const QString &path : inside)
+            ProcesarFicheroDatalogger(one, params, path, QString(path).replace(QStringLiteral("/IN/"), QStringLiteral("/OUT/")),
+                                      true, oneIndoor, oneOutdoor, none);
+        cerrarEpisodiosAbiertos(one, tipo, params.limites);
+        QStringList oneRows;
+        oneIndoor.setActiveSheet(2);
+        for (int r = 2; r < one.FilaIndoor; ++r)
+            for (int c = 1; c <= columns; ++c)
+                oneRows.append(oneIndoor.sheet().text(r, c));
+
+        EXPECT_EQ(run.HistogramaInterior, one.HistogramaInterior) << tipo;
+        EXPECT_EQ(run.HistogramaExterior, one.HistogramaExterior) << tipo;
+        for (const auto member : {&AnalisisUSB::TempMaxInterior, &AnalisisUSB::TempMinInterior, &AnalisisUSB::HumedadMaxInterior,
+                                  &AnalisisUSB::TempMaxExterior, &AnalisisUSB::HumedadMinExterior, &AnalisisUSB::IncrementoMax,
+                                  &AnalisisUSB::IncrementoMedioMax}) {
+            EXPECT_EQ((run.*member).valor, (one.*member).valor) << tipo;
+            EXPECT_EQ((run.*member).fecha, (one.*member).fecha) << tipo;
+        }
+        EXPECT_EQ(run.PotenciaMinima, one.PotenciaMinima) << tipo;
+        EXPECT_EQ(run.FechaInicioAnalisis, one.FechaInicioAnalisis) << tipo;
+        EXPECT_EQ(run.FechaFinalAnalisis, one.FechaFinalAnalisis) << tipo;
+        EXPECT_EQ(run.TiempoAviso, one.TiempoAviso) << tipo;
+        EXPECT_EQ(run.TiempoAlarma, one.TiempoAlarma) << tipo;
+        EXPECT_EQ(run.TiempoAlarmaRocio, one.TiempoAlarmaRocio) << tipo;
+        ASSERT_EQ(run.Incidencias.size(), one.Incidencias.size()) << tipo;
+        for (std::size_t i = 0; i < run.Incidencias.size(); ++i) {
+            EXPECT_EQ(run.Incidencias[i].Inicio, one.Incidencias[i].Inicio) << tipo << ' ' << i;
+            EXPECT_EQ(run.Incidencias[i].Duracion, one.Incidencias[i].Duracion) << tipo << ' ' << i;
+            EXPECT_EQ(run.Incidencias[i].Texto, one.Incidencias[i].Texto) << tipo << ' ' << i;
+        }
+        if (tipo >= 3)
+            EXPECT_GE(run.NumIncidencias, 2) << tipo;
+        EXPECT_EQ(run.FilaIndoor, 32) << tipo;
+        EXPECT_EQ(runRows.toStdString(), oneRows.join(u'|').toStdString()) << tipo;
+    }
+}
+
+TEST(AnalyseRun, aFileChangedAfterTheChoiceIsReadAgain)
+{
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    loadEnglishTexts();
+    LoggerFolders folders;
+    const QString name = QStringLiteral("01-03-2020.TXT");
+    folders.write(QStringLiteral("OUT"), name, samplesFrom(QStringLiteral("01/03/2020"), 0, 60, 60, 20));
+    const QString inside = folders.write(QStringLiteral("IN"), name, samplesFrom(QStringLiteral("01/03/2020"), 0, 60, 60, 30));
+    AnalisisUSB state;
+    state.RutaDataloggers = folders.root;
+    VentanaLoggers v;
+    v.listas[0] = {true, 1, QStringLiteral("IN#A1234")};
+    v.listas[1] = {true, 2, QStringLiteral("OUT#A1234")};
+    ASSERT_TRUE(Cmb_USB_Click(0, v, state, {}));
+    EntradasAnalisis e;
+    e.tipoProyecto = 2;
+    e.listas = v.listas;
+    e.marcadores = v.marcador;
+    e.pickers[0] = v.pickers[0].value;
+    e.pickers[1] = v.pickers[1].value;
+    {
+        Workbook indoor, outdoor;
+        EXPECT_EQ(ejecutarAnalisis(e, state, indoor, outdoor).fld_td_max.texto, QStringLiteral("30"));
+    }
+    // The logger's program writes the day again, hotter, with the same length of text.
+    folders.write(QStringLiteral("IN"), name, samplesFrom(QStringLiteral("01/03/2020"), 0, 60, 60, 39));
+    QFile file(inside);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    file.close();
+    Workbook indoor, outdoor;
+    const ResultadosAnalisis r = ejecutarAnalisis(e, state, indoor, outdoor);
+    EXPECT_EQ(r.fld_td_max.texto, QStringLiteral("39"));
+    EXPECT_EQ(r.fld_te_max.texto, QStringLiteral("20"));
+}

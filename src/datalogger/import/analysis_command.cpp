@@ -79,13 +79,22 @@ struct Trabajo
     QString externo;
 };
 
-// Reads the files of the jobs ahead on worker threads, at most `window` jobs ahead of the
-// evaluation, which takes them in order on the calling thread.
+// What a worker hands over for one job: the file pair evaluated, or its files read (to be
+// evaluated on the calling thread).
+struct Leido
+{
+    std::optional<ParcialFichero> parcial;
+    std::pair<MuestrasFichero, MuestrasFichero> ficheros;
+};
+
+// Reads (and, given a context, evaluates) the jobs ahead on worker threads, at most `window`
+// jobs ahead of the calling thread, which takes them in order.
 class LecturaAnticipada
 {
 public:
-    LecturaAnticipada(const std::vector<Trabajo> &jobs, const LoggedNumberFormat &format)
-        : m_jobs(jobs), m_format(format), m_slots(jobs.size())
+    LecturaAnticipada(const std::vector<Trabajo> &jobs, const LoggedNumberFormat &format,
+                      std::optional<ContextoFichero> context)
+        : m_jobs(jobs), m_format(format), m_context(std::move(context)), m_slots(jobs.size())
     {
         const int threads = int(std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
         for (int t = 0; t < std::min<int>(threads, int(jobs.size())); ++t)
@@ -101,12 +110,12 @@ public:
         for (auto &t : m_pool)
             t.join();
     }
-    // The files of job i, once read.
-    std::pair<MuestrasFichero, MuestrasFichero> take(std::size_t i)
+    // Job i, once ready.
+    Leido take(std::size_t i)
     {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [&] { return m_slots[i].has_value(); });
-        auto out = std::move(*m_slots[i]);
+        Leido out = std::move(*m_slots[i]);
         m_slots[i].reset();
         m_consumed = i + 1;
         m_changed.notify_all();
@@ -114,7 +123,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kWindow = 24;
+    static constexpr std::size_t kWindow = 32;
     void work()
     {
         for (;;) {
@@ -126,12 +135,18 @@ private:
                     return;
                 i = m_next++;
             }
-            std::pair<MuestrasFichero, MuestrasFichero> read;
+            Leido read;
             try {
-                read = {MuestrasFichero(m_jobs[i].interno, m_format, true), MuestrasFichero(m_jobs[i].externo, m_format, true)};
+                read.ficheros = {muestras(m_jobs[i].interno), muestras(m_jobs[i].externo)};
+                if (m_context) {
+                    read.parcial = EvaluarFichero(*m_context, read.ficheros.first, read.ficheros.second);
+                    read.ficheros = {};
+                }
             } catch (...) {
-                // Read on the evaluation's thread instead, as it goes.
-                read = {MuestrasFichero(m_jobs[i].interno, m_format, false), MuestrasFichero(m_jobs[i].externo, m_format, false)};
+                // Read and evaluated on the calling thread instead, as it goes.
+                read.parcial.reset();
+                read.ficheros = {MuestrasFichero(m_jobs[i].interno, m_format, false),
+                                 MuestrasFichero(m_jobs[i].externo, m_format, false)};
             }
             {
                 std::lock_guard lock(m_mutex);
@@ -141,9 +156,22 @@ private:
         }
     }
 
+    // A file's samples: kept from the choice while the file is as it was then, else read.
+    MuestrasFichero muestras(const QString &path) const
+    {
+        if (!path.isEmpty()) {
+            const auto it = m_leidos.constFind(path);
+            if (it != m_leidos.cend() && it.value()->vigente(path, m_format))
+                return MuestrasFichero(path, it.value());
+        }
+        return MuestrasFichero(path, m_format, true);
+    }
+
     const std::vector<Trabajo> &m_jobs;
     LoggedNumberFormat m_format;
-    std::vector<std::optional<std::pair<MuestrasFichero, MuestrasFichero>>> m_slots;
+    const FicherosLeidos m_leidos = UltimosFicherosLeidos;
+    std::optional<ContextoFichero> m_context;
+    std::vector<std::optional<Leido>> m_slots;
     std::vector<std::thread> m_pool;
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -375,16 +403,28 @@ ResultadosAnalisis AnalizarDataloggers(AnalisisUSB &s, const ParametrosAnalisis 
     if (progress && !jobs.empty())
         progress(0, int(jobs.size()) * filesPerJob);
     {
-        LecturaAnticipada ahead(jobs, p.formato);
+        // With the sample step known from the start, the files are evaluated on the workers
+        // and only taken in here, in order; else each is evaluated here after the one before.
+        std::optional<ContextoFichero> context;
+        if (s.PasoMuestra != 0)
+            context = contextoFichero(s, p, emparejar);
+        LecturaAnticipada ahead(jobs, p.formato, context);
+        HistogramasPendientes pendientes;
         for (std::size_t i = 0; i < jobs.size(); ++i) {
-            auto files = ahead.take(i);
+            Leido job = ahead.take(i);
             s.FicherosInterno.append(jobs[i].interno);
             s.FicherosExterno.append(jobs[i].externo);
-            runGuarded([&] { ProcesarFicheroDatalogger(s, p, files.first, files.second, emparejar, indoor, outdoor, r.malas); },
-                       [&](const Failure &failure) {
-                           if (!firstFailure)
-                               firstFailure = failure;
-                       });
+            runGuarded(
+                [&] {
+                    if (!job.parcial)
+                        job.parcial = EvaluarFichero(contextoFichero(s, p, emparejar), job.ficheros.first,
+                                                     job.ficheros.second);
+                    IncorporarFichero(s, p, *job.parcial, indoor, outdoor, r.malas, pendientes);
+                },
+                [&](const Failure &failure) {
+                    if (!firstFailure)
+                        firstFailure = failure;
+                });
             if (in)
                 ++s.NumFicherosInterno;
             if (out)
@@ -392,6 +432,7 @@ ResultadosAnalisis AnalizarDataloggers(AnalisisUSB &s, const ParametrosAnalisis 
             if (progress)
                 progress(int(i + 1) * filesPerJob, int(jobs.size()) * filesPerJob);
         }
+        pendientes.volcar(s);
     }
     if (firstFailure) // one box for the run, not one per file
         Prompts::instance().message(firstFailure->description(), QString(), Prompts::Icon::None);

@@ -27,8 +27,28 @@ MuestrasFichero::MuestrasFichero(const QString &path, const LoggedNumberFormat &
     }
 }
 
+MuestrasFichero::MuestrasFichero(const QString &path, std::shared_ptr<const FicheroLeido> leido)
+    : m_path(path), m_aheadBad(leido->malas), m_leido(std::move(leido))
+{
+}
+
 bool MuestrasFichero::next(LoggerLine &line)
 {
+    if (m_leido) {
+        if (m_next >= m_leido->muestras.size())
+            return false;
+        const FicheroLeido::Muestra &m = m_leido->muestras[m_next++];
+        line = LoggerLine();
+        line.kind = LoggerLine::Kind::Sample;
+        line.line = m.linea;
+        line.seconds = m.segundos;
+        line.day = m.segundos >= 0 ? m.segundos / 86400 : -((-m.segundos + 86399) / 86400);
+        line.timeOfDay = int(m.segundos - line.day * 86400);
+        line.temperatura = m.temperatura / 100.0 + 0.0;
+        line.humedad = m.humedad / 100.0 + 0.0;
+        line.puntoRocio = m.puntoRocio / 100.0 + 0.0;
+        return true;
+    }
     if (m_reader) {
         while (m_reader->next(line)) {
             if (line.kind == LoggerLine::Kind::Sample)
@@ -47,6 +67,20 @@ qint64 MuestrasFichero::badLines() const
     return m_reader ? m_reader->badLines() : m_aheadBad;
 }
 
+ContextoFichero contextoFichero(const AnalisisUSB &s, const ParametrosAnalisis &p, bool emparejar)
+{
+    ContextoFichero c;
+    c.tipoProyecto = p.tipoProyecto;
+    c.ventana = p.ventana.bounds();
+    c.kS = s.CoeficienteK * s.SuperficieEfectiva;
+    c.pasoInterno = s.PasoSegundosInterno;
+    c.pasoExterno = s.PasoSegundosExterno;
+    c.pasoMuestra = s.PasoMuestra;
+    c.emparejar = emparejar;
+    c.promedio = p.promedio;
+    return c;
+}
+
 namespace {
 struct Muestra_USB
 {
@@ -56,39 +90,16 @@ struct Muestra_USB
     double PuntoRocio = 0;
 };
 
-// Extremes of one file.
-struct FileExtremes
-{
-    Extremo tMax, tMin, hMax, hMin, dMax, dMin;
-    void add(double t, double h, double d)
-    {
-        const DateTime none;
-        tMax.maximo(t, none), tMin.minimo(t, none);
-        hMax.maximo(h, none), hMin.minimo(h, none);
-        dMax.maximo(d, none), dMin.minimo(d, none);
-    }
-};
-
-// The largest difference of a file with its temperatures and time.
-struct Difference
-{
-    Extremo d;
-    double ti = 0, te = 0;
-};
+using Lado = ParcialFichero::Lado;
 
 QString valueText(double v)
 {
     return QString::number(v + 0.0, 'g', 15);
 }
 
-void cell(Sheet &sheet, int row, int col, const QString &text)
+QString text(const Extremo &e)
 {
-    sheet.setStaticText(row, col, text);
-}
-
-void cell(Sheet &sheet, int row, int col, const Extremo &e)
-{
-    sheet.setStaticText(row, col, e.hay ? valueText(e.valor) : QString());
+    return e.hay ? valueText(e.valor) : QString();
 }
 
 Sheet &sampleSheet(Workbook &grid, int row)
@@ -105,68 +116,84 @@ Sheet &sampleSheet(Workbook &grid, int row)
 }
 
 // Columns 1 to 7 of a file's row: its last day and its extremes (column 6 given).
-void writeExtremes(Sheet &sheet, int row, qint64 lastDay, const FileExtremes &e, const Extremo &column6)
+ParcialFichero::Fila extremesRow(const Lado &e, const Extremo &column6)
 {
-    cell(sheet, row, 1, DateTime(double(lastDay)).generalText());
-    cell(sheet, row, 2, e.tMin);
-    cell(sheet, row, 3, e.tMax);
-    cell(sheet, row, 4, e.hMin);
-    cell(sheet, row, 5, e.hMax);
-    cell(sheet, row, 6, column6);
-    cell(sheet, row, 7, e.dMax);
+    ParcialFichero::Fila row;
+    row[0] = DateTime(double(e.ultimoDia)).generalText();
+    row[1] = text(e.tMin);
+    row[2] = text(e.tMax);
+    row[3] = text(e.hMin);
+    row[4] = text(e.hMax);
+    row[5] = text(column6);
+    row[6] = text(e.dMax);
+    return row;
 }
 
-void writeOutsideRow(AnalisisUSB &s, Workbook &grid, qint64 lastDay, const FileExtremes &e)
+// A row of sheet 2: the columns a file fills (1 to 7, and to 15 with the power test).
+void writeRow(Workbook &grid, qint32 &row, const ParcialFichero::Fila &texts, int columns)
 {
-    const int row = s.FilaOutdoor;
-    writeExtremes(sampleSheet(grid, row), row, lastDay, e, e.dMin);
-    ++s.FilaOutdoor;
+    Sheet &sheet = sampleSheet(grid, row);
+    for (int c = 0; c < columns; ++c)
+        sheet.setStaticText(row, c + 1, texts[std::size_t(c)]);
+    ++row;
 }
 
-// The analysis-wide extremes of one logger.
-struct LoggerExtremes
+// A sample widens its file's extremes.
+void widen(Lado &file, const DateTime &t, double temp, double hum, double dew)
 {
-    Extremo &tMax, &tMin, &hMax, &hMin;
-};
-
-// A sample widens its file's extremes and, where it does, the analysis's.
-void widen(FileExtremes &file, const LoggerExtremes &all, const DateTime &t, double temp, double hum, double dew)
-{
-    if (file.tMax.maximo(temp, t))
-        all.tMax.maximo(temp, t);
-    if (file.tMin.minimo(temp, t))
-        all.tMin.minimo(temp, t);
-    if (file.hMax.maximo(hum, t))
-        all.hMax.maximo(hum, t);
-    if (file.hMin.minimo(hum, t))
-        all.hMin.minimo(hum, t);
+    file.tMax.maximo(temp, t);
+    file.tMin.minimo(temp, t);
+    file.hMax.maximo(hum, t);
+    file.hMin.minimo(hum, t);
     file.dMax.maximo(dew, t);
     file.dMin.minimo(dew, t);
 }
+
+// The analysis-wide extremes of one logger take a file's: the same as widening them with
+// every sample of the file, as the first sample at a file's extreme is the one that moved it.
+void widenAll(const Lado &file, Extremo &tMax, Extremo &tMin, Extremo &hMax, Extremo &hMin)
+{
+    if (file.tMax.hay)
+        tMax.maximo(file.tMax.valor, file.tMax.fecha);
+    if (file.tMin.hay)
+        tMin.minimo(file.tMin.valor, file.tMin.fecha);
+    if (file.hMax.hay)
+        hMax.maximo(file.hMax.valor, file.hMax.fecha);
+    if (file.hMin.hay)
+        hMin.minimo(file.hMin.valor, file.hMin.fecha);
+}
+
+// The counts at the sample step in use: a new stretch when the step changed.
+ConteoHistograma &countsAt(std::vector<TramoHistograma> &tramos, double segundos)
+{
+    if (tramos.empty() || tramos.back().segundos != segundos)
+        tramos.push_back({segundos, {}});
+    return tramos.back().conteo;
+}
 } // namespace
 
-void ProcesarFicheroDatalogger(AnalisisUSB &s, const ParametrosAnalisis &p, MuestrasFichero &interno,
-                               MuestrasFichero &externo, bool emparejar, Workbook &indoor, Workbook &outdoor,
-                               BadLines &malas)
+ParcialFichero EvaluarFichero(const ContextoFichero &c, MuestrasFichero &interno, MuestrasFichero &externo)
 {
-    const qint32 tipo = p.tipoProyecto;
-    const double kS = s.CoeficienteK * s.SuperficieEfectiva;
-    const AnalysisWindow::Bounds window = p.ventana.bounds();
-    const LoggerExtremes insideAll{s.TempMaxInterior, s.TempMinInterior, s.HumedadMaxInterior, s.HumedadMinInterior};
-    const LoggerExtremes outsideAll{s.TempMaxExterior, s.TempMinExterior, s.HumedadMaxExterior, s.HumedadMinExterior};
+    ParcialFichero f;
+    const qint32 tipo = c.tipoProyecto;
+    const bool emparejar = c.emparejar;
+    const AnalysisWindow::Bounds &window = c.ventana;
+    double paso = c.pasoMuestra;
+    f.potenciaMinima = std::numeric_limits<double>::infinity();
 
     // Outside pass: the accepted samples, their extremes and hours.
     std::vector<Muestra_USB> outside;
-    FileExtremes outsideFile;
-    qint64 lastOutsideDay = 0;
     if (!externo.isEmpty()) {
+        f.externo.presente = true;
+        f.externo.ruta = externo.path();
+        outside.reserve(1500);
         LoggerLine line;
         while (externo.next(line)) {
-            lastOutsideDay = line.day;
+            f.externo.ultimoDia = line.day;
             if (ComprovarIntervaloFechasCorrecto(line.seconds, line.timeOfDay, window))
                 outside.push_back({line.seconds, line.temperatura, line.humedad, line.puntoRocio});
         }
-        malas.add(externo.path(), externo.badLines());
+        f.externo.malas = externo.badLines();
         // Time that runs backwards in the outside file would defeat the forward pairing.
         if (!std::is_sorted(outside.begin(), outside.end(),
                             [](const Muestra_USB &a, const Muestra_USB &b) { return a.FechaHora < b.FechaHora; }))
@@ -174,46 +201,44 @@ void ProcesarFicheroDatalogger(AnalisisUSB &s, const ParametrosAnalisis &p, Mues
                              [](const Muestra_USB &a, const Muestra_USB &b) { return a.FechaHora < b.FechaHora; });
         for (std::size_t i = 0; i < outside.size(); ++i) {
             const Muestra_USB &m = outside[i];
-            widen(outsideFile, outsideAll, dateTimeOfSeconds(m.FechaHora), m.Temperatura, m.Humedad, m.PuntoRocio);
-            if (s.PasoMuestra == 0 && i + 1 < outside.size())
-                s.PasoMuestra = double(outside[i + 1].FechaHora - m.FechaHora);
-            double unused = s.PotenciaMinima;
-            AcumularHistograma(m.Temperatura, m.Humedad, m.PuntoRocio, s.PasoMuestra, false, s.HistogramaExterior, 0,
-                               0, unused);
+            widen(f.externo, dateTimeOfSeconds(m.FechaHora), m.Temperatura, m.Humedad, m.PuntoRocio);
+            if (paso == 0 && i + 1 < outside.size())
+                paso = double(outside[i + 1].FechaHora - m.FechaHora);
+            countsAt(f.externo.tramos, paso).contar(m.Temperatura, m.Humedad, m.PuntoRocio, false, 0, 0);
         }
     }
+    f.muestrasExternas = outside.size();
     double te = 0, he = 0, de = 0;
     if (!outside.empty())
         te = outside.back().Temperatura, he = outside.back().Humedad, de = outside.back().PuntoRocio;
 
     if (interno.isEmpty()) {
+        f.pasoMuestra = paso;
         if (!externo.isEmpty() && outside.size() > 10)
-            writeOutsideRow(s, outdoor, lastOutsideDay, outsideFile);
-        return;
+            f.filaExterior = extremesRow(f.externo, f.externo.dMin);
+        return f;
     }
 
     // Inside pass.
-    FileExtremes insideFile;
-    Extremo wallMax;
-    Difference instant, mean;
+    f.interno.presente = true;
+    f.interno.ruta = interno.path();
+    const bool states = tipo >= 3 && tipo <= 5;
     bool havePrevious = false;
     double prevTi = 0, prevTe = 0;
-    qint64 counted = 0;
     std::size_t search = 0;
-    qint64 lastInsideDay = 0;
     bool havePreviousTime = false;
     qint64 previousTime = 0;
-    const qint64 s32 = s.PasoSegundosInterno;
+    const qint64 s32 = c.pasoInterno;
     LoggerLine line;
     while (interno.next(line)) {
-        lastInsideDay = line.day;
-        if (s.PasoMuestra == 0) {
-            if (s.PasoSegundosInterno > 0)
-                s.PasoMuestra = s.PasoSegundosInterno;
-            else if (s.PasoSegundosExterno > 0)
-                s.PasoMuestra = s.PasoSegundosExterno;
+        f.interno.ultimoDia = line.day;
+        if (paso == 0) {
+            if (c.pasoInterno > 0)
+                paso = c.pasoInterno;
+            else if (c.pasoExterno > 0)
+                paso = c.pasoExterno;
             else if (havePreviousTime)
-                s.PasoMuestra = double(line.seconds - previousTime);
+                paso = double(line.seconds - previousTime);
         }
         previousTime = line.seconds;
         havePreviousTime = true;
@@ -255,74 +280,149 @@ void ProcesarFicheroDatalogger(AnalisisUSB &s, const ParametrosAnalisis &p, Mues
             }
         }
         const DateTime when = dateTimeOfSeconds(t);
-        if (s.FechaInicioAnalisis > when)
-            s.FechaInicioAnalisis = when;
-        if (s.FechaFinalAnalisis < when)
-            s.FechaFinalAnalisis = when;
+        f.primera.minimo(when.days(), when);
+        f.ultima.maximo(when.days(), when);
         double ti = line.temperatura;
         const double hi = line.humedad, di = line.puntoRocio;
 
         if (tipo == 2 && emparejar) {
             const double d = ti - te;
-            if (instant.d.maximo(d, when)) {
-                instant.ti = ti, instant.te = te;
-                s.IncrementoMax.maximo(d, when);
-            }
-            if (counted > 0 && havePrevious) {
+            if (f.incremento.maximo(d, when))
+                f.tiIncremento = ti, f.teIncremento = te;
+            if (f.contadas > 0 && havePrevious) {
                 const double dm = (ti + prevTi) / 2 - (te + prevTe) / 2;
-                if (mean.d.maximo(dm, when)) {
-                    mean.ti = ti, mean.te = te;
-                    s.IncrementoMedioMax.maximo(dm, when);
-                }
+                if (f.incrementoMedio.maximo(dm, when))
+                    f.tiIncrementoMedio = ti, f.teIncrementoMedio = te;
             }
         }
-        if (p.promedio && (tipo == 2 || tipo == 4) && counted > 0 && havePrevious) {
+        if (c.promedio && (tipo == 2 || tipo == 4) && f.contadas > 0 && havePrevious) {
             ti = (ti + prevTi) / 2;
             te = (te + prevTe) / 2;
         }
         double tw = 0;
         if (tipo == 5 && emparejar) {
             tw = (ti + te) / 2;
-            wallMax.maximo(tw, when);
+            f.paredMax.maximo(tw, when);
         }
-        widen(insideFile, insideAll, when, ti, hi, di);
+        widen(f.interno, when, ti, hi, di);
         if (!externo.isEmpty())
-            widen(outsideFile, outsideAll, when, te, he, de);
+            widen(f.externo, when, te, he, de);
         if (line.line >= 11) {
             double power = 0, meanPower = 0;
             if (emparejar) {
-                power = (ti - te) * kS;
-                if (counted > 0 && havePrevious)
-                    meanPower = ((ti + prevTi) / 2 - (te + prevTe) / 2) * kS;
+                power = (ti - te) * c.kS;
+                if (f.contadas > 0 && havePrevious)
+                    meanPower = ((ti + prevTi) / 2 - (te + prevTe) / 2) * c.kS;
             }
-            AcumularHistograma(ti, hi, di, s.PasoMuestra, true, s.HistogramaInterior, power, meanPower,
-                               s.PotenciaMinima);
-            ++counted;
+            countsAt(f.interno.tramos, paso).contar(ti, hi, di, true, power, meanPower);
+            if (meanPower < f.potenciaMinima)
+                f.potenciaMinima = meanPower;
+            ++f.contadas;
         }
-        EvaluarEstadoMuestra(s, tipo, p.limites, when, ti, hi, di, tw);
+        if (states)
+            f.estados.push_back({t, ti, hi, di, tw, paso});
         prevTi = ti, prevTe = te;
         havePrevious = true;
     }
-    malas.add(interno.path(), interno.badLines());
-
-    if (counted == 0)
-        return;
-    {
-        const int row = s.FilaIndoor;
-        Sheet &sheet = sampleSheet(indoor, row);
-        writeExtremes(sheet, row, lastInsideDay, insideFile, tipo == 5 ? wallMax : insideFile.dMin);
-        if (tipo == 2) {
-            for (const auto &[diff, first] : {std::pair{&mean, 8}, std::pair{&instant, 12}}) {
-                cell(sheet, row, first, diff->d);
-                cell(sheet, row, first + 1, diff->d.hay ? valueText(diff->ti) : QString());
-                cell(sheet, row, first + 2, diff->d.hay ? valueText(diff->te) : QString());
-                cell(sheet, row, first + 3, diff->d.hay ? diff->d.fecha.generalText() : QString());
+    f.interno.malas = interno.badLines();
+    f.pasoMuestra = paso;
+    if (f.contadas == 0)
+        return f;
+    f.filaInterior = extremesRow(f.interno, tipo == 5 ? f.paredMax : f.interno.dMin);
+    if (tipo == 2) {
+        const struct
+        {
+            const Extremo &d;
+            double ti, te;
+            std::size_t first;
+        } diffs[] = {{f.incrementoMedio, f.tiIncrementoMedio, f.teIncrementoMedio, 8},
+                     {f.incremento, f.tiIncremento, f.teIncremento, 12}};
+        for (const auto &diff : diffs) {
+            ParcialFichero::Fila &row = *f.filaInterior;
+            row[diff.first - 1] = text(diff.d);
+            if (diff.d.hay) {
+                row[diff.first] = valueText(diff.ti);
+                row[diff.first + 1] = valueText(diff.te);
+                row[diff.first + 2] = diff.d.fecha.generalText();
             }
         }
-        ++s.FilaIndoor;
     }
     if (!externo.isEmpty())
-        writeOutsideRow(s, outdoor, lastOutsideDay, outsideFile);
+        f.filaExterior = extremesRow(f.externo, f.externo.dMin);
+    return f;
+}
+
+void HistogramasPendientes::anadir(bool interior, const TramoHistograma &tramo, AnalisisUSB &s)
+{
+    Pendiente &p = interior ? m_interior : m_exterior;
+    if (p.hay && p.tramo.segundos != tramo.segundos) {
+        SumarConteoHistograma(interior ? s.HistogramaInterior : s.HistogramaExterior, p.tramo.conteo, p.tramo.segundos);
+        p.hay = false;
+    }
+    if (!p.hay) {
+        p.hay = true;
+        p.tramo = tramo;
+    } else {
+        p.tramo.conteo.sumar(tramo.conteo);
+    }
+}
+
+void HistogramasPendientes::volcar(AnalisisUSB &s)
+{
+    for (const bool interior : {true, false}) {
+        Pendiente &p = interior ? m_interior : m_exterior;
+        if (p.hay)
+            SumarConteoHistograma(interior ? s.HistogramaInterior : s.HistogramaExterior, p.tramo.conteo, p.tramo.segundos);
+        p.hay = false;
+    }
+}
+
+void IncorporarFichero(AnalisisUSB &s, const ParametrosAnalisis &p, const ParcialFichero &f, Workbook &indoor,
+                       Workbook &outdoor, BadLines &malas, HistogramasPendientes &pendientes)
+{
+    const qint32 tipo = p.tipoProyecto;
+    if (f.externo.presente) {
+        malas.add(f.externo.ruta, f.externo.malas);
+        widenAll(f.externo, s.TempMaxExterior, s.TempMinExterior, s.HumedadMaxExterior, s.HumedadMinExterior);
+        for (const TramoHistograma &t : f.externo.tramos)
+            pendientes.anadir(false, t, s);
+    }
+    if (f.interno.presente) {
+        widenAll(f.interno, s.TempMaxInterior, s.TempMinInterior, s.HumedadMaxInterior, s.HumedadMinInterior);
+        if (f.incremento.hay)
+            s.IncrementoMax.maximo(f.incremento.valor, f.incremento.fecha);
+        if (f.incrementoMedio.hay)
+            s.IncrementoMedioMax.maximo(f.incrementoMedio.valor, f.incrementoMedio.fecha);
+        if (f.primera.hay && s.FechaInicioAnalisis > f.primera.fecha)
+            s.FechaInicioAnalisis = f.primera.fecha;
+        if (f.ultima.hay && s.FechaFinalAnalisis < f.ultima.fecha)
+            s.FechaFinalAnalisis = f.ultima.fecha;
+        for (const TramoHistograma &t : f.interno.tramos)
+            pendientes.anadir(true, t, s);
+        if (f.potenciaMinima < s.PotenciaMinima)
+            s.PotenciaMinima = f.potenciaMinima;
+        // The test states go sample after sample, across files.
+        for (const EntradaEstado &e : f.estados) {
+            s.PasoMuestra = e.paso;
+            EvaluarEstadoMuestra(s, tipo, p.limites, dateTimeOfSeconds(e.segundos), e.ti, e.hi, e.di, e.tw);
+        }
+        malas.add(f.interno.ruta, f.interno.malas);
+    }
+    s.PasoMuestra = f.pasoMuestra;
+    if (f.filaInterior)
+        writeRow(indoor, s.FilaIndoor, *f.filaInterior, tipo == 2 ? 15 : 7);
+    if (f.filaExterior)
+        writeRow(outdoor, s.FilaOutdoor, *f.filaExterior, 7);
+}
+
+void ProcesarFicheroDatalogger(AnalisisUSB &s, const ParametrosAnalisis &p, MuestrasFichero &interno,
+                               MuestrasFichero &externo, bool emparejar, Workbook &indoor, Workbook &outdoor,
+                               BadLines &malas)
+{
+    const ParcialFichero f = EvaluarFichero(contextoFichero(s, p, emparejar), interno, externo);
+    HistogramasPendientes pendientes;
+    IncorporarFichero(s, p, f, indoor, outdoor, malas, pendientes);
+    pendientes.volcar(s);
 }
 
 void ProcesarFicheroDatalogger(AnalisisUSB &state, const ParametrosAnalisis &params, const QString &ficheroInterno,

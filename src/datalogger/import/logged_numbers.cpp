@@ -91,6 +91,34 @@ LoggedNumber ConvierteTextoADouble(QByteArrayView text, bool esTemperatura, cons
         return result;
     result.empty = false;
 
+    // The common form, "[-]digits[.digits]" with "." or "," and at most two decimals, is its
+    // own two-decimal rounding: read straight.
+    if (s.size() <= 17 && !(esTemperatura && format.fahrenheit)) {
+        qint64 digits = 0;
+        int count = 0, decimals = 0;
+        bool point = false, plain = true;
+        for (qsizetype i = s[0] == '-' ? 1 : 0; i < s.size(); ++i) {
+            const char c = s[i];
+            if (c >= '0' && c <= '9') {
+                digits = digits * 10 + (c - '0');
+                ++count;
+                decimals += point;
+            } else if ((c == '.' || c == ',') && !point) {
+                point = true;
+            } else {
+                plain = false;
+                break;
+            }
+        }
+        if (plain && count > 0 && count <= 12 && decimals <= 2) {
+            static constexpr double kPowers[] = {1, 10, 100};
+            const double value = double(digits) / kPowers[decimals];
+            result.number = true;
+            result.value = (s[0] == '-' ? -value : value) + 0.0;
+            return result;
+        }
+    }
+
     char separator = 0;
     qsizetype at = s.indexOf('.');
     if (at >= 0) {
@@ -185,8 +213,15 @@ bool ComprovarIntervaloFechasCorrecto(const DateTime &fechaFicheroCompleta, cons
 
 std::optional<qint64> SampleTimeReader::dayNumber(QByteArrayView text)
 {
-    if (m_haveLast && QByteArrayView(m_lastText) == text)
-        return m_lastDay;
+    if (m_haveLast && m_lastText.size() == text.size()) {
+        // The same date as the line before, nearly always: compared byte by byte in place.
+        const char *a = m_lastText.constData(), *b = text.data();
+        qsizetype i = 0;
+        while (i < text.size() && a[i] == b[i])
+            ++i;
+        if (i == text.size())
+            return m_lastDay;
+    }
     std::optional<qint64> day;
     if (!text.isEmpty() && text.size() <= 64) {
         if (const auto parsed = parseDateTime(text)) {
@@ -203,6 +238,17 @@ std::optional<qint64> SampleTimeReader::dayNumber(QByteArrayView text)
 
 std::optional<int> SampleTimeReader::timeOfDay(QByteArrayView text)
 {
+    const auto digit = [&](qsizetype i) { return text[i] >= '0' && text[i] <= '9'; };
+    if (text.size() == 8 && text[2] == ':' && text[5] == ':' && digit(0) && digit(1) && digit(3) && digit(4)
+        && digit(6) && digit(7)) {
+        // hh:mm:ss, the form loggers write.
+        const int h = (text[0] - '0') * 10 + (text[1] - '0');
+        const int m = (text[3] - '0') * 10 + (text[4] - '0');
+        const int sec = (text[6] - '0') * 10 + (text[7] - '0');
+        if (h > 23 || m > 59 || sec > 59)
+            return std::nullopt;
+        return h * 3600 + m * 60 + sec;
+    }
     // h:mm or h:mm:ss, each part one or two digits.
     int parts[3] = {0, 0, 0};
     int count = 0, digits = 0;

@@ -169,15 +169,21 @@ bool Cmb_USB_Click(int lista, VentanaLoggers &ventana, AnalisisUSB &state, const
     }
     const int total = int(files[0].size() + files[1].size());
     BadLines bad;
+    // The samples read are kept for the analysis; the files of an earlier choice go.
+    UltimosFicherosLeidos.clear();
+    FicherosLeidos leidos;
     for (std::size_t k = 0; k < 2; ++k) {
         const ListaLogger &l = ventana.listas[k];
         if (!l.hasLogger())
             continue;
         const int before = k == 1 ? int(files[0].size()) : 0;
-        read[k] = leerIntervalosFicheros(files[k], format, [&](int done, int) {
-            if (progress)
-                progress(before + done, total);
-        });
+        read[k] = leerIntervalosFicheros(
+            files[k], format,
+            [&](int done, int) {
+                if (progress)
+                    progress(before + done, total);
+            },
+            &leidos);
         bad.add(read[k]->malas);
         if (read[k]->muestras == 0 || read[k]->tabla.NumIntervalos == 0) {
             Prompts::instance().message(Cargar_Texto(kNoSamplesText).arg(NombreDatalogger(l.texto)), QString(),
@@ -188,6 +194,7 @@ bool Cmb_USB_Click(int lista, VentanaLoggers &ventana, AnalisisUSB &state, const
         }
     }
 
+    UltimosFicherosLeidos = std::move(leidos);
     DateTime start = DateTime::noDate(), end = DateTime::noEnd();
     for (std::size_t k = 0; k < 2; ++k) {
         if (!read[k])

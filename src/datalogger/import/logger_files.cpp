@@ -1,18 +1,31 @@
 #include "datalogger/import/logger_files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <thread>
 
 IntervalosLogger IntervalosInterno;
 IntervalosLogger IntervalosExterno;
+FicherosLeidos UltimosFicherosLeidos;
+
+bool FicheroLeido::vigente(const QString &path, const LoggedNumberFormat &format) const
+{
+    if (format.fahrenheit != formato.fahrenheit || format.separadorDecimal != formato.separadorDecimal
+        || format.humedadRequerida != formato.humedadRequerida)
+        return false;
+    const QFileInfo info(path);
+    return info.exists() && info.size() == bytes && info.lastModified().toMSecsSinceEpoch() == modificado;
+}
 
 void BadLines::add(const QString &file, qint64 count)
 {
@@ -39,32 +52,170 @@ QString BadLines::listText(int limit) const
     return lines.join(u'\n');
 }
 
+namespace {
+// The first fields of a sample line, blanks at either end removed ("" past the last).
+struct SampleFields
+{
+    static constexpr int kCount = 7;
+    QByteArrayView field[kCount];
+    explicit SampleFields(QByteArrayView line)
+    {
+        if (line.isEmpty())
+            return;
+        const char *p = line.data();
+        const char *const end = p + line.size();
+        for (int n = 0; n < kCount; ++n) {
+            const char *stop = p;
+            while (stop < end && *stop != ';')
+                ++stop;
+            const char *a = p, *b = stop;
+            while (a < b && *a == ' ')
+                ++a;
+            while (b > a && b[-1] == ' ')
+                --b;
+            field[n] = QByteArrayView(a, b - a);
+            if (stop == end)
+                return;
+            p = stop + 1;
+        }
+    }
+    QByteArrayView operator()(int n) const { return field[n - 1]; }
+};
+
+// The plain "[-]digits[.digits]" with "." or "," and at most two decimals, as
+// ConvierteTextoADouble reads it; false for anything else, which goes the general way.
+inline bool plainLoggedNumber(QByteArrayView s, double &value)
+{
+    const qsizetype size = s.size();
+    if (size == 0 || size > 13)
+        return false;
+    const char *p = s.data();
+    const bool negative = *p == '-';
+    qint64 digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (qsizetype i = negative ? 1 : 0; i < size; ++i) {
+        const char c = p[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + (c - '0');
+            ++count;
+            decimals += point;
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || count > 12 || decimals > 2)
+        return false;
+    const double v = double(digits) / (decimals == 0 ? 1.0 : decimals == 1 ? 10.0 : 100.0);
+    value = (negative ? -v : v) + 0.0;
+    return true;
+}
+
+LoggedNumber readLoggedNumber(QByteArrayView text, bool esTemperatura, const LoggedNumberFormat &format)
+{
+    LoggedNumber n;
+    if (!(esTemperatura && format.fahrenheit) && plainLoggedNumber(text, n.value)) {
+        n.empty = false;
+        n.number = true;
+        return n;
+    }
+    return ConvierteTextoADouble(text, esTemperatura, format);
+}
+} // namespace
+
 LoggerFileReader::LoggerFileReader(const QString &path, const LoggedNumberFormat &format) : m_format(format)
 {
-    m_parse.setFieldSeperator(SeparadorCampos);
-    m_parse.setFileName(path);
+    m_file.setFileName(path);
+    if (path.isEmpty() || !m_file.open(QIODevice::ReadOnly))
+        return;
+    m_open = true;
+    m_atEnd = false;
+    // Small files are read in one go; the buffer always holds a line of the longest kept length.
+    const qint64 size = m_file.size();
+    m_buffer.resize(qsizetype(std::clamp<qint64>(size + 1, CSVParse::kMaxLineBytes * 2, 1 << 20)));
+}
+
+bool LoggerFileReader::nextLine(QByteArrayView &line, bool &tooLong)
+{
+    constexpr qsizetype kMax = CSVParse::kMaxLineBytes;
+    for (;;) {
+        char *base = m_buffer.data();
+        if (m_pos < m_size) {
+            if (const void *hit = std::memchr(base + m_pos, '\n', std::size_t(m_size - m_pos))) {
+                const qsizetype nl = static_cast<const char *>(hit) - base;
+                qsizetype end = nl;
+                if (end > m_pos && base[end - 1] == '\r')
+                    --end;
+                tooLong = m_skipping || end - m_pos > kMax;
+                line = tooLong ? QByteArrayView() : QByteArrayView(base + m_pos, end - m_pos);
+                m_skipping = false;
+                m_pos = nl + 1;
+                return true;
+            }
+        }
+        if (m_atEnd) {
+            if (m_pos >= m_size && !m_skipping)
+                return false;
+            // The last line has no line break.
+            qsizetype end = m_size;
+            if (end > m_pos && base[end - 1] == '\r')
+                --end;
+            tooLong = m_skipping || end - m_pos > kMax;
+            line = tooLong ? QByteArrayView() : QByteArrayView(base + m_pos, end - m_pos);
+            m_skipping = false;
+            m_pos = m_size;
+            return true;
+        }
+        // Keep the unfinished line and read on; past the longest kept length (a carriage
+        // return may still follow) its bytes are dropped.
+        qsizetype rest = m_size - m_pos;
+        if (rest > kMax + 1) {
+            m_skipping = true;
+            rest = 0;
+        }
+        if (rest > 0 && m_pos > 0)
+            std::memmove(base, base + m_pos, std::size_t(rest));
+        m_pos = 0;
+        m_size = rest;
+        const qint64 got = m_file.read(base + m_size, m_buffer.size() - m_size);
+        if (got <= 0)
+            m_atEnd = true;
+        else
+            m_size += qsizetype(got);
+    }
 }
 
 bool LoggerFileReader::next(LoggerLine &out)
 {
-    if (!m_parse.LoadNextLine())
+    if (!m_open)
+        return false;
+    QByteArrayView text;
+    bool tooLong = false;
+    if (!nextLine(text, tooLong))
         return false;
     out = LoggerLine();
-    out.line = m_parse.lineNumber();
-    if (m_parse.lineTooLong()) {
+    out.line = ++m_lineNumber;
+    if (tooLong) {
         ++m_bad;
         out.kind = LoggerLine::Kind::Bad;
         return true;
     }
-    if (out.line == 1)
-        m_serial = m_parse.GetField(3);
-    if (out.line < 10 || m_parse.fieldBytes(1).isEmpty())
+    if (out.line >= 2 && out.line < 10)
         return true;
-    const auto day = m_times.dayNumber(m_parse.fieldBytes(1));
-    const auto time = day ? SampleTimeReader::timeOfDay(m_parse.fieldBytes(2)) : std::nullopt;
-    const LoggedNumber t = ConvierteTextoADouble(m_parse.fieldBytes(3), true, m_format);
-    const LoggedNumber h = ConvierteTextoADouble(m_parse.fieldBytes(5), false, m_format);
-    const LoggedNumber d = ConvierteTextoADouble(m_parse.fieldBytes(7), true, m_format);
+    const SampleFields field(text);
+    if (out.line == 1) {
+        m_serial = CSVParse::decode(field(3));
+        return true;
+    }
+    if (field(1).isEmpty())
+        return true;
+    const auto day = m_times.dayNumber(field(1));
+    const auto time = day ? SampleTimeReader::timeOfDay(field(2)) : std::nullopt;
+    const LoggedNumber t = readLoggedNumber(field(3), true, m_format);
+    const LoggedNumber h = readLoggedNumber(field(5), false, m_format);
+    const LoggedNumber d = readLoggedNumber(field(7), true, m_format);
     // A value must be a number that a logger can record; humidity and dew point may be
     // missing on a logger that measures temperature only, unless the test uses them.
     const auto holds = [](const LoggedNumber &n, bool optional, double lowest, double highest) {
@@ -87,7 +238,7 @@ bool LoggerFileReader::next(LoggerLine &out)
     out.temperatura = t.value;
     out.humedad = h.value;
     out.puntoRocio = d.value;
-    out.sinHumedad = m_parse.fieldBytes(5).isEmpty() && m_parse.fieldBytes(7).isEmpty();
+    out.sinHumedad = field(5).isEmpty() && field(7).isEmpty();
     return true;
 }
 
@@ -269,15 +420,29 @@ struct FileScan
     std::vector<Local> intervals;
 };
 
-FileScan scanFile(const QString &path, const LoggedNumberFormat &format)
+FileScan scanFile(const QString &path, const LoggedNumberFormat &format, std::shared_ptr<const FicheroLeido> *kept)
 {
     FileScan scan;
+    std::shared_ptr<FicheroLeido> read;
+    if (kept) {
+        const QFileInfo info(path);
+        read = std::make_shared<FicheroLeido>();
+        read->bytes = info.size();
+        read->modificado = info.lastModified().toMSecsSinceEpoch();
+        read->formato = format;
+        read->muestras.reserve(std::size_t(info.size() / 32 + 16));
+    }
     LoggerFileReader reader(path, format);
     LoggerLine line;
     qint64 previous = 0;
+    // A value read is a whole number of hundredths within 0.25 of v * 100.
+    const auto hundredths = [](double v) { return qint16(v * 100 + (v < 0 ? -0.5 : 0.5)); };
     while (reader.next(line)) {
         if (line.kind != LoggerLine::Kind::Sample)
             continue;
+        if (read)
+            read->muestras.push_back({line.seconds, hundredths(line.temperatura), hundredths(line.humedad),
+                                      hundredths(line.puntoRocio), quint16(std::min<qint64>(line.line, 65535))});
         if (line.sinHumedad)
             scan.sinHumedad = true;
         const qint64 t = line.seconds;
@@ -305,16 +470,40 @@ FileScan scanFile(const QString &path, const LoggedNumberFormat &format)
     }
     scan.serial = reader.serial();
     scan.bad = reader.badLines();
+    if (read) {
+        read->malas = scan.bad;
+        *kept = std::move(read);
+    }
     return scan;
 }
 } // namespace
 
 LecturaLogger leerIntervalosFicheros(const QStringList &paths, const LoggedNumberFormat &format,
-                                     const FileProgress &progress)
+                                     const FileProgress &progress, FicherosLeidos *leidos)
 {
     std::vector<FileScan> scans(std::size_t(paths.size()));
-    forEachInParallel(int(paths.size()), [&](int i) { scans[std::size_t(i)] = scanFile(paths.at(i), format); },
-                      progress);
+    std::vector<std::shared_ptr<const FicheroLeido>> kept(leidos ? std::size_t(paths.size()) : 0);
+    // What is kept stays within bounds; files beyond are read again by the analysis.
+    constexpr qint64 kKeptBytes = 24 << 20;
+    std::atomic<qint64> keptBytes{0};
+    forEachInParallel(
+        int(paths.size()),
+        [&](int i) {
+            std::shared_ptr<const FicheroLeido> *keep = leidos ? &kept[std::size_t(i)] : nullptr;
+            scans[std::size_t(i)] = scanFile(paths.at(i), format, keep);
+            if (keep && *keep) {
+                const qint64 bytes = qint64((*keep)->muestras.capacity() * sizeof(FicheroLeido::Muestra));
+                if (keptBytes.fetch_add(bytes) + bytes > kKeptBytes)
+                    keep->reset();
+            }
+        },
+        progress);
+    if (leidos) {
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            if (kept[std::size_t(i)])
+                leidos->insert(paths.at(i), kept[std::size_t(i)]);
+        }
+    }
 
     LecturaLogger out;
     std::vector<Intervalo_USB> &table = out.tabla.Intervalos;

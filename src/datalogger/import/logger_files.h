@@ -6,11 +6,14 @@
 #include "datalogger/import/csv_parse.h"
 #include "datalogger/import/logged_numbers.h"
 
+#include <QFile>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -86,7 +89,17 @@ public:
     qint64 badLines() const { return m_bad; }
 
 private:
-    CSVParse m_parse;
+    // The next line without its line break, as a view into the buffer (valid until the next
+    // call); tooLong when it was passed over.
+    bool nextLine(QByteArrayView &line, bool &tooLong);
+
+    QFile m_file;
+    bool m_open = false;
+    bool m_atEnd = true;
+    bool m_skipping = false; // passing over a line too long to hold
+    QByteArray m_buffer;
+    qsizetype m_pos = 0, m_size = 0;
+    qint64 m_lineNumber = 0;
     LoggedNumberFormat m_format;
     SampleTimeReader m_times;
     QString m_serial;
@@ -125,6 +138,29 @@ struct LecturaLogger
     BadLines malas;
 };
 
+// The samples of one file as read, kept for the analysis that follows the choice of its
+// logger (values in hundredths, as read and rounded).
+struct FicheroLeido
+{
+    struct Muestra
+    {
+        qint64 segundos = 0;
+        qint16 temperatura = 0, humedad = 0, puntoRocio = 0;
+        quint16 linea = 0; // the line's number, 65535 for any beyond
+    };
+    qint64 bytes = 0;          // size and time of change when read
+    qint64 modificado = 0;     // ms since the epoch
+    LoggedNumberFormat formato;
+    qint64 malas = 0;
+    std::vector<Muestra> muestras;
+    // The file is still as read, with the same rules.
+    bool vigente(const QString &path, const LoggedNumberFormat &format) const;
+};
+using FicherosLeidos = QHash<QString, std::shared_ptr<const FicheroLeido>>;
+
+// The files the last choice of loggers read (by path), handed to the analysis.
+extern FicherosLeidos UltimosFicherosLeidos;
+
 // Reads every text file of a logger's folder, in the date order of their names, into its
 // intervals. Files are read in parallel and joined in order: a file continues the interval
 // running when its first step (between its first two samples) equals the interval's step;
@@ -133,8 +169,9 @@ struct LecturaLogger
 LecturaLogger LeerIntervalosDatalogger(const QString &folder, const LoggedNumberFormat &format,
                                        const FileProgress &progress = {});
 // The same for a given list of files, in the order given.
+// With `leidos`, the samples of every file read go there too.
 LecturaLogger leerIntervalosFicheros(const QStringList &paths, const LoggedNumberFormat &format,
-                                     const FileProgress &progress = {});
+                                     const FileProgress &progress = {}, FicherosLeidos *leidos = nullptr);
 
 // Runs work(i) for i in 0..count-1 on up to `threads` threads; progress (on the calling
 // thread) as items finish.

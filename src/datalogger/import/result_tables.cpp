@@ -9,6 +9,10 @@
 #include "report/report_pages.h"
 #include "report/sheet_formula.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace {
 // The first range whose upper bound holds v; the last when none does.
 template <std::size_t N>
@@ -120,6 +124,70 @@ void AcumularHistograma(double temperatura, double humedad, double puntoRocio, d
     h.HorasPotenciaMedia[std::size_t(powerIndex(potenciaMedia))] += hours;
     if (potenciaMedia < potenciaMinima)
         potenciaMinima = potenciaMedia;
+}
+
+void ConteoHistograma::contar(double t, double h, double d, bool conPotencia, double p, double pm)
+{
+    ++temperaturaMax[std::size_t(rangeOf(t, kTempMaxBounds))];
+    ++temperaturaMin[std::size_t(rangeOf(t, kTempMinBounds))];
+    ++humedad[std::size_t(rangeOf(h, kHumidityBounds))];
+    ++rocio[std::size_t(rangeOf(d, kTempMaxBounds))];
+    if (!conPotencia)
+        return;
+    ++potencia[std::size_t(powerIndex(p))];
+    ++potenciaMedia[std::size_t(powerIndex(pm))];
+}
+
+void ConteoHistograma::sumar(const ConteoHistograma &o)
+{
+    const auto add = [](auto &a, const auto &b) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            a[i] += b[i];
+    };
+    add(temperaturaMax, o.temperaturaMax);
+    add(temperaturaMin, o.temperaturaMin);
+    add(humedad, o.humedad);
+    add(rocio, o.rocio);
+    add(potencia, o.potencia);
+    add(potenciaMedia, o.potenciaMedia);
+}
+
+void SumarConteoHistograma(HistogramaAnalisis &h, const ConteoHistograma &c, double segundos)
+{
+    const double hours = segundos / 3600.0;
+    struct Range
+    {
+        double *hours;
+        qint32 count;
+    };
+    std::vector<Range> fromZero; // ranges still at +0: one running sum serves them all
+    fromZero.reserve(64);
+    const auto take = [&](auto &values, const auto &counts) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (counts[i] <= 0)
+                continue;
+            if (values[i] == 0 && !std::signbit(values[i])) {
+                fromZero.push_back({&values[i], counts[i]});
+            } else {
+                for (qint32 k = 0; k < counts[i]; ++k)
+                    values[i] += hours;
+            }
+        }
+    };
+    take(h.HorasTemperaturaMax, c.temperaturaMax);
+    take(h.HorasTemperaturaMin, c.temperaturaMin);
+    take(h.HorasHumedad, c.humedad);
+    take(h.HorasRocio, c.rocio);
+    take(h.HorasPotencia, c.potencia);
+    take(h.HorasPotenciaMedia, c.potenciaMedia);
+    std::sort(fromZero.begin(), fromZero.end(), [](const Range &a, const Range &b) { return a.count < b.count; });
+    double sum = 0;
+    qint32 added = 0;
+    for (const Range &r : fromZero) {
+        for (; added < r.count; ++added)
+            sum += hours;
+        *r.hours = sum;
+    }
 }
 
 void RegistrarIncidencia(AnalisisUSB &state, const QString &tipo, double valor, double puntoRocio,

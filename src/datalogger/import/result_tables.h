@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <array>
+
 // The limit texts the incident texts quote (Fld_Tmax, Fld_Tc).
 struct IncidentLimits
 {
@@ -20,6 +22,20 @@ void InicializarHistograma(HistogramaAnalisis &histograma);
 void AcumularHistograma(double temperatura, double humedad, double puntoRocio, double segundos, bool conPotencia,
                         HistogramaAnalisis &histograma, double potencia, double potenciaMedia,
                         double &potenciaMinima);
+// Samples per range of one logger, counted apart from the histogram and added to it later.
+struct ConteoHistograma
+{
+    std::array<qint32, 8> temperaturaMax{}, temperaturaMin{}, rocio{};
+    std::array<qint32, 11> humedad{};
+    std::array<qint32, 13> potencia{}, potenciaMedia{};
+    void contar(double temperatura, double humedad, double puntoRocio, bool conPotencia, double potencia,
+                double potenciaMedia);
+    void sumar(const ConteoHistograma &other);
+};
+// Adds `segundos` / 3600 hours to each range once per sample counted, one addition after
+// the other: the histogram ends as AcumularHistograma, called for those samples, leaves it.
+void SumarConteoHistograma(HistogramaAnalisis &histograma, const ConteoHistograma &conteo, double segundos);
+
 // Row (3..) of each range, for tests and the label cells.
 int temperaturaMaxRange(double t);
 int temperaturaMinRange(double t);
