@@ -1,16 +1,9 @@
 #include "mainwindow/help_guide.h"
 
-#include <QDesktopServices>
+#include "common/desktop_open.h"
+
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-HelpGuide::Opener &currentOpener()
-{
-    static HelpGuide::Opener opener;
-    return opener;
-}
-} // namespace
 
 namespace HelpGuide {
 QString firstPage(int idioma)
@@ -39,13 +32,11 @@ QUrl address(const QString &firstPagePath, const Topic &topic)
 
 void setOpener(Opener opener)
 {
-    currentOpener() = std::move(opener);
+    Desktop::setOpener(std::move(opener));
 }
 
 bool open(const QUrl &url)
 {
-    if (currentOpener())
-        return currentOpener()(url);
-    return QDesktopServices::openUrl(url);
+    return Desktop::open(url);
 }
 } // namespace HelpGuide
