@@ -140,10 +140,58 @@ QByteArray utf8(const QString &text)
     return t.toUtf8();
 }
 
+// The same pixels as an 8-bit indexed picture when they hold at most 256 colours (drawings
+// mostly do: smaller and much faster to encode), else nothing.
+std::optional<QImage> indexedCopy(const QImage &image)
+{
+    const QImage::Format format = image.format();
+    if (format == QImage::Format_Indexed8)
+        return image;
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32)
+        return std::nullopt;
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    if (indexed.isNull())
+        return std::nullopt;
+    QList<QRgb> table;
+    table.reserve(256);
+    // A small open-addressed hash from colour to index; 1024 indexAt for at most 256 colours.
+    std::array<QRgb, 1024> keys{};
+    std::array<qint16, 1024> indexAt;
+    indexAt.fill(-1);
+    const auto slotOf = [](QRgb rgb) { return (rgb * 2654435761u) >> 22; };
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        uchar *out = indexed.scanLine(y);
+        QRgb last = 0;
+        int lastIndex = -1;
+        for (int x = 0; x < width; ++x) {
+            const QRgb rgb = format == QImage::Format_RGB32 ? (in[x] | 0xff000000u) : in[x];
+            if (rgb != last || lastIndex < 0) {
+                quint32 slot = slotOf(rgb);
+                while (indexAt[slot] >= 0 && keys[slot] != rgb)
+                    slot = (slot + 1) & 1023;
+                if (indexAt[slot] < 0) {
+                    if (table.size() == 256)
+                        return std::nullopt;
+                    keys[slot] = rgb;
+                    indexAt[slot] = qint16(table.size());
+                    table.push_back(rgb);
+                }
+                last = rgb;
+                lastIndex = indexAt[slot];
+            }
+            out[x] = uchar(lastIndex);
+        }
+    }
+    indexed.setColorTable(table);
+    return indexed;
+}
+
 // The picture as PNG bytes at 96 dpi (so that Excel sizes it by its pixels).
 QByteArray pngBytes(const QImage &image)
 {
-    QImage copy = image;
+    QImage copy = indexedCopy(image).value_or(image);
     copy.setDotsPerMeterX(3780);
     copy.setDotsPerMeterY(3780);
     QByteArray bytes;

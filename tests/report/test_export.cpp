@@ -632,3 +632,48 @@ TEST_F(ViewerExport, cancellingTheExportOfAllPagesLeavesItsThreeTraceLines)
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Log.txt"});
 }
+
+TEST_F(PageExport, picturesReadBackFromTheBookOfAllPagesHaveTheSheetsPixels)
+{
+    // A drawing of few colours, a gradient of more than 256 colours, and one with see-through
+    // pixels: each comes back pixel for pixel, whichever way it was stored.
+    QImage drawing(120, 90, QImage::Format_RGB32);
+    drawing.fill(Qt::white);
+    for (int y = 10; y < 80; ++y)
+        for (int x = 10; x < 110; ++x)
+            drawing.setPixel(x, y, (x + y) % 7 == 0 ? qRgb(60, 60, 60) : qRgb(220, 225, 230 - (x % 3)));
+    QImage gradient(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            gradient.setPixel(x, y, qRgb(x * 4, y * 4, (x ^ y) * 4));
+    QImage seeThrough(30, 20, QImage::Format_ARGB32);
+    seeThrough.fill(Qt::transparent);
+    for (int x = 0; x < 30; ++x)
+        seeThrough.setPixel(x, 10, qRgba(255, 0, 0, 255));
+    const std::vector<QImage> images{drawing, gradient, seeThrough};
+    std::vector<Sheet> pages;
+    for (const QImage &image : images) {
+        Sheet s(12, 8);
+        s.setBlockPicture(Block{2, 2, 6, 10}, image, QString());
+        pages.push_back(s);
+    }
+    const QString file = path(QStringLiteral("pictures.xlsx"));
+    ASSERT_TRUE(exportReportPages(pages, file, {}).ok());
+
+    const QByteArray reader = R"PY(
+import sys, json, zipfile, base64
+with zipfile.ZipFile(sys.argv[1]) as z:
+    print(json.dumps({"media": [base64.b64encode(z.read(n)).decode() for n in sorted(z.namelist())
+                                if n.startswith("xl/media/")]}))
+)PY";
+    const QJsonArray media = runPythonReader(reader, {file})["media"].toArray();
+    ASSERT_EQ(media.size(), 3);
+    std::vector<QImage> back;
+    for (const QJsonValue &png : media)
+        back.push_back(QImage::fromData(QByteArray::fromBase64(png.toString().toLatin1()), "PNG")
+                           .convertToFormat(QImage::Format_ARGB32));
+    for (size_t i = 0; i < images.size(); ++i) {
+        const QImage want = images[i].convertToFormat(QImage::Format_ARGB32);
+        EXPECT_TRUE(std::any_of(back.begin(), back.end(), [&](const QImage &b) { return b == want; })) << i;
+    }
+}
