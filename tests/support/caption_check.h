@@ -93,6 +93,10 @@ inline QString cutCaption(QWidget *w)
     if (auto *label = qobject_cast<QLabel *>(w)) {
         if (label->text().trimmed().isEmpty())
             return QString();
+        // A caption shortened to its place, whole only in its tooltip, is cut too.
+        if (label->text().endsWith(QChar(0x2026)) && label->toolTip() != label->text()
+            && label->toolTip().startsWith(label->text().chopped(1).trimmed()))
+            return QStringLiteral("shortened to \"%1\"").arg(label->text());
         const QFontMetrics fm(label->font());
         if (!label->wordWrap())
             return tooNarrow(label->sizeHint().width(), label->width());
