@@ -361,7 +361,7 @@ TEST_F(StationWindow, smallMapHoverClickAndLayout)
 } // namespace
 
 // The window in every edition's language (the United States one in Fahrenheit), at its own size
-// and maximised: no caption, list entry or header cut.
+// and maximised: no caption, list entry or header cut, no control over another.
 TEST_F(StationWindow, captionsWholeInEveryEdition)
 {
     struct Edition { const char *name; int idioma; };
@@ -383,7 +383,7 @@ TEST_F(StationWindow, captionsWholeInEveryEdition)
                 window->showMaximized();
                 QCoreApplication::processEvents();
             }
-            const QStringList cut = captioncheck::cutInWindow(window.get());
+            const QStringList cut = captioncheck::cutInWindow(window.get()) + captioncheck::overlapsInWindow(window.get());
             EXPECT_TRUE(cut.isEmpty()) << edition.name << " " << size << " " << window->width() << "x"
                                        << window->height() << ":\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
             if (!shots.isEmpty())
