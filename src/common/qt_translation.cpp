@@ -35,16 +35,16 @@ int editionLanguage(const QString &edition)
     return 1;
 }
 
-QString filePath(int idioma)
+QString filePath(int idioma, const QString &folder)
 {
     const QString code = languageCode(idioma);
     if (code == QLatin1String("en"))
         return QString();
-    return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+    return QDir(folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder)
         .filePath(QStringLiteral("qtbase_%1.qm").arg(code));
 }
 
-bool install(int idioma)
+bool install(int idioma, const QString &folder)
 {
     QTranslator *&current = installed();
     if (current) {
@@ -52,7 +52,7 @@ bool install(int idioma)
         delete current;
         current = nullptr;
     }
-    const QString path = filePath(idioma);
+    const QString path = filePath(idioma, folder);
     if (path.isEmpty())
         return true;
     auto *translator = new QTranslator(QCoreApplication::instance());

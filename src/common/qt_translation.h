@@ -9,11 +9,13 @@ QString languageCode(int idioma);
 // Installs Qt's translation for the language index, replacing the one installed before;
 // English (1, 6 and any other index) installs none. Returns false when the translation file
 // is missing or unreadable: Qt's texts then stay English and the program goes on.
+// `folder` is where the translation files are looked for, Qt's translations folder when empty.
 // Call with a QCoreApplication in place.
-bool install(int idioma);
+bool install(int idioma, const QString &folder = QString());
 // The language index of an edition's name ("SP" 0, "EN" 1, "FR" 2, "DE" 3, "IT" 4, "RU" 5,
 // "USA" 6; 1 for any other).
 int editionLanguage(const QString &edition);
-// The translation file for the language index in Qt's translations folder ("" for English).
-QString filePath(int idioma);
+// The translation file for the language index in `folder`, Qt's translations folder when
+// empty ("" for English).
+QString filePath(int idioma, const QString &folder = QString());
 } // namespace QtTranslation

@@ -293,7 +293,12 @@ void Frm_Internet::Form_Resize()
 {
     const int listHeight = Lst_Continente->height();
     Lst_Continente->move(WindowRules::pixels(100), 0);
-    W->setGeometry(0, listHeight, width(), std::max(0, height() - WindowRules::pixels(3000)));
+    // The hint beside the list takes the lines it needs; the map gives up the extra height.
+    const int strip = std::max(listHeight, Lbl_Navegador->wordWrap()
+                                               ? Lbl_Navegador->heightForWidth(Lbl_Navegador->width())
+                                               : listHeight);
+    Lbl_Navegador->resize(Lbl_Navegador->width(), strip);
+    W->setGeometry(0, strip, width(), std::max(0, height() - WindowRules::pixels(3000) - (strip - listHeight)));
     MyFrame1_a->setGeometry(WindowRules::pixels(5), W->y() + W->height() + WindowRules::pixels(50), std::max(0, W->width() - WindowRules::pixels(100)),
                             std::max(0, WindowRules::pixels(2550 - 150) - listHeight));
 }

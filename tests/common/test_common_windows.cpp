@@ -319,3 +319,33 @@ TEST_F(CommonWindows, messageBoxButtonsSpeakTheEditionsLanguage)
     EXPECT_EQ(QtTranslation::editionLanguage(QStringLiteral("USA")), 6);
     EXPECT_EQ(QtTranslation::editionLanguage(QStringLiteral("RU")), 5);
 }
+
+// A translation folder without Qt's file: the install fails, the one installed before is gone
+// (Qt's buttons English again), and the edition's own texts load all the same.
+TEST_F(CommonWindows, missingQtTranslationLeavesEnglishAndTheProgramsTexts)
+{
+    ASSERT_TRUE(QtTranslation::install(2));
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    EXPECT_FALSE(QtTranslation::install(2, empty.path()));
+    EXPECT_FALSE(QtTranslation::install(5, empty.path() + QStringLiteral("/none")));
+    EXPECT_EQ(QtTranslation::filePath(5, empty.path()), empty.path() + QStringLiteral("/qtbase_ru.qm"));
+    EXPECT_TRUE(QtTranslation::install(1, empty.path()));
+
+    Texts::clear();
+    ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/FR.tsv")));
+    EXPECT_EQ(Cargar_Texto(8504), QStringLiteral("Température"));
+    EXPECT_FALSE(QtTranslation::install(2, empty.path()));
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton *button : box->buttons())
+            shown << button->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    QtPrompts prompts;
+    EXPECT_EQ(prompts.message(Cargar_Texto(8504), QStringLiteral("t"), Prompts::Icon::Question,
+                              Prompts::Buttons::YesNo), Prompts::Answer::Yes);
+    EXPECT_TRUE(shown.contains(QStringLiteral("&Yes")) && shown.contains(QStringLiteral("&No"))) << shown.join(u',').toStdString();
+}

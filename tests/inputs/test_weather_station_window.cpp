@@ -1,6 +1,7 @@
 // The weather-station window offscreen: the shipped page with the fixture's stations, a marker
 // click through the web channel, accept handed over to the temperature page; and the small map.
 #include "../common/catalogue_fixture.h"
+#include "../support/caption_check.h"
 #include "common/catalogue.h"
 #include "common/program_paths.h"
 #include "common/scripted_prompts.h"
@@ -358,3 +359,38 @@ TEST_F(StationWindow, smallMapHoverClickAndLayout)
 }
 
 } // namespace
+
+// The window in every edition's language (the United States one in Fahrenheit), at its own size
+// and maximised: no caption, list entry or header cut, no control over another.
+TEST_F(StationWindow, captionsWholeInEveryEdition)
+{
+    struct Edition { const char *name; int idioma; };
+    const Edition editions[] = {{"SP", 0}, {"EN", 1}, {"FR", 2}, {"DE", 3}, {"IT", 4}, {"RU", 5}, {"USA", 6}};
+    const QString texts = QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/");
+    const QString shots = qEnvironmentVariable("VETRISOL_SCREENSHOT_DIR");
+    for (const Edition &edition : editions) {
+        Texts::clear();
+        ASSERT_TRUE(Texts::loadTable(texts + (edition.idioma == 6 ? QStringLiteral("EN") : QString::fromLatin1(edition.name))
+                                     + QStringLiteral(".tsv")));
+        if (edition.idioma == 6)
+            ASSERT_TRUE(Texts::loadTable(texts + QStringLiteral("USA.tsv")));
+        Idioma = edition.idioma;
+        page->Lst_Tipo_Temperatura->setCurrentIndex(edition.idioma == 6 ? 1 : 0);
+        auto window = open();
+        QCoreApplication::processEvents();
+        for (const char *size : {"own_size", "maximised"}) {
+            if (qstrcmp(size, "maximised") == 0) {
+                window->showMaximized();
+                QCoreApplication::processEvents();
+            }
+            const QStringList cut = captioncheck::cutInWindow(window.get()) + captioncheck::overlapsInWindow(window.get());
+            EXPECT_TRUE(cut.isEmpty()) << edition.name << " " << size << " " << window->width() << "x"
+                                       << window->height() << ":\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
+            if (!shots.isEmpty())
+                window->grab().save(QStringLiteral("%1/%2_station_%3.png").arg(shots, QString::fromLatin1(edition.name),
+                                                                               QString::fromLatin1(size)));
+        }
+        window->Pb_Cancelar->click();
+    }
+    Idioma = 1;
+}

@@ -8,6 +8,7 @@
 #include "launcher/launcher_window.h"
 #include "project/new_project_dialog.h"
 #include "results/results_window.h"
+#include "selection/heating/control_chooser_widget.h"
 #include "selection/heating/control_device_dialog.h"
 #include "selection/heating/heater_panel.h"
 #include "selection/ventilation/fan_box_panel.h"
@@ -93,14 +94,19 @@ protected:
 };
 } // namespace
 
-// The heater page and its control-device chooser, the device dialog opened by its button, and
+// The heater page and its control-device chooser (no control over another), the device dialog opened by its button, and
 // the results window of the run.
 TEST_P(WindowLayoutTest, heaterPageDeviceDialogAndResultsWindow)
 {
     Frm_Principal_NewDesign &w = startColdHumid();
     SolutionPage *page = w.solutionPage;
     ASSERT_TRUE(page->heaterPanel);
-    atBothSizes(w, [&](const QString &size) { expectWhole(page->heaterPanel, QStringLiteral("heater_page_") + size); });
+    atBothSizes(w, [&](const QString &size) {
+        expectWhole(page->heaterPanel, QStringLiteral("heater_page_") + size);
+        const QStringList overlaps = captioncheck::overlapsInWindow(page->heaterPanel->chooser);
+        EXPECT_TRUE(overlaps.isEmpty()) << GetParam().name << " device chooser " << size.toStdString() << ":\n  "
+                                        << overlaps.join(QStringLiteral("\n  ")).toStdString();
+    });
 
     QString dialogProblems = QStringLiteral("no dialog");
     QTimer::singleShot(0, [&] {

@@ -7,6 +7,8 @@
 #include "report/report_captions.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -17,6 +19,7 @@
 #include <QStyleOptionComboBox>
 #include <QTreeWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -93,6 +96,10 @@ inline QString cutCaption(QWidget *w)
     if (auto *label = qobject_cast<QLabel *>(w)) {
         if (label->text().trimmed().isEmpty())
             return QString();
+        // A caption shortened to its place, whole only in its tooltip, is cut too.
+        if (label->text().endsWith(QChar(0x2026)) && label->toolTip() != label->text()
+            && label->toolTip().startsWith(label->text().chopped(1).trimmed()))
+            return QStringLiteral("shortened to \"%1\"").arg(label->text());
         const QFontMetrics fm(label->font());
         if (!label->wordWrap())
             return tooNarrow(label->sizeHint().width(), label->width());
@@ -262,6 +269,34 @@ inline QStringList cutInWindow(QWidget *window)
             cut = cutCaption(w);
         if (!cut.isEmpty())
             found << QStringLiteral("%1 (%2)").arg(name, cut);
+    }
+    return found;
+}
+
+// Every pair of visible controls side by side in a window that cover each other ("a / b"): the
+// children of one parent, not the parts inside a list, field or view.
+inline QStringList overlapsInWindow(QWidget *window)
+{
+    QStringList found;
+    QList<QWidget *> parents = window->findChildren<QWidget *>();
+    parents.prepend(window);
+    const auto nameOf = [](const QWidget *w) {
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    };
+    for (QWidget *parent : parents) {
+        if ((parent != window && !parent->isVisibleTo(window)) || qobject_cast<QAbstractScrollArea *>(parent)
+            || qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent)
+            || qobject_cast<QLineEdit *>(parent) || QByteArray(parent->metaObject()->className()).startsWith("QWebEngine"))
+            continue;
+        QList<QWidget *> shown;
+        for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow() && child->isVisibleTo(window) && !child->objectName().startsWith(u"qt_")
+                && !child->geometry().isEmpty())
+                shown << child;
+        for (int a = 0; a < shown.size(); ++a)
+            for (int b = a + 1; b < shown.size(); ++b)
+                if (shown[a]->geometry().intersects(shown[b]->geometry()))
+                    found << QStringLiteral("%1 / %2").arg(nameOf(shown[a]), nameOf(shown[b]));
     }
     return found;
 }

@@ -59,14 +59,19 @@ ControlChooserWidget::ControlChooserWidget(Kind kind, QWidget *parent)
         // The heater page's places, in twips inside its control-device frame.
         // A caption ends where its list begins, in a font small enough for that strip, so
         // that no list covers the foot of its caption.
-        // The device lists of the third column take its width: their entries are long.
+        // The device lists of the third column take its width: their entries are long. Their
+        // captions reach to the picture at the frame's right end, as the longest needs.
         struct Place
         {
             int labelLeft, labelTop, labelWidth, listLeft, listTop, listWidth;
         };
-        const Place places[6] = {{210, 240, 2415, 210, 450, 2685},   {210, 780, 2415, 240, 960, 2685},
-                                  {3030, 260, 2415, 3000, 450, 2685}, {2970, 780, 2415, 3000, 960, 2685},
-                                  {5730, 260, 4380, 5730, 450, 4350}, {5760, 780, 4350, 5760, 960, 4320}};
+        const int pictureLeft = 11790, pictureWidth = 1230;
+        const Place places[6] = {{210, 240, 2415, 210, 450, 2685},
+                                  {210, 780, 2415, 240, 960, 2685},
+                                  {3030, 260, 2415, 3000, 450, 2685},
+                                  {2970, 780, 2415, 3000, 960, 2685},
+                                  {5730, 260, pictureLeft - 60 - 5730, 5730, 450, 4350},
+                                  {5760, 780, pictureLeft - 60 - 5760, 5760, 960, 4320}};
         for (int i = 0; i < 6; ++i) {
             const Place &p = places[i];
             QFont font = m_labels[i]->font();
@@ -74,21 +79,14 @@ ControlChooserWidget::ControlChooserWidget(Kind kind, QWidget *parent)
             m_labels[i]->setFont(font);
             m_labels[i]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
             PageParts::place(m_labels[i], p.labelLeft, p.labelTop, p.labelWidth, p.listTop - p.labelTop);
-            // A caption longer than its place takes a smaller font (not below 7.5 pt), and
-            // is shortened only when that is not enough, whole in its tooltip.
-            const QString caption = m_labels[i]->text();
-            if (QFontMetrics(font).horizontalAdvance(caption) > m_labels[i]->width()) {
+            // A caption longer than its place takes a smaller font (not below 7.5 pt).
+            if (QFontMetrics(font).horizontalAdvance(m_labels[i]->text()) > m_labels[i]->width()) {
                 font.setPixelSize(10);
                 m_labels[i]->setFont(font);
             }
-            const QString shown = QFontMetrics(font).elidedText(caption, Qt::ElideRight, m_labels[i]->width());
-            if (shown != caption) {
-                m_labels[i]->setText(shown);
-                m_labels[i]->setToolTip(caption);
-            }
             PageParts::place(m_lists[i], p.listLeft, p.listTop, p.listWidth, 315);
         }
-        PageParts::place(Pix4, 10140, 30, 1230, 1170);
+        PageParts::place(Pix4, pictureLeft, 30, pictureWidth, 1170);
         PageParts::place(Lbl_Referencia, 240, 1290, 10005, 525);
         return;
     }
