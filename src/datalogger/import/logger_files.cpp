@@ -82,47 +82,6 @@ struct SampleFields
     QByteArrayView operator()(int n) const { return field[n - 1]; }
 };
 
-// The plain "[-]digits[.digits]" with "." or "," and at most two decimals, as
-// ConvierteTextoADouble reads it; false for anything else, which goes the general way.
-inline bool plainLoggedNumber(QByteArrayView s, double &value)
-{
-    const qsizetype size = s.size();
-    if (size == 0 || size > 13)
-        return false;
-    const char *p = s.data();
-    const bool negative = *p == '-';
-    qint64 digits = 0;
-    int count = 0, decimals = 0;
-    bool point = false;
-    for (qsizetype i = negative ? 1 : 0; i < size; ++i) {
-        const char c = p[i];
-        if (c >= '0' && c <= '9') {
-            digits = digits * 10 + (c - '0');
-            ++count;
-            decimals += point;
-        } else if ((c == '.' || c == ',') && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    if (count == 0 || count > 12 || decimals > 2)
-        return false;
-    const double v = double(digits) / (decimals == 0 ? 1.0 : decimals == 1 ? 10.0 : 100.0);
-    value = (negative ? -v : v) + 0.0;
-    return true;
-}
-
-LoggedNumber readLoggedNumber(QByteArrayView text, bool esTemperatura, const LoggedNumberFormat &format)
-{
-    LoggedNumber n;
-    if (!(esTemperatura && format.fahrenheit) && plainLoggedNumber(text, n.value)) {
-        n.empty = false;
-        n.number = true;
-        return n;
-    }
-    return ConvierteTextoADouble(text, esTemperatura, format);
-}
 } // namespace
 
 LoggerFileReader::LoggerFileReader(const QString &path, const LoggedNumberFormat &format) : m_format(format)
@@ -213,9 +172,9 @@ bool LoggerFileReader::next(LoggerLine &out)
         return true;
     const auto day = m_times.dayNumber(field(1));
     const auto time = day ? SampleTimeReader::timeOfDay(field(2)) : std::nullopt;
-    const LoggedNumber t = readLoggedNumber(field(3), true, m_format);
-    const LoggedNumber h = readLoggedNumber(field(5), false, m_format);
-    const LoggedNumber d = readLoggedNumber(field(7), true, m_format);
+    const LoggedNumber t = ConvierteTextoADouble(field(3), true, m_format);
+    const LoggedNumber h = ConvierteTextoADouble(field(5), false, m_format);
+    const LoggedNumber d = ConvierteTextoADouble(field(7), true, m_format);
     // A value must be a number that a logger can record; humidity and dew point may be
     // missing on a logger that measures temperature only, unless the test uses them.
     const auto holds = [](const LoggedNumber &n, bool optional, double lowest, double highest) {
