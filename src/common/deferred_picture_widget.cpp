@@ -4,34 +4,6 @@
 #include <QLabel>
 
 namespace {
-class PictureOnShow : public QObject
-{
-public:
-    PictureOnShow(QLabel *label, std::function<QPixmap()> read, bool scaled)
-        : QObject(label), m_label(label), m_read(std::move(read)), m_scaled(scaled)
-    {
-        label->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_label && event->type() == QEvent::Show) {
-            m_label->removeEventFilter(this);
-            const QPixmap picture = m_read();
-            if (!picture.isNull()) {
-                m_label->setPixmap(picture);
-                m_label->setScaledContents(m_scaled);
-            }
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QLabel *m_label;
-    std::function<QPixmap()> m_read;
-    bool m_scaled;
-};
 // The work a widget waits to run on its next showing.
 class WorkOnShow : public QObject
 {
@@ -76,13 +48,11 @@ void runWhenShown(QWidget *widget, std::function<void()> work)
 
 void setPictureWhenShown(QLabel *label, std::function<QPixmap()> read, bool scaled)
 {
-    if (label->isVisible()) {
+    runWhenShown(label, [label, read = std::move(read), scaled] {
         const QPixmap picture = read();
         if (!picture.isNull()) {
             label->setPixmap(picture);
             label->setScaledContents(scaled);
         }
-        return;
-    }
-    new PictureOnShow(label, std::move(read), scaled);
+    });
 }
