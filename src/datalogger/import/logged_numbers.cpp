@@ -6,6 +6,7 @@
 #include "datalogger/import/csv_parse.h"
 
 #include <cmath>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -214,12 +215,8 @@ bool ComprovarIntervaloFechasCorrecto(const DateTime &fechaFicheroCompleta, cons
 std::optional<qint64> SampleTimeReader::dayNumber(QByteArrayView text)
 {
     if (m_haveLast && m_lastText.size() == text.size()) {
-        // The same date as the line before, nearly always: compared byte by byte in place.
-        const char *a = m_lastText.constData(), *b = text.data();
-        qsizetype i = 0;
-        while (i < text.size() && a[i] == b[i])
-            ++i;
-        if (i == text.size())
+        // The same date as the line before, nearly always: compared in place.
+        if (text.isEmpty() || std::memcmp(m_lastText.constData(), text.data(), std::size_t(text.size())) == 0)
             return m_lastDay;
     }
     std::optional<qint64> day;

@@ -167,23 +167,21 @@ bool Cmb_USB_Click(int lista, VentanaLoggers &ventana, AnalisisUSB &state, const
             OrdenarFicherosPorFecha(files[k], Qt::CaseInsensitive);
         }
     }
-    const int total = int(files[0].size() + files[1].size());
     BadLines bad;
     // The samples read are kept for the analysis; the files of an earlier choice go.
     UltimosFicherosLeidos.clear();
     FicherosLeidos leidos;
+    std::vector<QStringList> chosen;
     for (std::size_t k = 0; k < 2; ++k) {
+        if (ventana.listas[k].hasLogger())
+            chosen.push_back(files[k]);
+    }
+    std::vector<LecturaLogger> lecturas = leerIntervalosLoggers(chosen, format, progress, &leidos);
+    for (std::size_t k = 0, next = 0; k < 2; ++k) {
         const ListaLogger &l = ventana.listas[k];
         if (!l.hasLogger())
             continue;
-        const int before = k == 1 ? int(files[0].size()) : 0;
-        read[k] = leerIntervalosFicheros(
-            files[k], format,
-            [&](int done, int) {
-                if (progress)
-                    progress(before + done, total);
-            },
-            &leidos);
+        read[k] = std::move(lecturas[next++]);
         bad.add(read[k]->malas);
         if (read[k]->muestras == 0 || read[k]->tabla.NumIntervalos == 0) {
             Prompts::instance().message(Cargar_Texto(kNoSamplesText).arg(NombreDatalogger(l.texto)), QString(),

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <mutex>
@@ -53,11 +55,15 @@ QString BadLines::listText(int limit) const
 }
 
 namespace {
-// The first fields of a sample line, blanks at either end removed ("" past the last).
+// The first fields of a sample line, blanks at either end removed ("" past the last). A field
+// of the usual number form, "[-]digits[.digits]" with "." or "," and at most two decimals, is
+// read on the way, as ConvierteTextoADouble reads it.
 struct SampleFields
 {
     static constexpr int kCount = 7;
     QByteArrayView field[kCount];
+    double value[kCount] = {};
+    bool plain[kCount] = {};
     explicit SampleFields(QByteArrayView line)
     {
         if (line.isEmpty())
@@ -65,21 +71,60 @@ struct SampleFields
         const char *p = line.data();
         const char *const end = p + line.size();
         for (int n = 0; n < kCount; ++n) {
-            const char *stop = p;
-            while (stop < end && *stop != ';')
-                ++stop;
-            const char *a = p, *b = stop;
-            while (a < b && *a == ' ')
-                ++a;
-            while (b > a && b[-1] == ' ')
-                --b;
+            while (p < end && *p == ' ')
+                ++p;
+            const char *const a = p;
+            const bool negative = p < end && *p == '-';
+            p += negative;
+            qint64 digits = 0;
+            int count = 0, decimals = 0;
+            bool point = false;
+            for (; p < end; ++p) {
+                const unsigned d = unsigned(*p) - unsigned('0');
+                if (d <= 9) {
+                    if (++count <= 12)
+                        digits = digits * 10 + d;
+                    decimals += point;
+                } else if ((*p == '.' || *p == ',') && !point) {
+                    point = true;
+                } else {
+                    break;
+                }
+            }
+            const char *b = p;
+            while (p < end && *p == ' ')
+                ++p;
+            if (p < end && *p != ';') {
+                // Not a plain number: the field runs to the next separator.
+                while (p < end && *p != ';')
+                    ++p;
+                b = p;
+                while (b > a && b[-1] == ' ')
+                    --b;
+            } else if (count > 0 && count <= 12 && decimals <= 2 && b - a <= 17) {
+                static constexpr double kPowers[] = {1, 10, 100};
+                const double v = double(digits) / kPowers[decimals];
+                value[n] = (negative ? -v : v) + 0.0;
+                plain[n] = true;
+            }
             field[n] = QByteArrayView(a, b - a);
-            if (stop == end)
+            if (p == end)
                 return;
-            p = stop + 1;
+            ++p;
         }
     }
     QByteArrayView operator()(int n) const { return field[n - 1]; }
+    // Field n as a logged number.
+    LoggedNumber number(int n, bool esTemperatura, const LoggedNumberFormat &format) const
+    {
+        if (!plain[n - 1] || (esTemperatura && format.fahrenheit))
+            return ConvierteTextoADouble(field[n - 1], esTemperatura, format);
+        LoggedNumber out;
+        out.empty = false;
+        out.number = true;
+        out.value = value[n - 1];
+        return out;
+    }
 };
 
 } // namespace
@@ -172,9 +217,9 @@ bool LoggerFileReader::next(LoggerLine &out)
         return true;
     const auto day = m_times.dayNumber(field(1));
     const auto time = day ? SampleTimeReader::timeOfDay(field(2)) : std::nullopt;
-    const LoggedNumber t = ConvierteTextoADouble(field(3), true, m_format);
-    const LoggedNumber h = ConvierteTextoADouble(field(5), false, m_format);
-    const LoggedNumber d = ConvierteTextoADouble(field(7), true, m_format);
+    const LoggedNumber t = field.number(3, true, m_format);
+    const LoggedNumber h = field.number(5, false, m_format);
+    const LoggedNumber d = field.number(7, true, m_format);
     // A value must be a number that a logger can record; humidity and dew point may be
     // missing on a logger that measures temperature only, unless the test uses them.
     const auto holds = [](const LoggedNumber &n, bool optional, double lowest, double highest) {
@@ -219,7 +264,12 @@ QString sortKey(const QString &path)
     const auto date = DateTime::parse(base);
     if (!date || date->days() != std::floor(date->days()))
         return base;
-    return date->date().toString(QStringLiteral("yyyy-MM-dd"));
+    const QDate d = date->date();
+    if (d.year() < 0 || d.year() > 9999)
+        return d.toString(QStringLiteral("yyyy-MM-dd"));
+    char key[16];
+    const int n = std::snprintf(key, sizeof key, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+    return QString::fromLatin1(key, n);
 }
 } // namespace
 
@@ -228,19 +278,34 @@ void OrdenarFicherosPorFecha(QStringList &paths, Qt::CaseSensitivity comparison)
     const qsizetype h = paths.size() - 1;
     if (h < 1)
         return;
-    QStringList keys;
-    keys.reserve(paths.size());
+    // Each key's rank among the keys (equal keys, equal ranks): the shell sort below then
+    // compares whole numbers and orders exactly as comparing the keys would.
+    std::vector<QString> keys;
+    keys.reserve(std::size_t(paths.size()));
     for (const QString &p : paths)
-        keys.append(sortKey(p));
+        keys.push_back(sortKey(p));
+    std::vector<qsizetype> order(keys.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = qsizetype(i);
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return QString::compare(keys[std::size_t(a)], keys[std::size_t(b)], comparison) < 0;
+    });
+    std::vector<int> rank(keys.size());
+    int r = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && QString::compare(keys[std::size_t(order[i - 1])], keys[std::size_t(order[i])], comparison) != 0)
+            ++r;
+        rank[std::size_t(order[i])] = r;
+    }
     qsizetype gap = std::max<qsizetype>(h / 2, 1);
     while (gap > 0) {
         qsizetype limit = h - gap;
         for (;;) {
             qsizetype lastSwap = -1;
             for (qsizetype i = 0; i <= limit; ++i) {
-                if (QString::compare(keys[i], keys[i + gap], comparison) > 0) {
+                if (rank[std::size_t(i)] > rank[std::size_t(i + gap)]) {
                     IntercambiarValores(paths[i], paths[i + gap]);
-                    IntercambiarValores(keys[i], keys[i + gap]);
+                    std::swap(rank[std::size_t(i)], rank[std::size_t(i + gap)]);
                     lastSwap = i;
                 }
             }
@@ -257,20 +322,34 @@ bool isPlainEntryName(const QString &name)
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QLatin1String(".."));
 }
 
+namespace {
+// The names of a folder's logger text files, in the order of a listing by name.
+QStringList loggerFileNames(const QString &folder)
+{
+    QStringList names;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return names;
+    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (name.size() >= 3 && isPlainEntryName(name) && name.right(3).toUpper().endsWith(QLatin1String("TXT")))
+            names.append(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
+
 QStringList listLoggerFiles(const QString &folder, qint64 minimumSize)
 {
     QStringList out;
     const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists())
-        return out;
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo &info : entries) {
-        const QString name = info.fileName();
-        if (!isPlainEntryName(name) || !name.right(3).toUpper().endsWith(QLatin1String("TXT")) || name.size() < 3)
+    for (const QString &name : loggerFileNames(folder)) {
+        const QString path = dir.filePath(name);
+        if (minimumSize > 0 && QFileInfo(path).size() < minimumSize)
             continue;
-        if (info.size() < minimumSize)
-            continue;
-        out.append(dir.filePath(name));
+        out.append(path);
     }
     return out;
 }
@@ -290,12 +369,21 @@ QStringList listLoggerFolders(const QString &folder)
 
 qint16 ComprobarFormatoDatalogger(const QString &folder, const QString &separador)
 {
-    const QStringList files = listLoggerFiles(folder, 371);
-    if (files.isEmpty())
+    // The first file by name of at least 371 bytes.
+    QString firstFile;
+    const QDir dir(folder);
+    for (const QString &name : loggerFileNames(folder)) {
+        const QString path = dir.filePath(name);
+        if (QFileInfo(path).size() >= 371) {
+            firstFile = path;
+            break;
+        }
+    }
+    if (firstFile.isEmpty())
         return -1;
     CSVParse parse;
     parse.setFieldSeperator(QStringLiteral("\x01")); // whole lines
-    parse.setFileName(files.first());
+    parse.setFileName(firstFile);
     QString first;
     int lines = 0;
     while (lines < 10 && parse.LoadNextLine()) {
@@ -437,33 +525,66 @@ FileScan scanFile(const QString &path, const LoggedNumberFormat &format, std::sh
 }
 } // namespace
 
+namespace {
+// Joins the scans of one logger's files, in their order, into its intervals.
+LecturaLogger joinScans(const QStringList &paths, const FileScan *scans);
+} // namespace
+
 LecturaLogger leerIntervalosFicheros(const QStringList &paths, const LoggedNumberFormat &format,
                                      const FileProgress &progress, FicherosLeidos *leidos)
 {
-    std::vector<FileScan> scans(std::size_t(paths.size()));
-    std::vector<std::shared_ptr<const FicheroLeido>> kept(leidos ? std::size_t(paths.size()) : 0);
-    // What is kept stays within bounds; files beyond are read again by the analysis.
+    return std::move(leerIntervalosLoggers({paths}, format, progress, leidos).front());
+}
+
+std::vector<LecturaLogger> leerIntervalosLoggers(const std::vector<QStringList> &loggers,
+                                                 const LoggedNumberFormat &format, const FileProgress &progress,
+                                                 FicherosLeidos *leidos)
+{
+    // Item i of the pass: file i - first[k] of logger k.
+    std::vector<int> first;
+    int count = 0;
+    for (const QStringList &paths : loggers) {
+        first.push_back(count);
+        count += int(paths.size());
+    }
+    const auto loggerOf = [&](int item) {
+        return std::size_t(std::upper_bound(first.begin(), first.end(), item) - first.begin() - 1);
+    };
+    std::vector<FileScan> scans(static_cast<std::size_t>(count));
+    std::vector<std::shared_ptr<const FicheroLeido>> kept(leidos ? static_cast<std::size_t>(count) : 0);
+    // What is kept of each logger stays within bounds; files beyond are read again by the analysis.
     constexpr qint64 kKeptBytes = 24 << 20;
-    std::atomic<qint64> keptBytes{0};
+    std::vector<std::atomic<qint64>> keptBytes(loggers.size());
     forEachInParallel(
-        int(paths.size()),
+        count,
         [&](int i) {
+            const std::size_t k = loggerOf(i);
+            const QString &path = loggers[k].at(i - first[k]);
             std::shared_ptr<const FicheroLeido> *keep = leidos ? &kept[std::size_t(i)] : nullptr;
-            scans[std::size_t(i)] = scanFile(paths.at(i), format, keep);
+            scans[std::size_t(i)] = scanFile(path, format, keep);
             if (keep && *keep) {
                 const qint64 bytes = qint64((*keep)->muestras.capacity() * sizeof(FicheroLeido::Muestra));
-                if (keptBytes.fetch_add(bytes) + bytes > kKeptBytes)
+                if (keptBytes[k].fetch_add(bytes) + bytes > kKeptBytes)
                     keep->reset();
             }
         },
         progress);
     if (leidos) {
-        for (qsizetype i = 0; i < paths.size(); ++i) {
+        for (int i = 0; i < count; ++i) {
+            const std::size_t k = loggerOf(i);
             if (kept[std::size_t(i)])
-                leidos->insert(paths.at(i), kept[std::size_t(i)]);
+                leidos->insert(loggers[k].at(i - first[k]), kept[std::size_t(i)]);
         }
     }
+    std::vector<LecturaLogger> out;
+    for (std::size_t k = 0; k < loggers.size(); ++k)
+        out.push_back(joinScans(loggers[k], scans.data() + first[k]));
+    return out;
+}
 
+namespace {
+LecturaLogger joinScans(const QStringList &paths, const FileScan *scans)
+{
     LecturaLogger out;
     std::vector<Intervalo_USB> &table = out.tabla.Intervalos;
     bool open = false;          // the last interval of the table is still running
@@ -536,6 +657,7 @@ LecturaLogger leerIntervalosFicheros(const QStringList &paths, const LoggedNumbe
     }
     return out;
 }
+} // namespace
 
 LecturaLogger LeerIntervalosDatalogger(const QString &folder, const LoggedNumberFormat &format,
                                        const FileProgress &progress)

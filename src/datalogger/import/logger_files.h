@@ -172,6 +172,11 @@ LecturaLogger LeerIntervalosDatalogger(const QString &folder, const LoggedNumber
 // With `leidos`, the samples of every file read go there too.
 LecturaLogger leerIntervalosFicheros(const QStringList &paths, const LoggedNumberFormat &format,
                                      const FileProgress &progress = {}, FicherosLeidos *leidos = nullptr);
+// The same for several loggers at once, their files read in one parallel pass; progress
+// counts the files of all.
+std::vector<LecturaLogger> leerIntervalosLoggers(const std::vector<QStringList> &loggers,
+                                                 const LoggedNumberFormat &format, const FileProgress &progress = {},
+                                                 FicherosLeidos *leidos = nullptr);
 
 // Runs work(i) for i in 0..count-1 on up to `threads` threads; progress (on the calling
 // thread) as items finish.
