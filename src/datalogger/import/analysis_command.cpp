@@ -106,7 +106,7 @@ public:
             std::lock_guard lock(m_mutex);
             m_stop = true;
         }
-        m_changed.notify_all();
+        m_room.notify_all();
         for (auto &t : m_pool)
             t.join();
     }
@@ -114,11 +114,12 @@ public:
     Leido take(std::size_t i)
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_slots[i].has_value(); });
+        m_ready.wait(lock, [&] { return m_slots[i].has_value(); });
         Leido out = std::move(*m_slots[i]);
         m_slots[i].reset();
         m_consumed = i + 1;
-        m_changed.notify_all();
+        lock.unlock();
+        m_room.notify_one(); // one more job fits in the window
         return out;
     }
 
@@ -130,7 +131,7 @@ private:
             std::size_t i = 0;
             {
                 std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [&] { return m_stop || m_next >= m_jobs.size() || m_next < m_consumed + kWindow; });
+                m_room.wait(lock, [&] { return m_stop || m_next >= m_jobs.size() || m_next < m_consumed + kWindow; });
                 if (m_stop || m_next >= m_jobs.size())
                     return;
                 i = m_next++;
@@ -152,7 +153,7 @@ private:
                 std::lock_guard lock(m_mutex);
                 m_slots[i] = std::move(read);
             }
-            m_changed.notify_all();
+            m_ready.notify_one(); // only the calling thread waits for jobs
         }
     }
 
@@ -174,7 +175,8 @@ private:
     std::vector<std::optional<Leido>> m_slots;
     std::vector<std::thread> m_pool;
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_ready; // a job is done
+    std::condition_variable m_room;  // the window moved on, or the work stops
     std::size_t m_next = 0;
     std::size_t m_consumed = 0;
     bool m_stop = false;

@@ -92,32 +92,9 @@ LoggedNumber ConvierteTextoADouble(QByteArrayView text, bool esTemperatura, cons
         return result;
     result.empty = false;
 
-    // The common form, "[-]digits[.digits]" with "." or "," and at most two decimals, is its
-    // own two-decimal rounding: read straight.
-    if (s.size() <= 17 && !(esTemperatura && format.fahrenheit)) {
-        qint64 digits = 0;
-        int count = 0, decimals = 0;
-        bool point = false, plain = true;
-        for (qsizetype i = s[0] == '-' ? 1 : 0; i < s.size(); ++i) {
-            const char c = s[i];
-            if (c >= '0' && c <= '9') {
-                digits = digits * 10 + (c - '0');
-                ++count;
-                decimals += point;
-            } else if ((c == '.' || c == ',') && !point) {
-                point = true;
-            } else {
-                plain = false;
-                break;
-            }
-        }
-        if (plain && count > 0 && count <= 12 && decimals <= 2) {
-            static constexpr double kPowers[] = {1, 10, 100};
-            const double value = double(digits) / kPowers[decimals];
-            result.number = true;
-            result.value = (s[0] == '-' ? -value : value) + 0.0;
-            return result;
-        }
+    if (!(esTemperatura && format.fahrenheit) && plainLoggedNumber(s, result.value)) {
+        result.number = true;
+        return result;
     }
 
     char separator = 0;

@@ -36,6 +36,36 @@ inline constexpr double kLoggedHumidityMin = 0, kLoggedHumidityMax = 100;
 // a temperature converted from Fahrenheit when the format says so, rounded to two decimals
 // (halves away from zero). Empty or blank texts give 0 unconverted; letters give 0.
 LoggedNumber ConvierteTextoADouble(QByteArrayView text, bool esTemperatura, const LoggedNumberFormat &format);
+// The common form of a logged number, "[-]digits[.digits]" with "." or "," and at most twelve
+// digits, two of them decimals, and nothing around it: read straight, as it is its own
+// two-decimal rounding. False for any other text.
+inline bool plainLoggedNumber(QByteArrayView text, double &value)
+{
+    if (text.isEmpty() || text.size() > 17)
+        return false;
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    const bool negative = *p == '-';
+    p += negative;
+    qint64 digits = 0;
+    const char *const whole = p;
+    while (p < end && unsigned(*p - '0') <= 9)
+        digits = digits * 10 + (*p++ - '0');
+    qsizetype count = p - whole, decimals = 0;
+    if (p < end && (*p == '.' || *p == ',')) {
+        const char *const fraction = ++p;
+        while (p < end && unsigned(*p - '0') <= 9)
+            digits = digits * 10 + (*p++ - '0');
+        decimals = p - fraction;
+        count += decimals;
+    }
+    if (p != end || count == 0 || count > 12 || decimals > 2)
+        return false;
+    static constexpr double kPowers[] = {1, 10, 100};
+    const double v = double(digits) / kPowers[decimals];
+    value = (negative ? -v : v) + 0.0;
+    return true;
+}
 LoggedNumber ConvierteTextoADouble(const QString &text, bool esTemperatura, const LoggedNumberFormat &format);
 
 // The analysis period and the daily window: the values of DTPicker1 (0) to (3).

@@ -2,10 +2,10 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -15,6 +15,10 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 IntervalosLogger IntervalosInterno;
 IntervalosLogger IntervalosExterno;
@@ -55,74 +59,37 @@ QString BadLines::listText(int limit) const
 }
 
 namespace {
-// The first fields of a sample line, blanks at either end removed ("" past the last). A field
-// of the usual number form, "[-]digits[.digits]" with "." or "," and at most two decimals, is
-// read on the way, as ConvierteTextoADouble reads it.
+// The first fields of a sample line, blanks at either end removed ("" past the last).
 struct SampleFields
 {
     static constexpr int kCount = 7;
     QByteArrayView field[kCount];
-    double value[kCount] = {};
-    bool plain[kCount] = {};
     explicit SampleFields(QByteArrayView line)
     {
-        if (line.isEmpty())
-            return;
         const char *p = line.data();
         const char *const end = p + line.size();
-        for (int n = 0; n < kCount; ++n) {
-            while (p < end && *p == ' ')
-                ++p;
-            const char *const a = p;
-            const bool negative = p < end && *p == '-';
-            p += negative;
-            qint64 digits = 0;
-            int count = 0, decimals = 0;
-            bool point = false;
-            for (; p < end; ++p) {
-                const unsigned d = unsigned(*p) - unsigned('0');
-                if (d <= 9) {
-                    if (++count <= 12)
-                        digits = digits * 10 + d;
-                    decimals += point;
-                } else if ((*p == '.' || *p == ',') && !point) {
-                    point = true;
-                } else {
-                    break;
-                }
-            }
-            const char *b = p;
-            while (p < end && *p == ' ')
-                ++p;
-            if (p < end && *p != ';') {
-                // Not a plain number: the field runs to the next separator.
-                while (p < end && *p != ';')
-                    ++p;
-                b = p;
-                while (b > a && b[-1] == ' ')
-                    --b;
-            } else if (count > 0 && count <= 12 && decimals <= 2 && b - a <= 17) {
-                static constexpr double kPowers[] = {1, 10, 100};
-                const double v = double(digits) / kPowers[decimals];
-                value[n] = (negative ? -v : v) + 0.0;
-                plain[n] = true;
-            }
+        for (int n = 0; n < kCount && p < end; ++n) {
+            const char *stop = p;
+            while (stop < end && *stop != ';') // fields are short: a plain loop beats memchr
+                ++stop;
+            const char *a = p, *b = stop;
+            while (a < b && *a == ' ')
+                ++a;
+            while (b > a && b[-1] == ' ')
+                --b;
             field[n] = QByteArrayView(a, b - a);
-            if (p == end)
-                return;
-            ++p;
+            p = stop + 1;
         }
     }
     QByteArrayView operator()(int n) const { return field[n - 1]; }
     // Field n as a logged number.
     LoggedNumber number(int n, bool esTemperatura, const LoggedNumberFormat &format) const
     {
-        if (!plain[n - 1] || (esTemperatura && format.fahrenheit))
-            return ConvierteTextoADouble(field[n - 1], esTemperatura, format);
         LoggedNumber out;
+        if ((esTemperatura && format.fahrenheit) || !plainLoggedNumber(field[n - 1], out.value))
+            return ConvierteTextoADouble(field[n - 1], esTemperatura, format);
         out.empty = false;
         out.number = true;
-        out.value = value[n - 1];
         return out;
     }
 };
@@ -287,13 +254,22 @@ void OrdenarFicherosPorFecha(QStringList &paths, Qt::CaseSensitivity comparison)
     std::vector<qsizetype> order(keys.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = qsizetype(i);
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        return QString::compare(keys[std::size_t(a)], keys[std::size_t(b)], comparison) < 0;
-    });
+    // Plain ASCII keys compare without case as their lower-case forms compare with it.
+    Qt::CaseSensitivity ranking = comparison;
+    if (comparison == Qt::CaseInsensitive
+        && std::all_of(keys.begin(), keys.end(), [](const QString &k) { return QtPrivate::isAscii(k); })) {
+        for (QString &k : keys)
+            k = k.toLower();
+        ranking = Qt::CaseSensitive;
+    }
+    const auto compare = [&](qsizetype a, qsizetype b) {
+        return QString::compare(keys[std::size_t(a)], keys[std::size_t(b)], ranking);
+    };
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return compare(a, b) < 0; });
     std::vector<int> rank(keys.size());
     int r = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && QString::compare(keys[std::size_t(order[i - 1])], keys[std::size_t(order[i])], comparison) != 0)
+        if (i > 0 && compare(order[i - 1], order[i]) != 0)
             ++r;
         rank[std::size_t(order[i])] = r;
     }
@@ -327,15 +303,34 @@ namespace {
 QStringList loggerFileNames(const QString &folder)
 {
     QStringList names;
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    if (folder.isEmpty())
         return names;
-    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
-        if (name.size() >= 3 && isPlainEntryName(name) && name.right(3).toUpper().endsWith(QLatin1String("TXT")))
+    // Files as a listing of files shows them: not hidden, regular or a link to a regular file.
+    const QByteArray where = QFile::encodeName(folder);
+    DIR *dir = opendir(where.constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = readdir(dir)) {
+        const char *const raw = entry->d_name;
+        const std::size_t length = std::strlen(raw);
+        if (raw[0] == '.' || length < 3)
+            continue;
+        const char *const tail = raw + length - 3;
+        if (std::toupper(static_cast<unsigned char>(tail[0])) != 'T' || std::toupper(static_cast<unsigned char>(tail[1])) != 'X'
+            || std::toupper(static_cast<unsigned char>(tail[2])) != 'T')
+            continue;
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info;
+            regular = fstatat(dirfd(dir), raw, &info, 0) == 0 && S_ISREG(info.st_mode);
+        }
+        if (!regular)
+            continue;
+        const QString name = QFile::decodeName(QByteArray::fromRawData(raw, qsizetype(length)));
+        if (isPlainEntryName(name))
             names.append(name);
     }
+    closedir(dir);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -400,7 +395,7 @@ void forEachInParallel(int count, const std::function<void(int)> &work, const Fi
     if (count <= 0)
         return;
     if (threads <= 0)
-        threads = int(std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+        threads = int(std::max(1u, std::min(16u, std::thread::hardware_concurrency())));
     threads = std::min(threads, count);
     std::atomic<int> nextItem{0};
     std::atomic<int> done{0};
