@@ -2,6 +2,7 @@
 
 #include "common/failure.h"
 #include "common/number_text.h"
+#include "common/scratch_location.h"
 #include "report/html_text_export.h"
 #include "report/libreoffice_conversion.h"
 #include "report/sheet_print.h"
@@ -46,7 +47,7 @@ QByteArray readWhole(const QString &path)
 class ScratchFolder
 {
 public:
-    ScratchFolder() : m_dir(QDir::tempPath() + QStringLiteral("/vetrisol-export-XXXXXX"))
+    ScratchFolder() : m_dir(scratchLocation() + QStringLiteral("/vetrisol-export-XXXXXX"))
     {
         if (!m_dir.isValid())
             throw fileFailure(m_dir.errorString());
@@ -224,7 +225,7 @@ ExportResult exportReportPage(const Sheet &sheet, int gridNumber, const QString 
         case PageFileKind::Excel: {
             ScratchFolder scratch;
             const QString workbook = scratch.file(QStringLiteral("page.xlsx"));
-            XlsxBookWriter writer(workbook);
+            XlsxBookWriter writer(workbook, scratch.path());
             writer.addSheet(QStringLiteral("1"), sheet);
             writer.setPageSetup(pageSetupOf(sheet, gridNumber));
             writer.close();
@@ -259,7 +260,7 @@ ExportResult exportReportPages(const std::vector<Sheet> &pages, const QString &f
             throw fileFailure(QStringLiteral("The report has no pages"));
         ScratchFolder scratch;
         const QString workbook = scratch.file(QStringLiteral("report.xlsx"));
-        XlsxBookWriter writer(workbook);
+        XlsxBookWriter writer(workbook, scratch.path());
         writer.preparePictures(pages);
         // Every page becomes sheet f of the book, in the order of the page list; the first one
         // fits on one page, the others on two.
