@@ -1,10 +1,16 @@
 #include "common/program_paths.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include <mutex>
+
+#include <sys/stat.h>
 
 namespace {
 QString &overriddenFolder()
@@ -13,10 +19,48 @@ QString &overriddenFolder()
     return folder;
 }
 
+// Probed once per folder: a file is made and removed there.
 bool isWritableFolder(const QString &folder)
 {
+    static std::mutex mutex;
+    static QHash<QString, bool> known;
+    std::lock_guard lock(mutex);
+    const auto it = known.constFind(folder);
+    if (it != known.cend())
+        return it.value();
     QTemporaryFile probe(folder + QStringLiteral("/.write-test-XXXXXX"));
-    return probe.open();
+    const bool writable = probe.open();
+    known.insert(folder, writable);
+    return writable;
+}
+
+// A folder's entries by their case-folded names (the first in name order where several
+// fold alike), listed again when the folder's modification time moves.
+QString entryWithoutCase(const QString &folder, const QString &name)
+{
+    struct Listing
+    {
+        qint64 seconds = -1, nanoseconds = -1;
+        QHash<QString, QString> byFolded;
+    };
+    static std::mutex mutex;
+    static QHash<QString, Listing> listings;
+    struct stat info;
+    if (stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return QString();
+    std::lock_guard lock(mutex);
+    Listing &listing = listings[folder];
+    if (listing.seconds != qint64(info.st_mtim.tv_sec) || listing.nanoseconds != qint64(info.st_mtim.tv_nsec)) {
+        listing.seconds = info.st_mtim.tv_sec;
+        listing.nanoseconds = info.st_mtim.tv_nsec;
+        listing.byFolded.clear();
+        for (const QString &entry : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            const QString folded = entry.toCaseFolded();
+            if (!listing.byFolded.contains(folded))
+                listing.byFolded.insert(folded, entry);
+        }
+    }
+    return listing.byFolded.value(name.toCaseFolded());
 }
 
 // Resolves the segments below base one by one, without regard to case.
@@ -30,16 +74,7 @@ QString resolveBelow(const QString &base, const QStringList &segments, bool *fou
             current = exact;
             continue;
         }
-        QString match;
-        if (*found) {
-            const QStringList entries = QDir(current).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-            for (const QString &entry : entries) {
-                if (entry.compare(segment, Qt::CaseInsensitive) == 0) {
-                    match = entry;
-                    break;
-                }
-            }
-        }
+        const QString match = *found ? entryWithoutCase(current, segment) : QString();
         if (match.isEmpty()) {
             *found = false;
             current = exact;
