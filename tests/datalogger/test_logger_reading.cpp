@@ -155,6 +155,58 @@ TEST(LoggerFiles, namesSortByTheirDatesAcrossAMonthEnd)
     EXPECT_EQ(names, (QStringList{"28-05-2014.txt", "31-05-2014.TXT", "01-06-2014.TXT", "05-06-2014.TXT"}));
 }
 
+// The order of the sort is the one its shell sort gives comparing the keys themselves,
+// ties (one date written two ways, names alike but for case) and mixed names included.
+TEST(LoggerFiles, dateSortOrdersAsComparingTheKeysWould)
+{
+    const auto keyOf = [](const QString &path) {
+        const QString base = NombreSinExtension(QFileInfo(path).fileName());
+        const auto date = DateTime::parse(base);
+        if (!date || date->days() != std::floor(date->days()))
+            return base;
+        return date->date().toString(QStringLiteral("yyyy-MM-dd"));
+    };
+    const auto byKeys = [&](QStringList paths, Qt::CaseSensitivity cs) {
+        QStringList keys;
+        for (const QString &p : paths)
+            keys.append(keyOf(p));
+        const qsizetype h = paths.size() - 1;
+        for (qsizetype gap = std::max<qsizetype>(h / 2, 1); h >= 1 && gap > 0; gap /= 2) {
+            for (qsizetype limit = h - gap;;) {
+                qsizetype lastSwap = -1;
+                for (qsizetype i = 0; i <= limit; ++i) {
+                    if (QString::compare(keys[i], keys[i + gap], cs) > 0) {
+                        paths.swapItemsAt(i, i + gap);
+                        keys.swapItemsAt(i, i + gap);
+                        lastSwap = i;
+                    }
+                }
+                if (lastSwap <= 0)
+                    break;
+                limit = lastSwap - gap;
+            }
+        }
+        return paths;
+    };
+    QStringList names{"01-02-2025.TXT", "1-2-2025.txt", "notes.TXT", "NOTES.txt", "31-01-2025.TXT", "b.TXT",
+                      "A.TXT", "15-01-2024.TXT", "a.txt", "02-02-2025.TXT", "Zeta.TXT", "01-02-2025 (2).TXT"};
+    quint32 seed = 5;
+    for (int round = 0; round < 20; ++round) {
+        for (qsizetype i = names.size() - 1; i > 0; --i) {
+            seed = seed * 1664525u + 1013904223u;
+            names.swapItemsAt(i, qsizetype(seed % quint32(i + 1)));
+        }
+        QStringList paths;
+        for (const QString &n : names)
+            paths.append(QStringLiteral("/logs/L/") + n);
+        for (const Qt::CaseSensitivity cs : {Qt::CaseInsensitive, Qt::CaseSensitive}) {
+            QStringList sorted = paths;
+            OrdenarFicherosPorFecha(sorted, cs);
+            EXPECT_EQ(sorted, byKeys(paths, cs)) << "round " << round;
+        }
+    }
+}
+
 TEST(LoggerFiles, formatCheckLooksAtTheFirstLargeTextFile)
 {
     LoggerFolders f;
