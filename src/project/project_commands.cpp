@@ -291,17 +291,24 @@ ProjectWriteResult ProjectCommands::writeProjectFile()
     return result;
 }
 
-SaveResult ProjectCommands::Guardar_Proyecto()
+std::optional<SaveResult> ProjectCommands::refusedTarget(bool &newlyLocked)
 {
-    bool newlyLocked = false;
     switch (checkTarget(Fichero_Proyecto, newlyLocked)) {
     case Target::Write:
-        break;
+        return std::nullopt;
     case Target::SaveElsewhere:
         return Guardar_Como();
     case Target::Stop:
         return SaveResult::Cancelled;
     }
+    return std::nullopt;
+}
+
+SaveResult ProjectCommands::Guardar_Proyecto()
+{
+    bool newlyLocked = false;
+    if (const auto refused = refusedTarget(newlyLocked))
+        return *refused;
     const ProjectWriteResult result = writeProjectFile();
     if (result == ProjectWriteResult::Written) {
         ownWrittenFile(Fichero_Proyecto);
@@ -350,14 +357,8 @@ SaveResult ProjectCommands::Guardar_Proyecto_Como()
         }
     }
     bool newlyLocked = false;
-    switch (checkTarget(Fichero_Proyecto, newlyLocked)) {
-    case Target::Write:
-        break;
-    case Target::SaveElsewhere:
-        return Guardar_Como();
-    case Target::Stop:
-        return SaveResult::Cancelled;
-    }
+    if (const auto refused = refusedTarget(newlyLocked))
+        return *refused;
     const ProjectWriteResult result = writeProjectFile();
     if (result != ProjectWriteResult::Written && newlyLocked)
         m_host.fileSession().rollback();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // How a save command ended.
 enum class SaveResult { Saved, Cancelled, Failed };
 
@@ -79,6 +81,9 @@ private:
     // Before a write to the path: the lock (a file another program holds is not written) and
     // whether the file changed since it was read or written (the user decides).
     Target checkTarget(const QString &path, bool &newlyLocked);
+    // The project's file checked before a save: nothing when it may be written, else what the
+    // save came to (saved elsewhere, or cancelled).
+    std::optional<SaveResult> refusedTarget(bool &newlyLocked);
     // A written file is this window's: its lock kept, its stamp taken, no longer read-only.
     void ownWrittenFile(const QString &path);
     QString captionOf(const QString &path) const;

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cctype>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -17,7 +16,6 @@
 #include <thread>
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 IntervalosLogger IntervalosInterno;
@@ -113,31 +111,26 @@ bool LoggerFileReader::nextLine(QByteArrayView &line, bool &tooLong)
     constexpr qsizetype kMax = CSVParse::kMaxLineBytes;
     for (;;) {
         char *base = m_buffer.data();
-        if (m_pos < m_size) {
-            if (const void *hit = std::memchr(base + m_pos, '\n', std::size_t(m_size - m_pos))) {
-                const qsizetype nl = static_cast<const char *>(hit) - base;
-                qsizetype end = nl;
-                if (end > m_pos && base[end - 1] == '\r')
-                    --end;
-                tooLong = m_skipping || end - m_pos > kMax;
-                line = tooLong ? QByteArrayView() : QByteArrayView(base + m_pos, end - m_pos);
-                m_skipping = false;
-                m_pos = nl + 1;
-                return true;
-            }
-        }
-        if (m_atEnd) {
-            if (m_pos >= m_size && !m_skipping)
-                return false;
-            // The last line has no line break.
-            qsizetype end = m_size;
+        // The line from m_pos to end (a carriage return before end left out); reading goes on at next.
+        const auto take = [&](qsizetype end, qsizetype next) {
             if (end > m_pos && base[end - 1] == '\r')
                 --end;
             tooLong = m_skipping || end - m_pos > kMax;
             line = tooLong ? QByteArrayView() : QByteArrayView(base + m_pos, end - m_pos);
             m_skipping = false;
-            m_pos = m_size;
+            m_pos = next;
             return true;
+        };
+        if (m_pos < m_size) {
+            if (const void *hit = std::memchr(base + m_pos, '\n', std::size_t(m_size - m_pos))) {
+                const qsizetype nl = static_cast<const char *>(hit) - base;
+                return take(nl, nl + 1);
+            }
+        }
+        if (m_atEnd) {
+            if (m_pos >= m_size && !m_skipping)
+                return false;
+            return take(m_size, m_size); // the last line has no line break
         }
         // Keep the unfinished line and read on; past the longest kept length (a carriage
         // return may still follow) its bytes are dropped.
@@ -312,22 +305,17 @@ QStringList loggerFileNames(const QString &folder)
         return names;
     while (const dirent *entry = readdir(dir)) {
         const char *const raw = entry->d_name;
-        const std::size_t length = std::strlen(raw);
-        if (raw[0] == '.' || length < 3)
+        if (raw[0] == '.')
             continue;
-        const char *const tail = raw + length - 3;
-        if (std::toupper(static_cast<unsigned char>(tail[0])) != 'T' || std::toupper(static_cast<unsigned char>(tail[1])) != 'X'
-            || std::toupper(static_cast<unsigned char>(tail[2])) != 'T')
+        const QString name = QFile::decodeName(raw);
+        if (name.size() < 3 || !isPlainEntryName(name) || !name.right(3).toUpper().endsWith(QLatin1String("TXT")))
             continue;
         bool regular = entry->d_type == DT_REG;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
             struct stat info;
             regular = fstatat(dirfd(dir), raw, &info, 0) == 0 && S_ISREG(info.st_mode);
         }
-        if (!regular)
-            continue;
-        const QString name = QFile::decodeName(QByteArray::fromRawData(raw, qsizetype(length)));
-        if (isPlainEntryName(name))
+        if (regular)
             names.append(name);
     }
     closedir(dir);
