@@ -235,6 +235,17 @@ EntradasAnalisis entradas(qint32 tipo, int inside, int outside)
     e.pickers = {at(2020, 1, 1), at(2020, 1, 2), DateTime(), DateTime(86399.0 / 86400.0)};
     return e;
 }
+// The analysis inputs as the window hands them over after a choice of loggers.
+EntradasAnalisis entradasDe(qint32 tipo, const VentanaLoggers &v)
+{
+    EntradasAnalisis e;
+    e.tipoProyecto = tipo;
+    e.listas = v.listas;
+    e.marcadores = v.marcador;
+    e.pickers[0] = v.pickers[0].value;
+    e.pickers[1] = v.pickers[1].value;
+    return e;
+}
 } // namespace
 
 TEST(AnalyseCommand, checksInTheirOrder)
@@ -574,12 +585,7 @@ TEST(AnalyseRun, endToEndIntoSheetsTwoToFour)
     EXPECT_EQ(prompts.texts().size(), 1); // the bad line
     prompts.clear();
 
-    EntradasAnalisis e;
-    e.tipoProyecto = 2;
-    e.listas = v.listas;
-    e.marcadores = v.marcador;
-    e.pickers[0] = v.pickers[0].value;
-    e.pickers[1] = v.pickers[1].value;
+    EntradasAnalisis e = entradasDe(2, v);
     e.modoColocacion = 0;
     Workbook indoor, outdoor;
     int done = 0, total = 0;
@@ -708,12 +714,7 @@ TEST(AnalyseRun, everyProjectTypeFillsItsResults)
         v.listas[0] = {c.tipo != 1, c.inside, c.inside > 0 ? QStringLiteral("IN#A1234") : QStringLiteral("NO")};
         v.listas[1] = {c.tipo != 3, c.outside, c.outside > 0 ? QStringLiteral("OUT#A1234") : QStringLiteral("NO")};
         ASSERT_TRUE(Cmb_USB_Click(c.inside > 0 ? 0 : 1, v, state, {})) << c.tipo;
-        EntradasAnalisis e;
-        e.tipoProyecto = c.tipo;
-        e.listas = v.listas;
-        e.marcadores = v.marcador;
-        e.pickers[0] = v.pickers[0].value;
-        e.pickers[1] = v.pickers[1].value;
+        EntradasAnalisis e = entradasDe(c.tipo, v);
         Workbook indoor, outdoor;
         const ResultadosAnalisis r = ejecutarAnalisis(e, state, indoor, outdoor);
         EXPECT_EQ(r.mensaje, 0) << c.tipo;
@@ -746,12 +747,7 @@ TEST(AnalyseRun, noSampleInThePeriodGivesOneMessageAndKeepsTheLastAnalysis)
     v.listas[0] = {true, 1, QStringLiteral("IN#A1234")};
     v.listas[1] = {false, 0, QStringLiteral("NO")};
     ASSERT_TRUE(Cmb_USB_Click(0, v, state, {}));
-    EntradasAnalisis e;
-    e.tipoProyecto = 3;
-    e.listas = v.listas;
-    e.marcadores = v.marcador;
-    e.pickers[0] = v.pickers[0].value;
-    e.pickers[1] = v.pickers[1].value;
+    EntradasAnalisis e = entradasDe(3, v);
     Workbook indoor, outdoor;
     ASSERT_EQ(ejecutarAnalisis(e, state, indoor, outdoor).mensaje, 0);
     const QString day = text(indoor, 2, 2, 1);
@@ -878,12 +874,7 @@ TEST(AnalyseRun, aFileChangedAfterTheChoiceIsReadAgain)
     v.listas[0] = {true, 1, QStringLiteral("IN#A1234")};
     v.listas[1] = {true, 2, QStringLiteral("OUT#A1234")};
     ASSERT_TRUE(Cmb_USB_Click(0, v, state, {}));
-    EntradasAnalisis e;
-    e.tipoProyecto = 2;
-    e.listas = v.listas;
-    e.marcadores = v.marcador;
-    e.pickers[0] = v.pickers[0].value;
-    e.pickers[1] = v.pickers[1].value;
+    EntradasAnalisis e = entradasDe(2, v);
     {
         Workbook indoor, outdoor;
         EXPECT_EQ(ejecutarAnalisis(e, state, indoor, outdoor).fld_td_max.texto, QStringLiteral("30"));
