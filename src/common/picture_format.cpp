@@ -27,6 +27,8 @@ QImage readPictureByContent(const QString &file)
     const QByteArray format = pictureFormatFromContent(&device);
     QImageReader reader(&device, format);
     reader.setDecideFormatFromContent(format.isEmpty());
+    // A known format goes to its own reader alone; otherwise every plugin is loaded to be asked.
+    reader.setAutoDetectImageFormat(format.isEmpty());
     QImage image = reader.read();
     if (image.isNull() && !format.isEmpty()) {
         // A file that only starts like one format: let the plugins have their say.

@@ -1,5 +1,7 @@
 // Entry point of the launcher.
 #include "common/deferred_icon_style_widget.h"
+#include "common/font_warm_up.h"
+#include "common/picture_format.h"
 #include "common/program_paths.h"
 #include "common/qt_prompts_dialog.h"
 #include "common/texts.h"
@@ -7,14 +9,17 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char **argv)
 {
+    FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vetrisol"));
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
     DeferredIconStyle::install();
-    QApplication::setWindowIcon(QIcon(ProgramPaths::resolve(QStringLiteral("\\bmp\\launcher_image.png"))));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(
+        readPictureByContent(ProgramPaths::resolve(QStringLiteral("\\bmp\\launcher_image.png"))))));
     QtPrompts prompts;
     Prompts::setInstance(&prompts);
     Texts::loadTable(QStringLiteral(":/texts/launcher.tsv"));
@@ -23,6 +28,7 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    fonts.wait();
     const int code = Frm_Inicio_NewDesign::run(arguments);
     Prompts::setInstance(nullptr);
     return code;

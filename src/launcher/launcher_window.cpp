@@ -1,6 +1,7 @@
 #include "launcher/launcher_window.h"
 
 #include "common/error_box.h"
+#include "common/picture_format.h"
 #include "common/program_paths.h"
 #include "common/prompts.h"
 #include "common/qt_translation.h"
@@ -76,8 +77,9 @@ void normalPointer()
 
 bool loadPixmap(QLabel *label, const QString &windowsPath)
 {
-    QPixmap pixmap;
-    if (!pixmap.load(ProgramPaths::resolve(windowsPath)))
+    // Told by its first bytes: naming the format spares asking every image plugin.
+    const QPixmap pixmap = QPixmap::fromImage(readPictureByContent(ProgramPaths::resolve(windowsPath)));
+    if (pixmap.isNull())
         return false;
     label->setPixmap(pixmap);
     return true;
@@ -329,7 +331,7 @@ void Frm_Inicio_NewDesign::buildControls()
     Pb_Salir->setGeometry(twipsRect(13620, 120, 255, 255));
     Pb_Salir->setStyleSheet(QStringLiteral("QPushButton { background: rgb(%1,%2,%3); border: 0; }")
                                 .arg(kCloseGreen.red()).arg(kCloseGreen.green()).arg(kCloseGreen.blue()));
-    Pb_Salir->setIcon(QIcon(ProgramPaths::resolve(QStringLiteral("\\bmp\\salir.png"))));
+    Pb_Salir->setIcon(QIcon(QPixmap::fromImage(readPictureByContent(ProgramPaths::resolve(QStringLiteral("\\bmp\\salir.png"))))));
     Pb_Salir->setIconSize(Pb_Salir->size());
     connect(Pb_Salir, &QPushButton::clicked, this, &QWidget::close);
 

@@ -1,5 +1,6 @@
 // Entry point of a language edition; VETRISOL_EDITION names its text table.
 #include "common/deferred_icon_style_widget.h"
+#include "common/font_warm_up.h"
 #include "common/qt_prompts_dialog.h"
 #include "common/qt_translation.h"
 #include "common/quit_on_first_show.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char **argv)
 {
+    FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vetrisol"));
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
@@ -22,6 +24,7 @@ int main(int argc, char **argv)
     QtPrompts prompts;
     Prompts::setInstance(&prompts);
 
+    fonts.wait();
     Frm_Principal_NewDesign window;
     QuitOnFirstShow quitOnShow;
     if (qEnvironmentVariable("VETRISOL_QUIT_ON_SHOW") == QLatin1String("1"))

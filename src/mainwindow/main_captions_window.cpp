@@ -177,7 +177,7 @@ void Frm_Principal_NewDesign::cargar_labels()
     const auto apply = [this](const Entry &entry, const QString &text) { applyCaptionEntry(entry, text); };
     const auto step = [&report](auto &&action) { runGuarded(action, report); };
 
-    step([] { setBusyPointer(); });
+    step([this] { whenShown([] { setBusyPointer(); }); });
     step([this] {
         m_toolTips->Create(this);
         m_toolTips->setMaxTipWidth(240);
@@ -210,9 +210,12 @@ void Frm_Principal_NewDesign::cargar_labels()
         m_toolTips->AddTool(temperaturePage->Fld_Radiacion, temperaturePage->Label6[11]->text());
         m_toolTips->AddTool(temperaturePage->Pb_Internet, Cargar_Texto(9616));
     });
-    step([this] {
-        ColoresArmarioCargar(Cargar_Texto(63).toUpper(), Ruta_Base_Datos(), enclosurePage->PropertiesListColors[0]);
-        ColoresArmarioCargar(Cargar_Texto(65).toUpper(), Ruta_Base_Datos(), enclosurePage->PropertiesListColors[1]);
+    // The colour lists are on the enclosure page: read once the window is up.
+    whenShown([this, report] {
+        runGuarded([this] {
+            ColoresArmarioCargar(Cargar_Texto(63).toUpper(), Ruta_Base_Datos(), enclosurePage->PropertiesListColors[0]);
+            ColoresArmarioCargar(Cargar_Texto(65).toUpper(), Ruta_Base_Datos(), enclosurePage->PropertiesListColors[1]);
+        }, report);
     });
     applyTable(MainCaptions::temperaturePage(), apply, report);
     applyTable(MainCaptions::powerPage(), apply, report);

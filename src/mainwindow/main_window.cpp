@@ -248,7 +248,8 @@ void Frm_Principal_NewDesign::Form_Load(const QString &commandLine)
         ActiveBar2->tool(QStringLiteral("StatusBar"), QStringLiteral("status2"))->setText(QString());
     });
     step([this] { ActiveBar2->RecalcLayout(); });                                           // 9
-    step([] { setBusyPointer(); });                                                         // 10
+    // The pointer's shape is read from its theme: only once there is a window to show it.
+    step([this] { whenShown([] { setBusyPointer(); }); });                                  // 10
     step([] { QDir::setCurrent(ProgramPaths::programFolder()); });                          // 11
     step([this] { m_helpFile = ProgramPaths::resolve(helpFileName(Idioma)); });             // 12
     step([this] { Centrar_Formulario(this); });                                             // 13
@@ -334,6 +335,23 @@ void Frm_Principal_NewDesign::Form_Load(const QString &commandLine)
         }
     });
     step([] { setNormalPointer(); });                                                       // 27
+    runWorkAfterShow();
+}
+
+void Frm_Principal_NewDesign::whenShown(std::function<void()> work)
+{
+    if (isVisible())
+        work();
+    else
+        m_afterShow.push_back(std::move(work));
+}
+
+void Frm_Principal_NewDesign::runWorkAfterShow()
+{
+    auto pending = std::move(m_afterShow);
+    m_afterShow.clear();
+    for (const auto &work : pending)
+        work();
 }
 
 void Frm_Principal_NewDesign::layoutPanels()

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
+#include <vector>
 
 class CommandBar;
 class EnclosurePage;
@@ -50,6 +52,10 @@ public:
     // The window's texts: menus, tabs, captions, tooltips and fixed lists.
     void cargar_labels();
     void cargar_labels_NoUsados();
+    // Work for pages that are not on show at start: done at once once the window is visible,
+    // else kept until runWorkAfterShow, which follows the first show.
+    void whenShown(std::function<void()> work);
+    void runWorkAfterShow();
     // A control of the window by its object name (null when there is none).
     QWidget *control(const QString &name) const;
     void Salir_Aplicacion();
@@ -120,4 +126,5 @@ private:
     bool m_lastSaveSucceeded = false;
     QSize m_refusedSize;
     mutable QHash<QString, QPointer<QWidget>> m_controls;
+    std::vector<std::function<void()>> m_afterShow;
 };

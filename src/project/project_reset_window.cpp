@@ -86,7 +86,7 @@ void Inicializar_Proyecto_Nuevo()
     SolutionPage *solution = w->solutionPage;
     const bool us = Idioma == 6;
 
-    setBusyPointer();                                                                       // 1
+    w->whenShown([] { setBusyPointer(); });                                                 // 1
     step([] { Numero_Equipos = 1; });                                                       // 2
     step([&] {                                                                              // 3
         for (QLineEdit *box : {data->fld_cliente, data->fld_responsable, data->fld_proyecto, data->fld_lugar})
@@ -148,8 +148,10 @@ void Inicializar_Proyecto_Nuevo()
         data->picResized->hide();
         data->MyButton_Importar_Logo->hide();
     });
-    step([&] { enclosure->loadCatalogueTree(); });                                          // 15
+    // The window is shown before the catalogue is read for the pages that are not on show.
     step([&] { w->show(); });                                                               // 16
+    w->runWorkAfterShow();
+    step([&] { enclosure->loadCatalogueTree(); });                                          // 15
     step([&] {                                                                              // 17
         QTreeWidgetItem *node = enclosure->dxTreeList2->topLevelItem(0);
         for (int level = 1; node && level < 4; ++level)

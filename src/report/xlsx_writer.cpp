@@ -3,13 +3,13 @@
 #include "common/failure.h"
 #include "common/text_cut.h"
 #include "report/sheet_painter.h"
+#include "report/xlsx_library.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
-#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <array>
@@ -28,7 +28,7 @@ Failure writeFailure(const QString &reason)
 
 Failure lxwFailure(lxw_error error)
 {
-    return writeFailure(QString::fromUtf8(lxw_strerror(error)));
+    return writeFailure(QString::fromUtf8(xlsxLibrary().lxw_strerror(error)));
 }
 
 lxw_color_t lxwColor(const QColor &color)
@@ -205,6 +205,7 @@ QByteArray pngBytes(const QImage &image)
 
 struct XlsxBookWriter::Private
 {
+    const XlsxLibrary &lib = xlsxLibrary();
     lxw_workbook *book = nullptr;
     lxw_worksheet *current = nullptr;
     bool screenGridLines = false;
@@ -231,40 +232,40 @@ struct XlsxBookWriter::Private
         const LookKey key(look);
         if (lxw_format *f = formats.value(key))
             return f;
-        lxw_format *f = workbook_add_format(book);
+        lxw_format *f = lib.workbook_add_format(book);
         const QByteArray &name = keepAlive.emplace_back(look.font.name.toUtf8());
-        format_set_font_name(f, name.constData());
-        format_set_font_size(f, look.font.size > 0 ? look.font.size : 10);
+        lib.format_set_font_name(f, name.constData());
+        lib.format_set_font_size(f, look.font.size > 0 ? look.font.size : 10);
         if (look.font.bold)
-            format_set_bold(f);
+            lib.format_set_bold(f);
         if (look.font.italic)
-            format_set_italic(f);
+            lib.format_set_italic(f);
         if (look.font.underline)
-            format_set_underline(f, LXW_UNDERLINE_SINGLE);
+            lib.format_set_underline(f, LXW_UNDERLINE_SINGLE);
         if (look.fore.isValid())
-            format_set_font_color(f, lxwColor(look.fore));
+            lib.format_set_font_color(f, lxwColor(look.fore));
         if (look.back.isValid()) {
-            format_set_pattern(f, LXW_PATTERN_SOLID);
-            format_set_bg_color(f, lxwColor(look.back));
+            lib.format_set_pattern(f, LXW_PATTERN_SOLID);
+            lib.format_set_bg_color(f, lxwColor(look.back));
         }
         switch (look.hAlign) {
-        case HAlign::Left: format_set_align(f, LXW_ALIGN_LEFT); break;
-        case HAlign::Center: format_set_align(f, LXW_ALIGN_CENTER); break;
-        case HAlign::Right: format_set_align(f, LXW_ALIGN_RIGHT); break;
+        case HAlign::Left: lib.format_set_align(f, LXW_ALIGN_LEFT); break;
+        case HAlign::Center: lib.format_set_align(f, LXW_ALIGN_CENTER); break;
+        case HAlign::Right: lib.format_set_align(f, LXW_ALIGN_RIGHT); break;
         case HAlign::General: break;
         }
         switch (look.vAlign) {
-        case VAlign::Top: format_set_align(f, LXW_ALIGN_VERTICAL_TOP); break;
-        case VAlign::Center: format_set_align(f, LXW_ALIGN_VERTICAL_CENTER); break;
-        case VAlign::Bottom: format_set_align(f, LXW_ALIGN_VERTICAL_BOTTOM); break;
+        case VAlign::Top: lib.format_set_align(f, LXW_ALIGN_VERTICAL_TOP); break;
+        case VAlign::Center: lib.format_set_align(f, LXW_ALIGN_VERTICAL_CENTER); break;
+        case VAlign::Bottom: lib.format_set_align(f, LXW_ALIGN_VERTICAL_BOTTOM); break;
         }
         if (look.wrap)
-            format_set_text_wrap(f);
+            lib.format_set_text_wrap(f);
         const std::pair<const CellBorder *, std::pair<void (*)(lxw_format *, uint8_t), void (*)(lxw_format *, lxw_color_t)>>
-            sides[] = {{&look.left, {format_set_left, format_set_left_color}},
-                       {&look.top, {format_set_top, format_set_top_color}},
-                       {&look.right, {format_set_right, format_set_right_color}},
-                       {&look.bottom, {format_set_bottom, format_set_bottom_color}}};
+            sides[] = {{&look.left, {lib.format_set_left, lib.format_set_left_color}},
+                       {&look.top, {lib.format_set_top, lib.format_set_top_color}},
+                       {&look.right, {lib.format_set_right, lib.format_set_right_color}},
+                       {&look.bottom, {lib.format_set_bottom, lib.format_set_bottom_color}}};
         for (const auto &[border, setters] : sides) {
             if (border->line == BorderLine::None)
                 continue;
@@ -274,7 +275,7 @@ struct XlsxBookWriter::Private
         if (look.decimals >= 0) {
             const QByteArray &pattern = keepAlive.emplace_back(
                 look.decimals == 0 ? QByteArray("0") : QByteArray("0.") + QByteArray(look.decimals, '0'));
-            format_set_num_format(f, pattern.constData());
+            lib.format_set_num_format(f, pattern.constData());
         }
         formats.insert(key, f);
         return f;
@@ -302,7 +303,7 @@ XlsxBookWriter::XlsxBookWriter(const QString &path, const QString &tempFolder) :
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;
     options.tmpdir = tempFolder.isEmpty() ? nullptr : d->tempFolder.data();
-    d->book = workbook_new_opt(d->path.constData(), &options);
+    d->book = d->lib.workbook_new_opt(d->path.constData(), &options);
     if (!d->book)
         throw writeFailure(QStringLiteral("The workbook could not be started"));
 }
@@ -310,7 +311,7 @@ XlsxBookWriter::XlsxBookWriter(const QString &path, const QString &tempFolder) :
 XlsxBookWriter::~XlsxBookWriter()
 {
     if (d->book)
-        workbook_close(d->book);
+        d->lib.workbook_close(d->book);
 }
 
 void XlsxBookWriter::preparePictures(std::span<const Sheet> sheets)
@@ -324,13 +325,13 @@ void XlsxBookWriter::preparePictures(std::span<const Sheet> sheets)
 void XlsxBookWriter::addSheet(const QString &name, const Sheet &sheet, bool showGridLines)
 {
     const QByteArray &sheetName = d->keepAlive.emplace_back(name.toUtf8());
-    if (const lxw_error e = workbook_validate_sheet_name(d->book, sheetName.constData()); e != LXW_NO_ERROR)
+    if (const lxw_error e = d->lib.workbook_validate_sheet_name(d->book, sheetName.constData()); e != LXW_NO_ERROR)
         throw lxwFailure(e);
-    d->current = workbook_add_worksheet(d->book, sheetName.constData());
+    d->current = d->lib.workbook_add_worksheet(d->book, sheetName.constData());
     if (!d->current)
         throw writeFailure(QStringLiteral("The sheet %1 could not be added").arg(name));
     d->screenGridLines = showGridLines;
-    worksheet_gridlines(d->current, showGridLines ? LXW_SHOW_SCREEN_GRIDLINES : LXW_HIDE_ALL_GRIDLINES);
+    d->lib.worksheet_gridlines(d->current, showGridLines ? LXW_SHOW_SCREEN_GRIDLINES : LXW_HIDE_ALL_GRIDLINES);
     d->writeSizes(sheet);
     d->writeCells(sheet);
     d->writePictures(sheet);
@@ -343,7 +344,7 @@ void XlsxBookWriter::setNumericTextsAsNumbers(bool on)
 
 void XlsxBookWriter::Private::writeSizes(const Sheet &sheet)
 {
-    worksheet_set_default_row(current, sheet.defaultRowHeight() / 20.0, LXW_FALSE);
+    lib.worksheet_set_default_row(current, sheet.defaultRowHeight() / 20.0, LXW_FALSE);
     for (int r = 1; r <= sheet.rowCount(); ++r) {
         const bool hidden = sheet.isRowHidden(r);
         const double twips = sheet.rowHeight(r);
@@ -351,12 +352,12 @@ void XlsxBookWriter::Private::writeSizes(const Sheet &sheet)
             continue;
         lxw_row_col_options options{};
         options.hidden = hidden ? 1 : 0;
-        worksheet_set_row_opt(current, lxw_row_t(r - 1), twips / 20.0, nullptr, &options);
+        lib.worksheet_set_row_opt(current, lxw_row_t(r - 1), twips / 20.0, nullptr, &options);
     }
     for (int c = 1; c <= sheet.columnCount(); ++c) {
         lxw_row_col_options options{};
         options.hidden = sheet.isColumnHidden(c) ? 1 : 0;
-        worksheet_set_column_pixels_opt(current, lxw_col_t(c - 1), lxw_col_t(c - 1),
+        lib.worksheet_set_column_pixels_opt(current, lxw_col_t(c - 1), lxw_col_t(c - 1),
                                         uint32_t(twipsToPixels(sheet.columnWidth(c))), nullptr, &options);
     }
 }
@@ -368,16 +369,16 @@ void XlsxBookWriter::Private::writeCells(const Sheet &sheet)
         const lxw_col_t c = lxw_col_t(col - 1);
         lxw_error e = LXW_NO_ERROR;
         if (cell.type == CellType::Number && cell.hasValue) {
-            e = worksheet_write_number(current, r, c, cell.value, f);
+            e = lib.worksheet_write_number(current, r, c, cell.value, f);
         } else {
             const QString text = cell.displayText();
             if (const std::optional<double> number = numericTexts ? plainNumberOf(text) : std::nullopt) {
-                e = worksheet_write_number(current, r, c, *number, f);
+                e = lib.worksheet_write_number(current, r, c, *number, f);
             } else if (text.isEmpty()) {
-                e = worksheet_write_blank(current, r, c, f);
+                e = lib.worksheet_write_blank(current, r, c, f);
             } else {
                 const QByteArray bytes = utf8(text);
-                e = worksheet_write_string(current, r, c, bytes.constData(), f);
+                e = lib.worksheet_write_string(current, r, c, bytes.constData(), f);
             }
         }
         if (e != LXW_NO_ERROR)
@@ -430,7 +431,7 @@ void XlsxBookWriter::Private::writeCells(const Sheet &sheet)
             return look;
         };
         if (b.columns() > 1 || b.rows() > 1) {
-            const lxw_error e = worksheet_merge_range(current, lxw_row_t(b.row - 1), lxw_col_t(b.col - 1),
+            const lxw_error e = lib.worksheet_merge_range(current, lxw_row_t(b.row - 1), lxw_col_t(b.col - 1),
                                                       lxw_row_t(b.row2 - 1), lxw_col_t(b.col2 - 1), "",
                                                       format(lookAt(b.row, b.col)));
             if (e != LXW_NO_ERROR)
@@ -441,7 +442,7 @@ void XlsxBookWriter::Private::writeCells(const Sheet &sheet)
             const bool edgeRow = r == b.row || r == b.row2;
             for (int c = b.col; c <= b.col2; c += (edgeRow || c == b.col2) ? 1 : b.col2 - b.col)
                 if (r != b.row || c != b.col)
-                    worksheet_write_blank(current, lxw_row_t(r - 1), lxw_col_t(c - 1), format(lookAt(r, c)));
+                    lib.worksheet_write_blank(current, lxw_row_t(r - 1), lxw_col_t(c - 1), format(lookAt(r, c)));
         }
         write(b.row, b.col, anchor, format(lookAt(b.row, b.col)));
     }
@@ -482,7 +483,7 @@ void XlsxBookWriter::Private::insertPictures()
 {
     for (PendingPicture &p : pending) {
         const QByteArray bytes = pictures.value(p.picture).get();
-        const lxw_error e = worksheet_insert_image_buffer_opt(
+        const lxw_error e = lib.worksheet_insert_image_buffer_opt(
             p.sheet, p.row, p.col, reinterpret_cast<const unsigned char *>(bytes.constData()), size_t(bytes.size()),
             &p.options);
         if (e != LXW_NO_ERROR)
@@ -496,34 +497,34 @@ void XlsxBookWriter::setPageSetup(const XlsxPageSetup &s)
     lxw_worksheet *ws = d->current;
     if (!ws)
         return;
-    worksheet_set_margins(ws, s.marginLeft, s.marginRight, s.marginTop, s.marginBottom);
+    d->lib.worksheet_set_margins(ws, s.marginLeft, s.marginRight, s.marginTop, s.marginBottom);
     lxw_header_footer_options header{};
     header.margin = s.marginHeader;
-    worksheet_set_header_opt(ws, "", &header);
+    d->lib.worksheet_set_header_opt(ws, "", &header);
     lxw_header_footer_options footer{};
     footer.margin = s.marginFooter;
-    worksheet_set_footer_opt(ws, "", &footer);
+    d->lib.worksheet_set_footer_opt(ws, "", &footer);
     if (s.printHeadings)
-        worksheet_print_row_col_headers(ws);
+        d->lib.worksheet_print_row_col_headers(ws);
     if (s.printGridLines)
-        worksheet_gridlines(ws, d->screenGridLines ? LXW_SHOW_ALL_GRIDLINES : LXW_SHOW_PRINT_GRIDLINES);
+        d->lib.worksheet_gridlines(ws, d->screenGridLines ? LXW_SHOW_ALL_GRIDLINES : LXW_SHOW_PRINT_GRIDLINES);
     if (s.centerHorizontally)
-        worksheet_center_horizontally(ws);
+        d->lib.worksheet_center_horizontally(ws);
     if (s.centerVertically)
-        worksheet_center_vertically(ws);
+        d->lib.worksheet_center_vertically(ws);
     if (s.landscape)
-        worksheet_set_landscape(ws);
+        d->lib.worksheet_set_landscape(ws);
     else
-        worksheet_set_portrait(ws);
-    worksheet_set_paper(ws, uint8_t(s.paper));
+        d->lib.worksheet_set_portrait(ws);
+    d->lib.worksheet_set_paper(ws, uint8_t(s.paper));
     if (s.acrossThenDown)
-        worksheet_print_across(ws);
+        d->lib.worksheet_print_across(ws);
     if (s.fitPagesWide > 0 || s.fitPagesTall > 0)
-        worksheet_fit_to_pages(ws, uint16_t(std::max(0, s.fitPagesWide)), uint16_t(std::max(0, s.fitPagesTall)));
+        d->lib.worksheet_fit_to_pages(ws, uint16_t(std::max(0, s.fitPagesWide)), uint16_t(std::max(0, s.fitPagesTall)));
     else if (s.printScale != 100)
-        worksheet_set_print_scale(ws, uint16_t(std::clamp(s.printScale, 10, 400)));
+        d->lib.worksheet_set_print_scale(ws, uint16_t(std::clamp(s.printScale, 10, 400)));
     if (s.printArea.isValid())
-        worksheet_print_area(ws, lxw_row_t(s.printArea.row - 1), lxw_col_t(s.printArea.col - 1),
+        d->lib.worksheet_print_area(ws, lxw_row_t(s.printArea.row - 1), lxw_col_t(s.printArea.col - 1),
                              lxw_row_t(s.printArea.row2 - 1), lxw_col_t(s.printArea.col2 - 1));
 }
 
@@ -532,7 +533,7 @@ void XlsxBookWriter::close()
     d->insertPictures();
     lxw_workbook *book = d->book;
     d->book = nullptr;
-    const lxw_error e = workbook_close(book);
+    const lxw_error e = d->lib.workbook_close(book);
     if (e != LXW_NO_ERROR)
         throw lxwFailure(e);
 }

@@ -11,6 +11,30 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// First in the file: no picture has been read yet in this process.
+TEST(DeferredPictures, aPictureOfAKnownFormatIsReadWithoutLoadingEveryImagePlugin)
+{
+    // A 3 x 2 PNG, written as bytes: saving one would load the plugins already.
+    static const char png[] =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x03\x00\x00"
+        "\x00\x02\x08\x02\x00\x00\x00\x12\x16\xf1\x4d\x00\x00\x00\x0f\x49\x44\x41\x54\x78\x9c\x63"
+        "\x60\x60\xf8\x0f\x43\x30\x16\x00\x35\xde\x05\xfb\xe2\x96\x60\x9e\x00\x00\x00\x00\x49\x45"
+        "\x4e\x44\xae\x42\x60\x82";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("logo.png"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(png, sizeof png - 1);
+    file.close();
+    const auto pluginsLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    };
+    ASSERT_FALSE(pluginsLoaded());
+    EXPECT_EQ(readPictureByContent(path).size(), QSize(3, 2));
+    EXPECT_FALSE(pluginsLoaded()) << "image plugins were loaded to read a PNG";
+}
+
 TEST(DeferredPictures, aHiddenLabelReadsItsPictureWhenFirstShownAndOnlyOnce)
 {
     QWidget page;
