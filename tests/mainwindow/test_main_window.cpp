@@ -3,6 +3,8 @@
 #include "common/scripted_prompts.h"
 #include "common/settings.h"
 #include "common/texts.h"
+#include "common/tree_list_widget.h"
+#include "enclosure/enclosure_page.h"
 #include "launcher/launcher_choices.h"
 #include "mainwindow/command_bar_widget.h"
 #include "mainwindow/main_state.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -237,6 +240,12 @@ TEST_F(MainWindowTest, startsANewDesignProjectOnTheFirstPage)
     for (WizardTab *tab : w.Pb_Tab_Principal)
         EXPECT_FALSE(tab->isHidden());
     EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join(u'|'));
+    // Read once the window is up, before the project reset uses them: the enclosure page's
+    // catalogue tree and colour lists, the first colour chosen.
+    EXPECT_GT(w.enclosurePage->dxTreeList2->topLevelItemCount(), 0);
+    QTreeWidget *colours = w.enclosurePage->PropertiesListColors[0];
+    ASSERT_GT(colours->topLevelItemCount(), 0);
+    EXPECT_EQ(colours->currentItem(), colours->topLevelItem(0));
 }
 
 TEST_F(MainWindowTest, aLaterRunOpensMaximisedWhenClosedMaximised)
