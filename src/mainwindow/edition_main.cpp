@@ -11,14 +11,18 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <thread>
+
 int main(int argc, char **argv)
 {
     FontWarmUp fonts;
+    // The text table is read while the platform starts; nothing reads it before the join.
+    std::thread texts([] { Texts::loadEdition(QStringLiteral(VETRISOL_EDITION)); });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vetrisol"));
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
     DeferredIconStyle::install();
-    Texts::loadEdition(QStringLiteral(VETRISOL_EDITION));
+    texts.join();
     // Without Qt's translation its own buttons and dialogs stay English.
     QtTranslation::install(QtTranslation::editionLanguage(QStringLiteral(VETRISOL_EDITION)));
     QtPrompts prompts;
