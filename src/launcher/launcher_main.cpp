@@ -1,7 +1,6 @@
 // Entry point of the launcher.
 #include "common/deferred_icon_style_widget.h"
 #include "common/font_warm_up.h"
-#include "common/picture_format.h"
 #include "common/program_paths.h"
 #include "common/qt_prompts_dialog.h"
 #include "common/texts.h"
@@ -9,7 +8,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 
 int main(int argc, char **argv)
 {
@@ -18,8 +16,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Vetrisol"));
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
     DeferredIconStyle::install();
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(
-        readPictureByContent(ProgramPaths::resolve(QStringLiteral("\\bmp\\launcher_image.png"))))));
+    QApplication::setWindowIcon(QIcon(launcherPicture(QStringLiteral("\\bmp\\launcher_image.png"))));
     QtPrompts prompts;
     Prompts::setInstance(&prompts);
     Texts::loadTable(QStringLiteral(":/texts/launcher.tsv"));

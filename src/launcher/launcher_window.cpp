@@ -21,6 +21,12 @@
 
 using namespace Launcher;
 
+QPixmap launcherPicture(const QString &windowsPath)
+{
+    // Told by its first bytes: naming the format spares asking every image plugin.
+    return QPixmap::fromImage(readPictureByContent(ProgramPaths::resolve(windowsPath)));
+}
+
 namespace {
 // Layout constants are twips; 15 twips make one pixel.
 constexpr int tw(int twips) { return twips / 15; }
@@ -77,8 +83,7 @@ void normalPointer()
 
 bool loadPixmap(QLabel *label, const QString &windowsPath)
 {
-    // Told by its first bytes: naming the format spares asking every image plugin.
-    const QPixmap pixmap = QPixmap::fromImage(readPictureByContent(ProgramPaths::resolve(windowsPath)));
+    const QPixmap pixmap = launcherPicture(windowsPath);
     if (pixmap.isNull())
         return false;
     label->setPixmap(pixmap);
@@ -331,7 +336,7 @@ void Frm_Inicio_NewDesign::buildControls()
     Pb_Salir->setGeometry(twipsRect(13620, 120, 255, 255));
     Pb_Salir->setStyleSheet(QStringLiteral("QPushButton { background: rgb(%1,%2,%3); border: 0; }")
                                 .arg(kCloseGreen.red()).arg(kCloseGreen.green()).arg(kCloseGreen.blue()));
-    Pb_Salir->setIcon(QIcon(QPixmap::fromImage(readPictureByContent(ProgramPaths::resolve(QStringLiteral("\\bmp\\salir.png"))))));
+    Pb_Salir->setIcon(QIcon(launcherPicture(QStringLiteral("\\bmp\\salir.png"))));
     Pb_Salir->setIconSize(Pb_Salir->size());
     connect(Pb_Salir, &QPushButton::clicked, this, &QWidget::close);
 

@@ -6,12 +6,17 @@
 #include <QCursor>
 #include <QFrame>
 #include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
 class QComboBox;
 class QPushButton;
+
+// A picture of the program folder by its Windows-style path (e.g. "\\bmp\\salir.png"), told by
+// its first bytes; a null pixmap when it cannot be read.
+QPixmap launcherPicture(const QString &windowsPath);
 
 // A label that keeps its clicks to itself and tells when the mouse moves over it.
 class LauncherLabel : public QLabel

@@ -63,6 +63,7 @@
 #include <QScreen>
 #include <QUrl>
 #include <functional>
+#include <utility>
 
 namespace {
 Frm_Principal_NewDesign *theMainWindow = nullptr;
@@ -348,9 +349,7 @@ void Frm_Principal_NewDesign::whenShown(std::function<void()> work)
 
 void Frm_Principal_NewDesign::runWorkAfterShow()
 {
-    auto pending = std::move(m_afterShow);
-    m_afterShow.clear();
-    for (const auto &work : pending)
+    for (const auto &work : std::exchange(m_afterShow, {}))
         work();
 }
 
