@@ -36,15 +36,15 @@ struct SuiteWindow
         Idioma = 1;
         w.projectDataPage->Chk_TipoProyecto[1]->setChecked(true);
         w.projectDataPage->fld_tension->setText(QStringLiteral("230"));
-        w.enclosurePage->lst_modo_colocacion->setCurrentIndex(0);
-        w.temperaturePage->fld_te_max->setText(QLatin1String(outside));
-        w.temperaturePage->fld_td_max->setText(QStringLiteral("35"));
-        w.temperaturePage->fld_te_min->setText(QStringLiteral("0"));
-        w.temperaturePage->fld_td_min->setText(QStringLiteral("5"));
-        w.temperaturePage->fld_Humedad->setText(QStringLiteral("70"));
-        w.temperaturePage->Fld_Radiacion->setText(QStringLiteral("800"));
-        w.powerPage->chk_conocida->setChecked(true);
-        w.powerPage->fld_pd_conocida->setText(QLatin1String(power));
+        w.enclosurePage()->lst_modo_colocacion->setCurrentIndex(0);
+        w.temperaturePage()->fld_te_max->setText(QLatin1String(outside));
+        w.temperaturePage()->fld_td_max->setText(QStringLiteral("35"));
+        w.temperaturePage()->fld_te_min->setText(QStringLiteral("0"));
+        w.temperaturePage()->fld_td_min->setText(QStringLiteral("5"));
+        w.temperaturePage()->fld_Humedad->setText(QStringLiteral("70"));
+        w.temperaturePage()->Fld_Radiacion->setText(QStringLiteral("800"));
+        w.powerPage()->chk_conocida->setChecked(true);
+        w.powerPage()->fld_pd_conocida->setText(QLatin1String(power));
         for (int k = 0; k < 10; ++k) {
             Armarios[k] = Armario{};
             Armarios[k].REFERENCIA = reference;
@@ -56,7 +56,7 @@ struct SuiteWindow
         }
         Numero_Armarios = 10;
         for (int family = 1; family <= 5; ++family)
-            w.solutionPage->familyCheck(family)->setEnabled(true);
+            w.solutionPage()->familyCheck(family)->setEnabled(true);
     }
     ~SuiteWindow()
     {
@@ -76,7 +76,7 @@ void runOncePerFamily(benchmark::State &state)
     char *argv[] = {name, nullptr};
     QApplication app(argc, argv);
     SuiteWindow suite(QStringLiteral("SF200.080.040"), 800, 400, QString(), "30", "2500");
-    SolutionPage *page = suite.w.solutionPage;
+    SolutionPage *page = suite.w.solutionPage();
     int family = 1;
     for (auto _ : state) {
         state.PauseTiming();
@@ -97,7 +97,7 @@ void runFanBoxSuite(benchmark::State &state)
     char *argv[] = {name, nullptr};
     QApplication app(argc, argv);
     SuiteWindow suite(QStringLiteral("ZHA200.080.060"), 800, 600, QStringLiteral("ZRTHD"), "25", "1500");
-    suite.w.solutionPage->chk_ventilador->setChecked(true);
+    suite.w.solutionPage()->chk_ventilador->setChecked(true);
     for (auto _ : state)
         Calculos_Totales();
 }

@@ -115,9 +115,18 @@ private:
 };
 } // namespace
 
-EnclosurePage::EnclosurePage(QWidget *parent) : QFrame(parent)
+EnclosurePage::EnclosurePage(QWidget *parent, bool buildNow) : QFrame(parent)
 {
     setObjectName(QStringLiteral("C1Elastic1_Principal(2)"));
+    if (buildNow)
+        build();
+}
+
+void EnclosurePage::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
     constexpr int PW = 15300, PH = 9800;
 
     // Catalogue tree on the left third.
@@ -285,7 +294,14 @@ Frm_Principal_NewDesign *mainWindow()
 EnclosurePage *mainEnclosurePage()
 {
     Frm_Principal_NewDesign *w = mainWindow();
-    return w ? w->enclosurePage : nullptr;
+    return w ? w->enclosurePage() : nullptr;
+}
+
+// The page when it is filled; before that its tree is empty and has no current node.
+EnclosurePage *filledEnclosurePage()
+{
+    Frm_Principal_NewDesign *w = mainWindow();
+    return w && w->pagesBuilt() ? w->enclosurePage() : nullptr;
 }
 
 QString nodeText(const TreeList *tree, const QTreeWidgetItem *node, const char *field)
@@ -1078,19 +1094,19 @@ void EnclosurePage::prpMenu_ItemSelected(QTreeWidgetItem *entry)
 
 void Seleccionar_Armario_Por_Defecto()
 {
-    if (EnclosurePage *page = mainEnclosurePage())
+    if (EnclosurePage *page = filledEnclosurePage())
         page->Seleccionar_Armario_Por_Defecto();
 }
 
 bool EsArmarioHeavyDutySeleccionado()
 {
-    EnclosurePage *page = mainEnclosurePage();
+    EnclosurePage *page = filledEnclosurePage();
     return page && page->EsArmarioHeavyDutySeleccionado();
 }
 
 bool EsArmarioSinPintarSeleccionado()
 {
-    EnclosurePage *page = mainEnclosurePage();
+    EnclosurePage *page = filledEnclosurePage();
     return page && page->EsArmarioSinPintarSeleccionado();
 }
 
@@ -1106,7 +1122,7 @@ void ActualizarVariableGlobalArmarios(qint16 actualizar_cesta)
 
 QString EncontrarNombreFamiliasArmarios()
 {
-    EnclosurePage *page = mainEnclosurePage();
+    EnclosurePage *page = filledEnclosurePage();
     if (!page || !page->Nodo_Armario_Seleccionado)
         return QString();
     return page->dxTreeList2->value(page->Nodo_Armario_Seleccionado, QStringLiteral("ARMARIOS_CORRECTION")).toString();

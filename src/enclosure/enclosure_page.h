@@ -27,7 +27,10 @@ class EnclosurePage : public QFrame
 {
     Q_OBJECT
 public:
-    explicit EnclosurePage(QWidget *parent = nullptr);
+    // buildNow false leaves the page empty until build(), which the main window calls once its
+    // window is on show (or when the page is first asked for).
+    explicit EnclosurePage(QWidget *parent = nullptr, bool buildNow = true);
+    void build();
 
     // The catalogue tree loaded anew (the project reset), with its colours and tips.
     void loadCatalogueTree();
@@ -150,6 +153,7 @@ private:
     bool m_choosingFromCode = false;
     bool m_positionFromList = false;             // prpMenu writes lst_modo_colocacion alone
     QString m_rangeMaterial;
+    bool m_built = false;
 };
 
 // Public routines of the enclosure page of the main window. Without a main window they do

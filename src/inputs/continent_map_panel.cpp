@@ -184,6 +184,6 @@ void ContinentMapPanel::openWindow()
 void Colocar_Mapa_Continentes(double width)
 {
     Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
-    if (w && w->temperaturePage && w->temperaturePage->continentMap)
-        w->temperaturePage->continentMap->layOut(width);
+    if (w && w->temperaturePage() && w->temperaturePage()->continentMap)
+        w->temperaturePage()->continentMap->layOut(width);
 }

@@ -232,14 +232,14 @@ void PowerPage::measuredTemperatureLeft(QLineEdit *field)
     const bool inside = field == Fld_ti;
     QLineEdit *other = inside ? Fld_te : Fld_ti;
     Frm_Principal_NewDesign *w = mainWindow();
-    const QString teMax = w && w->temperaturePage ? w->temperaturePage->fld_te_max->text() : QString();
+    const QString teMax = w && w->temperaturePage() ? w->temperaturePage()->fld_te_max->text() : QString();
     const Inputs::FieldCheck check = Inputs::measuredTemperatureCheck(
         inside ? Inputs::MeasuredField::Fld_ti : Inputs::MeasuredField::Fld_te, field->text(), other->text(), teMax);
     InputFields::apply(check, field, nullptr, nullptr);
     if (!check.notices.isEmpty() || Fld_ti->text().trimmed().isEmpty() || Fld_te->text().trimmed().isEmpty())
         return;
     MeasuredPower page{fld_pd_desconocida2->text(), Ti_Medida, Te_Medida};
-    const qint16 position = w && w->enclosurePage ? qint16(w->enclosurePage->lst_modo_colocacion->currentIndex()) : 0;
+    const qint16 position = w && w->enclosurePage() ? qint16(w->enclosurePage()->lst_modo_colocacion->currentIndex()) : 0;
     runGuarded([&] {
         Calcular_Potencia_Por_Temperatura(Fld_ti->text().trimmed(), Fld_te->text().trimmed(), position, Numero_Armarios,
                                           Armarios, K_Usuario, page);

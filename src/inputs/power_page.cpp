@@ -13,9 +13,18 @@
 
 using namespace PageParts;
 
-PowerPage::PowerPage(QWidget *parent) : QFrame(parent)
+PowerPage::PowerPage(QWidget *parent, bool buildNow) : QFrame(parent)
 {
     setObjectName(QStringLiteral("C1Elastic1_Principal(4)"));
+    if (buildNow)
+        build();
+}
+
+void PowerPage::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
     constexpr int PW = 15300, PH = 9800;
     const int width = PW - 300;
 

@@ -18,7 +18,10 @@ class PowerPage : public QFrame
 {
     Q_OBJECT
 public:
-    explicit PowerPage(QWidget *parent = nullptr);
+    // buildNow false leaves the page empty until build(), which the main window calls once its
+    // window is on show (or when the page is first asked for).
+    explicit PowerPage(QWidget *parent = nullptr, bool buildNow = true);
+    void build();
 
     // The method: the option selected shows its panel and hides the other two.
     void chk_Click(QRadioButton *option);
@@ -79,4 +82,5 @@ protected:
 private:
     void attachBehaviour();
     void measuredTemperatureLeft(QLineEdit *field);
+    bool m_built = false;
 };

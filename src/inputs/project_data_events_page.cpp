@@ -45,10 +45,11 @@ Frm_Principal_NewDesign *mainWindow()
 std::optional<QString> currentEnclosureKind()
 {
     Frm_Principal_NewDesign *w = mainWindow();
-    if (!w || !w->enclosurePage || !w->enclosurePage->dxTreeList2)
+    // The enclosure page, before it is filled, has no node.
+    if (!w || !w->pagesBuilt() || !w->enclosurePage()->dxTreeList2)
         return std::nullopt;
-    TreeList *tree = w->enclosurePage->dxTreeList2;
-    QTreeWidgetItem *node = w->enclosurePage->Nodo_Armario_Seleccionado;
+    TreeList *tree = w->enclosurePage()->dxTreeList2;
+    QTreeWidgetItem *node = w->enclosurePage()->Nodo_Armario_Seleccionado;
     if (!node)
         return std::nullopt;
     return tree->value(node, QStringLiteral("TIPO")).toString();
@@ -141,8 +142,6 @@ void ProjectDataPage::Chk_TipoProyecto_Click(int)
     Frm_Principal_NewDesign *w = mainWindow();
     if (!w)
         return;
-    EnclosurePage *enclosure = w->enclosurePage;
-    TemperaturePage *temperature = w->temperaturePage;
     const bool indoor = Chk_TipoProyecto[0]->isChecked();
     const std::optional<QString> kind = currentEnclosureKind();
     const Inputs::InstallationView view = Inputs::installationView(indoor, kind, kind && EsArmarioHeavyDutySeleccionado());
@@ -156,56 +155,62 @@ void ProjectDataPage::Chk_TipoProyecto_Click(int)
         Chk_TipoProyecto[1]->setAutoExclusive(true);
     }
     setShown(MyFrame_1_1_2, view.areaGroup);
-    setShown(temperature->Fld_Radiacion, view.radiation);
-    setShown(temperature->Label6[11], view.radiation);
-    if (auto *head = w->findChild<QLabel *>(QStringLiteral("Label6(12)")))
-        head->setText(Inputs::tableText(view.headText));
-    setShown(enclosure->Label12[2], view.colourCaption);
-    setShown(enclosure->MyFrame1_b, view.colourFrame);
-    if (indoor) {
-        for (QTreeWidget *list : enclosure->PropertiesListColors)
-            setShown(list, false);
-    }
-    if (!indoor)
-        Colocar_Mapa_Continentes(WindowRules::twips(temperature->Pb_Internet->width()) - 600);
-    for (QWidget *map : {static_cast<QWidget *>(temperature->Pb_Internet), static_cast<QWidget *>(temperature->Lbl_Internet),
-                         static_cast<QWidget *>(temperature->MyFrame_3_3_1)})
-        setShown(map, view.map);
-    setShown(temperature->DescriptionBox1, view.scaleHelp);
-    setShown(temperature->Image_Temperature, view.scaleHelp);
-    if (view.scaleHelp)
-        temperature->Image_Temperature->raise();
-    // The default replaces what was typed; its twin follows.
-    temperature->fld_td_max->setText(view.tdMax);
+    // The other pages take the view as it is now, at once or once they are filled.
+    w->whenPagesBuilt([w, view, indoor] {
+        EnclosurePage *enclosure = w->enclosurePage();
+        TemperaturePage *temperature = w->temperaturePage();
+        setShown(temperature->Fld_Radiacion, view.radiation);
+        setShown(temperature->Label6[11], view.radiation);
+        if (auto *head = w->findChild<QLabel *>(QStringLiteral("Label6(12)")))
+            head->setText(Inputs::tableText(view.headText));
+        setShown(enclosure->Label12[2], view.colourCaption);
+        setShown(enclosure->MyFrame1_b, view.colourFrame);
+        if (indoor) {
+            for (QTreeWidget *list : enclosure->PropertiesListColors)
+                setShown(list, false);
+        }
+        if (!indoor)
+            Colocar_Mapa_Continentes(WindowRules::twips(temperature->Pb_Internet->width()) - 600);
+        for (QWidget *map : {static_cast<QWidget *>(temperature->Pb_Internet), static_cast<QWidget *>(temperature->Lbl_Internet),
+                             static_cast<QWidget *>(temperature->MyFrame_3_3_1)})
+            setShown(map, view.map);
+        setShown(temperature->DescriptionBox1, view.scaleHelp);
+        setShown(temperature->Image_Temperature, view.scaleHelp);
+        if (view.scaleHelp)
+            temperature->Image_Temperature->raise();
+        // The default replaces what was typed; its twin follows.
+        temperature->fld_td_max->setText(view.tdMax);
+        if (!view.relayout)
+            return;
+        switch (view.colourSource) {
+        case Inputs::InstallationView::ColourSource::SpecialMaterial:
+            ColoresArmarioVisualizar(enclosure->lst_material->currentText(), enclosure->PropertiesListColors[0],
+                                     enclosure->PropertiesListColors[1]);
+            break;
+        case Inputs::InstallationView::ColourSource::MaterialLabel:
+            ColoresArmarioVisualizar(enclosure->fld_material->text(), enclosure->PropertiesListColors[0],
+                                     enclosure->PropertiesListColors[1]);
+            break;
+        case Inputs::InstallationView::ColourSource::None:
+            break;
+        }
+        if (view.catalogueMaterial) {
+            setShown(enclosure->fld_material, *view.catalogueMaterial);
+            setShown(enclosure->lst_material, *view.catalogueMaterial);
+            setShown(enclosure->Fld_Material_Outdoor, !*view.catalogueMaterial);
+            setShown(enclosure->Lst_Material_Outdoor, !*view.catalogueMaterial);
+        }
+        if (view.mapFrame)
+            setShown(temperature->MyFrame3_3, *view.mapFrame);
+    });
     if (!view.relayout)
         return;
-
-    switch (view.colourSource) {
-    case Inputs::InstallationView::ColourSource::SpecialMaterial:
-        ColoresArmarioVisualizar(enclosure->lst_material->currentText(), enclosure->PropertiesListColors[0],
-                                 enclosure->PropertiesListColors[1]);
-        break;
-    case Inputs::InstallationView::ColourSource::MaterialLabel:
-        ColoresArmarioVisualizar(enclosure->fld_material->text(), enclosure->PropertiesListColors[0],
-                                 enclosure->PropertiesListColors[1]);
-        break;
-    case Inputs::InstallationView::ColourSource::None:
-        break;
-    }
     if (view.indoorTool) {
         const QString band = QStringLiteral("tbStandard");
         w->ActiveBar2->tool(band, QStringLiteral("tVista1"))->setVisible(*view.indoorTool);
         w->ActiveBar2->tool(band, QStringLiteral("tVista2"))->setVisible(!*view.indoorTool);
         w->ActiveBar2->RecalcLayout();
     }
-    if (view.catalogueMaterial) {
-        setShown(enclosure->fld_material, *view.catalogueMaterial);
-        setShown(enclosure->lst_material, *view.catalogueMaterial);
-        setShown(enclosure->Fld_Material_Outdoor, !*view.catalogueMaterial);
-        setShown(enclosure->Lst_Material_Outdoor, !*view.catalogueMaterial);
-    }
-    if (view.mapFrame)
-        setShown(temperature->MyFrame3_3, *view.mapFrame);
     w->Ajustar_Controles_Pantalla(0);
     Seleccionar_Armario_Por_Defecto();
 }
@@ -226,14 +231,9 @@ void ProjectDataPage::Chk_AreaInstalacion_Click(int)
 
 void ProjectDataPage::Lst_metros_pulgadas_Click()
 {
-    runStep(QStringLiteral("Lst_Metros_Pulgadas_Click"), [this] {
-        Frm_Principal_NewDesign *w = mainWindow();
-        const int position = Lst_metros_pulgadas->currentIndex();
-        if (!w || (position != 0 && position != 1))
-            return;
-        const bool imperial = position == 1;
-        EnclosurePage *enclosure = w->enclosurePage;
-        TemperaturePage *temperature = w->temperaturePage;
+    const auto convert = [](Frm_Principal_NewDesign *w, bool imperial, bool pagesBefore) {
+        EnclosurePage *enclosure = w->enclosurePage();
+        TemperaturePage *temperature = w->temperaturePage();
         const std::optional<QString> kind = currentEnclosureKind();
         const bool special = kind && kind->trimmed().compare(QLatin1String("ESPECIAL"), Qt::CaseInsensitive) == 0;
         struct Pair { QWidget *metric; QWidget *inches; };
@@ -258,7 +258,9 @@ void ProjectDataPage::Lst_metros_pulgadas_Click()
         temperature->Fld_h_Pies->setVisible(imperial);
 
         // The other captions with a unit first, then the ones named here from their texts.
-        convertUnitCaptions(w, imperial);
+        if (!pagesBefore)
+            for (int page = 2; page <= 5; ++page)
+                convertUnitCaptions(w->C1Elastic1_Principal[page], imperial);
         const QStringList captions = Inputs::dimensionCaptions(imperial);
         const int labels[6] = {7, 8, 9, 1, 2, 3};
         for (int k = 0; k < 6; ++k)
@@ -270,6 +272,20 @@ void ProjectDataPage::Lst_metros_pulgadas_Click()
             altitude->setProperty(metricCaptionProperty, QVariant());
             altitude->setText(Inputs::altitudeCaption(imperial));
         }
+    };
+    const QString stepName = QStringLiteral("Lst_Metros_Pulgadas_Click");
+    runStep(stepName, [this, &convert, &stepName] {
+        Frm_Principal_NewDesign *w = mainWindow();
+        const int position = Lst_metros_pulgadas->currentIndex();
+        if (!w || (position != 0 && position != 1))
+            return;
+        const bool imperial = position == 1;
+        // The captions of the window as it is now; the pages not filled yet follow once they are.
+        const bool pagesBefore = w->pagesBuilt();
+        convertUnitCaptions(w, imperial);
+        w->whenPagesBuilt([w, imperial, pagesBefore, convert, stepName] {
+            runStep(stepName, [&] { convert(w, imperial, pagesBefore); });
+        });
     });
 }
 

@@ -151,13 +151,13 @@ void TemperaturePage::Lst_Tipo_Temperatura_Click()
             Chk_Temperatura[scale]->setChecked(true);
     }
     Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
-    if (!w || !w->solutionPage)
+    if (!w || !w->solutionPage())
         return;
     const Inputs::WaterTemperature water = Inputs::waterTemperatureReset(scale == 0 ? 0 : 1);
-    if (w->solutionPage->SSFrame_Intercambiadores_Aire_Agua03)
-        w->solutionPage->SSFrame_Intercambiadores_Aire_Agua03->setCaption(water.title);
-    if (w->solutionPage->Fld_Temperatura_Agua)
-        w->solutionPage->Fld_Temperatura_Agua->setText(water.text);
+    if (w->solutionPage()->SSFrame_Intercambiadores_Aire_Agua03)
+        w->solutionPage()->SSFrame_Intercambiadores_Aire_Agua03->setCaption(water.title);
+    if (w->solutionPage()->Fld_Temperatura_Agua)
+        w->solutionPage()->Fld_Temperatura_Agua->setText(water.text);
 }
 
 void TemperaturePage::fld_Humedad_LostFocus()

@@ -11,9 +11,18 @@
 
 using namespace PageParts;
 
-TemperaturePage::TemperaturePage(QWidget *parent) : QFrame(parent)
+TemperaturePage::TemperaturePage(QWidget *parent, bool buildNow) : QFrame(parent)
 {
     setObjectName(QStringLiteral("C1Elastic1_Principal(3)"));
+    if (buildNow)
+        build();
+}
+
+void TemperaturePage::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
     constexpr int PW = 15300, PH = 9800;
     const int half = (PW - 250) / 2;
 

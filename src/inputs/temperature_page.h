@@ -18,7 +18,10 @@ class TemperaturePage : public QFrame
 {
     Q_OBJECT
 public:
-    explicit TemperaturePage(QWidget *parent = nullptr);
+    // buildNow false leaves the page empty until build(), which the main window calls once its
+    // window is on show (or when the page is first asked for).
+    explicit TemperaturePage(QWidget *parent = nullptr, bool buildNow = true);
+    void build();
 
     // The leave checks of the outside temperatures, also run by the data-logger hand-over
     // right after it has written a measured value into the field of the scale shown.
@@ -87,4 +90,5 @@ public:
 
 private:
     void attachBehaviour();
+    bool m_built = false;
 };

@@ -86,6 +86,10 @@ QWidget *Frm_Principal_NewDesign::control(const QString &name) const
     if (QWidget *w = namedControls().value(name))
         return w;
     QWidget *w = findChild<QWidget *>(name);
+    if (!w && !m_pagesBuilt) {
+        const_cast<Frm_Principal_NewDesign *>(this)->buildPages();
+        return control(name);
+    }
     if (w)
         m_controls.insert(name, w);
     return w;
@@ -196,37 +200,39 @@ void Frm_Principal_NewDesign::cargar_labels()
     applyTable(MainCaptions::tabs(), apply, report);
     step([this] { ActiveBar2->setBandVisible(QStringLiteral("shortcuts"), false); });
     applyTable(MainCaptions::projectDataPage(), apply, report);
-    applyTable(MainCaptions::enclosurePage(), apply, report);
-    step([this] {
-        temperaturePage->DescriptionBox1->setText(Texts::require(4207) + QStringLiteral("\r\n\r\n")
-                                                  + Texts::require(4208));
-    });
-    step([this] {
-        temperaturePage->DescriptionBox1->hide();
-        temperaturePage->Image_Temperature->hide();
-    });
-    step([this] {
-        temperaturePage->Label6[11]->setText(Cargar_Texto(9610));
-        m_toolTips->AddTool(temperaturePage->Fld_Radiacion, temperaturePage->Label6[11]->text());
-        m_toolTips->AddTool(temperaturePage->Pb_Internet, Cargar_Texto(9616));
-    });
-    // The colour lists are on the enclosure page: read once the window is up.
-    whenShown([this, report] {
-        runGuarded([this] {
-            ColoresArmarioCargar(Cargar_Texto(63).toUpper(), Ruta_Base_Datos(), enclosurePage->PropertiesListColors[0]);
-            ColoresArmarioCargar(Cargar_Texto(65).toUpper(), Ruta_Base_Datos(), enclosurePage->PropertiesListColors[1]);
-        }, report);
-    });
-    applyTable(MainCaptions::temperaturePage(), apply, report);
-    applyTable(MainCaptions::powerPage(), apply, report);
-    step([this] { cargar_labels_NoUsados(); });
-    for (int k = 0; k < int(waterFlows.size()); ++k) {
-        step([this, k] {
-            QRadioButton *option = solutionPage->Chk_Caudal[k];
-            option->setProperty("tag", QString::number(waterFlows[k]));
-            option->setText(waterFlowCaption(option->property("tag").toInt()));
+    // The pages not on show are filled once the window is up, and their captions, lists and
+    // tips set then, before its first paint.
+    whenPagesBuilt([this, report, apply] {
+        const auto step = [&report](auto &&action) { runGuarded(action, report); };
+        applyTable(MainCaptions::enclosurePage(), apply, report);
+        step([this] {
+            temperaturePage()->DescriptionBox1->setText(Texts::require(4207) + QStringLiteral("\r\n\r\n")
+                                                      + Texts::require(4208));
         });
-    }
+        step([this] {
+            temperaturePage()->DescriptionBox1->hide();
+            temperaturePage()->Image_Temperature->hide();
+        });
+        step([this] {
+            temperaturePage()->Label6[11]->setText(Cargar_Texto(9610));
+            m_toolTips->AddTool(temperaturePage()->Fld_Radiacion, temperaturePage()->Label6[11]->text());
+            m_toolTips->AddTool(temperaturePage()->Pb_Internet, Cargar_Texto(9616));
+        });
+        step([this] {
+            ColoresArmarioCargar(Cargar_Texto(63).toUpper(), Ruta_Base_Datos(), enclosurePage()->PropertiesListColors[0]);
+            ColoresArmarioCargar(Cargar_Texto(65).toUpper(), Ruta_Base_Datos(), enclosurePage()->PropertiesListColors[1]);
+        });
+        applyTable(MainCaptions::temperaturePage(), apply, report);
+        applyTable(MainCaptions::powerPage(), apply, report);
+        step([this] { cargar_labels_NoUsados(); });
+        for (int k = 0; k < int(waterFlows.size()); ++k) {
+            step([this, k] {
+                QRadioButton *option = solutionPage()->Chk_Caudal[k];
+                option->setProperty("tag", QString::number(waterFlows[k]));
+                option->setText(waterFlowCaption(option->property("tag").toInt()));
+            });
+        }
+    });
     step([this] { ActiveBar2->RecalcLayout(); });
 }
 

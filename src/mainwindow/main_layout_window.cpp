@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSet>
 #include <QTableWidget>
 
 namespace {
@@ -32,6 +33,11 @@ int px(float twips) { return qRound(twips / float(WindowRules::twipsPerPixel)); 
 float tw(int pixels) { return float(WindowRules::twips(pixels)); }
 
 QRectF inTwips(const QRect &r) { return QRectF(tw(r.x()), tw(r.y()), tw(r.width()), tw(r.height())); }
+
+void reportStepFailure(const Failure &failure)
+{
+    Prompts::instance().message(failure.description(), programTitle);
+}
 
 // A docked window (the results window, the report viewer) when it has been created. It is not
 // created here: it docks itself into its place, at the size the pass gives that place, when
@@ -52,14 +58,20 @@ void Frm_Principal_NewDesign::Ajustar_Controles_Pantalla(int Solo_Potencia)
 {
     // A failed step shows its text under the program's title, and the pass goes on. A test
     // that fails counts as false, so the steps it guards do not run.
-    const auto report = [](const Failure &failure) {
-        Prompts::instance().message(failure.description(), programTitle);
-    };
+    const auto report = reportStepFailure;
     const auto step = [&report](auto &&action) { runGuarded(action, report); };
     const auto test = [&report](auto &&condition) {
         bool value = false;
         runGuarded([&] { value = condition(); }, report);
         return value;
+    };
+    const auto designOf = [this] {
+        QHash<QString, QRectF> design;
+        const auto &controls = namedControls();
+        for (auto it = controls.cbegin(); it != controls.cend(); ++it)
+            if (it.value())
+                design.insert(it.key(), inTwips(it.value()->geometry()));
+        return design;
     };
 
     MainLayout::Inputs in;
@@ -69,43 +81,39 @@ void Frm_Principal_NewDesign::Ajustar_Controles_Pantalla(int Solo_Potencia)
     in.outerWidth = tw(frameGeometry().width());
     in.indoor = test([this] { return projectDataPage->Chk_TipoProyecto[0]->isChecked(); });
     in.outdoor = test([this] { return projectDataPage->Chk_TipoProyecto[1]->isChecked(); });
-    in.heatersTicked = test([this] { return solutionPage->chk_calefactoras->isChecked(); });
+    // A solution page not filled yet has nothing ticked.
+    in.heatersTicked = m_pagesBuilt && test([this] { return solutionPage()->chk_calefactoras->isChecked(); });
     // The data-logger workspace when it is loaded; never created here.
     Frm_USB *workspace = Frm_USB::instance();
     in.workspaceOpen = workspace != nullptr;
     in.chartMaximised = workspace && test([workspace] { return workspace->chartMaximised(); });
-    const auto &controls = namedControls();
-    for (auto it = controls.cbegin(); it != controls.cend(); ++it)
-        if (it.value())
-            in.design.insert(it.key(), inTwips(it.value()->geometry()));
+    in.design = designOf();
 
     const MainLayout::Result out = MainLayout::layout(in, Solo_Potencia);
 
+    // Before the pages not on show are filled (the start), their controls are placed once
+    // they are, by the same pass on the same inputs.
+    QSet<QString> later;
     for (const MainLayout::Placement &placement : out.placements) {
-        step([this, &placement] {
-            QWidget *w = control(placement.name);
-            if (!w)
-                throw Failure(424, QStringLiteral("Vetrisol"), QStringLiteral("Object required: ") + placement.name);
-            const QRect g = w->geometry();
-            w->setGeometry(placement.left ? px(*placement.left) : g.x(), placement.top ? px(*placement.top) : g.y(),
-                           placement.width ? px(*placement.width) : g.width(),
-                           placement.height ? px(*placement.height) : g.height());
+        if (!m_pagesBuilt && !namedControls().value(placement.name)) {
+            later.insert(placement.name);
+            continue;
+        }
+        step([this, &placement] { place(placement); });
+    }
+    if (m_pagesBuilt) {
+        layOutPages(out);
+    } else {
+        whenPagesBuilt([this, in, Solo_Potencia, later, designOf] {
+            MainLayout::Inputs filled = in;
+            filled.design = designOf();
+            const MainLayout::Result pass = MainLayout::layout(filled, Solo_Potencia);
+            for (const MainLayout::Placement &placement : pass.placements)
+                if (later.contains(placement.name))
+                    runGuarded([this, &placement] { place(placement); }, reportStepFailure);
+            layOutPages(pass);
         });
     }
-
-    // The power page's equipment grid.
-    step([this, &out] {
-        QTableWidget *grid = powerPage->fpSpread_MaterialDisipaPotencia;
-        if (grid->columnCount() < 2)
-            grid->setColumnCount(2);
-        grid->setHorizontalHeaderItem(0, new QTableWidgetItem(Cargar_Texto(425)));
-        grid->setHorizontalHeaderItem(1, new QTableWidgetItem(Cargar_Texto(9924)));
-        for (int column = 3; column <= 7; ++column)
-            if (column <= grid->columnCount())
-                grid->setColumnHidden(column - 1, true);
-        grid->setColumnWidth(1, px(out.equipmentColumn2));
-    });
-    step([this] { powerPage->MyFrame4_3_1->setFrameColor(Qt::white); });
     if (!out.fullPass)
         return;
 
@@ -113,31 +121,6 @@ void Frm_Principal_NewDesign::Ajustar_Controles_Pantalla(int Solo_Potencia)
         for (PageFrame *frame : projectDataPage->MyFrame_1_1)
             frame->setCaptionPointSize(12);
     });
-    step([this, &out] {
-        QTableWidget *grid = enclosurePage->fpSpread_Armarios;
-        for (int column = 0; column < 3 && column < grid->columnCount(); ++column)
-            grid->setColumnWidth(column, px(out.basketColumns[column]));
-        enclosurePage->Pix2->setFrameShape(QFrame::NoFrame);
-        for (PageFrame *frame : {enclosurePage->MyFrame1, enclosurePage->MyFrame5, enclosurePage->MyFrame1_b,
-                                 enclosurePage->MyFrame3, enclosurePage->MyFrame6, enclosurePage->MyFrame6b})
-            frame->setFrameColor(Qt::white);
-    });
-    step([this, &out] {
-        TemperaturePage *t = temperaturePage;
-        if (out.temperatureView == MainLayout::TemperatureView::Indoor) {
-            t->MyFrame_3_3_1->hide();
-            t->DescriptionBox1->show();
-            t->Image_Temperature->show();
-            t->Image_Temperature->update();
-        } else if (out.temperatureView == MainLayout::TemperatureView::Outdoor) {
-            t->DescriptionBox1->hide();
-            t->Image_Temperature->hide();
-            t->MyFrame_3_3_1->show();
-            Colocar_Mapa_Continentes(*out.continentMapWidth);
-        }
-    });
-    if (out.resizeHeaterPanel)
-        step([this] { solutionPage->loadHeaterPanel()->Form_Resize(); });
     step([this, &out] {
         if (auto *results = existingWindow<frm_resultados>(Picture_Resultados))
             results->resize(px(float(out.resultsWindow.width())), px(float(out.resultsWindow.height())));
@@ -152,4 +135,61 @@ void Frm_Principal_NewDesign::Ajustar_Controles_Pantalla(int Solo_Potencia)
         if (frm_ver *viewer = existingWindow<frm_ver>(Picture_Informes))
             viewer->resize(px(float(out.reportViewer.width())), px(float(out.reportViewer.height())));
     });
+}
+
+void Frm_Principal_NewDesign::place(const MainLayout::Placement &placement)
+{
+    QWidget *w = control(placement.name);
+    if (!w)
+        throw Failure(424, QStringLiteral("Vetrisol"), QStringLiteral("Object required: ") + placement.name);
+    const QRect g = w->geometry();
+    w->setGeometry(placement.left ? px(*placement.left) : g.x(), placement.top ? px(*placement.top) : g.y(),
+                   placement.width ? px(*placement.width) : g.width(),
+                   placement.height ? px(*placement.height) : g.height());
+}
+
+// The pass's settings on the pages (2) to (5), which are filled by then.
+void Frm_Principal_NewDesign::layOutPages(const MainLayout::Result &out)
+{
+    const auto step = [](auto &&action) { runGuarded(action, reportStepFailure); };
+    // The power page's equipment grid.
+    step([this, &out] {
+        QTableWidget *grid = powerPage()->fpSpread_MaterialDisipaPotencia;
+        if (grid->columnCount() < 2)
+            grid->setColumnCount(2);
+        grid->setHorizontalHeaderItem(0, new QTableWidgetItem(Cargar_Texto(425)));
+        grid->setHorizontalHeaderItem(1, new QTableWidgetItem(Cargar_Texto(9924)));
+        for (int column = 3; column <= 7; ++column)
+            if (column <= grid->columnCount())
+                grid->setColumnHidden(column - 1, true);
+        grid->setColumnWidth(1, px(out.equipmentColumn2));
+    });
+    step([this] { powerPage()->MyFrame4_3_1->setFrameColor(Qt::white); });
+    if (!out.fullPass)
+        return;
+    step([this, &out] {
+        QTableWidget *grid = enclosurePage()->fpSpread_Armarios;
+        for (int column = 0; column < 3 && column < grid->columnCount(); ++column)
+            grid->setColumnWidth(column, px(out.basketColumns[column]));
+        enclosurePage()->Pix2->setFrameShape(QFrame::NoFrame);
+        for (PageFrame *frame : {enclosurePage()->MyFrame1, enclosurePage()->MyFrame5, enclosurePage()->MyFrame1_b,
+                                 enclosurePage()->MyFrame3, enclosurePage()->MyFrame6, enclosurePage()->MyFrame6b})
+            frame->setFrameColor(Qt::white);
+    });
+    step([this, &out] {
+        TemperaturePage *t = temperaturePage();
+        if (out.temperatureView == MainLayout::TemperatureView::Indoor) {
+            t->MyFrame_3_3_1->hide();
+            t->DescriptionBox1->show();
+            t->Image_Temperature->show();
+            t->Image_Temperature->update();
+        } else if (out.temperatureView == MainLayout::TemperatureView::Outdoor) {
+            t->DescriptionBox1->hide();
+            t->Image_Temperature->hide();
+            t->MyFrame_3_3_1->show();
+            Colocar_Mapa_Continentes(*out.continentMapWidth);
+        }
+    });
+    if (out.resizeHeaterPanel)
+        step([this] { solutionPage()->loadHeaterPanel()->Form_Resize(); });
 }

@@ -149,17 +149,18 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
     startPanel->setObjectName(QStringLiteral("C1Elastic1_Principal(0)"));
     C1Elastic1_Principal[0] = startPanel;
     projectDataPage = new ProjectDataPage(area);
-    enclosurePage = new EnclosurePage(area);
-    temperaturePage = new TemperaturePage(area);
-    powerPage = new PowerPage(area);
-    solutionPage = new SolutionPage(area);
+    // The pages not on show at start are filled by buildPages.
+    m_enclosurePage = new EnclosurePage(area, false);
+    m_temperaturePage = new TemperaturePage(area, false);
+    m_powerPage = new PowerPage(area, false);
+    m_solutionPage = new SolutionPage(area, false);
     resultsPage = new ResultsPage(area);
     reportsPage = new ReportsPage(area);
     C1Elastic1_Principal[1] = projectDataPage;
-    C1Elastic1_Principal[2] = enclosurePage;
-    C1Elastic1_Principal[3] = temperaturePage;
-    C1Elastic1_Principal[4] = powerPage;
-    C1Elastic1_Principal[5] = solutionPage;
+    C1Elastic1_Principal[2] = m_enclosurePage;
+    C1Elastic1_Principal[3] = m_temperaturePage;
+    C1Elastic1_Principal[4] = m_powerPage;
+    C1Elastic1_Principal[5] = m_solutionPage;
     C1Elastic1_Principal[6] = resultsPage;
     C1Elastic1_Principal[7] = reportsPage;
     for (int panel = 1; panel < 8; ++panel) {
@@ -169,8 +170,6 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
     Picture_Resultados = resultsPage->Picture_Resultados;
     Picture_USB = resultsPage->Picture_USB;
     Picture_Informes = reportsPage->Picture_Informes;
-    Picture_Fanbox = solutionPage->Picture_Fanbox;
-    connectSolutionPage(solutionPage);
 
     // F1 explains the page on show; the Help menu's Contents opens the guide's first page.
     auto *pageHelp = new QAction(this);
@@ -199,6 +198,64 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
     installAirToWaterInputs(*this);
     guardCodePageOfBoxes(this);
     layoutPanels();
+}
+
+void Frm_Principal_NewDesign::buildPages()
+{
+    if (m_pagesBuilt)
+        return;
+    m_pagesBuilt = true;
+    m_enclosurePage->build();
+    m_temperaturePage->build();
+    m_powerPage->build();
+    m_solutionPage->build();
+    connectSolutionPage(m_solutionPage);
+    for (QFrame *page : {static_cast<QFrame *>(m_enclosurePage), static_cast<QFrame *>(m_temperaturePage),
+                         static_cast<QFrame *>(m_powerPage), static_cast<QFrame *>(m_solutionPage)})
+        guardCodePageOfBoxes(page);
+    m_controls.clear();
+    layoutPanels();
+    auto pending = std::move(m_afterPages);
+    m_afterPages.clear();
+    for (const auto &work : pending)
+        work();
+}
+
+void Frm_Principal_NewDesign::whenPagesBuilt(std::function<void()> work)
+{
+    if (m_pagesBuilt)
+        work();
+    else
+        m_afterPages.push_back(std::move(work));
+}
+
+EnclosurePage *Frm_Principal_NewDesign::enclosurePage() const
+{
+    const_cast<Frm_Principal_NewDesign *>(this)->buildPages();
+    return m_enclosurePage;
+}
+
+TemperaturePage *Frm_Principal_NewDesign::temperaturePage() const
+{
+    const_cast<Frm_Principal_NewDesign *>(this)->buildPages();
+    return m_temperaturePage;
+}
+
+PowerPage *Frm_Principal_NewDesign::powerPage() const
+{
+    const_cast<Frm_Principal_NewDesign *>(this)->buildPages();
+    return m_powerPage;
+}
+
+SolutionPage *Frm_Principal_NewDesign::solutionPage() const
+{
+    const_cast<Frm_Principal_NewDesign *>(this)->buildPages();
+    return m_solutionPage;
+}
+
+QFrame *Frm_Principal_NewDesign::Picture_Fanbox() const
+{
+    return solutionPage()->Picture_Fanbox;
 }
 
 Frm_Principal_NewDesign::~Frm_Principal_NewDesign()
@@ -349,6 +406,7 @@ void Frm_Principal_NewDesign::whenShown(std::function<void()> work)
 
 void Frm_Principal_NewDesign::runWorkAfterShow()
 {
+    buildPages();
     for (const auto &work : std::exchange(m_afterShow, {}))
         work();
 }

@@ -10,6 +10,10 @@
 #include <vector>
 
 class CommandBar;
+namespace MainLayout {
+struct Placement;
+struct Result;
+}
 class EnclosurePage;
 class PowerPage;
 class ProjectDataPage;
@@ -56,6 +60,13 @@ public:
     // else kept until runWorkAfterShow, which follows the first show.
     void whenShown(std::function<void()> work);
     void runWorkAfterShow();
+    // Fills pages (2) to (5); the page accessors and the lookups of controls by name call it,
+    // and runWorkAfterShow does at the latest.
+    void buildPages();
+    // Work on the pages not on show at start: done at once once they are filled, else kept
+    // until they are, in the order asked.
+    void whenPagesBuilt(std::function<void()> work);
+    bool pagesBuilt() const { return m_pagesBuilt; }
     // A control of the window by its object name (null when there is none).
     QWidget *control(const QString &name) const;
     void Salir_Aplicacion();
@@ -85,10 +96,12 @@ public:
     QLineEdit *fld_estat = nullptr;              // hidden: "NOU" turns the page checks on
 
     ProjectDataPage *projectDataPage = nullptr;  // C1Elastic1_Principal(1)
-    EnclosurePage *enclosurePage = nullptr;      // (2)
-    TemperaturePage *temperaturePage = nullptr;  // (3)
-    PowerPage *powerPage = nullptr;              // (4)
-    SolutionPage *solutionPage = nullptr;        // (5)
+    // Pages (2) to (5) are filled when first asked for, at the latest right after the window's
+    // first show: they are not on show at start.
+    EnclosurePage *enclosurePage() const;        // (2)
+    TemperaturePage *temperaturePage() const;    // (3)
+    PowerPage *powerPage() const;                // (4)
+    SolutionPage *solutionPage() const;          // (5)
     ResultsPage *resultsPage = nullptr;          // (6)
     ReportsPage *reportsPage = nullptr;          // (7)
 
@@ -96,7 +109,7 @@ public:
     QFrame *Picture_Resultados = nullptr;
     QFrame *Picture_USB = nullptr;
     QFrame *Picture_Informes = nullptr;
-    QFrame *Picture_Fanbox = nullptr;
+    QFrame *Picture_Fanbox() const;
 
     // -1 only while an "ABRIR" start runs New and Open: they then skip their save question.
     qint16 Omitir_Pregunta_Guardar = 0;
@@ -115,6 +128,10 @@ protected:
 private:
     class Navigation;
     void layoutPanels();
+    // A control given the parts of its geometry a layout pass sets.
+    void place(const MainLayout::Placement &placement);
+    // The layout pass's settings on pages (2) to (5).
+    void layOutPages(const MainLayout::Result &out);
     void startupFailure(const class Failure &failure, int step);
     void applyCaptionEntry(const MainCaptions::Entry &entry, const QString &text);
     const QHash<QString, QPointer<QWidget>> &namedControls() const;
@@ -127,4 +144,10 @@ private:
     QSize m_refusedSize;
     mutable QHash<QString, QPointer<QWidget>> m_controls;
     std::vector<std::function<void()>> m_afterShow;
+    std::vector<std::function<void()>> m_afterPages;
+    EnclosurePage *m_enclosurePage = nullptr;
+    TemperaturePage *m_temperaturePage = nullptr;
+    PowerPage *m_powerPage = nullptr;
+    SolutionPage *m_solutionPage = nullptr;
+    bool m_pagesBuilt = false;
 };

@@ -94,6 +94,6 @@ void VaciarCestaDeLaCompraArmarios()
     Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
     if (!w)
         return;
-    ActualizarListaCestaDeLaCompra(Numero_Armarios, Armarios, w->enclosurePage->fpSpread_Armarios,
+    ActualizarListaCestaDeLaCompra(Numero_Armarios, Armarios, w->enclosurePage()->fpSpread_Armarios,
                                    qint16(qMax(0, w->projectDataPage->Lst_metros_pulgadas->currentIndex())));
 }

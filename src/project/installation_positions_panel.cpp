@@ -21,7 +21,7 @@ void Cargar_Modos_Colocacion()
     Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
     if (!w)
         return;
-    EnclosurePage *page = w->enclosurePage;
+    EnclosurePage *page = w->enclosurePage();
     const QSignalBlocker quiet(page->lst_modo_colocacion);
     page->lst_modo_colocacion->clear();
     for (int k = 0; k <= 6; ++k)
@@ -39,7 +39,7 @@ void Actualizar_Imagenes_Familias()
     Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
     if (!w)
         return;
-    SolutionPage *page = w->solutionPage;
+    SolutionPage *page = w->solutionPage();
     const bool indoor = w->projectDataPage->Chk_TipoProyecto[0]->isChecked();
     const bool fanBox = EsCasoArmarioOutdoor2(Numero_Armarios, Armarios, indoor, Ruta_Base_Datos()) != 0;
     for (int family = 1; family <= 5; ++family) {

@@ -55,7 +55,7 @@ bool isColourList(const QString &name)
 
 void paintWithVisibleLists()
 {
-    EnclosurePage *page = mainWindow()->enclosurePage;
+    EnclosurePage *page = mainWindow()->enclosurePage();
     for (QTreeWidget *list : page->PropertiesListColors) {
         if (list->isHidden() || !list->currentItem())
             continue;
@@ -147,6 +147,8 @@ ProjectValues projectControlsOf(QWidget *window)
     ProjectValues values;
     if (!window)
         return values;
+    if (auto *main = qobject_cast<Frm_Principal_NewDesign *>(window))
+        main->buildPages();
     for (QWidget *control : window->findChildren<QWidget *>()) {
         const QString name = control->objectName();
         if (name.isEmpty())
@@ -173,6 +175,12 @@ ProjectValues projectControlsOf(QWidget *window)
     }
     values.clearChanges();
     return values;
+}
+
+WindowControlSink::WindowControlSink(QWidget *window) : m_window(window)
+{
+    if (auto *main = qobject_cast<Frm_Principal_NewDesign *>(window))
+        main->buildPages();
 }
 
 void WindowControlSink::setText(const QString &control, const QString &text)
@@ -210,7 +218,7 @@ void WindowControlSink::setItems(const QString &control, const QStringList &item
 void WindowControlSink::runAction(const QString &action, int argument)
 {
     Frm_Principal_NewDesign *w = mainWindow();
-    EnclosurePage *page = w->enclosurePage;
+    EnclosurePage *page = w->enclosurePage();
     if (action == QLatin1String(ProjectFileAction::RedrawBasket)) {
         ActualizarListaCestaDeLaCompra(Numero_Armarios, Armarios, page->fpSpread_Armarios,
                                        qint16(qMax(0, w->projectDataPage->Lst_metros_pulgadas->currentIndex())));
@@ -218,10 +226,10 @@ void WindowControlSink::runAction(const QString &action, int argument)
         CargarPlanoAutocad(Numero_Armarios, Armarios, page->VDPro1->drawing(), 0);
         paintWithVisibleLists();
     } else if (action == QLatin1String(ProjectFileAction::EquipmentTreeFromList)) {
-        dxTreelistPotencia_Abrir_Datos(w->powerPage->dxTreeList4_1, nullptr);
+        dxTreelistPotencia_Abrir_Datos(w->powerPage()->dxTreeList4_1, nullptr);
     } else if (action == QLatin1String(ProjectFileAction::EquipmentGridFromTree)) {
-        dxTreelistPotencia_AnadirNodo_Cesta(w->powerPage->dxTreeList4_1, nullptr,
-                                            w->powerPage->fpSpread_MaterialDisipaPotencia, true);
+        dxTreelistPotencia_AnadirNodo_Cesta(w->powerPage()->dxTreeList4_1, nullptr,
+                                            w->powerPage()->fpSpread_MaterialDisipaPotencia, true);
     } else if (action == QLatin1String(ProjectFileAction::IgnoreMaterialClick)) {
         Ignorar_Click_Material = qint16(argument);
     } else if (action == QLatin1String(ProjectFileAction::ColourOfFile)) {
@@ -294,9 +302,9 @@ ProjectWriteResult Escribir_Fichero_Proyecto(const QString &path)
 {
     Frm_Principal_NewDesign *w = mainWindow();
     setBusyPointer();
-    if (!w->powerPage->chk_conocida->isChecked()) {
+    if (!w->powerPage()->chk_conocida->isChecked()) {
         qint16 row = 13;
-        dxTreelistPotencia_Guardar_Datos(w->powerPage->dxTreeList4_1, nullptr, row, false);
+        dxTreelistPotencia_Guardar_Datos(w->powerPage()->dxTreeList4_1, nullptr, row, false);
     }
     const ProjectValues values = projectControlsOf(w);
     ProjectModel model = ProjectModel::current();

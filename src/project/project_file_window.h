@@ -14,7 +14,7 @@ ProjectValues projectControlsOf(QWidget *window);
 class WindowControlSink : public ControlSink
 {
 public:
-    explicit WindowControlSink(QWidget *window) : m_window(window) {}
+    explicit WindowControlSink(QWidget *window);
     void setText(const QString &control, const QString &text) override;
     void setIndex(const QString &control, int index) override;
     void setChecked(const QString &control, bool on) override;

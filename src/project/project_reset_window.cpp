@@ -80,10 +80,11 @@ void Inicializar_Proyecto_Nuevo()
     if (!w)
         return;
     ProjectDataPage *data = w->projectDataPage;
-    EnclosurePage *enclosure = w->enclosurePage;
-    TemperaturePage *temperature = w->temperaturePage;
-    PowerPage *power = w->powerPage;
-    SolutionPage *solution = w->solutionPage;
+    // The other pages are taken once the window is on show (they are filled then).
+    EnclosurePage *enclosure = nullptr;
+    TemperaturePage *temperature = nullptr;
+    PowerPage *power = nullptr;
+    SolutionPage *solution = nullptr;
     const bool us = Idioma == 6;
 
     w->whenShown([] { setBusyPointer(); });                                                 // 1
@@ -148,9 +149,14 @@ void Inicializar_Proyecto_Nuevo()
         data->picResized->hide();
         data->MyButton_Importar_Logo->hide();
     });
-    // The window is shown before the catalogue is read for the pages that are not on show.
+    // The window is shown before the pages that are not on show are filled and the catalogue
+    // is read for them.
     step([&] { w->show(); });                                                               // 16
     w->runWorkAfterShow();
+    enclosure = w->enclosurePage();
+    temperature = w->temperaturePage();
+    power = w->powerPage();
+    solution = w->solutionPage();
     step([&] { enclosure->loadCatalogueTree(); });                                          // 15
     step([&] {                                                                              // 17
         QTreeWidgetItem *node = enclosure->dxTreeList2->topLevelItem(0);

@@ -61,7 +61,10 @@ template <typename T>
 T *child(const char *name)
 {
     Frm_Principal_NewDesign *w = mainWindow();
-    return w ? w->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    if (!w)
+        return nullptr;
+    w->buildPages();
+    return w->findChild<T *>(QString::fromLatin1(name));
 }
 
 QString fieldText(const char *name)
@@ -175,7 +178,7 @@ public:
         std::array<FamilyBoxState, 5> boxes{};
         if (Frm_Principal_NewDesign *w = mainWindow())
             for (int family = 1; family <= 5; ++family) {
-                QCheckBox *box = w->solutionPage->familyCheck(family);
+                QCheckBox *box = w->solutionPage()->familyCheck(family);
                 boxes[family - 1] = {box->isChecked(), box->isEnabled()};
             }
         return boxes;
@@ -275,7 +278,7 @@ public:
         std::array<bool, 5> ticks{};
         if (Frm_Principal_NewDesign *w = mainWindow())
             for (int family = 1; family <= 5; ++family)
-                ticks[family - 1] = w->solutionPage->familyCheck(family)->isChecked();
+                ticks[family - 1] = w->solutionPage()->familyCheck(family)->isChecked();
         return ticks;
     }
     bool powerFromEquipmentList() const override { return chosen("chk_desconocida"); }
@@ -285,7 +288,7 @@ public:
         Frm_Principal_NewDesign *w = mainWindow();
         if (!w)
             return false;
-        SolutionPage *page = w->solutionPage;
+        SolutionPage *page = w->solutionPage();
         bool refreshed = false;
         if (page->chk_ventilador->isChecked())
             if (Frm_Ventiladores_Fanbox *panel = Frm_Ventiladores_Fanbox::instance())
@@ -371,7 +374,7 @@ void Calcular_Soluciones_Posibles()
     Frm_Principal_NewDesign *w = mainWindow();
     if (!w)
         return;
-    SolutionPage *page = w->solutionPage;
+    SolutionPage *page = w->solutionPage();
     setBusyPointer();
     familyStep([&] {
         page->Lbl_Titulo[2]->clear();
@@ -461,7 +464,7 @@ void Calcular_Temperatura_Autoconveccion()
     Frm_Principal_NewDesign *w = mainWindow();
     if (!w)
         return;
-    SolutionPage *page = w->solutionPage;
+    SolutionPage *page = w->solutionPage();
     setBusyPointer();
     const BalanceSteps step(Cargar_Texto(1036).toUpper() + QStringLiteral("; Message"), false);
     const DesignInputs in = designInputs();

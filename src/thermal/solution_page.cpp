@@ -34,9 +34,18 @@
 
 using namespace PageParts;
 
-SolutionPage::SolutionPage(QWidget *parent) : QFrame(parent)
+SolutionPage::SolutionPage(QWidget *parent, bool buildNow) : QFrame(parent)
 {
     setObjectName(QStringLiteral("C1Elastic1_Principal(5)"));
+    if (buildNow)
+        build();
+}
+
+void SolutionPage::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
     constexpr int PW = 15300, PH = 9800;
     const int headingWidth = PW - 250;
 

@@ -27,7 +27,10 @@ class SolutionPage : public QFrame
 {
     Q_OBJECT
 public:
-    explicit SolutionPage(QWidget *parent = nullptr);
+    // buildNow false leaves the page empty until build(), which the main window calls once its
+    // window is on show (or when the page is first asked for).
+    explicit SolutionPage(QWidget *parent = nullptr, bool buildNow = true);
+    void build();
 
     // The colours of a chosen tile and of the others.
     static inline const QColor chosenTileColor{0, 149, 48};
@@ -151,4 +154,5 @@ private:
     void fanBoxDecision();
     // Runs a handler, reporting a failure under its name instead of passing it on.
     void trapped(const char *handler, const std::function<void()> &action);
+    bool m_built = false;
 };

@@ -368,9 +368,9 @@ TEST_F(Workspace, analysisIsStoredReportedExportedAndHandedToTheDesign)
     // Accept hands the power to the design's power page and closes the dialog.
     usb->Pb_Aceptar->click();
     EXPECT_EQ(usb->result(), QDialog::Accepted);
-    EXPECT_EQ(w.powerPage->fld_pd_desconocida2->text(), power);
+    EXPECT_EQ(w.powerPage()->fld_pd_desconocida2->text(), power);
     // The stabilised temperatures go; the power they give and the import button stay.
-    PowerPage *page = w.powerPage;
+    PowerPage *page = w.powerPage();
     for (QWidget *gone : std::initializer_list<QWidget *>{page->Fld_ti, page->Fld_te, page->Lbl_Pot_Temp[0], page->Lbl_Pot_Temp[1]})
         EXPECT_TRUE(gone->isHidden()) << gone->objectName().toStdString();
     for (QWidget *kept : std::initializer_list<QWidget *>{page->MyFrame4_4_1, page->Label8, page->fld_pd_desconocida2, page->Pb_USB[1]})
@@ -482,8 +482,8 @@ TEST_F(Workspace, checkMessagesOpenOverNothingAndCloseWithOk)
         choose(dialog->Cmb_USB[2], QStringLiteral("BAD"));
         dialog->Pb_Cancelar->click();
     });
-    w.powerPage->chk_desconocida2->setChecked(true);
-    w.powerPage->Pb_USB[1]->click();
+    w.powerPage()->chk_desconocida2->setChecked(true);
+    w.powerPage()->Pb_USB[1]->click();
     EXPECT_TRUE(ran);
     EXPECT_EQ(joined(closer.texts),
               joined({Texts::require(10065), Texts::require(10105), Texts::require(10063)}));

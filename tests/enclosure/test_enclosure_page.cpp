@@ -76,7 +76,7 @@ protected:
         window->fld_estat->clear();  // the page checks off: the enclosure page of an empty project
         window->Pb_Tab_Principal_Click(1);
         QApplication::processEvents();
-        page = window->enclosurePage;
+        page = window->enclosurePage();
         prompts.clear();
     }
     void TearDown() override

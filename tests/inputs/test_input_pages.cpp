@@ -92,7 +92,7 @@ TEST_F(InputPages, typingAndLeavingShowsTheMessageAndFillsTheTwin)
 {
     Frm_Principal_NewDesign &w = start();
     w.fld_estat->clear();  // the page checks off: the pages of an empty project
-    TemperaturePage *t = w.temperaturePage;
+    TemperaturePage *t = w.temperaturePage();
     retype(t->fld_te_max, QStringLiteral("8a.1"));   // the filter lets the digits through
     EXPECT_EQ(t->fld_te_max->text(), QStringLiteral("81"));
     EXPECT_EQ(t->fld_te_max_Fahrenheit->text(), QString()); // typing alone writes no twin
@@ -136,7 +136,7 @@ TEST_F(InputPages, typingAndLeavingShowsTheMessageAndFillsTheTwin)
 TEST_F(InputPages, switchingToFahrenheitShowsEveryTwinWithItsValue)
 {
     Frm_Principal_NewDesign &w = start();
-    TemperaturePage *t = w.temperaturePage;
+    TemperaturePage *t = w.temperaturePage();
     t->fld_te_max->setText(QStringLiteral("40"));   // as the weather window or the reader write it
     t->fld_te_min->setText(QStringLiteral("-10"));
     t->Chk_Temperatura[1]->setChecked(true);
@@ -150,21 +150,21 @@ TEST_F(InputPages, switchingToFahrenheitShowsEveryTwinWithItsValue)
         EXPECT_EQ(pair.twin->pos(), pair.celsius->pos());
         EXPECT_EQ(pair.twin->text(), QLatin1String(pair.value));
     }
-    EXPECT_EQ(w.solutionPage->Fld_Temperatura_Agua->text(), QStringLiteral("68"));
-    EXPECT_TRUE(w.solutionPage->SSFrame_Intercambiadores_Aire_Agua03->caption().endsWith(QStringLiteral("°F ?")));
+    EXPECT_EQ(w.solutionPage()->Fld_Temperatura_Agua->text(), QStringLiteral("68"));
+    EXPECT_TRUE(w.solutionPage()->SSFrame_Intercambiadores_Aire_Agua03->caption().endsWith(QStringLiteral("°F ?")));
 
     t->Lst_Tipo_Temperatura->setCurrentIndex(0);
     EXPECT_TRUE(t->Chk_Temperatura[0]->isChecked());
     EXPECT_FALSE(t->fld_te_max->isHidden());
     EXPECT_TRUE(t->fld_te_max_Fahrenheit->isHidden());
-    EXPECT_EQ(w.solutionPage->Fld_Temperatura_Agua->text(), QStringLiteral("20"));
+    EXPECT_EQ(w.solutionPage()->Fld_Temperatura_Agua->text(), QStringLiteral("20"));
 }
 
 TEST_F(InputPages, installationTypeChangesThePages)
 {
     Frm_Principal_NewDesign &w = start();
     ProjectDataPage *d = w.projectDataPage;
-    TemperaturePage *t = w.temperaturePage;
+    TemperaturePage *t = w.temperaturePage();
     d->Chk_TipoProyecto[1]->setChecked(true);
     EXPECT_FALSE(d->MyFrame_1_1_2->isHidden());
     EXPECT_FALSE(t->Fld_Radiacion->isHidden());
@@ -180,7 +180,7 @@ TEST_F(InputPages, installationTypeChangesThePages)
     EXPECT_TRUE(t->Pb_Internet->isHidden());
     EXPECT_TRUE(t->MyFrame3_3->isHidden());
     EXPECT_FALSE(t->DescriptionBox1->isHidden());
-    EXPECT_TRUE(w.enclosurePage->MyFrame1_b->isHidden());
+    EXPECT_TRUE(w.enclosurePage()->MyFrame1_b->isHidden());
     EXPECT_EQ(t->fld_td_max->text(), QStringLiteral("35"));
     EXPECT_EQ(t->fld_td_max_Fahrenheit->text(), QStringLiteral("95"));
 
@@ -221,8 +221,8 @@ TEST_F(InputPages, inchesAndFeetInTheUnitedStatesEdition)
     Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv"));
     Frm_Principal_NewDesign &w = start(6);
     ProjectDataPage *d = w.projectDataPage;
-    TemperaturePage *t = w.temperaturePage;
-    EnclosurePage *e = w.enclosurePage;
+    TemperaturePage *t = w.temperaturePage();
+    EnclosurePage *e = w.enclosurePage();
     EXPECT_EQ(d->Lst_metros_pulgadas->currentIndex(), 1);
     EXPECT_TRUE(t->fld_h->isHidden());
     EXPECT_FALSE(t->Fld_h_Pies->isHidden());
@@ -244,7 +244,7 @@ TEST_F(InputPages, inchesAndFeetInTheUnitedStatesEdition)
 TEST_F(InputPages, powerMethodSwitchesThePanels)
 {
     Frm_Principal_NewDesign &w = start();
-    PowerPage *p = w.powerPage;
+    PowerPage *p = w.powerPage();
     EXPECT_FALSE(p->MyFrame4_3->isHidden());
     p->showStabilisedTemperatures(false); // as after a data-logger hand-over
     p->chk_desconocida2->setChecked(true);
@@ -276,23 +276,23 @@ TEST_F(InputPages, aProjectReadWithTheKnownPowerShowsItsPanel)
     Frm_Principal_NewDesign &w = start();
     const QString path = work.filePath(QStringLiteral("conocida.CLI"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VETRISOL_FIXTURES_DIR "/project/layout1_catalogue_reference.cli"), path));
-    w.powerPage->Fld_ti->setText(QStringLiteral("40"));
+    w.powerPage()->Fld_ti->setText(QStringLiteral("40"));
     Fichero_Proyecto = path;
     Proyecto_Abrir();
-    EXPECT_TRUE(w.powerPage->chk_conocida->isChecked());
-    EXPECT_FALSE(w.powerPage->MyFrame4_2->isHidden());
-    EXPECT_TRUE(w.powerPage->MyFrame4_3->isHidden());
-    EXPECT_TRUE(w.powerPage->Fld_ti->text().isEmpty());
+    EXPECT_TRUE(w.powerPage()->chk_conocida->isChecked());
+    EXPECT_FALSE(w.powerPage()->MyFrame4_2->isHidden());
+    EXPECT_TRUE(w.powerPage()->MyFrame4_3->isHidden());
+    EXPECT_TRUE(w.powerPage()->Fld_ti->text().isEmpty());
     // Indoor in that file: the indoor pages.
     EXPECT_TRUE(w.projectDataPage->Chk_TipoProyecto[0]->isChecked());
-    EXPECT_TRUE(w.temperaturePage->Fld_Radiacion->isHidden());
-    EXPECT_EQ(w.temperaturePage->fld_te_max_Fahrenheit->text(), QStringLiteral("95"));
+    EXPECT_TRUE(w.temperaturePage()->Fld_Radiacion->isHidden());
+    EXPECT_EQ(w.temperaturePage()->fld_te_max_Fahrenheit->text(), QStringLiteral("95"));
 }
 
 TEST_F(InputPages, measuredTemperaturesAndTheDataloggerButton)
 {
     Frm_Principal_NewDesign &w = start();
-    PowerPage *p = w.powerPage;
+    PowerPage *p = w.powerPage();
     p->chk_desconocida2->setChecked(true);
     p->Fld_ti->setText(QStringLiteral("45"));
     p->Fld_te->setText(QStringLiteral("30"));
@@ -331,8 +331,8 @@ TEST_F(InputPages, pagesAsTheUserSeesThem)
     Frm_Principal_NewDesign &w = start();
     w.resize(1280, 900);
     w.projectDataPage->Chk_TipoProyecto[1]->setChecked(true);
-    w.temperaturePage->Chk_Temperatura[1]->setChecked(true);
-    w.powerPage->chk_desconocida2->setChecked(true);
+    w.temperaturePage()->Chk_Temperatura[1]->setChecked(true);
+    w.powerPage()->chk_desconocida2->setChecked(true);
     for (int tab : {0, 1, 2, 3}) {
         w.Pb_Tab_Principal_Click(tab);
         QApplication::processEvents();
@@ -344,7 +344,7 @@ TEST_F(InputPages, enterInAMeasuredTemperatureMovesToTheNextFieldOnce)
 {
     Frm_Principal_NewDesign &w = start();
     w.fld_estat->clear();  // the page checks off: the pages of an empty project
-    PowerPage *p = w.powerPage;
+    PowerPage *p = w.powerPage();
     p->chk_desconocida2->setChecked(true);
     w.Pb_Tab_Principal_Click(3);
     w.activateWindow();
@@ -360,12 +360,12 @@ TEST_F(InputPages, enterInAMeasuredTemperatureMovesToTheNextFieldOnce)
     EXPECT_TRUE(p->Fld_te->hasFocus());
     // Elsewhere Enter only is discarded.
     w.Pb_Tab_Principal_Click(2);
-    w.temperaturePage->fld_Humedad->setFocus(Qt::OtherFocusReason);
+    w.temperaturePage()->fld_Humedad->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
-    QApplication::sendEvent(w.temperaturePage->fld_Humedad, &press);
-    QApplication::sendEvent(w.temperaturePage->fld_Humedad, &release);
+    QApplication::sendEvent(w.temperaturePage()->fld_Humedad, &press);
+    QApplication::sendEvent(w.temperaturePage()->fld_Humedad, &release);
     QApplication::processEvents();
-    EXPECT_TRUE(w.temperaturePage->fld_Humedad->hasFocus());
+    EXPECT_TRUE(w.temperaturePage()->fld_Humedad->hasFocus());
 }
 
 TEST_F(InputPages, logoImportThroughTheButton)
@@ -410,7 +410,7 @@ TEST_F(InputPages, installationTypeWithACatalogueRange)
 {
     Frm_Principal_NewDesign &w = start();
     ProjectDataPage *d = w.projectDataPage;
-    EnclosurePage *e = w.enclosurePage;
+    EnclosurePage *e = w.enclosurePage();
     QAction *indoorTool = w.ActiveBar2->tool(QStringLiteral("tbStandard"), QStringLiteral("tVista1"));
     QAction *outdoorTool = w.ActiveBar2->tool(QStringLiteral("tbStandard"), QStringLiteral("tVista2"));
     ASSERT_NE(e->Nodo_Armario_Seleccionado, nullptr);
@@ -418,7 +418,7 @@ TEST_F(InputPages, installationTypeWithACatalogueRange)
     d->Chk_TipoProyecto[1]->setChecked(true);
     EXPECT_TRUE(outdoorTool->isVisible());
     EXPECT_FALSE(indoorTool->isVisible());
-    EXPECT_FALSE(w.temperaturePage->MyFrame3_3->isHidden());
+    EXPECT_FALSE(w.temperaturePage()->MyFrame3_3->isHidden());
     EXPECT_FALSE(e->MyFrame1_b->isHidden());
     // The material controls follow whether the range is a heavy-duty one.
     EXPECT_EQ(e->Fld_Material_Outdoor->isHidden(), !EsArmarioHeavyDutySeleccionado());
@@ -429,5 +429,5 @@ TEST_F(InputPages, installationTypeWithACatalogueRange)
     EXPECT_FALSE(outdoorTool->isVisible());
     EXPECT_FALSE(e->fld_material->isHidden());
     EXPECT_TRUE(e->Fld_Material_Outdoor->isHidden());
-    EXPECT_TRUE(w.temperaturePage->MyFrame3_3->isHidden());
+    EXPECT_TRUE(w.temperaturePage()->MyFrame3_3->isHidden());
 }

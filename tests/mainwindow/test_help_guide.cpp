@@ -114,7 +114,7 @@ TEST_F(HelpGuideTest, contentsLookForAndF1OpenTheEditionsGuideOnEveryPage)
         for (int tab = 0; tab < 7; ++tab) {
             // The US edition offers no cooling units: its run ventilates.
             if (tab == 5)
-                (edition.idioma == 6 ? w.solutionPage->chk_ventilador : w.solutionPage->chk_climatizacion)->setChecked(true);
+                (edition.idioma == 6 ? w.solutionPage()->chk_ventilador : w.solutionPage()->chk_climatizacion)->setChecked(true);
             w.Pb_Tab_Principal_Click(tab);
             QApplication::processEvents();
             ASSERT_TRUE(w.C1Elastic1_Principal[tab + 1]->isVisible()) << tab << qPrintable(prompts.texts().join(u'|'));

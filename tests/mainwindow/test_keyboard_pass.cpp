@@ -119,7 +119,7 @@ TEST_F(KeyboardPass, fromANewProjectToTheReport)
 
     // The enclosure: the one proposed goes into the basket; Tab leaves the basket grid.
     openPage(1);
-    EnclosurePage *e = w.enclosurePage;
+    EnclosurePage *e = w.enclosurePage();
     tabTo(e->Pb_Anadir);
     key(Qt::Key_Space);
     ASSERT_EQ(Numero_Armarios, 1) << qPrintable(user.texts.join(u'|'));
@@ -129,7 +129,7 @@ TEST_F(KeyboardPass, fromANewProjectToTheReport)
 
     // Temperatures, in the order of the fields on screen.
     openPage(2);
-    TemperaturePage *t = w.temperaturePage;
+    TemperaturePage *t = w.temperaturePage();
     fill(t->fld_te_max, QStringLiteral("30"));
     // Down the two columns of boxes in the order they stand, in °C and in °F.
     const auto boxesDown = [&](QWidget *from) {
@@ -167,14 +167,14 @@ TEST_F(KeyboardPass, fromANewProjectToTheReport)
 
     // Known dissipated power.
     openPage(3);
-    tabTo(w.powerPage->chk_conocida);
+    tabTo(w.powerPage()->chk_conocida);
     key(Qt::Key_Space);
-    EXPECT_TRUE(w.powerPage->chk_conocida->isChecked());
-    fill(w.powerPage->fld_pd_conocida, QStringLiteral("800"));
+    EXPECT_TRUE(w.powerPage()->chk_conocida->isChecked());
+    fill(w.powerPage()->fld_pd_conocida, QStringLiteral("800"));
 
     // The air conditioners by their tile.
     openPage(4);
-    SolutionPage *s = w.solutionPage;
+    SolutionPage *s = w.solutionPage();
     tabTo(s->C1Elastic_5_2_2);
     key(Qt::Key_Space);
     EXPECT_TRUE(s->chk_climatizacion->isChecked());

@@ -230,11 +230,11 @@ TEST_F(CaptionPassTest, startUpCaptionsTipsAndListsInTheEnglishEdition)
     EXPECT_EQ(tipOf("fld_te_max_Fahrenheit"), QStringLiteral("Temperature between -40°F and  194°F"));
     EXPECT_EQ(tipOf("Fld_Radiacion"), Cargar_Texto(9610));
     EXPECT_EQ(tipOf("fld_referencia"), QString());
-    EXPECT_EQ(w.powerPage->MyFrame4_3_1->caption(), QStringLiteral("Elements that dissipate power"));
-    EXPECT_TRUE(w.temperaturePage->DescriptionBox1->isHidden());
-    EXPECT_EQ(w.temperaturePage->DescriptionBox1->text(), Cargar_Texto(4207) + QStringLiteral("\r\n\r\n") + Cargar_Texto(4208));
-    EXPECT_TRUE(w.temperaturePage->Image_Temperature->isHidden());
-    SolutionPage *s = w.solutionPage;
+    EXPECT_EQ(w.powerPage()->MyFrame4_3_1->caption(), QStringLiteral("Elements that dissipate power"));
+    EXPECT_TRUE(w.temperaturePage()->DescriptionBox1->isHidden());
+    EXPECT_EQ(w.temperaturePage()->DescriptionBox1->text(), Cargar_Texto(4207) + QStringLiteral("\r\n\r\n") + Cargar_Texto(4208));
+    EXPECT_TRUE(w.temperaturePage()->Image_Temperature->isHidden());
+    SolutionPage *s = w.solutionPage();
     EXPECT_TRUE(s->Chk_Resistencia[3]->isHidden());
     EXPECT_EQ(s->Chk_Resistencia[3]->text(), QString());
     EXPECT_TRUE(s->SSFrame4->isHidden());
@@ -272,12 +272,12 @@ TEST_F(CaptionPassTest, aMissingDirectTextShowsOneBoxAndKeepsTheCaption)
     EXPECT_EQ(prompts.last().icon, Prompts::Icon::Information);
     // Run again over a caption of its own: the control keeps it, the later steps still run.
     prompts.clear();
-    w.powerPage->Lbl_simultaneidad->setText(QStringLiteral("as designed"));
-    w.solutionPage->Chk_Caudal[0]->setText(QString());
+    w.powerPage()->Lbl_simultaneidad->setText(QStringLiteral("as designed"));
+    w.solutionPage()->Chk_Caudal[0]->setText(QString());
     w.cargar_labels();
     EXPECT_EQ(prompts.texts(), QStringList{Cargar_Texto(62)});
-    EXPECT_EQ(w.powerPage->Lbl_simultaneidad->text(), QStringLiteral("as designed"));
-    EXPECT_EQ(w.solutionPage->Chk_Caudal[0]->text(), QStringLiteral("100 l/h"));
+    EXPECT_EQ(w.powerPage()->Lbl_simultaneidad->text(), QStringLiteral("as designed"));
+    EXPECT_EQ(w.solutionPage()->Chk_Caudal[0]->text(), QStringLiteral("100 l/h"));
 }
 
 TEST_F(CaptionPassTest, aMissingTextOfTheRemainingCaptionsShowsItsStandardTextUnderTheProgramTitle)
@@ -286,7 +286,7 @@ TEST_F(CaptionPassTest, aMissingTextOfTheRemainingCaptionsShowsItsStandardTextUn
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.last().title, programTitle);
     EXPECT_TRUE(prompts.last().text.contains(QStringLiteral("7001")));
-    EXPECT_EQ(w.solutionPage->chk_ventilador2[1]->text(), Cargar_Texto(7002));
+    EXPECT_EQ(w.solutionPage()->chk_ventilador2[1]->text(), Cargar_Texto(7002));
     // Through Cargar_Texto a missing number is one blank and no box.
     EXPECT_EQ(qobject_cast<QPushButton *>(w.control(QStringLiteral("MyButton_Importar_Logo")))->text(), QStringLiteral(" "));
 }

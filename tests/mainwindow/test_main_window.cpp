@@ -203,7 +203,7 @@ TEST_F(MainWindowTest, everyControlIsThereOnceUnderItsNameAndKind)
     // Controls that are pages' members stand on their own page.
     EXPECT_TRUE(w.C1Elastic1_Principal[3]->isAncestorOf(w.findChild<QWidget *>(QStringLiteral("fld_te_max"))));
     EXPECT_TRUE(w.C1Elastic1_Principal[6]->isAncestorOf(w.Picture_USB));
-    EXPECT_TRUE(w.C1Elastic1_Principal[5]->isAncestorOf(w.Picture_Fanbox));
+    EXPECT_TRUE(w.C1Elastic1_Principal[5]->isAncestorOf(w.Picture_Fanbox()));
 
     const QList<QStringList> tools = {
         {"mnuMain", "mnuFile", "mnuHelp"},
@@ -242,10 +242,49 @@ TEST_F(MainWindowTest, startsANewDesignProjectOnTheFirstPage)
     EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join(u'|'));
     // Read once the window is up, before the project reset uses them: the enclosure page's
     // catalogue tree and colour lists, the first colour chosen.
-    EXPECT_GT(w.enclosurePage->dxTreeList2->topLevelItemCount(), 0);
-    QTreeWidget *colours = w.enclosurePage->PropertiesListColors[0];
+    EXPECT_GT(w.enclosurePage()->dxTreeList2->topLevelItemCount(), 0);
+    QTreeWidget *colours = w.enclosurePage()->PropertiesListColors[0];
     ASSERT_GT(colours->topLevelItemCount(), 0);
     EXPECT_EQ(colours->currentItem(), colours->topLevelItem(0));
+}
+
+// The pages not on show at start are filled after the window's first show, for a new project
+// and for one opened from the command line, and are complete once the start ends.
+TEST_F(MainWindowTest, thePagesNotOnShowAreFilledAfterTheFirstShow)
+{
+    struct FirstChild : QObject
+    {
+        QWidget *window = nullptr;
+        int added = 0, addedWhileHidden = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::ChildAdded) {
+                ++added;
+                if (!window->isVisible())
+                    ++addedWhileHidden;
+            }
+            return false;
+        }
+    };
+    const QString project = QStringLiteral(VETRISOL_FIXTURES_DIR "/project/layout2_two_enclosures.cli");
+    for (const QString &commandLine : {QStringLiteral("NUEVO"), project}) {
+        SCOPED_TRACE(qPrintable(commandLine));
+        window = std::make_unique<Frm_Principal_NewDesign>();
+        FirstChild watch;
+        watch.window = window.get();
+        for (int page = 2; page <= 5; ++page)
+            window->C1Elastic1_Principal[page]->installEventFilter(&watch);
+        window->Form_Load(commandLine);
+        QApplication::processEvents();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_GT(watch.added, 0);
+        EXPECT_EQ(watch.addedWhileHidden, 0);
+        for (int page = 2; page <= 5; ++page)
+            window->C1Elastic1_Principal[page]->removeEventFilter(&watch);
+        EXPECT_GT(window->enclosurePage()->dxTreeList2->topLevelItemCount(), 0);
+        EXPECT_EQ(Numero_Armarios, commandLine == project ? 2 : 0);
+        window.reset();
+    }
 }
 
 TEST_F(MainWindowTest, aLaterRunOpensMaximisedWhenClosedMaximised)
@@ -339,7 +378,7 @@ TEST_F(MainWindowTest, openWordStartsANewProjectAndShowsTheWindow)
 TEST_F(MainWindowTest, solutionTilesMarkTheChoiceAndTickTheirFamily)
 {
     Frm_Principal_NewDesign &w = start();
-    SolutionPage *page = w.solutionPage;
+    SolutionPage *page = w.solutionPage();
     int heaterClicks = 0, coolingClicks = 0;
     QObject::connect(page->chk_calefactoras, &QCheckBox::toggled, [&heaterClicks] { ++heaterClicks; });
     QObject::connect(page->chk_climatizacion, &QCheckBox::toggled, [&coolingClicks] { ++coolingClicks; });

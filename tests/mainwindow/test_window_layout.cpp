@@ -81,11 +81,11 @@ protected:
         Frm_Principal_NewDesign &w = start(GetParam().index);
         fillCoolingProject(w);
         Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
-        w.temperaturePage->fld_te_max->setText(QStringLiteral("20"));
-        w.temperaturePage->fld_te_min->setText(QStringLiteral("-3"));
-        w.temperaturePage->fld_td_min->setText(QStringLiteral("10"));
-        w.temperaturePage->fld_Humedad->setText(QStringLiteral("80"));
-        w.powerPage->fld_pd_conocida->setText(QStringLiteral("50"));
+        w.temperaturePage()->fld_te_max->setText(QStringLiteral("20"));
+        w.temperaturePage()->fld_te_min->setText(QStringLiteral("-3"));
+        w.temperaturePage()->fld_td_min->setText(QStringLiteral("10"));
+        w.temperaturePage()->fld_Humedad->setText(QStringLiteral("80"));
+        w.powerPage()->fld_pd_conocida->setText(QStringLiteral("50"));
         for (int tab = 1; tab <= 4; ++tab)
             w.Pb_Tab_Principal_Click(tab);
         QApplication::processEvents();
@@ -99,7 +99,7 @@ protected:
 TEST_P(WindowLayoutTest, heaterPageDeviceDialogAndResultsWindow)
 {
     Frm_Principal_NewDesign &w = startColdHumid();
-    SolutionPage *page = w.solutionPage;
+    SolutionPage *page = w.solutionPage();
     ASSERT_TRUE(page->heaterPanel);
     atBothSizes(w, [&](const QString &size) {
         expectWhole(page->heaterPanel, QStringLiteral("heater_page_") + size);
@@ -133,7 +133,7 @@ TEST_P(WindowLayoutTest, fanBoxPanel)
     Frm_Principal_NewDesign &w = start(GetParam().index);
     fillCoolingProject(w);
     w.projectDataPage->Chk_TipoProyecto[1]->setChecked(true);
-    w.temperaturePage->fld_te_max->setText(QStringLiteral("25"));
+    w.temperaturePage()->fld_te_max->setText(QStringLiteral("25"));
     Armarios[0] = Armario{};
     Armarios[0].REFERENCIA = QStringLiteral("ZHA150.080.060");
     Armarios[0].ALTO = 1500;
@@ -144,7 +144,7 @@ TEST_P(WindowLayoutTest, fanBoxPanel)
     Armarios[0].ARMARIOS_CORRECTION = QStringLiteral("ZRTHD");
     Numero_Armarios = 1;
     w.Pb_Tab_Principal_Click(5);
-    SolutionPage *page = w.solutionPage;
+    SolutionPage *page = w.solutionPage();
     page->chk_ventilador->setEnabled(true);
     page->chk_ventilador->setChecked(true);
     QApplication::processEvents();

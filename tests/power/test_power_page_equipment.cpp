@@ -33,8 +33,8 @@ protected:
                 return n;
         return nullptr;
     }
-    TreeList *tree() const { return window->powerPage->dxTreeList4_1; }
-    QTableWidget *grid() const { return window->powerPage->fpSpread_MaterialDisipaPotencia; }
+    TreeList *tree() const { return window->powerPage()->dxTreeList4_1; }
+    QTableWidget *grid() const { return window->powerPage()->fpSpread_MaterialDisipaPotencia; }
 
     // The user focuses a line's cell, opens its editor, types the value and presses Enter.
     void type(qint64 id, const char *field, int value)
@@ -69,7 +69,7 @@ TEST_F(PowerPageEquipment, typingAQuantityFillsTheGridAndTheTotalAndTheProjectKe
     w.Pb_Tab_Principal_Click(3);
     w.resize(1280, 860);
     QApplication::processEvents();
-    PowerPage *page = w.powerPage;
+    PowerPage *page = w.powerPage();
     ASSERT_GT(tree()->topLevelItemCount(), 10);
 
     type(1404, "Qty", 2);   // contactor 65 A, 14 W, simultaneity 80
@@ -143,7 +143,7 @@ TEST_F(PowerPageEquipment, theEightyFirstLineIsRefusedWhenItIsEntered)
     w.Pb_Tab_Principal_Click(3);
     w.resize(1280, 860);
     QApplication::processEvents();
-    PowerPage *page = w.powerPage;
+    PowerPage *page = w.powerPage();
 
     // Lines of a fixed power in tree order: 79 entered earlier, the 80th and 81st typed now.
     QList<qint64> lines;

@@ -79,7 +79,7 @@ protected:
     void addToBasket(const QString &reference, double alto, double ancho, double profundo)
     {
         AnadirArmarioEnCesta(Numero_Armarios, Armarios, alto, ancho, profundo, QStringLiteral("CHAPA ACERO"),
-                             reference, window->enclosurePage->fpSpread_Armarios, 0, QStringLiteral("SF"));
+                             reference, window->enclosurePage()->fpSpread_Armarios, 0, QStringLiteral("SF"));
     }
 
 };
@@ -90,9 +90,9 @@ TEST_F(ProjectWindow, resetGivesTheDefaultsOfANewProject)
 {
     Frm_Principal_NewDesign &w = start();
     ProjectDataPage *data = w.projectDataPage;
-    TemperaturePage *temperature = w.temperaturePage;
-    EnclosurePage *enclosure = w.enclosurePage;
-    SolutionPage *solution = w.solutionPage;
+    TemperaturePage *temperature = w.temperaturePage();
+    EnclosurePage *enclosure = w.enclosurePage();
+    SolutionPage *solution = w.solutionPage();
 
     // Dirty the project, then reset.
     data->fld_cliente->setText(QStringLiteral("Cliente"));
@@ -106,8 +106,8 @@ TEST_F(ProjectWindow, resetGivesTheDefaultsOfANewProject)
     Informe_Climatizadores = 1;
     Rocio1 = 4.5;
     Fichero_Proyecto = QStringLiteral("/tmp/obra.CLI");
-    w.powerPage->Fld_ti->setText(QStringLiteral("40"));
-    w.powerPage->showStabilisedTemperatures(false); // as after a data-logger hand-over
+    w.powerPage()->Fld_ti->setText(QStringLiteral("40"));
+    w.powerPage()->showStabilisedTemperatures(false); // as after a data-logger hand-over
     Inicializar_Proyecto_Nuevo();
 
     EXPECT_TRUE(prompts.shown().isEmpty());
@@ -143,8 +143,8 @@ TEST_F(ProjectWindow, resetGivesTheDefaultsOfANewProject)
     EXPECT_EQ(temperature->Lst_Tipo_Temperatura->currentIndex(), 0);
     EXPECT_EQ(temperature->fld_Humedad->text(), QStringLiteral("70"));
     EXPECT_EQ(temperature->Fld_Radiacion->text(), QStringLiteral("1000"));
-    EXPECT_TRUE(w.powerPage->chk_desconocida->isChecked());
-    EXPECT_EQ(w.powerPage->Fld_simultaneidad->text(), QStringLiteral("80"));
+    EXPECT_TRUE(w.powerPage()->chk_desconocida->isChecked());
+    EXPECT_EQ(w.powerPage()->Fld_simultaneidad->text(), QStringLiteral("80"));
     EXPECT_EQ(solution->Lst_CoeficienteSeguridad->currentText(), QStringLiteral("20 %"));
     EXPECT_FALSE(solution->chk_climatizacion->isChecked());
     EXPECT_FALSE(solution->Pb_SistemaControl[0]->isEnabled());
@@ -162,8 +162,8 @@ TEST_F(ProjectWindow, resetGivesTheDefaultsOfANewProject)
     EXPECT_EQ(Rocio1, 4.5);
     EXPECT_EQ(Fichero_Proyecto, QStringLiteral("/tmp/obra.CLI"));
     // The measured temperatures of the last project are cleared with it.
-    EXPECT_TRUE(w.powerPage->Fld_ti->text().isEmpty());
-    EXPECT_FALSE(w.powerPage->Fld_te->isHidden());
+    EXPECT_TRUE(w.powerPage()->Fld_ti->text().isEmpty());
+    EXPECT_FALSE(w.powerPage()->Fld_te->isHidden());
 }
 
 TEST_F(ProjectWindow, resetInTheUnitedStatesEdition)
@@ -174,15 +174,15 @@ TEST_F(ProjectWindow, resetInTheUnitedStatesEdition)
     EXPECT_EQ(w.projectDataPage->Lst_Frecuencia->currentText(), QStringLiteral("60"));
     EXPECT_EQ(w.projectDataPage->fld_frecuencia->text(), QStringLiteral("60"));
     EXPECT_EQ(w.projectDataPage->Lst_metros_pulgadas->currentIndex(), 1);
-    EXPECT_EQ(w.temperaturePage->Lst_Tipo_Temperatura->currentIndex(), 1);
-    EXPECT_TRUE(w.temperaturePage->Chk_Temperatura[1]->isChecked());
-    EXPECT_EQ(w.temperaturePage->fld_td_max_Fahrenheit->text(), QStringLiteral("95"));
-    EXPECT_EQ(w.temperaturePage->fld_td_min_Fahrenheit->text(), QStringLiteral("50"));
-    EXPECT_EQ(w.temperaturePage->fld_td_min->text(), QStringLiteral("10"));
+    EXPECT_EQ(w.temperaturePage()->Lst_Tipo_Temperatura->currentIndex(), 1);
+    EXPECT_TRUE(w.temperaturePage()->Chk_Temperatura[1]->isChecked());
+    EXPECT_EQ(w.temperaturePage()->fld_td_max_Fahrenheit->text(), QStringLiteral("95"));
+    EXPECT_EQ(w.temperaturePage()->fld_td_min_Fahrenheit->text(), QStringLiteral("50"));
+    EXPECT_EQ(w.temperaturePage()->fld_td_min->text(), QStringLiteral("10"));
     // The fields on show are those of the chosen scale.
-    EXPECT_TRUE(w.temperaturePage->fld_td_max->isHidden());
-    EXPECT_FALSE(w.temperaturePage->fld_td_max_Fahrenheit->isHidden());
-    EXPECT_EQ(w.temperaturePage->Fld_h_Pies->text(), QStringLiteral("3"));
+    EXPECT_TRUE(w.temperaturePage()->fld_td_max->isHidden());
+    EXPECT_FALSE(w.temperaturePage()->fld_td_max_Fahrenheit->isHidden());
+    EXPECT_EQ(w.temperaturePage()->Fld_h_Pies->text(), QStringLiteral("3"));
 }
 
 TEST_F(ProjectWindow, damagedLogoCostsOneBoxAndTheResetCompletes)
@@ -203,7 +203,7 @@ TEST_F(ProjectWindow, damagedLogoCostsOneBoxAndTheResetCompletes)
 TEST_F(ProjectWindow, basketGridShowsTheSuite)
 {
     Frm_Principal_NewDesign &w = start();
-    QTableWidget *grid = w.enclosurePage->fpSpread_Armarios;
+    QTableWidget *grid = w.enclosurePage()->fpSpread_Armarios;
     addToBasket(QStringLiteral("SF200.080.040"), 2000, 800, 400);
     addToBasket(QStringLiteral("SF200.060.040"), 2000, 600, 400);
     addToBasket(QStringLiteral("SF200.080.040"), 2000, 800, 400);
@@ -243,8 +243,8 @@ TEST_F(ProjectWindow, basketGridShowsTheSuite)
 TEST_F(ProjectWindow, colourListsFollowTheMaterial)
 {
     Frm_Principal_NewDesign &w = start();
-    QTreeWidget *steel = w.enclosurePage->PropertiesListColors[0];
-    QTreeWidget *polyester = w.enclosurePage->PropertiesListColors[1];
+    QTreeWidget *steel = w.enclosurePage()->PropertiesListColors[0];
+    QTreeWidget *polyester = w.enclosurePage()->PropertiesListColors[1];
     ASSERT_EQ(steel->topLevelItemCount(), 7);
     const ColourItem unpainted = colourItemOf(steel->topLevelItem(6));
     EXPECT_EQ(unpainted.caption, QStringLiteral("Sin pintar"));
@@ -273,14 +273,14 @@ TEST_F(ProjectWindow, saveAndOpenGiveBackTheControls)
     data->fld_proyecto->setText(QStringLiteral("Línea 4"));
     data->Chk_TipoProyecto[1]->setChecked(true);
     data->Chk_AreaInstalacion[1]->setChecked(true);
-    w.temperaturePage->fld_te_max->setText(QStringLiteral("42"));
-    w.temperaturePage->fld_te_min->setText(QStringLiteral("-10"));
-    w.powerPage->chk_conocida->setChecked(true);
-    w.powerPage->fld_pd_conocida->setText(QStringLiteral("1500"));
+    w.temperaturePage()->fld_te_max->setText(QStringLiteral("42"));
+    w.temperaturePage()->fld_te_min->setText(QStringLiteral("-10"));
+    w.powerPage()->chk_conocida->setChecked(true);
+    w.powerPage()->fld_pd_conocida->setText(QStringLiteral("1500"));
     addToBasket(QStringLiteral("SF200.080.040"), 2000, 800, 400);
     addToBasket(QStringLiteral("SF200.060.040"), 2000, 600, 400);
-    w.enclosurePage->lst_modo_colocacion->setCurrentIndex(4);
-    w.enclosurePage->PropertiesListColors[0]->setCurrentItem(w.enclosurePage->PropertiesListColors[0]->topLevelItem(4));
+    w.enclosurePage()->lst_modo_colocacion->setCurrentIndex(4);
+    w.enclosurePage()->PropertiesListColors[0]->setCurrentItem(w.enclosurePage()->PropertiesListColors[0]->topLevelItem(4));
     K_Usuario = 0;
     const QString path = work.filePath(QStringLiteral("obra.CLI"));
     ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
@@ -295,25 +295,25 @@ TEST_F(ProjectWindow, saveAndOpenGiveBackTheControls)
     EXPECT_TRUE(data->Chk_TipoProyecto[1]->isChecked());
     EXPECT_FALSE(data->Chk_TipoProyecto[0]->isChecked());
     EXPECT_TRUE(data->Chk_AreaInstalacion[1]->isChecked());
-    EXPECT_EQ(w.temperaturePage->fld_te_max->text(), QStringLiteral("42"));
-    EXPECT_EQ(w.temperaturePage->fld_te_min_Fahrenheit->text(), QStringLiteral("14"));
-    EXPECT_TRUE(w.powerPage->chk_conocida->isChecked());
-    EXPECT_FALSE(w.powerPage->chk_desconocida->isChecked());
-    EXPECT_EQ(w.powerPage->fld_pd_conocida->text(), QStringLiteral("1500"));
-    EXPECT_EQ(w.enclosurePage->lst_modo_colocacion->currentIndex(), 4);
-    EXPECT_TRUE(w.enclosurePage->Chk_Modo_Colocacion[4]->isChecked());
+    EXPECT_EQ(w.temperaturePage()->fld_te_max->text(), QStringLiteral("42"));
+    EXPECT_EQ(w.temperaturePage()->fld_te_min_Fahrenheit->text(), QStringLiteral("14"));
+    EXPECT_TRUE(w.powerPage()->chk_conocida->isChecked());
+    EXPECT_FALSE(w.powerPage()->chk_desconocida->isChecked());
+    EXPECT_EQ(w.powerPage()->fld_pd_conocida->text(), QStringLiteral("1500"));
+    EXPECT_EQ(w.enclosurePage()->lst_modo_colocacion->currentIndex(), 4);
+    EXPECT_TRUE(w.enclosurePage()->Chk_Modo_Colocacion[4]->isChecked());
     EXPECT_EQ(Numero_Armarios, 2);
-    EXPECT_EQ(w.enclosurePage->fpSpread_Armarios->rowCount(), 2);
-    EXPECT_EQ(w.enclosurePage->fpSpread_Armarios->item(1, 0)->text(), QStringLiteral("SF200.060.040"));
+    EXPECT_EQ(w.enclosurePage()->fpSpread_Armarios->rowCount(), 2);
+    EXPECT_EQ(w.enclosurePage()->fpSpread_Armarios->item(1, 0)->text(), QStringLiteral("SF200.060.040"));
     // The suite is drawn (as outlines: this program folder has no dwg/) in the file's colour.
     QStringList drawn;
-    for (const DrawingEntity &e : w.enclosurePage->VDPro1->drawing().entities())
+    for (const DrawingEntity &e : w.enclosurePage()->VDPro1->drawing().entities())
         if (const auto *r = std::get_if<DrawingRectangle>(&e))
             drawn << QStringLiteral("%1,%2 %3x%4").arg(r->corner.x()).arg(r->corner.y()).arg(r->width).arg(r->height);
     EXPECT_EQ(drawn, QStringList({"0,0 800x2000", "800,0 600x2000"}));
-    EXPECT_EQ(w.enclosurePage->VDPro1->drawing().layer(QStringLiteral("0"))->colour, DrawingColour::entry(249));
+    EXPECT_EQ(w.enclosurePage()->VDPro1->drawing().layer(QStringLiteral("0"))->colour, DrawingColour::entry(249));
     // The colour the file names is the project's colour, with its solar coefficient.
-    EXPECT_EQ(selectedColourOf(w.enclosurePage->PropertiesListColors[0]).key, QStringLiteral("RAL 6005"));
+    EXPECT_EQ(selectedColourOf(w.enclosurePage()->PropertiesListColors[0]).key, QStringLiteral("RAL 6005"));
     EXPECT_EQ(Color_Armario, QStringLiteral("RAL 6005"));
     EXPECT_EQ(Coeficiente_Solar_Color, 0.85);
     EXPECT_TRUE(tool("mnuFile", "menu_guardar")->isEnabled());
@@ -370,12 +370,12 @@ TEST_F(ProjectWindow, openThenSaveWritesBackTheFamilyOfTheFile)
     Proyecto_Abrir();
     ASSERT_TRUE(prompts.shown().isEmpty());
     for (int family = 1; family <= 5; ++family)
-        EXPECT_FALSE(w.solutionPage->familyCheck(family)->isChecked()) << family;
+        EXPECT_FALSE(w.solutionPage()->familyCheck(family)->isChecked()) << family;
     EXPECT_EQ(savedFamily(), QStringLiteral("2"));
 
     // Any change of a family box gives the boxes the say.
-    w.solutionPage->chk_calefactoras->setChecked(true);
-    w.solutionPage->chk_calefactoras->setChecked(false);
+    w.solutionPage()->chk_calefactoras->setChecked(true);
+    w.solutionPage()->chk_calefactoras->setChecked(false);
     EXPECT_EQ(savedFamily(), QStringLiteral("NINGUNO"));
 
     Proyecto_Abrir();
@@ -492,7 +492,7 @@ TEST_F(ProjectWindow, logoIsFittedShownAndWritten)
 TEST_F(ProjectWindow, familyTilesFollowThePossibleFamilies)
 {
     Frm_Principal_NewDesign &w = start();
-    SolutionPage *page = w.solutionPage;
+    SolutionPage *page = w.solutionPage();
     for (int family = 1; family <= 5; ++family)
         page->familyCheck(family)->setEnabled(true);
     page->chk_climatizacion->setEnabled(false);
@@ -534,14 +534,14 @@ void fillOutdoorSunProject(Frm_Principal_NewDesign &w)
 {
     w.projectDataPage->Chk_TipoProyecto[1]->click();
     AnadirArmarioEnCesta(Numero_Armarios, Armarios, 2000, 800, 600, QStringLiteral("CHAPA ACERO"),
-                         QStringLiteral("ZHA200.080.060"), w.enclosurePage->fpSpread_Armarios, 0, QStringLiteral("ZRTHD"));
-    w.enclosurePage->lst_modo_colocacion->setCurrentIndex(1);
-    w.temperaturePage->fld_te_max->setText(QStringLiteral("45"));
-    w.temperaturePage->fld_te_min->setText(QStringLiteral("10"));
-    w.temperaturePage->fld_td_max->setText(QStringLiteral("30"));
-    w.temperaturePage->Fld_Radiacion->setText(QStringLiteral("1000"));
-    w.powerPage->chk_conocida->click();
-    w.powerPage->fld_pd_conocida->setText(QStringLiteral("2100"));
+                         QStringLiteral("ZHA200.080.060"), w.enclosurePage()->fpSpread_Armarios, 0, QStringLiteral("ZRTHD"));
+    w.enclosurePage()->lst_modo_colocacion->setCurrentIndex(1);
+    w.temperaturePage()->fld_te_max->setText(QStringLiteral("45"));
+    w.temperaturePage()->fld_te_min->setText(QStringLiteral("10"));
+    w.temperaturePage()->fld_td_max->setText(QStringLiteral("30"));
+    w.temperaturePage()->Fld_Radiacion->setText(QStringLiteral("1000"));
+    w.powerPage()->chk_conocida->click();
+    w.powerPage()->fld_pd_conocida->setText(QStringLiteral("2100"));
 }
 } // namespace
 
@@ -558,7 +558,7 @@ void fillOutdoorSunProject(Frm_Principal_NewDesign &w)
 TEST_F(ProjectWindow, theSunLoadOfANewProjectIsThatOfTheColourShown)
 {
     Frm_Principal_NewDesign &w = start();
-    EnclosurePage *page = w.enclosurePage;
+    EnclosurePage *page = w.enclosurePage();
     fillOutdoorSunProject(w);
     QTreeWidget *steel = page->PropertiesListColors[0];
     ASSERT_FALSE(steel->isHidden());
@@ -605,7 +605,7 @@ TEST_F(ProjectWindow, theSunLoadOfANewProjectIsThatOfTheColourShown)
 TEST_F(ProjectWindow, openGivesBackTheColourOfAPolyesterSuite)
 {
     Frm_Principal_NewDesign &w = start();
-    EnclosurePage *page = w.enclosurePage;
+    EnclosurePage *page = w.enclosurePage();
     w.projectDataPage->Chk_TipoProyecto[1]->click();
     AnadirArmarioEnCesta(Numero_Armarios, Armarios, 2000, 750, 500, QStringLiteral("POLYESTER"),
                          QStringLiteral("QMH200.075.050"), page->fpSpread_Armarios, 0, QStringLiteral("QMHD"));
@@ -780,7 +780,7 @@ TEST_F(ProjectWindow, chooserAndTilesAnswerTheKeyboard)
     // A family tile: Space ticks its family; ticking the box colours the tile as a click does.
     Frm_Principal_NewDesign &w = start();
     QApplication::setActiveWindow(&w);
-    SolutionPage *s = w.solutionPage;
+    SolutionPage *s = w.solutionPage();
     const QColor plain = s->C1Elastic_5_2_3->backgroundColor();
     s->C1Elastic_5_2_3->setFocus();
     QApplication::processEvents();

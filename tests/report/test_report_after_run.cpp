@@ -97,11 +97,11 @@ protected:
         Frm_Principal_NewDesign &w = start(language);
         fillCoolingProject(w);
         Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
-        w.temperaturePage->fld_te_max->setText(QStringLiteral("20"));
-        w.temperaturePage->fld_te_min->setText(QStringLiteral("-3"));
-        w.temperaturePage->fld_td_min->setText(QStringLiteral("10"));
-        w.temperaturePage->fld_Humedad->setText(QStringLiteral("80"));
-        w.powerPage->fld_pd_conocida->setText(QStringLiteral("50"));
+        w.temperaturePage()->fld_te_max->setText(QStringLiteral("20"));
+        w.temperaturePage()->fld_te_min->setText(QStringLiteral("-3"));
+        w.temperaturePage()->fld_td_min->setText(QStringLiteral("10"));
+        w.temperaturePage()->fld_Humedad->setText(QStringLiteral("80"));
+        w.powerPage()->fld_pd_conocida->setText(QStringLiteral("50"));
         return w;
     }
     void toTab(Frm_Principal_NewDesign &w, int tab)
@@ -157,15 +157,15 @@ bool inked(const QImage &image, const SheetGeometry &g, int row, int fromCol, in
 TEST_F(ReportAfterRun, aFamilyNoLongerTickedLeavesNoPageAfterTheNextRun)
 {
     Frm_Principal_NewDesign &w = toSolutionPage();
-    w.solutionPage->chk_climatizacion->setChecked(true);
+    w.solutionPage()->chk_climatizacion->setChecked(true);
     toTab(w, 5);
     toTab(w, 6);
     ASSERT_TRUE(listed(QStringLiteral("4")));
 
     // Back to the solution page (not an input page), fans instead of air conditioners.
     toTab(w, 4);
-    w.solutionPage->chk_climatizacion->setChecked(false);
-    w.solutionPage->chk_ventilador->setChecked(true);
+    w.solutionPage()->chk_climatizacion->setChecked(false);
+    w.solutionPage()->chk_ventilador->setChecked(true);
     toTab(w, 5);
     toTab(w, 6);
     EXPECT_EQ(Informe_Climatizadores, 0);
@@ -179,7 +179,7 @@ TEST_F(ReportAfterRun, theHeaterFiguresAgreeOnPageOnePageEightAndTheResultsAndTh
     Frm_Principal_NewDesign &w = coldProject();
     for (int tab = 1; tab <= 4; ++tab)
         toTab(w, tab);
-    ASSERT_TRUE(w.solutionPage->chk_calefactoras->isChecked());
+    ASSERT_TRUE(w.solutionPage()->chk_calefactoras->isChecked());
     toTab(w, 5);
     toTab(w, 6);
     ASSERT_TRUE(listed(QStringLiteral("8")));
@@ -208,7 +208,7 @@ TEST_F(ReportAfterRun, theHeaterFiguresAgreeOnPageOnePageEightAndTheResultsAndTh
 TEST_F(ReportAfterRun, theRoofSolutionsDiagramStaysInItsRowsAndTheFooterIsPaintedWhole)
 {
     Frm_Principal_NewDesign &w = toSolutionPage();
-    w.solutionPage->chk_climatizacion->setChecked(true);
+    w.solutionPage()->chk_climatizacion->setChecked(true);
     toTab(w, 5);
     toTab(w, 6);
     ASSERT_TRUE(frm_resultados::instance()->text2->toPlainText().contains(QLatin1String("B- ")));
@@ -232,7 +232,7 @@ TEST_F(ReportAfterRun, theRoofSolutionsDiagramStaysInItsRowsAndTheFooterIsPainte
 TEST_F(ReportAfterRun, printedPagesBreakOutsidePicturesAndMergedCells)
 {
     Frm_Principal_NewDesign &w = toSolutionPage();
-    w.solutionPage->chk_climatizacion->setChecked(true);
+    w.solutionPage()->chk_climatizacion->setChecked(true);
     toTab(w, 5);
     toTab(w, 6);
 
@@ -268,9 +268,9 @@ TEST_F(ReportAfterRun, menusKeepTheirSizeAfterAllPagesArePrinted)
 {
     Frm_Principal_NewDesign &w = toSolutionPage();
     // The power from the equipment list brings page 2.
-    w.powerPage->chk_desconocida->setChecked(true);
-    w.powerPage->fld_pd_desconocida->setText(QStringLiteral("800"));
-    w.solutionPage->chk_climatizacion->setChecked(true);
+    w.powerPage()->chk_desconocida->setChecked(true);
+    w.powerPage()->fld_pd_desconocida->setText(QStringLiteral("800"));
+    w.solutionPage()->chk_climatizacion->setChecked(true);
     toTab(w, 5);
     toTab(w, 6);
     frm_ver *viewer = frm_ver::instance();
@@ -306,7 +306,7 @@ TEST_F(ReportAfterRun, theUnitedStatesEditionReportsInchesAndPrintsOnLetter)
     w.projectDataPage->Lst_metros_pulgadas->setCurrentIndex(1);
     for (int tab = 1; tab <= 4; ++tab)
         toTab(w, tab);
-    ASSERT_TRUE(w.solutionPage->chk_calefactoras->isChecked());
+    ASSERT_TRUE(w.solutionPage()->chk_calefactoras->isChecked());
     toTab(w, 5);
     toTab(w, 6);
 
@@ -339,7 +339,7 @@ TEST_F(ReportAfterRun, theUnitedStatesEditionReportsInchesAndPrintsOnLetter)
 TEST_F(ReportAfterRun, otherEditionsPrintOnA4)
 {
     Frm_Principal_NewDesign &w = toSolutionPage();
-    w.solutionPage->chk_climatizacion->setChecked(true);
+    w.solutionPage()->chk_climatizacion->setChecked(true);
     toTab(w, 5);
     toTab(w, 6);
     const QString info = run(QStringLiteral("pdfinfo"), {printPage(QStringLiteral("1"))});

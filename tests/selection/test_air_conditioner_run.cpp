@@ -47,8 +47,8 @@ TEST_F(MainWindowTest, runWithAirConditionersFillsTheResultsAndListsThePage)
     QApplication::processEvents();
     prompts.clear();
 
-    w.solutionPage->chk_climatizacion->setChecked(true);
-    ASSERT_TRUE(w.solutionPage->chk_climatizacion->isChecked()) << qPrintable(prompts.texts().join(u'|'));
+    w.solutionPage()->chk_climatizacion->setChecked(true);
+    ASSERT_TRUE(w.solutionPage()->chk_climatizacion->isChecked()) << qPrintable(prompts.texts().join(u'|'));
     w.Pb_Tab_Principal_Click(5);
     QApplication::processEvents();
     frm_resultados *results = frm_resultados::instance();
@@ -89,18 +89,18 @@ TEST_F(MainWindowTest, wideSuiteShowsTheFixedCountButtonOfTheResultsWindow)
     Numero_Armarios = 0;
     for (int i = 0; i < 5; ++i)
         AnadirArmarioEnCesta(Numero_Armarios, Armarios, 2000, 800, 600, QStringLiteral("CHAPA ACERO"),
-                             QStringLiteral("SF200.080.060"), w.enclosurePage->fpSpread_Armarios, 0, QStringLiteral("SF"));
+                             QStringLiteral("SF200.080.060"), w.enclosurePage()->fpSpread_Armarios, 0, QStringLiteral("SF"));
     ASSERT_EQ(Numero_Armarios, 5);
-    w.enclosurePage->lst_modo_colocacion->setCurrentIndex(6);
-    w.temperaturePage->fld_te_max->setText(QStringLiteral("40"));
-    w.powerPage->fld_pd_conocida->setText(QStringLiteral("20000"));
+    w.enclosurePage()->lst_modo_colocacion->setCurrentIndex(6);
+    w.temperaturePage()->fld_te_max->setText(QStringLiteral("40"));
+    w.powerPage()->fld_pd_conocida->setText(QStringLiteral("20000"));
     for (int tab = 1; tab <= 4; ++tab)
         w.Pb_Tab_Principal_Click(tab);
     QApplication::processEvents();
 
     MessageBoxCloser boxes;
-    w.solutionPage->chk_climatizacion->setChecked(true);
-    ASSERT_TRUE(w.solutionPage->chk_climatizacion->isChecked()) << qPrintable(boxes.texts().join(u'|'));
+    w.solutionPage()->chk_climatizacion->setChecked(true);
+    ASSERT_TRUE(w.solutionPage()->chk_climatizacion->isChecked()) << qPrintable(boxes.texts().join(u'|'));
     w.Pb_Tab_Principal_Click(5);
     QApplication::processEvents();
 
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, printingTheDrawingWithoutAPrinterWritesAPdf)
     for (int tab = 1; tab <= 4; ++tab)
         w.Pb_Tab_Principal_Click(tab);
     QApplication::processEvents();
-    w.solutionPage->chk_climatizacion->setChecked(true);
+    w.solutionPage()->chk_climatizacion->setChecked(true);
     w.Pb_Tab_Principal_Click(5);
     QApplication::processEvents();
     frm_resultados *results = frm_resultados::instance();
@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, openOnTheResultsPageAsksBeforeReadingAndNoKeepsTheResults
     w.projectDataPage->fld_cliente->setText(QStringLiteral("Calculado"));
     for (int tab = 1; tab <= 4; ++tab)
         w.Pb_Tab_Principal_Click(tab);
-    w.solutionPage->chk_climatizacion->setChecked(true);
+    w.solutionPage()->chk_climatizacion->setChecked(true);
     w.Pb_Tab_Principal_Click(5);
     QApplication::processEvents();
     ASSERT_FALSE(w.C1Elastic1_Principal[6]->isHidden());

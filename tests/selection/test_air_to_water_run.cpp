@@ -37,7 +37,7 @@ TEST_F(MainWindowTest, runWithAirToWaterExchangersFillsTheResultsAndListsThePage
     QApplication::processEvents();
     prompts.clear();
 
-    SolutionPage *page = w.solutionPage;
+    SolutionPage *page = w.solutionPage();
     page->chk_inter_agua->setChecked(true);
     ASSERT_TRUE(page->chk_inter_agua->isChecked()) << qPrintable(prompts.texts().join(u'|'));
     page->Chk_Caudal[3]->setChecked(true); // 300 l/h
@@ -94,14 +94,14 @@ TEST_F(MainWindowTest, airToWaterRunInFahrenheitAndInches)
     Frm_Principal_NewDesign &w = start();
     frm_ver::instance()->hide();
     fillCoolingProject(w);
-    w.temperaturePage->Lst_Tipo_Temperatura->setCurrentIndex(1);
+    w.temperaturePage()->Lst_Tipo_Temperatura->setCurrentIndex(1);
     w.projectDataPage->Lst_metros_pulgadas->setCurrentIndex(1);
     for (int tab = 1; tab <= 4; ++tab)
         w.Pb_Tab_Principal_Click(tab);
     QApplication::processEvents();
     prompts.clear();
 
-    SolutionPage *page = w.solutionPage;
+    SolutionPage *page = w.solutionPage();
     page->chk_inter_agua->setChecked(true);
     page->Chk_Caudal[3]->setChecked(true);
     EXPECT_EQ(page->Fld_Temperatura_Agua->text(), QStringLiteral("68"));

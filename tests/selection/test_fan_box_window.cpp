@@ -40,7 +40,7 @@ protected:
             QFile::copy(built + u'/' + name, folder.file(QStringLiteral("esquemas/") + name));
         fillCoolingProject(*window);
         window->projectDataPage->Chk_TipoProyecto[indoor ? 0 : 1]->setChecked(true);
-        window->temperaturePage->fld_te_max->setText(QStringLiteral("25"));
+        window->temperaturePage()->fld_te_max->setText(QStringLiteral("25"));
         Armarios[0] = Armario{};
         Armarios[0].REFERENCIA = QStringLiteral("ZHA150.080.060");
         Armarios[0].ALTO = 1500;
@@ -53,13 +53,13 @@ protected:
     }
     void tickFans(bool on)
     {
-        SolutionPage *page = window->solutionPage;
+        SolutionPage *page = window->solutionPage();
         page->chk_ventilador->setEnabled(true);
         page->chk_ventilador->setChecked(on);
     }
     Frm_Ventiladores_Fanbox *panel() const
     {
-        return window->solutionPage->Picture_Fanbox->findChild<Frm_Ventiladores_Fanbox *>(
+        return window->solutionPage()->Picture_Fanbox->findChild<Frm_Ventiladores_Fanbox *>(
             QStringLiteral("Frm_Ventiladores_Fanbox"));
     }
     PictureTile *tile(int n) const
@@ -87,9 +87,9 @@ TEST_F(FanBoxWindow, outdoorHeavyDutyEnclosureOffersTheArchitecturesAndReportsTh
 
     ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(Pagina_Fanbox_Visible, -1);
-    EXPECT_FALSE(window->solutionPage->Picture_Fanbox->isHidden());
-    EXPECT_TRUE(window->solutionPage->SSFrame_Ventiladores->isHidden());
-    EXPECT_EQ(window->solutionPage->chk_ventilador->property("tag").toString(), QStringLiteral("FANBOX"));
+    EXPECT_FALSE(window->solutionPage()->Picture_Fanbox->isHidden());
+    EXPECT_TRUE(window->solutionPage()->SSFrame_Ventiladores->isHidden());
+    EXPECT_EQ(window->solutionPage()->chk_ventilador->property("tag").toString(), QStringLiteral("FANBOX"));
     const FanBoxSizing &sizing = panel()->sizing();
     EXPECT_GT(sizing.Caudal_Necesario_Fanbox, 0);
     for (int n = 1; n <= 3; ++n)
@@ -164,16 +164,16 @@ TEST_F(FanBoxWindow, theSameSetIndoorsGetsThePlainFanOptions)
     heavyDutyProject(true);
     tickFans(true);
     EXPECT_EQ(panel(), nullptr);
-    EXPECT_FALSE(window->solutionPage->SSFrame_Ventiladores->isHidden());
-    EXPECT_TRUE(window->solutionPage->Picture_Fanbox->isHidden());
-    EXPECT_EQ(window->solutionPage->chk_ventilador->property("tag").toString(), QStringLiteral("NORMAL"));
+    EXPECT_FALSE(window->solutionPage()->SSFrame_Ventiladores->isHidden());
+    EXPECT_TRUE(window->solutionPage()->Picture_Fanbox->isHidden());
+    EXPECT_EQ(window->solutionPage()->chk_ventilador->property("tag").toString(), QStringLiteral("NORMAL"));
 }
 
 TEST_F(FanBoxWindow, noArchitectureForTheAirflowGivesMessage9858)
 {
     start();
     heavyDutyProject(false);
-    window->powerPage->fld_pd_conocida->setText(QStringLiteral("5000"));
+    window->powerPage()->fld_pd_conocida->setText(QStringLiteral("5000"));
     tickFans(true);
     ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(Arquitectura_Fanbox, 0);
@@ -200,7 +200,7 @@ TEST_F(FanBoxWindow, aSizingThatFailsLeavesNoArchitectureToClick)
 {
     start();
     heavyDutyProject(false);
-    window->temperaturePage->fld_td_max->setText(QStringLiteral("25"));   // inside = outside
+    window->temperaturePage()->fld_td_max->setText(QStringLiteral("25"));   // inside = outside
     tickFans(true);
     ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(Arquitectura_Fanbox, 0);
@@ -224,7 +224,7 @@ TEST_F(FanBoxWindow, aRunOnChangedInputsSizesTheFanBoxesAgain)
     emit tile(2)->clicked();
     ASSERT_EQ(Arquitectura_Fanbox, 2);
 
-    window->temperaturePage->fld_te_max->setText(QStringLiteral("28"));
+    window->temperaturePage()->fld_te_max->setText(QStringLiteral("28"));
     Calculos_Totales();
     const double resized = panel()->sizing().Caudal_Necesario_Fanbox;
     EXPECT_GT(resized, loaded);

@@ -59,11 +59,11 @@ protected:
         Frm_Principal_NewDesign &w = start(1); // the English edition
         fillCoolingProject(w);
         Armarios[0].MATERIAL = Cargar_Texto(63).toUpper(); // sheet steel in this edition
-        w.temperaturePage->fld_te_max->setText(QStringLiteral("20"));
-        w.temperaturePage->fld_te_min->setText(QStringLiteral("-3"));
-        w.temperaturePage->fld_td_min->setText(QStringLiteral("10"));
-        w.temperaturePage->fld_Humedad->setText(QStringLiteral("80"));
-        w.powerPage->fld_pd_conocida->setText(QStringLiteral("50"));
+        w.temperaturePage()->fld_te_max->setText(QStringLiteral("20"));
+        w.temperaturePage()->fld_te_min->setText(QStringLiteral("-3"));
+        w.temperaturePage()->fld_td_min->setText(QStringLiteral("10"));
+        w.temperaturePage()->fld_Humedad->setText(QStringLiteral("80"));
+        w.powerPage()->fld_pd_conocida->setText(QStringLiteral("50"));
         for (int tab = 1; tab <= 4; ++tab)
             w.Pb_Tab_Principal_Click(tab);
         QApplication::processEvents();
@@ -81,7 +81,7 @@ TEST_F(HeaterWindow, aColdHumidProjectTicksHeatersAndItsPageShowsRisksRangesAndP
 {
     Frm_Principal_NewDesign &w = startColdHumid();
     EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(u'|'));
-    SolutionPage *page = w.solutionPage;
+    SolutionPage *page = w.solutionPage();
     ASSERT_TRUE(page->chk_calefactoras->isChecked());
     ASSERT_TRUE(page->heaterPanel);
     Frm_ResistenciasCalefactoras *panel = page->heaterPanel;
@@ -135,7 +135,7 @@ TEST_F(HeaterWindow, aColdHumidProjectTicksHeatersAndItsPageShowsRisksRangesAndP
 TEST_F(HeaterWindow, aRunAtAnotherVoltageWorksTheHeaterPageOutAgain)
 {
     Frm_Principal_NewDesign &w = startColdHumid();
-    SolutionPage *page = w.solutionPage;
+    SolutionPage *page = w.solutionPage();
     ASSERT_TRUE(page->heaterPanel);
     ASSERT_EQ(Tipo_Calefactora, 4);
     w.Pb_Tab_Principal_Click(5);
@@ -169,7 +169,7 @@ TEST_F(HeaterWindow, aRunAtAnotherVoltageWorksTheHeaterPageOutAgain)
 TEST_F(HeaterWindow, bothControlSystemButtonsOpenTheDialog)
 {
     Frm_Principal_NewDesign &w = startColdHumid();
-    SolutionPage *page = w.solutionPage;
+    SolutionPage *page = w.solutionPage();
     struct Case
     {
         int family, button;

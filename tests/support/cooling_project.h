@@ -19,20 +19,20 @@ inline void fillCoolingProject(Frm_Principal_NewDesign &w)
     w.projectDataPage->fld_tension->setText(QStringLiteral("230"));
     w.projectDataPage->fld_frecuencia->setText(QStringLiteral("50"));
     w.projectDataPage->fld_intensidad->setText(QStringLiteral("10"));
-    w.enclosurePage->lst_modo_colocacion->setCurrentIndex(0);
+    w.enclosurePage()->lst_modo_colocacion->setCurrentIndex(0);
     Armarios[0] = Armario{};
     Armarios[0].ALTO = 1000;
     Armarios[0].ANCHO = 600;
     Armarios[0].PROFUNDO = 400;
     Armarios[0].MATERIAL = QStringLiteral("CHAPA ACERO");
     Numero_Armarios = 1;
-    TemperaturePage *t = w.temperaturePage;
+    TemperaturePage *t = w.temperaturePage();
     t->fld_te_max->setText(QStringLiteral("30"));
     t->fld_td_max->setText(QStringLiteral("35"));
     t->fld_te_min->setText(QStringLiteral("10"));
     t->fld_td_min->setText(QStringLiteral("5"));
     t->fld_h->setText(QStringLiteral("0"));
     t->fld_Humedad->setText(QStringLiteral("50"));
-    w.powerPage->chk_conocida->setChecked(true);
-    w.powerPage->fld_pd_conocida->setText(QStringLiteral("800"));
+    w.powerPage()->chk_conocida->setChecked(true);
+    w.powerPage()->fld_pd_conocida->setText(QStringLiteral("800"));
 }

@@ -62,7 +62,7 @@ TEST_F(SolutionPageTest, enteringThePageEnablesThePossibleFamilies)
     Frm_Principal_NewDesign &w = startComplete();
     walkTo(w, 4);
     EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(QLatin1Char('|')));
-    SolutionPage *page = w.solutionPage;
+    SolutionPage *page = w.solutionPage();
     EXPECT_TRUE(shown(page));
     const bool expected[5] = {true, true, true, true, false};
     for (int family = 1; family <= 5; ++family) {
@@ -85,7 +85,7 @@ TEST_F(SolutionPageTest, ticksShowTheirPanelsAndStayExclusive)
 {
     Frm_Principal_NewDesign &w = startComplete();
     walkTo(w, 4);
-    SolutionPage *page = w.solutionPage;
+    SolutionPage *page = w.solutionPage();
 
     page->C1Elastic_5_2_Click(1);
     EXPECT_TRUE(shown(page->SSFrame_Ventiladores));
@@ -128,7 +128,7 @@ TEST_F(SolutionPageTest, aVoltageThatDoesNotSuitRefusesTheFamily)
 {
     Frm_Principal_NewDesign &w = startComplete();
     walkTo(w, 4);
-    SolutionPage *page = w.solutionPage;
+    SolutionPage *page = w.solutionPage();
     page->chk_ventilador->setChecked(true);
     w.projectDataPage->fld_tension->setText(QStringLiteral("115"));
     page->chk_climatizacion->setChecked(true);
@@ -145,10 +145,10 @@ TEST_F(SolutionPageTest, theResultsAndReportsPagesShowTheirWindows)
     // No family ticked: back to the solution page with message 77.
     w.Pb_Tab_Principal_Click(5);
     EXPECT_EQ(prompts.texts(), QStringList{Cargar_Texto(77)});
-    EXPECT_TRUE(shown(w.solutionPage));
+    EXPECT_TRUE(shown(w.solutionPage()));
 
     prompts.clear();
-    w.solutionPage->C1Elastic_5_2_Click(3);
+    w.solutionPage()->C1Elastic_5_2_Click(3);
     w.Pb_Tab_Principal_Click(5);
     QApplication::processEvents();
     EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(QLatin1Char('|')));
@@ -175,16 +175,16 @@ TEST_F(SolutionPageTest, theResultsAndReportsPagesShowTheirWindows)
 TEST_F(SolutionPageTest, anIncompletePageSendsTheUserBack)
 {
     Frm_Principal_NewDesign &w = startComplete();
-    w.temperaturePage->fld_Humedad->clear();
+    w.temperaturePage()->fld_Humedad->clear();
     walkTo(w, 3);
     EXPECT_EQ(prompts.texts(), QStringList{Cargar_Texto(9632)});
-    EXPECT_TRUE(shown(w.temperaturePage));
+    EXPECT_TRUE(shown(w.temperaturePage()));
 }
 
 TEST_F(SolutionPageTest, waterTemperatureField)
 {
     Frm_Principal_NewDesign &w = startComplete();
-    SolutionPage *page = w.solutionPage;
+    SolutionPage *page = w.solutionPage();
     QLineEdit *water = page->Fld_Temperatura_Agua;
     EXPECT_EQ(water->text(), QStringLiteral("20"));
     water->clear();
@@ -203,7 +203,7 @@ TEST_F(SolutionPageTest, aFailingTickIsReportedAndTheProgramGoesOn)
 {
     Frm_Principal_NewDesign &w = startComplete();
     walkTo(w, 4);
-    SolutionPage *page = w.solutionPage;
+    SolutionPage *page = w.solutionPage();
     page->hooks.wallExchange = [] { throw Failure(11, QStringLiteral("Vetrisol"), QStringLiteral("Division by zero")); };
     page->chk_calefactoras->setEnabled(true);
     page->chk_calefactoras->setChecked(true);
@@ -219,8 +219,8 @@ TEST_F(SolutionPageTest, anOutdoorSetInTheSunIsOfferedCooling)
     Frm_Principal_NewDesign &w = startComplete();
     // 50 W in the 1000 x 600 x 400 steel enclosure: at 35 °C inside its walls carry about 59 W.
     w.projectDataPage->Chk_TipoProyecto[1]->setChecked(true);
-    w.powerPage->fld_pd_conocida->setText(QStringLiteral("50"));
-    w.temperaturePage->Fld_Radiacion->setText(QStringLiteral("1000"));
+    w.powerPage()->fld_pd_conocida->setText(QStringLiteral("50"));
+    w.temperaturePage()->Fld_Radiacion->setText(QStringLiteral("1000"));
     Coeficiente_Solar_Color = 0.6;
 
     QtPrompts real(&w);
@@ -236,7 +236,7 @@ TEST_F(SolutionPageTest, anOutdoorSetInTheSunIsOfferedCooling)
     closer.start(20);
 
     walkTo(w, 4);
-    SolutionPage *page = w.solutionPage;
+    SolutionPage *page = w.solutionPage();
     ASSERT_TRUE(shown(page));
     EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join(u'|'));
     for (int family = 1; family <= 4; ++family)
@@ -252,7 +252,7 @@ TEST_F(SolutionPageTest, anOutdoorSetInTheSunIsOfferedCooling)
 
     // In the shade the walls suffice: one box says no equipment is needed.
     w.Pb_Tab_Principal_Click(2);
-    w.temperaturePage->Fld_Radiacion->setText(QStringLiteral("0"));
+    w.temperaturePage()->Fld_Radiacion->setText(QStringLiteral("0"));
     walkTo(w, 4);
     EXPECT_EQ(boxes, QStringList{Cargar_Texto(399)});
     for (int family = 1; family <= 5; ++family)

@@ -57,8 +57,8 @@ void DesignPagesHandOver::hideStabilisedTemperatures()
 void handOverToMainWindow(const HandOverSource &source)
 {
     Frm_Principal_NewDesign *window = Frm_Principal_NewDesign::instance();
-    if (!window || !window->temperaturePage || !window->powerPage)
+    if (!window || !window->temperaturePage() || !window->powerPage())
         return;
-    DesignPagesHandOver target(window->temperaturePage, window->powerPage);
+    DesignPagesHandOver target(window->temperaturePage(), window->powerPage());
     handOverResults(source, target);
 }

@@ -21,7 +21,7 @@
 AirConditionerChoices readAirConditionerChoices(const Frm_Principal_NewDesign &w)
 {
     AirConditionerChoices o;
-    if (const SolutionPage *p = w.solutionPage) {
+    if (const SolutionPage *p = w.solutionPage()) {
         o.chk_climatizacion = p->chk_climatizacion && p->chk_climatizacion->isChecked();
         o.chk_inter_aire = p->chk_inter_aire && p->chk_inter_aire->isChecked();
         o.range = -1;
@@ -42,7 +42,7 @@ AirConditionerChoices readAirConditionerChoices(const Frm_Principal_NewDesign &w
             o.fld_frecuencia = p->fld_frecuencia->text();
         o.Lst_metros_pulgadas = p->Lst_metros_pulgadas ? p->Lst_metros_pulgadas->currentIndex() : 0;
     }
-    if (const TemperaturePage *p = w.temperaturePage) {
+    if (const TemperaturePage *p = w.temperaturePage()) {
         o.Lst_Tipo_Temperatura = p->Lst_Tipo_Temperatura ? p->Lst_Tipo_Temperatura->currentIndex() : 0;
         if (p->fld_td_max_Fahrenheit)
             o.fld_td_max_Fahrenheit = p->fld_td_max_Fahrenheit->text();
@@ -68,9 +68,9 @@ public:
 protected:
     qint16 roofPosition(qint16 position) const override
     {
-        if (!m_window || !m_window->enclosurePage || !m_window->enclosurePage->lst_modo_colocacion)
+        if (!m_window || !m_window->enclosurePage() || !m_window->enclosurePage()->lst_modo_colocacion)
             return position;
-        return qint16(m_window->enclosurePage->lst_modo_colocacion->currentIndex());
+        return qint16(m_window->enclosurePage()->lst_modo_colocacion->currentIndex());
     }
 
 private:

@@ -17,7 +17,7 @@
 AirToWaterChoices readAirToWaterChoices(const Frm_Principal_NewDesign &w)
 {
     AirToWaterChoices o;
-    if (const SolutionPage *p = w.solutionPage) {
+    if (const SolutionPage *p = w.solutionPage()) {
         o.chk_inter_agua = p->chk_inter_agua && p->chk_inter_agua->isChecked();
         if (p->Fld_Temperatura_Agua)
             o.Fld_Temperatura_Agua = p->Fld_Temperatura_Agua->text();
@@ -32,7 +32,7 @@ AirToWaterChoices readAirToWaterChoices(const Frm_Principal_NewDesign &w)
     }
     if (const ProjectDataPage *p = w.projectDataPage)
         o.Lst_metros_pulgadas = p->Lst_metros_pulgadas ? p->Lst_metros_pulgadas->currentIndex() : 0;
-    if (const TemperaturePage *p = w.temperaturePage)
+    if (const TemperaturePage *p = w.temperaturePage())
         o.Lst_Tipo_Temperatura = p->Lst_Tipo_Temperatura ? p->Lst_Tipo_Temperatura->currentIndex() : 0;
     return o;
 }
