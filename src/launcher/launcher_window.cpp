@@ -685,3 +685,7 @@ void Frm_Inicio_NewDesign::closeEvent(QCloseEvent *event)
     normalPointer();
     event->accept();
 }
+
+// The launcher links only what it uses: its meta-objects are compiled here, not with the
+// library's other ones.
+#include "moc_launcher_window.cpp"
