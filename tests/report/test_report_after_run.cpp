@@ -4,6 +4,7 @@
 // the run, the report viewer, the print buttons on a computer without a printer.
 #include "../support/cooling_project.h"
 #include "../support/main_window_fixture.h"
+#include "../support/message_box_closer.h"
 #include "common/number_text.h"
 #include "inputs/project_data_page.h"
 #include "mainwindow/main_window.h"
@@ -290,6 +291,8 @@ TEST_F(ReportAfterRun, menusKeepTheirSizeAfterAllPagesArePrinted)
     const int height = openedHeight();
     ASSERT_GT(hint.height(), 40);
 
+    // The boxes the user meets: the real ones, closed as a user pressing Enter would.
+    MessageBoxCloser boxes;
     for (int attempt = 0; attempt < 3; ++attempt) {
         viewer->Command1->click();
         QApplication::processEvents();
@@ -297,6 +300,7 @@ TEST_F(ReportAfterRun, menusKeepTheirSizeAfterAllPagesArePrinted)
         EXPECT_EQ(openedHeight(), height) << attempt;
     }
     EXPECT_FALSE(pdfs().isEmpty());
+    EXPECT_EQ(boxes.texts().size(), 3) << qPrintable(boxes.texts().join(u'|'));
 }
 
 TEST_F(ReportAfterRun, theUnitedStatesEditionReportsInchesAndPrintsOnLetter)
