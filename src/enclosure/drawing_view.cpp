@@ -1,6 +1,7 @@
 #include "enclosure/drawing_view.h"
 
 #include "common/failure.h"
+#include "common/print_font.h"
 #include "common/prompts.h"
 #include "common/texts.h"
 
@@ -16,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -336,6 +338,17 @@ void DrawingView::print(QPrinter &printer)
     QPainter painter;
     if (!painter.begin(&printer))
         throw viewFailure(QStringLiteral("The printer %1 could not be started").arg(printer.printerName()));
+    // The texts are painted in their print fonts, and get their own fonts back after.
+    std::vector<std::pair<QGraphicsSimpleTextItem *, QFont>> texts;
+    const auto restore = qScopeGuard([&texts] {
+        for (const auto &[text, font] : texts)
+            text->setFont(font);
+    });
+    for (QGraphicsItem *item : scene()->items())
+        if (auto *text = qgraphicsitem_cast<QGraphicsSimpleTextItem *>(item)) {
+            texts.emplace_back(text, text->font());
+            text->setFont(printFont(text->font()));
+        }
     render(painter, QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()));
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw viewFailure(QStringLiteral("The printer %1 reported an error").arg(printer.printerName()));

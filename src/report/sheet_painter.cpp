@@ -1,5 +1,7 @@
 #include "report/sheet_painter.h"
 
+#include "common/print_font.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -99,7 +101,7 @@ void drawText(QPainter &p, const Sheet &sheet, const Cell &c, const QRect &rect,
 {
     p.save();
     p.setClipRect(rect, Qt::IntersectClip);
-    p.setFont(cellQFont(sheet.effectiveFont(c)));
+    p.setFont(fontForDevice(cellQFont(sheet.effectiveFont(c)), p.device()));
     p.setPen(c.fore.isValid() ? c.fore : QColor(0, 0, 0));
     p.drawText(rect.adjusted(2, 0, -2, 0), textFlags(c), text);
     p.restore();

@@ -1,6 +1,7 @@
 #include "report/sheet_print.h"
 
 #include "common/failure.h"
+#include "common/print_font.h"
 #include "common/texts.h"
 
 #include <QFont>
@@ -195,7 +196,7 @@ int printSheet(QPainter &painter, QPagedPaintDevice &device, const Workbook &gri
             QFont font(sheet.defaultFont().name.isEmpty() ? QStringLiteral("Arial") : sheet.defaultFont().name);
             font.setPixelSize(std::max(1, int(13 * toDevice + 0.5)));
             font.setBold(true);
-            painter.setFont(font);
+            painter.setFont(printFont(font));
             painter.setPen(QColor(0, 0, 0));
             painter.drawText(QRectF(0, 0, device.width(), layout.titleHeight * toDevice), Qt::AlignHCenter | Qt::AlignTop,
                              layout.title);

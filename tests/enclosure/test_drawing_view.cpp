@@ -19,6 +19,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -164,12 +167,24 @@ TEST_F(DrawingViewTest, printsAndSavesThePicture)
     DrawingView view;
     drawSuite(view, -1);
 
-    QPrinter printer;
+    // As the results window prints without a printer.
+    QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = work.filePath(QStringLiteral("drawing.pdf"));
     printer.setOutputFileName(pdf);
     view.print(printer);
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    // The texts keep their fonts, and those fonts keep their size on screen: the printer's
+    // font engines are not taken for the screen's.
+    int texts = 0;
+    for (QGraphicsItem *item : view.scene()->items())
+        if (auto *text = qgraphicsitem_cast<QGraphicsSimpleTextItem *>(item)) {
+            ++texts;
+            EXPECT_EQ(text->font().hintingPreference(), QFont::PreferDefaultHinting);
+            const QFont &font = text->font();
+            EXPECT_NEAR(QFontInfo(font).pointSizeF(), font.pixelSize() * 72.0 / 96.0, 0.5) << qPrintable(text->text());
+        }
+    EXPECT_GT(texts, 0);
 
     const QString png = work.filePath(QStringLiteral("drawing.png"));
     prompts.reply(png);

@@ -8,6 +8,7 @@
 #include "common/number_text.h"
 #include "inputs/project_data_page.h"
 #include "mainwindow/main_window.h"
+#include "project/project_file_window.h"
 #include "report/report_pages.h"
 #include "report/report_state.h"
 #include "report/report_viewer_window.h"
@@ -24,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +36,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QFontInfo>
 #include <QToolButton>
 
 namespace {
@@ -265,12 +268,24 @@ TEST_F(ReportAfterRun, printedPagesBreakOutsidePicturesAndMergedCells)
     }
 }
 
+// Printing to a PDF at 300 dpi made font engines that the screen then took for its own fonts
+// of the same pixel size: every menu entry's text was drawn a few pixels high until restart.
 TEST_F(ReportAfterRun, menusKeepTheirSizeAfterAllPagesArePrinted)
 {
-    Frm_Principal_NewDesign &w = toSolutionPage();
-    // The power from the equipment list brings page 2.
-    w.powerPage()->chk_desconocida->setChecked(true);
-    w.powerPage()->fld_pd_desconocida->setText(QStringLiteral("800"));
+    Frm_Principal_NewDesign &w = start(1);
+    // A design project of two enclosures, its power from the equipment list (page 2).
+    QFile golden(QStringLiteral(VETRISOL_FIXTURES_DIR "/project/golden_full.cli"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    QByteArray project = golden.readAll();
+    project.replace("TIPO_PROYECTO=3", "TIPO_PROYECTO=1").replace("TIPO_PROYECTO2=3", "TIPO_PROYECTO2=1");
+    const QString path = work.filePath(QStringLiteral("design.cli"));
+    QFile design(path);
+    ASSERT_TRUE(design.open(QIODevice::WriteOnly));
+    design.write(project);
+    design.close();
+    openProjectFile(path);
+    w.projectDataPage->fld_intensidad->setText(QStringLiteral("10"));
+    toTab(w, 4);
     w.solutionPage()->chk_climatizacion->setChecked(true);
     toTab(w, 5);
     toTab(w, 6);
@@ -280,15 +295,16 @@ TEST_F(ReportAfterRun, menusKeepTheirSizeAfterAllPagesArePrinted)
 
     QMenu *file = w.menuBar()->actions().value(0)->menu();
     ASSERT_TRUE(file);
-    const auto openedHeight = [&] {
+    const auto opened = [&] {
         file->popup(w.mapToGlobal(QPoint(10, 10)));
         QApplication::processEvents();
-        const int h = file->grab().height();
+        const QImage painted = file->grab().toImage();
         file->hide();
-        return h;
+        return painted;
     };
     const QSize hint = file->sizeHint();
-    const int height = openedHeight();
+    const QImage before = opened();
+    const double points = QFontInfo(file->font()).pointSizeF();
     ASSERT_GT(hint.height(), 40);
 
     // The boxes the user meets: the real ones, closed as a user pressing Enter would.
@@ -297,7 +313,8 @@ TEST_F(ReportAfterRun, menusKeepTheirSizeAfterAllPagesArePrinted)
         viewer->Command1->click();
         QApplication::processEvents();
         EXPECT_EQ(file->sizeHint(), hint) << attempt;
-        EXPECT_EQ(openedHeight(), height) << attempt;
+        EXPECT_EQ(QFontInfo(file->font()).pointSizeF(), points) << attempt;
+        EXPECT_TRUE(opened() == before) << "the File menu is painted as before, attempt " << attempt;
     }
     EXPECT_FALSE(pdfs().isEmpty());
     EXPECT_EQ(boxes.texts().size(), 3) << qPrintable(boxes.texts().join(u'|'));
