@@ -2,10 +2,12 @@
 
 #include <QPagedPaintDevice>
 
+namespace {
 bool isPrintDevice(const QPaintDevice *device)
 {
     return dynamic_cast<const QPagedPaintDevice *>(device) != nullptr;
 }
+} // namespace
 
 QFont printFont(QFont font)
 {

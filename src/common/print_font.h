@@ -8,7 +8,6 @@
 
 class QPaintDevice;
 
-bool isPrintDevice(const QPaintDevice *device);
 // The font as it is painted on a printer or a PDF.
 QFont printFont(QFont font);
 // printFont on a printer or a PDF, the font itself on any other device.

@@ -231,11 +231,9 @@ void ProjectDataPage::Chk_AreaInstalacion_Click(int)
 
 void ProjectDataPage::Lst_metros_pulgadas_Click()
 {
-    const auto convert = [](Frm_Principal_NewDesign *w, bool imperial, bool pagesBefore) {
+    const auto convert = [](Frm_Principal_NewDesign *w, bool imperial, bool special, bool pagesFilled) {
         EnclosurePage *enclosure = w->enclosurePage();
         TemperaturePage *temperature = w->temperaturePage();
-        const std::optional<QString> kind = currentEnclosureKind();
-        const bool special = kind && kind->trimmed().compare(QLatin1String("ESPECIAL"), Qt::CaseInsensitive) == 0;
         struct Pair { QWidget *metric; QWidget *inches; };
         const Pair lists[] = {{enclosure->Lst_Alto1, enclosure->Lst_Alto1_Pulgadas},
                               {enclosure->Lst_Ancho1, enclosure->Lst_Ancho1_Pulgadas},
@@ -258,7 +256,7 @@ void ProjectDataPage::Lst_metros_pulgadas_Click()
         temperature->Fld_h_Pies->setVisible(imperial);
 
         // The other captions with a unit first, then the ones named here from their texts.
-        if (!pagesBefore)
+        if (!pagesFilled)
             for (int page = 2; page <= 5; ++page)
                 convertUnitCaptions(w->C1Elastic1_Principal[page], imperial);
         const QStringList captions = Inputs::dimensionCaptions(imperial);
@@ -280,11 +278,13 @@ void ProjectDataPage::Lst_metros_pulgadas_Click()
         if (!w || (position != 0 && position != 1))
             return;
         const bool imperial = position == 1;
+        const std::optional<QString> kind = currentEnclosureKind();
+        const bool special = kind && kind->trimmed().compare(QLatin1String("ESPECIAL"), Qt::CaseInsensitive) == 0;
         // The captions of the window as it is now; the pages not filled yet follow once they are.
-        const bool pagesBefore = w->pagesBuilt();
+        const bool pagesFilled = w->pagesBuilt();
         convertUnitCaptions(w, imperial);
-        w->whenPagesBuilt([w, imperial, pagesBefore, convert, stepName] {
-            runStep(stepName, [&] { convert(w, imperial, pagesBefore); });
+        w->whenPagesBuilt([w, imperial, special, pagesFilled, convert, stepName] {
+            runStep(stepName, [&] { convert(w, imperial, special, pagesFilled); });
         });
     });
 }

@@ -210,14 +210,11 @@ void Frm_Principal_NewDesign::buildPages()
     m_powerPage->build();
     m_solutionPage->build();
     connectSolutionPage(m_solutionPage);
-    for (QFrame *page : {static_cast<QFrame *>(m_enclosurePage), static_cast<QFrame *>(m_temperaturePage),
-                         static_cast<QFrame *>(m_powerPage), static_cast<QFrame *>(m_solutionPage)})
-        guardCodePageOfBoxes(page);
+    for (int page = 2; page <= 5; ++page)
+        guardCodePageOfBoxes(C1Elastic1_Principal[page]);
     m_controls.clear();
     layoutPanels();
-    auto pending = std::move(m_afterPages);
-    m_afterPages.clear();
-    for (const auto &work : pending)
+    for (const auto &work : std::exchange(m_afterPages, {}))
         work();
 }
 
@@ -229,29 +226,16 @@ void Frm_Principal_NewDesign::whenPagesBuilt(std::function<void()> work)
         m_afterPages.push_back(std::move(work));
 }
 
-EnclosurePage *Frm_Principal_NewDesign::enclosurePage() const
+const Frm_Principal_NewDesign &Frm_Principal_NewDesign::filled() const
 {
     const_cast<Frm_Principal_NewDesign *>(this)->buildPages();
-    return m_enclosurePage;
+    return *this;
 }
 
-TemperaturePage *Frm_Principal_NewDesign::temperaturePage() const
-{
-    const_cast<Frm_Principal_NewDesign *>(this)->buildPages();
-    return m_temperaturePage;
-}
-
-PowerPage *Frm_Principal_NewDesign::powerPage() const
-{
-    const_cast<Frm_Principal_NewDesign *>(this)->buildPages();
-    return m_powerPage;
-}
-
-SolutionPage *Frm_Principal_NewDesign::solutionPage() const
-{
-    const_cast<Frm_Principal_NewDesign *>(this)->buildPages();
-    return m_solutionPage;
-}
+EnclosurePage *Frm_Principal_NewDesign::enclosurePage() const { return filled().m_enclosurePage; }
+TemperaturePage *Frm_Principal_NewDesign::temperaturePage() const { return filled().m_temperaturePage; }
+PowerPage *Frm_Principal_NewDesign::powerPage() const { return filled().m_powerPage; }
+SolutionPage *Frm_Principal_NewDesign::solutionPage() const { return filled().m_solutionPage; }
 
 QFrame *Frm_Principal_NewDesign::Picture_Fanbox() const
 {

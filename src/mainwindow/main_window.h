@@ -128,6 +128,8 @@ protected:
 private:
     class Navigation;
     void layoutPanels();
+    // The window with pages (2) to (5) filled.
+    const Frm_Principal_NewDesign &filled() const;
     // A control given the parts of its geometry a layout pass sets.
     void place(const MainLayout::Placement &placement);
     // The layout pass's settings on pages (2) to (5).

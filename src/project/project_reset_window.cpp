@@ -80,11 +80,6 @@ void Inicializar_Proyecto_Nuevo()
     if (!w)
         return;
     ProjectDataPage *data = w->projectDataPage;
-    // The other pages are taken once the window is on show (they are filled then).
-    EnclosurePage *enclosure = nullptr;
-    TemperaturePage *temperature = nullptr;
-    PowerPage *power = nullptr;
-    SolutionPage *solution = nullptr;
     const bool us = Idioma == 6;
 
     w->whenShown([] { setBusyPointer(); });                                                 // 1
@@ -153,10 +148,10 @@ void Inicializar_Proyecto_Nuevo()
     // is read for them.
     step([&] { w->show(); });                                                               // 16
     w->runWorkAfterShow();
-    enclosure = w->enclosurePage();
-    temperature = w->temperaturePage();
-    power = w->powerPage();
-    solution = w->solutionPage();
+    EnclosurePage *enclosure = w->enclosurePage();
+    TemperaturePage *temperature = w->temperaturePage();
+    PowerPage *power = w->powerPage();
+    SolutionPage *solution = w->solutionPage();
     step([&] { enclosure->loadCatalogueTree(); });                                          // 15
     step([&] {                                                                              // 17
         QTreeWidgetItem *node = enclosure->dxTreeList2->topLevelItem(0);
