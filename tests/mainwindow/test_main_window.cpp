@@ -267,8 +267,11 @@ TEST_F(MainWindowTest, thePagesNotOnShowAreFilledAfterTheFirstShow)
         }
     };
     const QString project = QStringLiteral(VETRISOL_FIXTURES_DIR "/project/layout2_two_enclosures.cli");
-    for (const QString &commandLine : {QStringLiteral("NUEVO"), project}) {
+    // A damaged file says so after the show and leaves a new project.
+    const QString damaged = QStringLiteral(VETRISOL_FIXTURES_DIR "/project/truncated.cli");
+    for (const QString &commandLine : {QStringLiteral("NUEVO"), project, damaged}) {
         SCOPED_TRACE(qPrintable(commandLine));
+        prompts.clear();
         window = std::make_unique<Frm_Principal_NewDesign>();
         FirstChild watch;
         watch.window = window.get();
@@ -283,6 +286,7 @@ TEST_F(MainWindowTest, thePagesNotOnShowAreFilledAfterTheFirstShow)
             window->C1Elastic1_Principal[page]->removeEventFilter(&watch);
         EXPECT_GT(window->enclosurePage()->dxTreeList2->topLevelItemCount(), 0);
         EXPECT_EQ(Numero_Armarios, commandLine == project ? 2 : 0);
+        EXPECT_EQ(prompts.texts().isEmpty(), commandLine != damaged) << qPrintable(prompts.texts().join(u'|'));
         window.reset();
     }
 }
