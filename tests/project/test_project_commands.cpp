@@ -2,6 +2,7 @@
 // saves that fail without touching the previous file.
 #include "project_test_support.h"
 #include "../support/print_qt.h"
+#include "../support/unwritable_folder.h"
 
 #include "common/program_paths.h"
 #include "common/scripted_prompts.h"
@@ -445,6 +446,32 @@ TEST_F(Commands, lockOfAProgramThatEndedIsTakenOver)
     EXPECT_EQ(window.reads, 1);
     EXPECT_FALSE(window.fileSession().readOnly);
     EXPECT_TRUE(window.fileSession().holds(path("obra.CLI")));
+}
+
+TEST_F(Commands, fileInAFolderWithoutALockOpensNormally)
+{
+    // A read-only share: no lock file can be made beside the project, and nobody holds it.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("share")));
+    const QString file = path("share/obra.CLI");
+    ASSERT_TRUE(QFile::copy(fixture(QStringLiteral("layout2_two_enclosures.cli")), file));
+    UnwritableFolder share(dir.filePath(QStringLiteral("share")));
+    ASSERT_FALSE(QLockFile(ProjectFileSession::lockFileOf(file)).tryLock(0));
+
+    prompts.answer(Answer::No); // save first?
+    prompts.reply(file);
+    commands.menu_abrir_Click();
+    EXPECT_EQ(prompts.count(Kind::Message), 1) << "only the save question";
+    EXPECT_EQ(window.reads, 1);
+    EXPECT_FALSE(window.fileSession().readOnly);
+    EXPECT_EQ(window.caption, QStringLiteral("obra.CLI"));
+
+    // Named at start-up, the same.
+    prompts.clear();
+    window.fileSession().release();
+    EXPECT_TRUE(commands.openNamedFile(file));
+    EXPECT_EQ(prompts.count(Kind::Message), 0);
+    EXPECT_EQ(window.reads, 2);
+    EXPECT_FALSE(window.fileSession().readOnly);
 }
 
 TEST_F(Commands, saveAsksWhenTheFileChangedSinceItWasRead)
