@@ -833,30 +833,36 @@ TEST_F(ProjectFile, accentsTravelBetweenTheWesternAndRussianEditions)
         const char *reader;
         QString client;
         QByteArray key;
+        bool utf8; // the writer's code page cannot hold the text
     };
     const Case cases[] = {
-        {"windows-1252", "windows-1251", QStringLiteral("Société Générale"), "CODEPAGE=1252"},
-        {"windows-1251", "windows-1252", QStringLiteral("ООО «Электросила»"), "CODEPAGE=1251"},
+        {"windows-1252", "windows-1251", QStringLiteral("Société Générale"), "CODEPAGE=1252", false},
+        {"windows-1251", "windows-1252", QStringLiteral("ООО «Электросила»"), "CODEPAGE=1251", false},
+        {"windows-1252", "windows-1252", QStringLiteral("ООО «Электросила»"), "CODEPAGE=65001", true},
+        {"windows-1252", "windows-1251", QStringLiteral("Électro ООО «Север»"), "CODEPAGE=65001", true},
     };
+    int n = 0;
     for (const Case &c : cases) {
         IniFile::setAnsiCodePage(c.writer);
         ProjectValues written = newControls();
         written.setText(QStringLiteral("fld_cliente"), c.client);
         ProjectModel m = newModel();
-        const QString path = dir.filePath(QString::fromLatin1(c.writer) + QStringLiteral(".CLI"));
+        const QString path = dir.filePath(QStringLiteral("case%1.CLI").arg(++n));
         ASSERT_EQ(saveProjectFile(path, written, m), ProjectWriteResult::Written);
         const QByteArray bytes = fileBytes(path);
-        // Still the writer's code page (earlier versions read it), with the page named.
-        EXPECT_TRUE(bytes.contains("CLIENTE=" + IniFile::encodeAnsi(c.client))) << c.writer;
-        EXPECT_TRUE(bytes.contains("\r\n" + c.key + "\r\n")) << c.writer;
+        // Still the writer's code page (earlier versions read it) where it holds the text, else
+        // UTF-8; with the page named.
+        const QByteArray client = c.utf8 ? c.client.toUtf8() : IniFile::encodeAnsi(c.client);
+        EXPECT_TRUE(bytes.contains("CLIENTE=" + client)) << c.writer << " " << n;
+        EXPECT_TRUE(bytes.contains("\r\n" + c.key + "\r\n")) << c.writer << " " << n;
 
         IniFile::setAnsiCodePage(c.reader);
         IniFile file;
         ASSERT_TRUE(loadProjectFile(path, file));
         controls = newControls();
         model = newModel();
-        ASSERT_TRUE(readProjectFile(file, controls, model, sampleCatalogue())) << c.writer;
-        EXPECT_EQ(controls.text(QStringLiteral("fld_cliente")), c.client) << c.writer;
+        ASSERT_TRUE(readProjectFile(file, controls, model, sampleCatalogue())) << c.writer << " " << n;
+        EXPECT_EQ(controls.text(QStringLiteral("fld_cliente")), c.client) << c.writer << " " << n;
     }
 
     // A file of an earlier version (no key) reads in the edition's code page, as before.
