@@ -845,6 +845,15 @@ TEST_F(ProjectWindow, characterTheCodePageCannotHoldIsRefusedWhenTyped)
         EXPECT_EQ(client->text(), c.kept + QStringLiteral(" 1"));
         EXPECT_EQ(client->cursorPosition(), client->text().size());
         user.texts.clear();
+        // Pasted in the middle: the caret stays where the next letter belongs.
+        client->setText(c.kept);
+        client->setCursorPosition(3);
+        user.button(QMessageBox::Ok);
+        pasted(c.refused.left(1) + QStringLiteral("1"));
+        ASSERT_TRUE(user.done()) << c.codePage;
+        EXPECT_EQ(client->text(), c.kept.left(3) + QStringLiteral("1") + c.kept.mid(3));
+        EXPECT_EQ(client->cursorPosition(), 4) << c.codePage;
+        user.texts.clear();
         user.titles.clear();
     }
     IniFile::setAnsiCodePage("windows-1252");
