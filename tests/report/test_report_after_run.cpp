@@ -176,6 +176,17 @@ TEST_F(ReportAfterRun, aFamilyNoLongerTickedLeavesNoPageAfterTheNextRun)
     EXPECT_FALSE(listed(QStringLiteral("4")));
     EXPECT_TRUE(listed(QStringLiteral("3")));
     EXPECT_EQ(frm_ver::instance()->fld_total1->text(), QStringLiteral("2"));
+
+    // And back: after the fans run, an air-conditioners run lists no fan page.
+    toTab(w, 4);
+    w.solutionPage()->chk_ventilador->setChecked(false);
+    w.solutionPage()->chk_climatizacion->setChecked(true);
+    toTab(w, 5);
+    toTab(w, 6);
+    EXPECT_EQ(Informe_Ventiladores, 0);
+    EXPECT_FALSE(listed(QStringLiteral("3")));
+    EXPECT_TRUE(listed(QStringLiteral("4")));
+    EXPECT_EQ(frm_ver::instance()->fld_total1->text(), QStringLiteral("2"));
 }
 
 TEST_F(ReportAfterRun, theHeaterFiguresAgreeOnPageOnePageEightAndTheResultsAndTheDiagramIsPlaced)

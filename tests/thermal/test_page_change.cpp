@@ -181,10 +181,18 @@ TEST_F(PageChange, theFixedUnitCountLastsFromTheReportsPageOnly)
 
 TEST_F(PageChange, inputPagesClearTheReportFlagsAndSkippedChecksDoOnlyTheTail)
 {
-    Informe_Resistencias = 1;
-    w.current = 5;
-    w.move(3);
-    EXPECT_EQ(Informe_Resistencias, 0);
+    const std::pair<const char *, qint16 *> flags[] = {
+        {"air conditioners", &Informe_Climatizadores}, {"air-to-water", &Informe_Intercambiador_Agua},
+        {"air-to-air", &Informe_Intercambiador_Aire}, {"heaters", &Informe_Resistencias},
+        {"fans", &Informe_Ventiladores}};
+    for (int page = 0; page <= 3; ++page) {
+        for (const auto &[name, flag] : flags)
+            *flag = 1;
+        w.current = 5;
+        w.move(page);
+        for (const auto &[name, flag] : flags)
+            EXPECT_EQ(*flag, 0) << "page " << page << ", " << name;
+    }
 
     w.calls.clear();
     w.estatText.clear();
