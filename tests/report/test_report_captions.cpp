@@ -168,3 +168,24 @@ TEST_F(ReportCaptions, heaterSheetAloneWithItsAdviceRows)
     Tipo_Calefactora = 0;
     Dispositivo_Control.clear();
 }
+
+TEST_F(ReportCaptions, heaterAdviceIsCutBetweenWholeCharacters)
+{
+    // A character of two code units starting at 86, 87 (across the cut at 88) or 88.
+    Texts::clear();
+    ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv")));
+    Idioma = 1;
+    const QString fire = QString::fromUtf8("\xF0\x9F\x94\xA5");
+    const struct { int at; int cut; } cases[] = {{86, 88}, {87, 87}, {88, 88}};
+    for (const auto &c : cases) {
+        Dispositivo_Control = QString(c.at - Cargar_Texto(1032).size(), u'x') + fire + QString(20, u'z');
+        grids.fpSpread6.reset(60, 19);
+        poner_mensajes_excel(grids, 6, CaptionInputs{});
+        const QString advice = Cargar_Texto(1032) + Dispositivo_Control;
+        ASSERT_EQ(advice.indexOf(fire), c.at);
+        EXPECT_EQ(grids.fpSpread6.sheet().text(41, 3), advice.left(c.cut)) << c.at;
+        EXPECT_EQ(grids.fpSpread6.sheet().text(42, 3), advice.mid(c.cut)) << c.at;
+    }
+    Idioma = 0;
+    Dispositivo_Control.clear();
+}

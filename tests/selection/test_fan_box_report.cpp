@@ -198,6 +198,23 @@ TEST_F(FanBoxReport, thermostatAdviceOf73And74Characters)
     EXPECT_EQ(page().text(39, 3), fixed);
 }
 
+TEST_F(FanBoxReport, thermostatAdviceIsCutBetweenWholeCharacters)
+{
+    // A character of two code units starting at 72, 73 (across the cut at 74) or 74.
+    const QString fixed = QStringLiteral("SE RECOMIENDA EL USO DE UN TERMOSTATO");
+    const QString fire = QString::fromUtf8("\xF0\x9F\x94\xA5");
+    const struct { int at; int cut; } cases[] = {{72, 74}, {73, 73}, {74, 74}};
+    for (const auto &c : cases) {
+        Dispositivo_Control = QStringLiteral(" y ") + QString(c.at - fixed.size() - 3, u'x') + fire + u'z';
+        run(1);
+        const QString advice = (fixed + Dispositivo_Control).toUpper();
+        ASSERT_EQ(advice.indexOf(fire), c.at);
+        EXPECT_EQ(page().text(39, 3), advice.left(c.cut)) << c.at;
+        EXPECT_EQ(page().text(40, 3), advice.mid(c.cut)) << c.at;
+    }
+    Dispositivo_Control.clear();
+}
+
 TEST_F(FanBoxReport, airflowsUnderADecimalCommaAndAPoint)
 {
     const struct

@@ -339,6 +339,27 @@ TEST_F(FanCatalogue, variantsThatChangeCells)
     }
 }
 
+TEST_F(FanCatalogue, thermostatAdviceIsCutBetweenWholeCharacters)
+{
+    // A character of two code units starting at 72, 73 (across the cut at 74) or 74.
+    const QString fixed = QStringLiteral("SE RECOMIENDA EL USO DE UN TERMOSTATO");
+    const QString fire = QString::fromUtf8("\xF0\x9F\x94\xA5");
+    const struct { int at; int cut; } cases[] = {{72, 74}, {73, 73}, {74, 74}};
+    for (const auto &c : cases) {
+        reportGrids().fpSpread7.sheet() = Sheet();
+        Dispositivo_Control = QString(c.at - fixed.size(), u'x') + fire + u'z';
+        MemoryPanels panels;
+        FanSelectionInputs in = runInputs(path, 1000);
+        in.choice.frequency = in.report.frequency = QStringLiteral("50");
+        Sheet &page = reportGrids().fpSpread7.sheet();
+        Calculo_Ventiladores(in, panels, page, [](const FanCompletion &) {});
+        const QString advice = (fixed + Dispositivo_Control).toUpper();
+        ASSERT_EQ(advice.indexOf(fire), c.at);
+        EXPECT_EQ(page.text(39, 3), advice.left(c.cut)) << c.at;
+        EXPECT_EQ(page.text(40, 3), advice.mid(c.cut)) << c.at;
+    }
+}
+
 TEST_F(FanCatalogue, noSolutionCasesWriteNothingAndLeaveThePageUnlisted)
 {
     struct Case { const char *name; double power; const char *ti, *te, *voltage; bool ip55; const char *text2; int boxes; };
