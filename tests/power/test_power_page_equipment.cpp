@@ -199,5 +199,27 @@ TEST_F(PowerPageEquipment, theEightyFirstLineIsRefusedWhenItIsEntered)
     EXPECT_EQ(page->fld_pd_desconocida->text(), total);
     EXPECT_EQ(Inputs::equipmentTotalText(dxTreelistPotencia_Recalcular_PD(tree(), nullptr)), total);
     EXPECT_EQ(grid()->rowCount(), MaxEquipos);
+
+    // The 81st entered by typing a power: the power goes back to 0, the quantity stays.
+    QTreeWidgetItem *typedPower = nullptr;
+    for (QTreeWidgetItem *n : tree()->allNodes())
+        if (n->childCount() == 0 && tree()->value(n, QStringLiteral("Potencia_Tipo")).toString() == QLatin1String("INTEGER")) {
+            typedPower = n;
+            break;
+        }
+    ASSERT_NE(typedPower, nullptr);
+    const qint64 id = typedPower->data(0, Qt::UserRole + 1).toLongLong();
+    {
+        const QSignalBlocker quiet(tree());
+        tree()->setValue(typedPower, QStringLiteral("Qty"), QStringLiteral("2"));
+        tree()->setValue(typedPower, QStringLiteral("Potencia"), QStringLiteral("0"));
+    }
+    type(id, "Potencia", 50);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), (QStringList{Cargar_Texto(30150), Cargar_Texto(30150)}));
+    EXPECT_EQ(tree()->value(node(id), QStringLiteral("Potencia")).toDouble(), 0);
+    EXPECT_EQ(tree()->value(node(id), QStringLiteral("Qty")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(page->fld_pd_desconocida->text(), total);
+    EXPECT_EQ(grid()->rowCount(), MaxEquipos);
     Numero_Equipos = 1;
 }
