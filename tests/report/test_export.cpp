@@ -650,7 +650,16 @@ TEST_F(PageExport, picturesReadBackFromTheBookOfAllPagesHaveTheSheetsPixels)
     seeThrough.fill(Qt::transparent);
     for (int x = 0; x < 30; ++x)
         seeThrough.setPixel(x, 10, qRgba(255, 0, 0, 255));
-    const std::vector<QImage> images{drawing, gradient, seeThrough};
+    // Exactly 256 colours, and one more: at most 256 are stored indexed.
+    QImage full(256, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 256; ++x)
+            full.setPixel(x, y, qRgb(x, 128, 255 - x));
+    QImage oneMore = full;
+    oneMore.setPixel(255, 3, qRgb(1, 2, 3));
+    const std::vector<QImage> images{drawing, gradient, seeThrough, full, oneMore};
+    // The colour type of the PNG header: 3 indexed, 2 true colour.
+    const int colourTypes[] = {3, 2, 3, 3, 2};
     std::vector<Sheet> pages;
     for (const QImage &image : images) {
         Sheet s(12, 8);
@@ -667,13 +676,18 @@ with zipfile.ZipFile(sys.argv[1]) as z:
                                 if n.startswith("xl/media/")]}))
 )PY";
     const QJsonArray media = runPythonReader(reader, {file})["media"].toArray();
-    ASSERT_EQ(media.size(), 3);
+    ASSERT_EQ(media.size(), qsizetype(images.size()));
     std::vector<QImage> back;
-    for (const QJsonValue &png : media)
-        back.push_back(QImage::fromData(QByteArray::fromBase64(png.toString().toLatin1()), "PNG")
-                           .convertToFormat(QImage::Format_ARGB32));
+    std::vector<int> types;
+    for (const QJsonValue &png : media) {
+        const QByteArray bytes = QByteArray::fromBase64(png.toString().toLatin1());
+        back.push_back(QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_ARGB32));
+        types.push_back(bytes.size() > 25 ? int(uchar(bytes.at(25))) : -1);
+    }
     for (size_t i = 0; i < images.size(); ++i) {
         const QImage want = images[i].convertToFormat(QImage::Format_ARGB32);
-        EXPECT_TRUE(std::any_of(back.begin(), back.end(), [&](const QImage &b) { return b == want; })) << i;
+        const auto found = std::find(back.begin(), back.end(), want);
+        ASSERT_NE(found, back.end()) << i;
+        EXPECT_EQ(types[found - back.begin()], colourTypes[i]) << i;
     }
 }
