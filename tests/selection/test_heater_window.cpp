@@ -166,6 +166,31 @@ TEST_F(HeaterWindow, aRunAtAnotherVoltageWorksTheHeaterPageOutAgain)
     EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(u'|'));
 }
 
+// The ultrathin tile clicked at 230 V is not valid at 400 V: the run there takes tile 1
+// (aluminium, type 2) as for a page the user never clicked, and proposes no ultrathin heaters.
+TEST_F(HeaterWindow, aClickedRangeNotValidAtTheNewVoltageDoesNotStayChosen)
+{
+    Frm_Principal_NewDesign &w = startColdHumid();
+    SolutionPage *page = w.solutionPage();
+    ASSERT_TRUE(page->heaterPanel);
+    page->heaterPanel->C1Elastic_2_2[2]->click();
+    page->heaterPanel->C1Elastic_2_2[4]->click(); // ultrathin, type 4
+    ASSERT_EQ(Tipo_Calefactora, 4);
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    frm_resultados *results = frm_resultados::instance();
+    ASSERT_TRUE(results->text2->toPlainText().contains(QLatin1String("HU-")));
+    MessageBoxCloser boxes;
+    results->Panel_Soluciones->Pb_CalculoVoltaje_Click(4);
+    QApplication::processEvents();
+    const QString at400 = results->text2->toPlainText();
+    EXPECT_EQ(w.projectDataPage->fld_tension->text(), QStringLiteral("400"));
+    EXPECT_EQ(Tipo_Calefactora, 2);
+    EXPECT_TRUE(at400.contains(QRegularExpression(QStringLiteral("UNITS HA-\\d+-400 ")))) << qPrintable(at400);
+    EXPECT_FALSE(at400.contains(QLatin1String("HU-"))) << qPrintable(at400);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(u'|'));
+}
+
 TEST_F(HeaterWindow, bothControlSystemButtonsOpenTheDialog)
 {
     Frm_Principal_NewDesign &w = startColdHumid();
