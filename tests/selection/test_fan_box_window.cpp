@@ -1,8 +1,11 @@
 // The fan-box panel on the main window: an outdoor heavy-duty enclosure with fans ticked,
 // the architectures sized and chosen, and the run's results and report page 3.
 #include "common/number_text.h"
+#include "inputs/power_page.h"
+#include "inputs/temperature_page.h"
 #include "common/tool_tip_widget.h"
 #include "mainwindow/page_parts_widget.h"
+#include "project/project_state.h"
 #include "report/report_pages.h"
 #include "report/report_state.h"
 #include "report/sheet.h"
@@ -25,6 +28,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace {
 class FanBoxWindow : public MainWindowTest
@@ -243,4 +247,39 @@ TEST_F(FanBoxWindow, aRunOnChangedInputsSizesTheFanBoxesAgain)
     ASSERT_NE(panel(), nullptr);
     EXPECT_DOUBLE_EQ(panel()->sizing().Caudal_Necesario_Fanbox, resized);
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+}
+
+// Each input of the sizing, changed since the panel's load, sizes the fan boxes again at the
+// next run: the required airflow V = P / (Td - Te) · altitude factor moves.
+TEST_F(FanBoxWindow, aRunAfterAnInputOfTheSizingChangedSizesAgain)
+{
+    struct Case
+    {
+        const char *input;
+        std::function<void(Frm_Principal_NewDesign &)> change;
+    };
+    const Case cases[] = {
+        {"fld_te_max", [](Frm_Principal_NewDesign &w) { w.temperaturePage()->fld_te_max->setText(QStringLiteral("28")); }},
+        {"fld_td_max", [](Frm_Principal_NewDesign &w) { w.temperaturePage()->fld_td_max->setText(QStringLiteral("38")); }},
+        {"fld_h", [](Frm_Principal_NewDesign &w) { w.temperaturePage()->fld_h->setText(QStringLiteral("2000")); }},
+        {"Fld_Radiacion", [](Frm_Principal_NewDesign &w) { w.temperaturePage()->Fld_Radiacion->setText(QStringLiteral("1100")); }},
+        {"fld_pd_conocida", [](Frm_Principal_NewDesign &w) { w.powerPage()->fld_pd_conocida->setText(QStringLiteral("900")); }},
+        {"Coeficiente_Solar_Color", [](Frm_Principal_NewDesign &) { Coeficiente_Solar_Color /= 2; }},
+        {"enclosure depth", [](Frm_Principal_NewDesign &) { Armarios[0].PROFUNDO = 800; }},
+    };
+    const double solar = Coeficiente_Solar_Color;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.input);
+        start();
+        heavyDutyProject(false);
+        tickFans(true);
+        ASSERT_NE(panel(), nullptr);
+        const double loaded = panel()->sizing().Caudal_Necesario_Fanbox;
+        ASSERT_GT(loaded, 0);
+        c.change(*window);
+        Calculos_Totales();
+        EXPECT_NE(panel()->sizing().Caudal_Necesario_Fanbox, loaded);
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+        Coeficiente_Solar_Color = solar;
+    }
 }

@@ -3,12 +3,15 @@
 #include "../support/cooling_project.h"
 #include "../support/main_window_fixture.h"
 #include "../support/message_box_closer.h"
+#include "enclosure/enclosure_page.h"
 #include "inputs/project_data_page.h"
+#include "inputs/temperature_page.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include "common/number_text.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
+#include "report/report_pages.h"
 #include "report/report_state.h"
 #include "report/report_viewer_window.h"
 #include "results/results_window.h"
@@ -20,6 +23,7 @@
 #include "selection/heating/heater_panel.h"
 #include "selection/heating/heater_state.h"
 #include "thermal/calculation_results.h"
+#include "thermal/calculation_window.h"
 #include "thermal/solution_page.h"
 
 #include <QApplication>
@@ -32,6 +36,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -189,6 +194,46 @@ TEST_F(HeaterWindow, aClickedRangeNotValidAtTheNewVoltageDoesNotStayChosen)
     EXPECT_TRUE(at400.contains(QRegularExpression(QStringLiteral("UNITS HA-\\d+-400 ")))) << qPrintable(at400);
     EXPECT_FALSE(at400.contains(QLatin1String("HU-"))) << qPrintable(at400);
     EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(u'|'));
+}
+
+// A run on an input of the heater page changed since the page was loaded (as the results
+// window's commands start one, without the solution page between) works the heater page out
+// again: the heating power moves and pages 1 and 8 show the new figure.
+TEST_F(HeaterWindow, aRunAfterAnInputOfTheHeaterPageChangedGivesTheNewHeatingPower)
+{
+    struct Case
+    {
+        const char *input;
+        std::function<void(Frm_Principal_NewDesign &)> change;
+    };
+    const Case cases[] = {
+        {"fld_te_min", [](Frm_Principal_NewDesign &w) { w.temperaturePage()->fld_te_min->setText(QStringLiteral("-12")); }},
+        {"fld_td_min", [](Frm_Principal_NewDesign &w) { w.temperaturePage()->fld_td_min->setText(QStringLiteral("15")); }},
+        {"fld_Humedad", [](Frm_Principal_NewDesign &w) { w.temperaturePage()->fld_Humedad->setText(QStringLiteral("95")); }},
+        {"lst_modo_colocacion", [](Frm_Principal_NewDesign &w) { w.enclosurePage()->lst_modo_colocacion->setCurrentIndex(3); }},
+        {"enclosure height", [](Frm_Principal_NewDesign &) { Armarios[0].ALTO *= 1.5; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.input);
+        Frm_Principal_NewDesign &w = startColdHumid();
+        ASSERT_TRUE(w.solutionPage()->chk_calefactoras->isChecked());
+        w.Pb_Tab_Principal_Click(5);
+        QApplication::processEvents();
+        const Sheet &page1 = reportGrids().fpSpread1.sheet();
+        const Sheet &page8 = reportGrids().fpSpread6.sheet();
+        const double before = Potencia_Calefaccion;
+        const QString before1 = page1.text(50, 14), before8 = page8.text(17, 9);
+        ASSERT_GT(before, 0);
+        ASSERT_EQ(before1, before8);
+
+        c.change(w);
+        Calculos_Totales();
+        EXPECT_NE(Potencia_Calefaccion, before);
+        EXPECT_NE(page8.text(17, 9), before8);
+        EXPECT_EQ(page1.text(50, 14), page8.text(17, 9));
+        EXPECT_NEAR(leadingNumber(page8.text(17, 9)), Potencia_Calefaccion, 0.005);
+        EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(u'|'));
+    }
 }
 
 TEST_F(HeaterWindow, bothControlSystemButtonsOpenTheDialog)
