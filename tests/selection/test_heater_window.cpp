@@ -59,13 +59,13 @@ protected:
 
     // 50 W in the steel enclosure, -3 °C and 80 % outside: the walls carry the heat away and
     // the enclosure risks frost and condensation.
-    Frm_Principal_NewDesign &startColdHumid()
+    Frm_Principal_NewDesign &startColdHumid(const QString &outsideMinimum = QStringLiteral("-3"))
     {
         Frm_Principal_NewDesign &w = start(1); // the English edition
         fillCoolingProject(w);
         Armarios[0].MATERIAL = Cargar_Texto(63).toUpper(); // sheet steel in this edition
         w.temperaturePage()->fld_te_max->setText(QStringLiteral("20"));
-        w.temperaturePage()->fld_te_min->setText(QStringLiteral("-3"));
+        w.temperaturePage()->fld_te_min->setText(outsideMinimum);
         w.temperaturePage()->fld_td_min->setText(QStringLiteral("10"));
         w.temperaturePage()->fld_Humedad->setText(QStringLiteral("80"));
         w.powerPage()->fld_pd_conocida->setText(QStringLiteral("50"));
@@ -234,6 +234,37 @@ TEST_F(HeaterWindow, aRunAfterAnInputOfTheHeaterPageChangedGivesTheNewHeatingPow
         EXPECT_NEAR(leadingNumber(page8.text(17, 9)), Potencia_Calefaccion, 0.005);
         EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(u'|'));
     }
+}
+
+// The heater page worked out again within a run touches the balance's values; the run works
+// the balance out again before the selections, so that page 1 reads as after a fresh run.
+TEST_F(HeaterWindow, aRunAfterAnInputChangeFillsPageOneAsAFreshRunDoes)
+{
+    const auto pageOne = [] {
+        const Sheet &page = reportGrids().fpSpread1.sheet();
+        QStringList cells;
+        for (int row = 1; row <= page.rowCount(); ++row)
+            for (int col = 1; col <= page.columnCount(); ++col)
+                cells << QStringLiteral("(%1, %2) %3").arg(row).arg(col).arg(page.text(row, col));
+        return cells;
+    };
+    Frm_Principal_NewDesign &changed = startColdHumid();
+    changed.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    changed.temperaturePage()->fld_te_min->setText(QStringLiteral("-12"));
+    Calculos_Totales();
+    const QStringList afterChange = pageOne();
+    const double heating = Potencia_Calefaccion;
+
+    Frm_Principal_NewDesign &fresh = startColdHumid(QStringLiteral("-12"));
+    fresh.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    EXPECT_EQ(Potencia_Calefaccion, heating);
+    const QStringList freshRun = pageOne();
+    ASSERT_EQ(afterChange.size(), freshRun.size());
+    for (qsizetype i = 0; i < freshRun.size(); ++i)
+        EXPECT_EQ(afterChange.at(i).toStdString(), freshRun.at(i).toStdString());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(u'|'));
 }
 
 TEST_F(HeaterWindow, bothControlSystemButtonsOpenTheDialog)
