@@ -119,15 +119,20 @@ TEST_F(ResultsWindow, balanceOfTheMainWindowFillsThePanelsAndPageOne)
     EXPECT_EQ(results->Text12->text(), blanks + QStringLiteral(" 1500 W"));
     EXPECT_EQ(results->Text14->text(), blanks + QStringLiteral(" 1221 W"));
     EXPECT_TRUE(results->fld_projecto2->toPlainText().contains(QStringLiteral(" : ACME\n")));
-    Sheet &page = reportGrids().fpSpread1.sheet();
-    EXPECT_EQ(page.text(49, 14), QStringLiteral(" 1221 W"));
-    EXPECT_EQ(page.text(4, 3), Cargar_Texto(9926));
-    EXPECT_EQ(page.text(15, 11), Cargar_Texto(9308));
-    EXPECT_EQ(page.rowCount(), 59);
+    {
+        const Sheet &page = reportGrids().fpSpread1.sheet();
+        EXPECT_EQ(page.text(49, 14), QStringLiteral(" 1221 W"));
+        EXPECT_EQ(page.text(4, 3), Cargar_Texto(9926));
+        EXPECT_EQ(page.text(15, 11), Cargar_Texto(9308));
+        EXPECT_EQ(page.rowCount(), 59);
+    }
 
-    // The viewer's caption writer reads the main window: outdoors, feet.
+    // The viewer's caption writer reads the main window: outdoors, feet. The viewer's first
+    // load replaces the report sheets: page 1 is taken once it exists.
     main->findChild<QAbstractButton *>(QStringLiteral("Chk_TipoProyecto(1)"))->setChecked(true);
-    frm_ver::instance()->poner_mensajes_excel(0);
+    frm_ver *viewer = frm_ver::instance();
+    Sheet &page = reportGrids().fpSpread1.sheet();
+    viewer->poner_mensajes_excel(0);
     EXPECT_EQ(page.text(4, 3), Cargar_Texto(9927));
 
     // The heater page's operations on the main window.
