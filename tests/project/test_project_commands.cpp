@@ -455,7 +455,8 @@ TEST_F(Commands, fileInAFolderWithoutALockOpensNormally)
     const QString file = path("share/obra.CLI");
     ASSERT_TRUE(QFile::copy(fixture(QStringLiteral("layout2_two_enclosures.cli")), file));
     UnwritableFolder share(dir.filePath(QStringLiteral("share")));
-    ASSERT_FALSE(QLockFile(ProjectFileSession::lockFileOf(file)).tryLock(0));
+    if (QLockFile(ProjectFileSession::lockFileOf(file)).tryLock(0))
+        GTEST_SKIP() << "the folder stays writable for this process";
 
     prompts.answer(Answer::No); // save first?
     prompts.reply(file);
