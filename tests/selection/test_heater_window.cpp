@@ -136,7 +136,7 @@ TEST_F(HeaterWindow, aColdHumidProjectTicksHeatersAndItsPageShowsRisksRangesAndP
 // (-5 <= -3 < 10, 80 > 60): at 230 V all four ranges are valid and the ultrathin one (type 4)
 // is taken; at 400 V only tiles 1 and 2 are, so the first of 4, 1, 2, 3 is tile 1, aluminium,
 // type 2, and the run proposes 400 V heaters of it. A tile the user clicked stays chosen
-// while it stays valid.
+// while it stays valid, and only then.
 TEST_F(HeaterWindow, aRunAtAnotherVoltageWorksTheHeaterPageOutAgain)
 {
     Frm_Principal_NewDesign &w = startColdHumid();
@@ -168,31 +168,15 @@ TEST_F(HeaterWindow, aRunAtAnotherVoltageWorksTheHeaterPageOutAgain)
     EXPECT_EQ(Tipo_Calefactora, 0) << "the user's tile is still valid at 230 V";
     EXPECT_TRUE(at230.contains(QRegularExpression(QStringLiteral("UNITS HI-\\d+-230 "))))
         << qPrintable(at230);
-    EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(u'|'));
-}
 
-// The ultrathin tile clicked at 230 V is not valid at 400 V: the run there takes tile 1
-// (aluminium, type 2) as for a page the user never clicked, and proposes no ultrathin heaters.
-TEST_F(HeaterWindow, aClickedRangeNotValidAtTheNewVoltageDoesNotStayChosen)
-{
-    Frm_Principal_NewDesign &w = startColdHumid();
-    SolutionPage *page = w.solutionPage();
-    ASSERT_TRUE(page->heaterPanel);
-    page->heaterPanel->C1Elastic_2_2[2]->click();
-    page->heaterPanel->C1Elastic_2_2[4]->click(); // ultrathin, type 4
+    // The ultrathin tile clicked at 230 V is not valid at 400 V: it does not stay chosen there.
+    page->heaterPanel->C1Elastic_2_2[4]->click();
     ASSERT_EQ(Tipo_Calefactora, 4);
-    w.Pb_Tab_Principal_Click(5);
-    QApplication::processEvents();
-    frm_resultados *results = frm_resultados::instance();
-    ASSERT_TRUE(results->text2->toPlainText().contains(QLatin1String("HU-")));
-    MessageBoxCloser boxes;
-    results->Panel_Soluciones->Pb_CalculoVoltaje_Click(4);
-    QApplication::processEvents();
-    const QString at400 = results->text2->toPlainText();
-    EXPECT_EQ(w.projectDataPage->fld_tension->text(), QStringLiteral("400"));
+    const QString clickedAt400 = rerunAt(4);
     EXPECT_EQ(Tipo_Calefactora, 2);
-    EXPECT_TRUE(at400.contains(QRegularExpression(QStringLiteral("UNITS HA-\\d+-400 ")))) << qPrintable(at400);
-    EXPECT_FALSE(at400.contains(QLatin1String("HU-"))) << qPrintable(at400);
+    EXPECT_TRUE(clickedAt400.contains(QRegularExpression(QStringLiteral("UNITS HA-\\d+-400 "))))
+        << qPrintable(clickedAt400);
+    EXPECT_FALSE(clickedAt400.contains(QLatin1String("HU-"))) << qPrintable(clickedAt400);
     EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(u'|'));
 }
 
