@@ -2,8 +2,13 @@
 
 #include "common/ini_file.h"
 #include "common/program_paths.h"
+#include "common/save_file.h"
+#include "common/scratch_location.h"
 
+#include <QFile>
+#include <QLockFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -35,6 +40,66 @@ QString groupOf(const QString &root, const QString &subkey)
 bool storeUsable()
 {
     return IniFile::isWithinSizeLimit(Settings::storageFile());
+}
+
+// A private copy of the store, under a name of its own. QSettings works on the copy: its cache
+// per file name would not see the store replaced under it, and a write QSettings fails to
+// notice (a full disk) can only empty the copy.
+class StoreCopy
+{
+public:
+    StoreCopy() : m_dir(scratchLocation() + QStringLiteral("/vetrisol-settings-XXXXXX"))
+    {
+        if (!m_dir.isValid())
+            return;
+        QFile store(Settings::storageFile());
+        if (store.exists()) {
+            if (!store.open(QIODevice::ReadOnly))
+                return;
+            m_original = store.readAll();
+            QFile copy(path());
+            if (!copy.open(QIODevice::WriteOnly) || copy.write(m_original) != m_original.size() || !copy.flush())
+                return;
+        }
+        m_valid = true;
+    }
+    bool valid() const { return m_valid; }
+    QString path() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
+    const QByteArray &original() const { return m_original; }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_original;
+    bool m_valid = false;
+};
+
+// Changes the store: the change is made on a copy, which then replaces the store through the
+// one writer, so that a failed write leaves the store as it was. False when nothing was written.
+bool changeStore(const std::function<void(QSettings &)> &change)
+{
+    // The lock QSettings takes on the store, so that two programs do not lose each other's change.
+    QLockFile lock(Settings::storageFile() + QStringLiteral(".lock"));
+    if (!lock.tryLock(5000))
+        return false;
+    const StoreCopy copy;
+    if (!copy.valid())
+        return false;
+    {
+        QSettings store(copy.path(), QSettings::IniFormat);
+        change(store);
+        store.sync();
+        if (store.status() != QSettings::NoError)
+            return false;
+    }
+    QFile changed(copy.path());
+    if (!changed.exists())
+        return true; // nothing to write, and nothing was there
+    if (!changed.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = changed.readAll();
+    if (bytes == copy.original())
+        return true;
+    return saveFileReplacing(Settings::storageFile(), bytes) == ProjectWriteResult::Written;
 }
 
 bool keyExists(QSettings &store, const QString &group)
@@ -98,7 +163,10 @@ QString Leer_Registro(const QString &path, const QString &valueName)
         return QString();
     if (!storeUsable())
         return QStringLiteral("Error");
-    QSettings store(storageFile(), QSettings::IniFormat);
+    const StoreCopy copy;
+    if (!copy.valid())
+        return QStringLiteral("Error");
+    QSettings store(copy.path(), QSettings::IniFormat);
     const QString group = groupOf(root, subkey);
     if (!keyExists(store, group))
         return QStringLiteral("Error");
@@ -121,10 +189,11 @@ void Crear_Clave_Registro(const QString &path)
     QString root;
     if (!Separar_Clave_Registro(subkey, root) || root.isEmpty() || !storeUsable())
         return;
-    QSettings store(storageFile(), QSettings::IniFormat);
-    store.beginGroup(groupOf(root, subkey));
-    if (!store.contains(keyMarker))
-        store.setValue(keyMarker, QString());
+    changeStore([&](QSettings &store) {
+        store.beginGroup(groupOf(root, subkey));
+        if (!store.contains(keyMarker))
+            store.setValue(keyMarker, QString());
+    });
 }
 
 void Escribir_Registro(const QString &path, const QString &valueName, const QString &data)
@@ -133,19 +202,23 @@ void Escribir_Registro(const QString &path, const QString &valueName, const QStr
     QString root;
     if (!Separar_Clave_Registro(subkey, root) || root.isEmpty() || !storeUsable())
         return;
-    QSettings store(storageFile(), QSettings::IniFormat);
-    const QString group = groupOf(root, subkey);
-    if (!keyExists(store, group))
-        return;
-    store.beginGroup(group);
-    store.setValue(valueName, data);
+    changeStore([&](QSettings &store) {
+        const QString group = groupOf(root, subkey);
+        if (!keyExists(store, group))
+            return;
+        store.beginGroup(group);
+        store.setValue(valueName, data);
+    });
 }
 
 QString GetSetting(const QString &appName, const QString &section, const QString &key, const QString &defaultValue)
 {
     if (!storeUsable())
         return defaultValue;
-    QSettings store(storageFile(), QSettings::IniFormat);
+    const StoreCopy copy;
+    if (!copy.valid())
+        return defaultValue;
+    QSettings store(copy.path(), QSettings::IniFormat);
     const QString name = QStringLiteral("Program Settings/%1/%2/%3").arg(appName, section, key);
     return store.contains(name) ? store.value(name).toString() : defaultValue;
 }
@@ -154,8 +227,9 @@ void SaveSetting(const QString &appName, const QString &section, const QString &
 {
     if (!storeUsable())
         return;
-    QSettings store(storageFile(), QSettings::IniFormat);
-    store.setValue(QStringLiteral("Program Settings/%1/%2/%3").arg(appName, section, key), value);
+    changeStore([&](QSettings &store) {
+        store.setValue(QStringLiteral("Program Settings/%1/%2/%3").arg(appName, section, key), value);
+    });
 }
 
 void saveWindowPlacement(const WindowPlacement &placement)

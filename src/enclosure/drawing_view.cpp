@@ -2,6 +2,7 @@
 
 #include "common/failure.h"
 #include "common/print_font.h"
+#include "common/save_file.h"
 #include "common/prompts.h"
 #include "common/texts.h"
 
@@ -16,7 +17,6 @@
 #include <QPainterPath>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QWheelEvent>
@@ -369,13 +369,11 @@ void DrawingView::saveImage(const QString &path)
         format = QStringLiteral("jpg");
     if (!QImageWriter::supportedImageFormats().contains(format.toLatin1()))
         format = QStringLiteral("png");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    WholeFileWriter file(path);
+    if (!file.open())
         throw viewFailure(file.errorString());
-    if (!image.save(&file, format.toLatin1().constData())) {
-        file.cancelWriting();
-        throw viewFailure(QStringLiteral("the picture could not be written"));
-    }
+    if (!image.save(&file.device(), format.toLatin1().constData()))
+        file.fail(QStringLiteral("the picture could not be written"));
     if (!file.commit())
         throw viewFailure(file.errorString());
 }

@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/program_paths.h"
 #include "common/prompts.h"
+#include "common/save_file.h"
 #include "common/texts.h"
 #include "report/workbook.h"
 #include "report/xlsx_writer.h"
@@ -10,7 +11,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -20,14 +20,7 @@ namespace {
 
 bool saveWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return saveFileReplacing(path, bytes) == ProjectWriteResult::Written;
 }
 
 // The workbook written in a scratch folder beside the file and renamed over it; the log tells
