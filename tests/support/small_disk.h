@@ -13,6 +13,7 @@
 //     }
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -30,48 +31,66 @@ inline QString folder()
     return qEnvironmentVariable(folderVariable);
 }
 
-// In the first process: runs the current test again on the small file system and returns
-// true (the test body is then left out here). In the second: false, and the body runs.
-inline bool runsElsewhere(int kilobytes = 512)
+// Runs the current test again on the small file system and reports how it went.
+inline void runInNamespace(int kilobytes)
 {
-    if (!folder().isEmpty())
-        return false;
     const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
     if (unshare.isEmpty()) {
         GTEST_SKIP() << "no unshare program: a small file system cannot be mounted";
-        return true;
     }
     QTemporaryDir mountPoint;
     const QString mount = QStringLiteral("mount -t tmpfs -o size=%1k vetrisol-small-disk \"$0\"").arg(kilobytes);
     // Whether the machine allows a mount namespace at all.
+    // A folder that surely exists to start in (an earlier test may have removed the current one).
     QProcess probe;
+    probe.setWorkingDirectory(QDir::tempPath());
     probe.start(unshare, {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"), mount, mountPoint.path()});
     if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
         GTEST_SKIP() << "this machine forbids a private tmpfs (unshare -rm + mount): "
                      << probe.readAllStandardError().trimmed().toStdString();
-        return true;
     }
     const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString filter = QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(test->test_suite_name()),
                                                                       QString::fromUtf8(test->name()));
     QProcess run;
+    run.setWorkingDirectory(QDir::tempPath());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(folderVariable), mountPoint.path());
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(unshare, {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"), mount + QStringLiteral(" && exec \"$@\""),
                         mountPoint.path(), QCoreApplication::applicationFilePath(), filter});
-    const bool finished = run.waitForFinished(300000);
+    const bool finished = run.waitForFinished(120000);
+    if (!finished) {
+        run.kill();
+        run.waitForFinished();
+    }
     const QByteArray output = run.readAll();
     EXPECT_TRUE(finished) << "the run on the small file system did not end";
     EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+// In the first process: runs the current test again on the small file system and returns
+// true (the test body is then left out here). In the second: false, and the body runs.
+inline bool runsElsewhere(int kilobytes = 512)
+{
+    if (!folder().isEmpty())
+        return false;
+    runInNamespace(kilobytes);
     return true;
 }
 
-// Fills the small file system to the brim: afterwards no file on it can grow.
-inline void fill()
+// Fills the small file system to the brim: afterwards no file on it can grow, except by the
+// `spare` bytes left free (rounded to the file system's pages).
+inline void fill(qint64 spare = 0)
 {
+    QFile reserve(folder() + QStringLiteral("/reserve"));
+    if (spare > 0) {
+        ASSERT_TRUE(reserve.open(QIODevice::WriteOnly));
+        ASSERT_EQ(reserve.write(QByteArray(spare, 'r')), spare);
+        reserve.close();
+    }
     QFile filler(folder() + QStringLiteral("/filler"));
     ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     const QByteArray block(4096, 'x');
@@ -80,6 +99,10 @@ inline void fill()
     while (filler.write("x", 1) == 1) {
     }
     filler.close();
+    if (spare > 0) {
+        reserve.remove();
+        return;
+    }
     QFile probe(folder() + QStringLiteral("/probe"));
     ASSERT_TRUE(probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     ASSERT_NE(probe.write("x", 1), 1) << "the small file system still has room";
