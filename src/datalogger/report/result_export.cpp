@@ -13,9 +13,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <filesystem>
-#include <system_error>
-
 namespace {
 
 bool saveWhole(const QString &path, const QByteArray &bytes)
@@ -47,14 +44,13 @@ void exportWorkbook(const QString &folder, const QString &name, const Workbook &
                            .arg(i).arg(sheet.name()).arg(sheet.rowCount()).arg(sheet.columnCount());
             }
             writer.close();
-            // One step: the new workbook takes the old one's place, or the old one stays.
-            std::error_code error;
-            std::filesystem::rename(std::filesystem::path(part.toStdU16String()),
-                                    std::filesystem::path(path.toStdU16String()), error);
-            written = !error;
+            // The new workbook takes the old one's place whole, or the old one stays.
+            QFile finished(part);
+            QString reason = finished.open(QIODevice::ReadOnly) ? QString() : finished.errorString();
+            written = reason.isEmpty()
+                      && saveFileReplacing(path, finished.readAll(), nullptr, &reason) == ProjectWriteResult::Written;
             if (!written)
-                log << QStringLiteral("Error: the workbook cannot replace the file: ")
-                        + QString::fromStdString(error.message());
+                log << QStringLiteral("Error: the workbook cannot replace the file: ") + reason;
         } catch (const Failure &failure) {
             log << QStringLiteral("Error: ") + failure.description();
         }
