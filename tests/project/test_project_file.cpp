@@ -803,31 +803,6 @@ TEST_F(ProjectFile, damagedFilesGiveOneBoxAndACleanProject)
     }
 }
 
-TEST_F(ProjectFile, failedSaveLeavesThePreviousFile)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("obra.CLI"));
-    ProjectValues c = newControls();
-    ProjectModel m = newModel();
-    fillFullProject(c, m);
-    ASSERT_EQ(saveProjectFile(path, c, m), ProjectWriteResult::Written);
-    const QByteArray before = fileBytes(path);
-
-    c.setText(QStringLiteral("fld_cliente"), QStringLiteral("Otro cliente"));
-    const auto halfThenFull = [](QSaveFile &file, const QByteArray &bytes) -> qint64 {
-        file.write(bytes.left(bytes.size() / 2));
-        return -1;
-    };
-    EXPECT_EQ(saveProjectFile(path, c, m, halfThenFull), ProjectWriteResult::WriteFailed);
-    EXPECT_EQ(fileBytes(path), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("obra.CLI")});
-
-    // A folder that cannot hold the file.
-    const QString blocked = dir.filePath(QStringLiteral("obra.CLI/dentro.CLI"));
-    EXPECT_EQ(saveProjectFile(blocked, c, m), ProjectWriteResult::CannotCreate);
-    EXPECT_EQ(fileBytes(path), before);
-}
-
 namespace {
 // While it lives, no file of this process can grow (the file size limit is 0): a write to a
 // file fails as on a full disk. Qt keeps up to 16 KB in its buffer, so that a small write
@@ -857,9 +832,10 @@ private:
 };
 } // namespace
 
-// A write that fails at the writer's flush (1 to 16,384 bytes: in Qt's buffer until the
-// commit) or at the write itself keeps the previous file, and says why.
-TEST_F(ProjectFile, aWriteThatFailsAtTheFlushKeepsThePreviousFile)
+// A failed write keeps the previous file: a write step that fails, a folder that cannot hold
+// the file, and a write that fails at the writer's flush (1 to 16,384 bytes stay in Qt's
+// buffer until the commit) or at the write itself, which also says why.
+TEST_F(ProjectFile, failedSaveLeavesThePreviousFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("obra.CLI"));
@@ -868,7 +844,22 @@ TEST_F(ProjectFile, aWriteThatFailsAtTheFlushKeepsThePreviousFile)
     fillFullProject(c, m);
     ASSERT_EQ(saveProjectFile(path, c, m), ProjectWriteResult::Written);
     const QByteArray before = fileBytes(path);
+
     c.setText(QStringLiteral("fld_cliente"), QStringLiteral("Otro cliente"));
+    const auto halfThenFull = [](QSaveFile &file, const QByteArray &bytes) -> qint64 {
+        file.write(bytes.left(bytes.size() / 2));
+        return -1;
+    };
+    EXPECT_EQ(saveProjectFile(path, c, m, halfThenFull), ProjectWriteResult::WriteFailed);
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("obra.CLI")});
+
+    // A folder that cannot hold the file.
+    const QString blocked = dir.filePath(QStringLiteral("obra.CLI/dentro.CLI"));
+    EXPECT_EQ(saveProjectFile(blocked, c, m), ProjectWriteResult::CannotCreate);
+    EXPECT_EQ(fileBytes(path), before);
+
+    // A disk that fills behind the program.
     {
         FilesCannotGrow full;
         EXPECT_EQ(saveProjectFile(path, c, m), ProjectWriteResult::WriteFailed);
@@ -906,6 +897,7 @@ TEST_F(ProjectFile, aWriteThatFailsAtTheFlushKeepsThePreviousFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{QStringLiteral("bytes.bin"), QStringLiteral("obra.CLI"), QStringLiteral("plano.png")}));
 }
+
 
 TEST_F(ProjectFile, accentsTravelBetweenTheWesternAndRussianEditions)
 {
