@@ -65,6 +65,8 @@ public:
     }
     bool valid() const { return m_valid; }
     QString path() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
+    // The file to read: the copy, or the store itself when no copy could be made.
+    QString readable() const { return m_valid ? path() : Settings::storageFile(); }
     const QByteArray &original() const { return m_original; }
 
 private:
@@ -164,9 +166,7 @@ QString Leer_Registro(const QString &path, const QString &valueName)
     if (!storeUsable())
         return QStringLiteral("Error");
     const StoreCopy copy;
-    if (!copy.valid())
-        return QStringLiteral("Error");
-    QSettings store(copy.path(), QSettings::IniFormat);
+    QSettings store(copy.readable(), QSettings::IniFormat);
     const QString group = groupOf(root, subkey);
     if (!keyExists(store, group))
         return QStringLiteral("Error");
@@ -216,9 +216,7 @@ QString GetSetting(const QString &appName, const QString &section, const QString
     if (!storeUsable())
         return defaultValue;
     const StoreCopy copy;
-    if (!copy.valid())
-        return defaultValue;
-    QSettings store(copy.path(), QSettings::IniFormat);
+    QSettings store(copy.readable(), QSettings::IniFormat);
     const QString name = QStringLiteral("Program Settings/%1/%2/%3").arg(appName, section, key);
     return store.contains(name) ? store.value(name).toString() : defaultValue;
 }
@@ -234,12 +232,21 @@ void SaveSetting(const QString &appName, const QString &section, const QString &
 
 void saveWindowPlacement(const WindowPlacement &placement)
 {
-    Crear_Clave_Registro(windowPositionKey);
-    Escribir_Registro(windowPositionKey, QStringLiteral("Left"), QString::number(placement.left));
-    Escribir_Registro(windowPositionKey, QStringLiteral("Top"), QString::number(placement.top));
-    Escribir_Registro(windowPositionKey, QStringLiteral("Height"), QString::number(placement.height));
-    Escribir_Registro(windowPositionKey, QStringLiteral("Width"), QString::number(placement.width));
-    Escribir_Registro(windowPositionKey, QStringLiteral("WindowState"), QString::number(placement.windowState));
+    QString subkey = windowPositionKey;
+    QString root;
+    if (!Separar_Clave_Registro(subkey, root) || root.isEmpty() || !storeUsable())
+        return;
+    // The key and its five values in one write of the store.
+    changeStore([&](QSettings &store) {
+        store.beginGroup(groupOf(root, subkey));
+        if (!store.contains(keyMarker))
+            store.setValue(keyMarker, QString());
+        store.setValue(QStringLiteral("Left"), QString::number(placement.left));
+        store.setValue(QStringLiteral("Top"), QString::number(placement.top));
+        store.setValue(QStringLiteral("Height"), QString::number(placement.height));
+        store.setValue(QStringLiteral("Width"), QString::number(placement.width));
+        store.setValue(QStringLiteral("WindowState"), QString::number(placement.windowState));
+    });
 }
 
 bool storedWindowStateMaximised()
