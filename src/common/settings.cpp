@@ -111,6 +111,26 @@ bool keyExists(QSettings &store, const QString &group)
     store.endGroup();
     return exists;
 }
+
+void createKey(QSettings &store, const QString &group)
+{
+    store.beginGroup(group);
+    if (!store.contains(keyMarker))
+        store.setValue(keyMarker, QString());
+    store.endGroup();
+}
+
+// Changes the store for the key of a registry path (the group it is stored under); nothing
+// happens for a malformed path, an unknown root or a store that is not used.
+void changeKey(const QString &path, const std::function<void(QSettings &, const QString &group)> &change)
+{
+    QString subkey = path;
+    QString root;
+    if (!Settings::Separar_Clave_Registro(subkey, root) || root.isEmpty() || !storeUsable())
+        return;
+    const QString group = groupOf(root, subkey);
+    changeStore([&](QSettings &store) { change(store, group); });
+}
 } // namespace
 
 namespace Settings {
@@ -185,25 +205,12 @@ QString Leer_Registro(const QString &path, const QString &valueName)
 
 void Crear_Clave_Registro(const QString &path)
 {
-    QString subkey = path;
-    QString root;
-    if (!Separar_Clave_Registro(subkey, root) || root.isEmpty() || !storeUsable())
-        return;
-    changeStore([&](QSettings &store) {
-        store.beginGroup(groupOf(root, subkey));
-        if (!store.contains(keyMarker))
-            store.setValue(keyMarker, QString());
-    });
+    changeKey(path, createKey);
 }
 
 void Escribir_Registro(const QString &path, const QString &valueName, const QString &data)
 {
-    QString subkey = path;
-    QString root;
-    if (!Separar_Clave_Registro(subkey, root) || root.isEmpty() || !storeUsable())
-        return;
-    changeStore([&](QSettings &store) {
-        const QString group = groupOf(root, subkey);
+    changeKey(path, [&](QSettings &store, const QString &group) {
         if (!keyExists(store, group))
             return;
         store.beginGroup(group);
@@ -232,15 +239,10 @@ void SaveSetting(const QString &appName, const QString &section, const QString &
 
 void saveWindowPlacement(const WindowPlacement &placement)
 {
-    QString subkey = windowPositionKey;
-    QString root;
-    if (!Separar_Clave_Registro(subkey, root) || root.isEmpty() || !storeUsable())
-        return;
     // The key and its five values in one write of the store.
-    changeStore([&](QSettings &store) {
-        store.beginGroup(groupOf(root, subkey));
-        if (!store.contains(keyMarker))
-            store.setValue(keyMarker, QString());
+    changeKey(windowPositionKey, [&](QSettings &store, const QString &group) {
+        createKey(store, group);
+        store.beginGroup(group);
         store.setValue(QStringLiteral("Left"), QString::number(placement.left));
         store.setValue(QStringLiteral("Top"), QString::number(placement.top));
         store.setValue(QStringLiteral("Height"), QString::number(placement.height));
