@@ -1,9 +1,9 @@
 #include "common/ini_file.h"
+#include "common/save_file.h"
 #include "common/text_cut.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <array>
@@ -288,14 +288,7 @@ bool IniFile::save(const QString &path) const
     QByteArray bytes = encodeAnsi(text, &representable);
     if (!representable)
         bytes = text.toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return saveFileReplacing(path, bytes) == ProjectWriteResult::Written;
 }
 
 const IniFile::Section *IniFile::findSection(const QString &name) const

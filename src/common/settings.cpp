@@ -2,8 +2,13 @@
 
 #include "common/ini_file.h"
 #include "common/program_paths.h"
+#include "common/save_file.h"
+#include "common/scratch_location.h"
 
+#include <QFile>
+#include <QLockFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -37,12 +42,94 @@ bool storeUsable()
     return IniFile::isWithinSizeLimit(Settings::storageFile());
 }
 
+// A private copy of the store, under a name of its own. QSettings works on the copy: its cache
+// per file name would not see the store replaced under it, and a write QSettings fails to
+// notice (a full disk) can only empty the copy.
+class StoreCopy
+{
+public:
+    StoreCopy() : m_dir(scratchLocation() + QStringLiteral("/vetrisol-settings-XXXXXX"))
+    {
+        if (!m_dir.isValid())
+            return;
+        QFile store(Settings::storageFile());
+        if (store.exists()) {
+            if (!store.open(QIODevice::ReadOnly))
+                return;
+            m_original = store.readAll();
+            QFile copy(path());
+            if (!copy.open(QIODevice::WriteOnly) || copy.write(m_original) != m_original.size() || !copy.flush())
+                return;
+        }
+        m_valid = true;
+    }
+    bool valid() const { return m_valid; }
+    QString path() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
+    // The file to read: the copy, or the store itself when no copy could be made.
+    QString readable() const { return m_valid ? path() : Settings::storageFile(); }
+    const QByteArray &original() const { return m_original; }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_original;
+    bool m_valid = false;
+};
+
+// Changes the store: the change is made on a copy, which then replaces the store through the
+// one writer, so that a failed write leaves the store as it was. False when nothing was written.
+bool changeStore(const std::function<void(QSettings &)> &change)
+{
+    // The lock QSettings takes on the store, so that two programs do not lose each other's change.
+    QLockFile lock(Settings::storageFile() + QStringLiteral(".lock"));
+    if (!lock.tryLock(5000))
+        return false;
+    const StoreCopy copy;
+    if (!copy.valid())
+        return false;
+    {
+        QSettings store(copy.path(), QSettings::IniFormat);
+        change(store);
+        store.sync();
+        if (store.status() != QSettings::NoError)
+            return false;
+    }
+    QFile changed(copy.path());
+    if (!changed.exists())
+        return true; // nothing to write, and nothing was there
+    if (!changed.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = changed.readAll();
+    if (bytes == copy.original())
+        return true;
+    return saveFileReplacing(Settings::storageFile(), bytes) == ProjectWriteResult::Written;
+}
+
 bool keyExists(QSettings &store, const QString &group)
 {
     store.beginGroup(group);
     const bool exists = store.contains(keyMarker) || !store.childKeys().isEmpty() || !store.childGroups().isEmpty();
     store.endGroup();
     return exists;
+}
+
+void createKey(QSettings &store, const QString &group)
+{
+    store.beginGroup(group);
+    if (!store.contains(keyMarker))
+        store.setValue(keyMarker, QString());
+    store.endGroup();
+}
+
+// Changes the store for the key of a registry path (the group it is stored under); nothing
+// happens for a malformed path, an unknown root or a store that is not used.
+void changeKey(const QString &path, const std::function<void(QSettings &, const QString &group)> &change)
+{
+    QString subkey = path;
+    QString root;
+    if (!Settings::Separar_Clave_Registro(subkey, root) || root.isEmpty() || !storeUsable())
+        return;
+    const QString group = groupOf(root, subkey);
+    changeStore([&](QSettings &store) { change(store, group); });
 }
 } // namespace
 
@@ -98,7 +185,8 @@ QString Leer_Registro(const QString &path, const QString &valueName)
         return QString();
     if (!storeUsable())
         return QStringLiteral("Error");
-    QSettings store(storageFile(), QSettings::IniFormat);
+    const StoreCopy copy;
+    QSettings store(copy.readable(), QSettings::IniFormat);
     const QString group = groupOf(root, subkey);
     if (!keyExists(store, group))
         return QStringLiteral("Error");
@@ -117,35 +205,25 @@ QString Leer_Registro(const QString &path, const QString &valueName)
 
 void Crear_Clave_Registro(const QString &path)
 {
-    QString subkey = path;
-    QString root;
-    if (!Separar_Clave_Registro(subkey, root) || root.isEmpty() || !storeUsable())
-        return;
-    QSettings store(storageFile(), QSettings::IniFormat);
-    store.beginGroup(groupOf(root, subkey));
-    if (!store.contains(keyMarker))
-        store.setValue(keyMarker, QString());
+    changeKey(path, createKey);
 }
 
 void Escribir_Registro(const QString &path, const QString &valueName, const QString &data)
 {
-    QString subkey = path;
-    QString root;
-    if (!Separar_Clave_Registro(subkey, root) || root.isEmpty() || !storeUsable())
-        return;
-    QSettings store(storageFile(), QSettings::IniFormat);
-    const QString group = groupOf(root, subkey);
-    if (!keyExists(store, group))
-        return;
-    store.beginGroup(group);
-    store.setValue(valueName, data);
+    changeKey(path, [&](QSettings &store, const QString &group) {
+        if (!keyExists(store, group))
+            return;
+        store.beginGroup(group);
+        store.setValue(valueName, data);
+    });
 }
 
 QString GetSetting(const QString &appName, const QString &section, const QString &key, const QString &defaultValue)
 {
     if (!storeUsable())
         return defaultValue;
-    QSettings store(storageFile(), QSettings::IniFormat);
+    const StoreCopy copy;
+    QSettings store(copy.readable(), QSettings::IniFormat);
     const QString name = QStringLiteral("Program Settings/%1/%2/%3").arg(appName, section, key);
     return store.contains(name) ? store.value(name).toString() : defaultValue;
 }
@@ -154,18 +232,23 @@ void SaveSetting(const QString &appName, const QString &section, const QString &
 {
     if (!storeUsable())
         return;
-    QSettings store(storageFile(), QSettings::IniFormat);
-    store.setValue(QStringLiteral("Program Settings/%1/%2/%3").arg(appName, section, key), value);
+    changeStore([&](QSettings &store) {
+        store.setValue(QStringLiteral("Program Settings/%1/%2/%3").arg(appName, section, key), value);
+    });
 }
 
 void saveWindowPlacement(const WindowPlacement &placement)
 {
-    Crear_Clave_Registro(windowPositionKey);
-    Escribir_Registro(windowPositionKey, QStringLiteral("Left"), QString::number(placement.left));
-    Escribir_Registro(windowPositionKey, QStringLiteral("Top"), QString::number(placement.top));
-    Escribir_Registro(windowPositionKey, QStringLiteral("Height"), QString::number(placement.height));
-    Escribir_Registro(windowPositionKey, QStringLiteral("Width"), QString::number(placement.width));
-    Escribir_Registro(windowPositionKey, QStringLiteral("WindowState"), QString::number(placement.windowState));
+    // The key and its five values in one write of the store.
+    changeKey(windowPositionKey, [&](QSettings &store, const QString &group) {
+        createKey(store, group);
+        store.beginGroup(group);
+        store.setValue(QStringLiteral("Left"), QString::number(placement.left));
+        store.setValue(QStringLiteral("Top"), QString::number(placement.top));
+        store.setValue(QStringLiteral("Height"), QString::number(placement.height));
+        store.setValue(QStringLiteral("Width"), QString::number(placement.width));
+        store.setValue(QStringLiteral("WindowState"), QString::number(placement.windowState));
+    });
 }
 
 bool storedWindowStateMaximised()

@@ -1,6 +1,8 @@
 #pragma once
 // The settings store: registry-style keys and the per-user program settings, kept in one
-// INI file ("settings.ini" in the data folder) through QSettings.
+// INI file ("settings.ini" in the data folder) through QSettings. A change is made on a copy
+// that then replaces the file whole, so that a failed write (a full disk) leaves it as it was;
+// a failed write is silent.
 //
 // A registry path is a root name, "\", and a subkey path, for example
 // "HKEY_CURRENT_USER\Software\Vetrisol\Window Position". Keys exist once created; a value is

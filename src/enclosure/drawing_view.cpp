@@ -2,10 +2,12 @@
 
 #include "common/failure.h"
 #include "common/print_font.h"
+#include "common/save_file.h"
 #include "common/prompts.h"
 #include "common/texts.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsItem>
@@ -14,9 +16,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QWheelEvent>
@@ -338,6 +340,34 @@ void DrawingView::print(QPrinter &printer)
     QPainter painter;
     if (!painter.begin(&printer))
         throw viewFailure(QStringLiteral("The printer %1 could not be started").arg(printer.printerName()));
+    paintPage(painter, printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        throw viewFailure(QStringLiteral("The printer %1 reported an error").arg(printer.printerName()));
+}
+
+void DrawingView::printToPdf(const QString &path, const QPageLayout &layout)
+{
+    WholeFileWriter file(path);
+    if (!file.open())
+        throw viewFailure(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    {
+        QPdfWriter pdf(&file.device());
+        pdf.setPageLayout(layout);
+        pdf.setResolution(1200);
+        pdf.setCreator(QStringLiteral("Vetrisol"));
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            throw viewFailure(QStringLiteral("%1: the PDF could not be started").arg(QDir::toNativeSeparators(path)));
+        paintPage(painter, pdf.pageLayout().paintRectPixels(pdf.resolution()).size());
+        if (!painter.end())
+            file.fail(QStringLiteral("the PDF could not be finished"));
+    }
+    if (!file.commit())
+        throw viewFailure(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+void DrawingView::paintPage(QPainter &painter, const QSizeF &page)
+{
     // The texts are painted in their print fonts, and get their own fonts back after.
     std::vector<std::pair<QGraphicsSimpleTextItem *, QFont>> texts;
     const auto restore = qScopeGuard([&texts] {
@@ -349,9 +379,7 @@ void DrawingView::print(QPrinter &printer)
             texts.emplace_back(text, text->font());
             text->setFont(printFont(text->font()));
         }
-    render(painter, QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()));
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw viewFailure(QStringLiteral("The printer %1 reported an error").arg(printer.printerName()));
+    render(painter, QRectF(QPointF(0, 0), page));
 }
 
 void DrawingView::saveImage(const QString &path)
@@ -369,13 +397,11 @@ void DrawingView::saveImage(const QString &path)
         format = QStringLiteral("jpg");
     if (!QImageWriter::supportedImageFormats().contains(format.toLatin1()))
         format = QStringLiteral("png");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    WholeFileWriter file(path);
+    if (!file.open())
         throw viewFailure(file.errorString());
-    if (!image.save(&file, format.toLatin1().constData())) {
-        file.cancelWriting();
-        throw viewFailure(QStringLiteral("the picture could not be written"));
-    }
+    if (!image.save(&file.device(), format.toLatin1().constData()))
+        file.fail(QStringLiteral("the picture could not be written"));
     if (!file.commit())
         throw viewFailure(file.errorString());
 }

@@ -8,6 +8,7 @@
 #include <QGraphicsView>
 #include <QImage>
 
+class QPageLayout;
 class QPrinter;
 
 class DrawingView : public QGraphicsView
@@ -28,6 +29,9 @@ public:
     QImage renderImage(const QSize &size);
     // Prints the whole drawing fitted on one page. Fails (Failure) with the reason.
     void print(QPrinter &printer);
+    // Prints it the same way into a PDF file of that page layout, written whole (a failure
+    // leaves no file). Fails (Failure) with the reason.
+    void printToPdf(const QString &path, const QPageLayout &layout);
     // Saves the whole drawing as a picture; the format follows the suffix (png, jpg, bmp).
     // Fails (Failure) with the reason; an existing file is replaced only by a complete one.
     void saveImage(const QString &path);
@@ -54,6 +58,8 @@ private:
     void scheduleRefresh();
     void zoomBy(double factor);
     void render(QPainter &painter, const QRectF &target);
+    // The whole drawing fitted on the painter's page, its texts in their print fonts.
+    void paintPage(QPainter &painter, const QSizeF &page);
 
     Drawing *m_drawing;
     bool m_dirty = true;

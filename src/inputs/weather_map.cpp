@@ -3,11 +3,11 @@
 #include "common/catalogue.h"
 #include "common/failure.h"
 #include "common/number_text.h"
+#include "common/save_file.h"
 #include "inputs/weather_station_lookup.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QUrlQuery>
 #include <charconv>
 #include <cmath>
@@ -236,9 +236,10 @@ QUrl prepareLocalMap(const QString &shippedFolder, const QString &workFolder, co
         QFile source(QDir(shippedFolder).filePath(name));
         if (!source.open(QIODevice::ReadOnly))
             return fail(QStringLiteral("The map file %1 is missing").arg(QDir::toNativeSeparators(source.fileName())));
-        QSaveFile target(QDir(workFolder).filePath(name));
-        if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0 || !target.commit())
-            return fail(QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(target.fileName())));
+        const QString target = QDir(workFolder).filePath(name);
+        QString why;
+        if (saveFileReplacing(target, source.readAll(), nullptr, &why) != ProjectWriteResult::Written)
+            return fail(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(target), why));
     }
     // The world as a script, so that the page works from a file in any browser.
     QFile world(QDir(shippedFolder).filePath(QStringLiteral("world.svg")));
@@ -249,9 +250,10 @@ QUrl prepareLocalMap(const QString &shippedFolder, const QString &workFolder, co
     worldScript += ";\n";
     for (const auto &[name, content] : {std::pair{QStringLiteral("world.js"), worldScript},
                                         std::pair{QStringLiteral("stations.js"), stationScript(stations)}}) {
-        QSaveFile file(QDir(workFolder).filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) < 0 || !file.commit())
-            return fail(QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(file.fileName())));
+        const QString file = QDir(workFolder).filePath(name);
+        QString why;
+        if (saveFileReplacing(file, content, nullptr, &why) != ProjectWriteResult::Written)
+            return fail(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(file), why));
     }
     return localPageAddress(QUrl::fromLocalFile(QDir(workFolder).filePath(QStringLiteral("index.html"))), continent,
                             idioma);

@@ -1,7 +1,7 @@
 #include "project/company_logo.h"
 
 #include "common/program_paths.h"
-#include "project/save_file.h"
+#include "common/save_file.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,7 +2,7 @@
 // The file commands New, Open, Save and Save As: their questions, dialogs and the window
 // state that follows the project. The window supplies what they do to it (ProjectWindowHost).
 #include "project/project_file_lock.h"
-#include "project/save_file.h"
+#include "common/save_file.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -9,7 +9,7 @@
 #include "datalogger/workspace/proyecto_usb.h"
 #include "power/equipment_list.h"
 #include "project/armario.h"
-#include "project/save_file.h"
+#include "common/save_file.h"
 
 #include <QString>
 #include <array>

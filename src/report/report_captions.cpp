@@ -35,7 +35,7 @@ void caption(Sheet &sheet, int row, int col, const std::function<QString()> &tex
 void captions(Sheet &sheet, std::initializer_list<std::pair<int, int>> rowsAndTexts)
 {
     for (const auto &[row, number] : rowsAndTexts)
-        caption(sheet, row, 3, [number] { return Texts::require(number); });
+        caption(sheet, row, 3, [number = number] { return Texts::require(number); });
 }
 } // namespace
 
@@ -76,7 +76,7 @@ void writeGeneralDataCaptions(Workbook &fpSpread1, const CaptionInputs &inputs)
     captions(sheet, {{21, 32}, {23, 14}, {24, 86}});
     // The enclosure's sizes are written in the project's length unit, and so are their captions.
     for (const auto &[row, number] : {std::pair{25, 160}, std::pair{26, 161}, std::pair{27, 162}})
-        caption(sheet, row, 3, [metres, number] {
+        caption(sheet, row, 3, [metres, number = number] {
             QString text = Texts::require(number);
             return metres ? text : Convertir_Texto_mm_a_Pulgadas(text);
         });

@@ -2,6 +2,7 @@
 
 #include "common/failure.h"
 #include "common/number_text.h"
+#include "common/save_file.h"
 #include "common/scratch_location.h"
 #include "report/html_text_export.h"
 #include "report/libreoffice_conversion.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -20,19 +20,12 @@ Failure fileFailure(const QString &reason)
     return Failure(75, QStringLiteral("Vetrisol"), reason);
 }
 
-// Writes the bytes to a temporary file beside the target and moves it over the target.
+// Writes the bytes whole over the target; a failure leaves the target as it was.
 void saveWhole(const QString &target, const QByteArray &bytes)
 {
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        throw fileFailure(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (saveFileReplacing(target, bytes, nullptr, &reason) != ProjectWriteResult::Written)
         throw fileFailure(reason);
-    }
-    if (!file.commit())
-        throw fileFailure(file.errorString());
 }
 
 QByteArray readWhole(const QString &path)

@@ -1,6 +1,7 @@
 #include "report/sheet_file.h"
 
 #include "common/program_paths.h"
+#include "common/save_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <climits>
 #include <map>
@@ -591,9 +591,5 @@ bool saveSheetFile(const Workbook &grid, const QString &path)
         sheets.append(sheetObject(grid.sheet(i)));
     QJsonObject root;
     root.insert(QLatin1String("sheets"), sheets);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    return file.commit();
+    return saveFileReplacing(path, QJsonDocument(root).toJson(QJsonDocument::Indented)) == ProjectWriteResult::Written;
 }

@@ -2,6 +2,7 @@
 
 #include "common/failure.h"
 #include "common/program_paths.h"
+#include "common/save_file.h"
 #include "common/texts.h"
 #include "report/sheet_print.h"
 
@@ -12,7 +13,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 namespace {
 bool &ignorePrinters()
@@ -47,17 +47,17 @@ struct ReportPrintJob::Private
     bool failed = false;
     int printed = 0;
     QString pdfFile;
-    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<WholeFileWriter> file;
     std::unique_ptr<QPdfWriter> writer;
     QPainter painter;
 
     void startPdf()
     {
         pdfFile = ReportPrintJob::newPdfFileName();
-        file = std::make_unique<QSaveFile>(pdfFile);
-        if (!file->open(QIODevice::WriteOnly))
+        file = std::make_unique<WholeFileWriter>(pdfFile);
+        if (!file->open())
             throw printFailure(QStringLiteral("%1: %2").arg(pdfFile, file->errorString()));
-        writer = std::make_unique<QPdfWriter>(file.get());
+        writer = std::make_unique<QPdfWriter>(&file->device());
         writer->setPageLayout(reportPageLayout());
         writer->setResolution(300);
         writer->setTitle(QStringLiteral("Vetrisol"));
@@ -77,7 +77,7 @@ ReportPrintJob::~ReportPrintJob()
     if (d->painter.isActive())
         d->painter.end();
     if (d->file)
-        d->file->cancelWriting();
+        d->file->cancel();
 }
 
 bool ReportPrintJob::toPdf() const { return d->toPdf; }
@@ -112,13 +112,15 @@ QString ReportPrintJob::finish()
 {
     if (!d->toPdf || !d->writer)
         return QString();
-    d->painter.end();
+    const bool ended = d->painter.end();
     d->writer.reset();
     if (d->failed || d->printed == 0) {
-        d->file->cancelWriting();
+        d->file->cancel();
         d->file.reset();
         return QString();
     }
+    if (!ended)
+        d->file->fail(QStringLiteral("the PDF could not be finished"));
     const bool committed = d->file->commit();
     const QString reason = d->file->errorString();
     d->file.reset();

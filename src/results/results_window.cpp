@@ -459,23 +459,21 @@ void frm_resultados::printDrawing()
 {
     // Without a printer the drawing goes into a PDF in the data folder, as the report does.
     const bool toPdf = !ReportPrintJob::hasDefaultPrinter();
-    QPrinter printer(toPdf ? QPrinter::HighResolution : QPrinter::ScreenResolution);
     QString pdf;
-    if (toPdf) {
-        pdf = ReportPrintJob::newPdfFileName();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Landscape);
-    }
-    printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        VDPro1->print(printer);
+        if (toPdf) {
+            // Written whole: a failure leaves no half file behind.
+            pdf = ReportPrintJob::newPdfFileName();
+            VDPro1->printToPdf(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                                QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+        } else {
+            QPrinter printer(QPrinter::ScreenResolution);
+            printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+            VDPro1->print(printer);
+        }
     } catch (...) {
         QApplication::restoreOverrideCursor();
-        if (!pdf.isEmpty())
-            QFile::remove(pdf);
         throw;
     }
     QApplication::restoreOverrideCursor();

@@ -1,6 +1,8 @@
 #include "common/ini_file.h"
 #include "common/settings.h"
+#include "../support/small_disk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -116,4 +118,42 @@ TEST_F(SettingsTest, storeLargerThanTheLimitReadsAsMissingAndIsNeverRewritten)
     Settings::SaveSetting(QStringLiteral("VetRisol 7.1"), QStringLiteral("Configuracion"), QStringLiteral("PrimeraVez"),
                           QStringLiteral("2"));
     EXPECT_EQ(QFileInfo(file).size(), size);
+}
+
+// The store on a disk that filled behind the program: writing the window's placement and a
+// program setting leaves the file as it was (also with room for the lock file alone, where
+// QSettings' own write emptied it), and the old values still read.
+TEST_F(SettingsTest, aFullDiskLeavesTheStoreAsItWas)
+{
+    if (SmallDisk::runsElsewhere())
+        return;
+    Settings::setStorageFile(SmallDisk::folder() + QStringLiteral("/settings.ini"));
+    const QString app = QStringLiteral("VetRisol 7.1");
+    const QString section = QStringLiteral("Configuracion");
+    Settings::saveWindowPlacement({150, 300, 11520, 15360, 2});
+    Settings::SaveSetting(app, section, QStringLiteral("PrimeraVez"), QStringLiteral("1"));
+    QFile store(Settings::storageFile());
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    const QByteArray before = store.readAll();
+    store.close();
+    ASSERT_FALSE(before.isEmpty());
+
+    for (const qint64 spare : {qint64(4096), qint64(0)}) {
+        SmallDisk::fill(spare);
+        Settings::saveWindowPlacement({4500, 4500, 9000, 12000, 0});
+        Settings::SaveSetting(app, section, QStringLiteral("PrimeraVez"), QStringLiteral("0"));
+        Settings::SaveSetting(app, section, QStringLiteral("Nueva"), QStringLiteral("valor"));
+        ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+        EXPECT_EQ(store.readAll(), before) << spare;
+        store.close();
+        EXPECT_EQ(Settings::Leer_Registro(key, QStringLiteral("Left")), QStringLiteral("150")) << spare;
+        EXPECT_TRUE(Settings::storedWindowStateMaximised()) << spare;
+        EXPECT_EQ(Settings::GetSetting(app, section, QStringLiteral("PrimeraVez")), QStringLiteral("1")) << spare;
+        EXPECT_EQ(QDir(SmallDisk::folder()).entryList(QDir::Files),
+                  (QStringList{QStringLiteral("filler"), QStringLiteral("settings.ini")})) << spare;
+        ASSERT_TRUE(QFile::remove(SmallDisk::folder() + QStringLiteral("/filler")));
+    }
+    // With room again, the change is written.
+    Settings::SaveSetting(app, section, QStringLiteral("PrimeraVez"), QStringLiteral("0"));
+    EXPECT_EQ(Settings::GetSetting(app, section, QStringLiteral("PrimeraVez")), QStringLiteral("0"));
 }

@@ -358,8 +358,6 @@ TEST_F(StationWindow, smallMapHoverClickAndLayout)
     EXPECT_TRUE(map->Image_Continent_Vacio[0]->isHidden());
 }
 
-} // namespace
-
 // The window in every edition's language (the United States one in Fahrenheit), at its own size
 // and maximised: no caption, list entry or header cut, no control over another.
 TEST_F(StationWindow, captionsWholeInEveryEdition)
@@ -394,3 +392,5 @@ TEST_F(StationWindow, captionsWholeInEveryEdition)
     }
     Idioma = 1;
 }
+
+} // namespace

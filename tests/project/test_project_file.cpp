@@ -13,9 +13,13 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QImage>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace ProjectTest;
 
@@ -799,6 +803,38 @@ TEST_F(ProjectFile, damagedFilesGiveOneBoxAndACleanProject)
     }
 }
 
+namespace {
+// While it lives, no file of this process can grow (the file size limit is 0): a write to a
+// file fails as on a full disk. Qt keeps up to 16 KB in its buffer, so that a small write
+// fails only at the flush inside the commit.
+class FilesCannotGrow
+{
+public:
+    FilesCannotGrow()
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit none = m_saved;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FilesCannotGrow()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FilesCannotGrow(const FilesCannotGrow &) = delete;
+    FilesCannotGrow &operator=(const FilesCannotGrow &) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_signal)(int) = nullptr;
+};
+} // namespace
+
+// A failed write keeps the previous file: a write step that fails, a folder that cannot hold
+// the file, and a write that fails at the writer's flush (1 to 16,384 bytes stay in Qt's
+// buffer until the commit) or at the write itself, which also says why.
 TEST_F(ProjectFile, failedSaveLeavesThePreviousFile)
 {
     QTemporaryDir dir;
@@ -822,7 +858,46 @@ TEST_F(ProjectFile, failedSaveLeavesThePreviousFile)
     const QString blocked = dir.filePath(QStringLiteral("obra.CLI/dentro.CLI"));
     EXPECT_EQ(saveProjectFile(blocked, c, m), ProjectWriteResult::CannotCreate);
     EXPECT_EQ(fileBytes(path), before);
+
+    // A disk that fills behind the program.
+    {
+        FilesCannotGrow full;
+        EXPECT_EQ(saveProjectFile(path, c, m), ProjectWriteResult::WriteFailed);
+    }
+    EXPECT_EQ(fileBytes(path), before);
+
+    const QString file = dir.filePath(QStringLiteral("bytes.bin"));
+    ASSERT_EQ(saveFileReplacing(file, "old bytes"), ProjectWriteResult::Written);
+    for (const qsizetype size : {qsizetype(1), qsizetype(1186), qsizetype(16384), qsizetype(16385), qsizetype(200000)}) {
+        QString reason;
+        ProjectWriteResult result;
+        {
+            FilesCannotGrow full;
+            result = saveFileReplacing(file, QByteArray(size, 'n'), nullptr, &reason);
+        }
+        EXPECT_EQ(result, ProjectWriteResult::WriteFailed) << size;
+        EXPECT_EQ(fileBytes(file), "old bytes") << size;
+        EXPECT_FALSE(reason.isEmpty()) << size;
+    }
+
+    // Content written piece by piece into the device (a picture) fails the same way.
+    const QString picture = dir.filePath(QStringLiteral("plano.png"));
+    ASSERT_EQ(saveFileReplacing(picture, "old picture"), ProjectWriteResult::Written);
+    {
+        QImage image(64, 64, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        WholeFileWriter writer(picture);
+        FilesCannotGrow full;
+        ASSERT_TRUE(writer.open());
+        image.save(&writer.device(), "PNG");
+        EXPECT_FALSE(writer.commit());
+        EXPECT_FALSE(writer.errorString().isEmpty());
+    }
+    EXPECT_EQ(fileBytes(picture), "old picture");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("bytes.bin"), QStringLiteral("obra.CLI"), QStringLiteral("plano.png")}));
 }
+
 
 TEST_F(ProjectFile, accentsTravelBetweenTheWesternAndRussianEditions)
 {

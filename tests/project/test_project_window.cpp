@@ -4,6 +4,7 @@
 #include "../support/print_qt.h"
 #include "../support/main_window_fixture.h"
 #include "../support/message_box_closer.h"
+#include "../support/small_disk.h"
 
 #include "../support/modal_answers.h"
 
@@ -55,6 +56,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -857,4 +859,40 @@ TEST_F(ProjectWindow, characterTheCodePageCannotHoldIsRefusedWhenTyped)
         user.titles.clear();
     }
     IniFile::setAnsiCodePage("windows-1252");
+}
+
+// The project on a disk that filled behind the program: Ctrl+S tells the user the save failed
+// and the file keeps what it held (it used to be replaced by an empty file, without a word).
+TEST_F(ProjectWindow, saveOnAFullDiskKeepsTheFileAndSaysSo)
+{
+    if (SmallDisk::runsElsewhere())
+        return;
+    QtPrompts realBoxes;
+    ScopedPrompts real(realBoxes);
+    ModalAnswers user;
+    const QString path = SmallDisk::folder() + QStringLiteral("/obra.CLI");
+    Frm_Principal_NewDesign &w = start();
+    w.projectDataPage->fld_cliente->setText(QStringLiteral("Primero"));
+    user.file(path);
+    w.ActiveBar2_ToolClick(QStringLiteral("tSaveAs"));
+    ASSERT_TRUE(user.done());
+    const QByteArray before = fileBytes(path);
+    ASSERT_TRUE(before.contains("CLIENTE=Primero"));
+
+    SmallDisk::fill();
+    w.projectDataPage->fld_cliente->setText(QStringLiteral("Segundo"));
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    user.button(QMessageBox::Ok);
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(user.done()) << "no message after the failed save";
+    EXPECT_EQ(user.titles.last(), Cargar_Texto(62));
+    EXPECT_TRUE(user.texts.last().startsWith(Cargar_Texto(1073))) << qPrintable(user.texts.last());
+    EXPECT_TRUE(user.texts.last().endsWith(Cargar_Texto(1074))) << qPrintable(user.texts.last());
+    EXPECT_EQ(fileBytes(path), before);
+    // No temporary file is left beside it.
+    QStringList expected{QStringLiteral("filler"), QStringLiteral("obra.CLI"),
+                         QFileInfo(ProjectFileSession::lockFileOf(path)).fileName()};
+    expected.sort();
+    EXPECT_EQ(QDir(SmallDisk::folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }

@@ -3,18 +3,22 @@
 // question, one message with the reason).
 #include "export_fixtures.h"
 
+#include "../support/modal_answers.h"
 #include "../support/python_reader.h"
+#include "../support/small_disk.h"
 #include "../support/unwritable_folder.h"
 #include "report/report_export.h"
 #include "report/sheet_file.h"
 #include "report/sheet_services.h"
 #include "report/trace_log.h"
 #include "report/xlsx_writer.h"
+#include "common/qt_prompts_dialog.h"
 
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QToolButton>
 
 using namespace exportfixtures;
 
@@ -690,4 +694,36 @@ with zipfile.ZipFile(sys.argv[1]) as z:
         ASSERT_NE(found, back.end()) << i;
         EXPECT_EQ(types[found - back.begin()], colourTypes[i]) << i;
     }
+}
+
+// The page on show saved as text over an earlier export on a disk that filled behind the
+// program: the user is told, with the reason, and the earlier file keeps its bytes (it used
+// to be left empty, without a word).
+TEST_F(ViewerExport, thePageSavedAsTextOnAFullDiskKeepsTheEarlierFileAndSaysSo)
+{
+    if (SmallDisk::runsElsewhere())
+        return;
+    QtPrompts realBoxes;
+    ScopedPrompts real(realBoxes);
+    ModalAnswers user;
+    const QString file = SmallDisk::folder() + QStringLiteral("/page.txt");
+    viewer->pb_next1_Click(); // the ventilation page
+    user.file(file);
+    viewer->pb_salvar1->click();
+    ASSERT_TRUE(user.done());
+    const QByteArray before = contents(file);
+    ASSERT_TRUE(before.startsWith("Ventilation text"));
+
+    SmallDisk::fill();
+    viewer->pb_previous1_Click(); // the first page
+    user.file(file);
+    user.button(QMessageBox::Yes); // replace the file?
+    user.button(QMessageBox::Ok);  // it could not be saved
+    viewer->pb_salvar1->click();
+    ASSERT_TRUE(user.done()) << "no message after the failed export";
+    EXPECT_TRUE(user.texts.last().contains(QDir::toNativeSeparators(file))) << qPrintable(user.texts.last());
+    EXPECT_TRUE(user.texts.last().contains(QLatin1String("No space left"))) << qPrintable(user.texts.last());
+    EXPECT_EQ(contents(file), before);
+    EXPECT_EQ(QDir(SmallDisk::folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("filler"), QStringLiteral("page.txt")}));
 }

@@ -57,7 +57,9 @@ private:
                 dialog->reject();
             } else {
                 dialog->selectFile(step.path);
-                static_cast<QDialog *>(dialog)->accept(); // as the Open or Save button
+                // As the Open or Save button, once this poll is over: a box the dialog opens
+                // (replace the file?) is then answered by the next poll.
+                QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog *>(dialog)->accept(); });
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/program_paths.h"
 #include "common/prompts.h"
+#include "common/save_file.h"
 #include "common/texts.h"
 #include "report/workbook.h"
 #include "report/xlsx_writer.h"
@@ -10,24 +11,13 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
-
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
 bool saveWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return saveFileReplacing(path, bytes) == ProjectWriteResult::Written;
 }
 
 // The workbook written in a scratch folder beside the file and renamed over it; the log tells
@@ -54,14 +44,13 @@ void exportWorkbook(const QString &folder, const QString &name, const Workbook &
                            .arg(i).arg(sheet.name()).arg(sheet.rowCount()).arg(sheet.columnCount());
             }
             writer.close();
-            // One step: the new workbook takes the old one's place, or the old one stays.
-            std::error_code error;
-            std::filesystem::rename(std::filesystem::path(part.toStdU16String()),
-                                    std::filesystem::path(path.toStdU16String()), error);
-            written = !error;
+            // The new workbook takes the old one's place whole, or the old one stays.
+            QFile finished(part);
+            QString reason = finished.open(QIODevice::ReadOnly) ? QString() : finished.errorString();
+            written = reason.isEmpty()
+                      && saveFileReplacing(path, finished.readAll(), nullptr, &reason) == ProjectWriteResult::Written;
             if (!written)
-                log << QStringLiteral("Error: the workbook cannot replace the file: ")
-                        + QString::fromStdString(error.message());
+                log << QStringLiteral("Error: the workbook cannot replace the file: ") + reason;
         } catch (const Failure &failure) {
             log << QStringLiteral("Error: ") + failure.description();
         }

@@ -337,7 +337,7 @@ void Frm_USB::buildControls()
     for (const auto &[name, text] : {std::pair{"miZoomIn", "+"}, std::pair{"miZoomOut", "-"}, std::pair{"miExtends", "#"}}) {
         QAction *a = ActiveBar21->addAction(QString::fromLatin1(text));
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [this, name] {
+        connect(a, &QAction::triggered, this, [this, name = name] {
             runStep(QStringLiteral("ActiveBar21_ToolClick"), [&] { SeleccionarBoton(QString::fromLatin1(name)); });
         });
     }

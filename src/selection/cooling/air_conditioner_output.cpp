@@ -418,7 +418,9 @@ void completePage(Steps &step, const Seleccion_Climatizador &s, const AirConditi
     step([&] {
         const QString file = savedAirConditionerSheetFile();
         QDir().mkpath(QFileInfo(file).absolutePath());
-        saveSheetFile(grid, file);
+        if (!saveSheetFile(grid, file))
+            throw Failure(75, QStringLiteral("Vetrisol"),
+                          QStringLiteral("The file %1 could not be written").arg(QDir::toNativeSeparators(file)));
     });
 }
 } // namespace

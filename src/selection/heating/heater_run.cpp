@@ -233,7 +233,7 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
     });
     step([&] { cell(page8, 29, 9, QStringLiteral("50/60 Hz")); });
     for (const auto &[r, name] : {std::pair{30, "intensidad_arranque"}, std::pair{31, "intensidad_nominal"}})
-        step([&] {
+        step([&, r = r, name = name] {
             const double amps = value(row, QLatin1String(name));
             cell(page8, r, 9, amps == 0 ? QStringLiteral("-") : Formatear_Decimal(str(amps)) + QStringLiteral(" A"));
         });

@@ -172,7 +172,7 @@ void Rellenar_Informe_Ventiladores(const Seleccion_Ventilador &s, const FanRepor
     });
     write([&] { cell(page3, 32, 7, Texts::require(1026)); });
     for (const auto &[r, field] : {std::pair{33, QStringLiteral("potencia")}, std::pair{34, QStringLiteral("imax")}})
-        write([&] { cell(page3, r, 7, row.isNull(field) ? QStringLiteral("-") : storedText(row, field)); });
+        write([&, r = r, field = field] { cell(page3, r, 7, row.isNull(field) ? QStringLiteral("-") : storedText(row, field)); });
     for (int r = 24; r <= 34; ++r)
         write([&] { cell(page3, r, 14, QString()); });
     write([&] { page3.setRowCount(59); });
