@@ -762,7 +762,7 @@ TEST(AnalyseRun, noSampleInThePeriodGivesOneMessageAndKeepsTheLastAnalysis)
     const QStringList texts = prompts.texts();
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts.at(0).startsWith(Cargar_Texto(31002)));
-    EXPECT_TRUE(texts.at(0).contains(QStringLiteral("01-03-2020.TXT (1)")));
+    EXPECT_FALSE(texts.at(0).contains(QStringLiteral("01-03-2020.TXT"))) << "a file outside the chosen period is not named";
     EXPECT_EQ(state.FilaIndoor, 3);
     EXPECT_EQ(state.TempMaxInterior.valor, 38);
     EXPECT_EQ(state.FechaInicioAnalisis, at(2020, 3, 1));

@@ -10,10 +10,14 @@
 #include "common/qt_prompts_dialog.h"
 #include "common/step_errors.h"
 #include "project/armario.h"
+#include "mainwindow/command_bar_widget.h"
+#include "project/project_file_window.h"
+#include "../support/message_box_closer.h"
 #include "report/report_pages.h"
 #include "report/report_state.h"
 #include "report/sheet_view.h"
 #include "inputs/power_page.h"
+#include "inputs/temperature_page.h"
 #include "mainwindow/page_parts_widget.h"
 
 #include <QCheckBox>
@@ -24,7 +28,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -109,6 +115,7 @@ protected:
     void TearDown() override
     {
         Frm_USB::unload();
+        ProyectoUSB = newProyectoUSB(1);
         USB_ModoDialogo = 0;
         Numero_Armarios = 0;
         Tipo_Proyecto = 1;
@@ -450,16 +457,20 @@ TEST_F(Workspace, checkMessagesOpenOverNothingAndCloseWithOk)
     EXPECT_TRUE(days.startsWith(QStringLiteral(" 2 "))) << days.toStdString();
     shot(usb, QStringLiteral("workspace_docked_kind4_light.png"));
 
-    // A period without samples: one message, and the last analysis stays on screen.
+    // A period without samples: one message, and nothing of the earlier analysis stays on show
+    // beside the new choice; the project keeps its stored analysis.
     const DateTime before = DateTime::fromDate(QDate(2019, 1, 1));
     for (int i : {0, 1})
         usb->DTPicker1[std::size_t(i)]->setValues({DateTime::noDate(), DateTime::noEnd(), before});
     usb->Pb_Analizar->click();
     expected << Texts::require(31002);
     EXPECT_EQ(joined(closer.texts), joined(expected));
-    EXPECT_EQ(usb->Fld_Periodo->text(), days);
-    EXPECT_EQ(usb->fld_td_max->text(), QStringLiteral("33"));
-    EXPECT_EQ(usb->Lbl_Semafaro->text(), Texts::require(10228));
+    for (QLineEdit *field : {usb->Fld_Periodo, usb->fld_td_max, usb->fld_td_min})
+        EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
+    EXPECT_TRUE(usb->Lbl_Semafaro->text().isEmpty());
+    EXPECT_TRUE(usb->MyFrame3_1_Algo3->isHidden()) << "no light of the earlier analysis";
+    EXPECT_TRUE(usb->MyFrame_Grafico->isHidden()) << "no charts of the earlier analysis";
+    EXPECT_NE(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK"));
     EXPECT_EQ(ProyectoUSB.TD_MAX, 33);
     EXPECT_TRUE(closer.blocked.isEmpty()) << closer.blocked.join(u'|').toStdString();
 
@@ -489,4 +500,160 @@ TEST_F(Workspace, checkMessagesOpenOverNothingAndCloseWithOk)
               joined({Texts::require(10065), Texts::require(10105), Texts::require(10063)}));
     EXPECT_TRUE(closer.blocked.isEmpty()) << closer.blocked.join(u'|').toStdString();
     EXPECT_EQ(Frm_USB::instance(), nullptr);
+}
+
+// A test project analysed, saved and opened again from the File menu: the loggers, period,
+// limits, figures, verdict and report page come back, analysed again from the files; with the
+// files gone the workspace says so once and keeps the stored figures.
+TEST_F(Workspace, reopenedTestProjectBringsItsAnalysisBack)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1400, 900);
+    LoggerFolders folders;
+    writeLoggers(folders);
+    Tipo_Proyecto = 3;
+    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    Frm_USB *usb = Frm_USB::instance();
+    ASSERT_NE(usb, nullptr);
+    choose(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
+    usb->Fld_Tid->setText(QStringLiteral("30"));
+    usb->Fld_Tmax->setText(QStringLiteral("32"));
+    const DateTime from = DateTime::fromDate(QDate(2020, 3, 2));
+    usb->DTPicker1[0]->setValues({usb->DTPicker1[0]->values().minimum, usb->DTPicker1[0]->values().maximum, from});
+    usb->Pb_Analizar->click();
+    ASSERT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK")) << joined(prompts.texts());
+    const QString verdict = usb->Lbl_Semafaro->text(), period = usb->Fld_Periodo->text();
+    const QString tdMax = usb->fld_td_max->text(), tdMin = usb->fld_td_min->text();
+    const DateTime until = usb->DTPicker1[1]->values().value;
+    ASSERT_EQ(tdMin, QStringLiteral("32"));
+    ASSERT_FALSE(verdict.isEmpty());
+    ASSERT_NE(verdict, Texts::require(10228)) << "a light other than green, with its time";
+    const QString path = work.filePath(QStringLiteral("test.CLI"));
+    ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+
+    const auto expectRestored = [&](Frm_USB *u) {
+        EXPECT_EQ(u->Cmb_USB[0]->currentText(), QStringLiteral("IN#A1"));
+        EXPECT_EQ(u->Fld_Tmax->text(), QStringLiteral("32"));
+        EXPECT_EQ(u->DTPicker1[0]->values().value, from);
+        EXPECT_EQ(u->DTPicker1[1]->values().value, until);
+        EXPECT_EQ(u->fld_td_max->text(), tdMax);
+        EXPECT_EQ(u->fld_td_min->text(), tdMin);
+        EXPECT_EQ(u->Fld_Periodo->text(), period);
+        EXPECT_EQ(u->Lbl_Semafaro->text(), verdict);
+        EXPECT_FALSE(u->MyFrame3_1_Algo3->isHidden());
+        EXPECT_FALSE(u->Image_Semafaro->pixmap().isNull()) << "the light shows";
+        EXPECT_EQ(u->Pb_Analizar->property("tag").toString(), QStringLiteral("OK"));
+    };
+
+    // Opened from the File menu with the logger files in place: analysed again.
+    prompts.clear();
+    prompts.reply(path);
+    w.ActiveBar2->findTool(QStringLiteral("mnuFile"), QStringLiteral("menu_abrir"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Tipo_Proyecto, 3);
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    usb = Frm_USB::instance();
+    ASSERT_NE(usb, nullptr);
+    expectRestored(usb);
+    EXPECT_FALSE(usb->MyFrame_Grafico->isHidden());
+    EXPECT_FALSE(usb->Chart2D1_Indoor->showsNoData()) << "the charts come back";
+    EXPECT_TRUE(prompts.texts().filter(Texts::require(31003)).isEmpty());
+    w.Pb_Tab_Principal_Click(6);
+    EXPECT_TRUE(prompts.texts().filter(Texts::require(9640)).isEmpty()) << joined(prompts.texts());
+    EXPECT_EQ(Informe_Datalogger, 1);
+    EXPECT_EQ(reportGrids().fpSpread9.sheet().text(7, 11), QStringLiteral("IN#A1"));
+
+    // The files gone, the project opened again with real message boxes: Reports first.
+    QDir(folders.folder(QStringLiteral("IN"))).removeRecursively();
+    MessageBoxCloser boxes;
+    w.Pb_Tab_Principal_Click(0);
+    Frm_USB::unload();
+    Inicializar_Proyecto_Nuevo();
+    EXPECT_EQ(Informe_Datalogger, 0);
+    Fichero_Proyecto = path;
+    Proyecto_Abrir();
+    w.Pb_Tab_Principal_Click(6);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.texts(), QStringList{Texts::require(31003)}) << joined(boxes.texts());
+    EXPECT_EQ(Informe_Datalogger, 1);
+    EXPECT_EQ(reportGrids().fpSpread9.sheet().text(7, 11), QStringLiteral("IN#A1"));
+    EXPECT_EQ(reportGrids().fpSpread9.sheet().text(29, 11), tdMax);
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    usb = Frm_USB::instance();
+    ASSERT_NE(usb, nullptr);
+    expectRestored(usb);
+    EXPECT_EQ(boxes.texts().size(), 1) << "said once";
+    EXPECT_EQ(ProyectoUSB.TD_MAX, tdMax.toInt());
+}
+
+// Choosing with the mouse in the opened list: a refused logger leaves the list on what the
+// window holds, and Analyse works with what the list shows.
+TEST_F(Workspace, refusedLoggerChosenWithTheMouseLeavesTheListOnWhatTheWindowHolds)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1400, 900);
+    LoggerFolders folders;
+    writeLoggers(folders);
+    writeDamagedLoggers(folders);
+    QtPrompts real;
+    ScopedPrompts boxes(real);
+    BoxCloser closer;
+    Tipo_Proyecto = 4;
+    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    Frm_USB *usb = Frm_USB::instance();
+    ASSERT_NE(usb, nullptr);
+    const auto click = [](QComboBox *list, const QString &entry) {
+        list->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView *view = list->view();
+        const int row = list->findText(entry);
+        ASSERT_GE(row, 0);
+        const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, view->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, view->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &release);
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+    };
+    for (const QString &refused : {QStringLiteral("BAD"), QStringLiteral("VOID#A1234")}) {
+        SCOPED_TRACE(refused.toStdString());
+        click(usb->Cmb_USB[0], refused);
+        EXPECT_EQ(usb->Cmb_USB[0]->currentText(), QStringLiteral("NO"));
+        click(usb->Cmb_USB[2], refused);
+        EXPECT_EQ(usb->Cmb_USB[2]->currentText(), QStringLiteral("NO"));
+    }
+    click(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
+    EXPECT_EQ(usb->Cmb_USB[0]->currentText(), QStringLiteral("IN#A1"));
+    click(usb->Cmb_USB[0], QStringLiteral("BAD"));
+    EXPECT_EQ(usb->Cmb_USB[0]->currentText(), QStringLiteral("IN#A1")) << "the logger the window holds";
+    closer.texts.clear();
+    usb->Pb_Analizar->click();
+    EXPECT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK")) << joined(closer.texts);
+
+    // The same in the dialog of the design's temperature page.
+    Frm_USB::unload();
+    Tipo_Proyecto = 1;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        Frm_USB *dialog = Frm_USB::instance();
+        if (!dialog)
+            return;
+        ran = true;
+        click(dialog->Cmb_USB[2], QStringLiteral("BAD"));
+        EXPECT_EQ(dialog->Cmb_USB[2]->currentText(), QStringLiteral("NO"));
+        closer.texts.clear();
+        dialog->Pb_Analizar->click();
+        EXPECT_EQ(joined(closer.texts), joined({Texts::require(10065)})) << "the list shows what the window holds";
+        dialog->Pb_Cancelar->click();
+    });
+    w.temperaturePage()->Pb_USB[0]->click();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(closer.blocked.isEmpty()) << closer.blocked.join(u'|').toStdString();
 }
