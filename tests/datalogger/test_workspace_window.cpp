@@ -657,3 +657,74 @@ TEST_F(Workspace, refusedLoggerChosenWithTheMouseLeavesTheListOnWhatTheWindowHol
     EXPECT_TRUE(ran);
     EXPECT_TRUE(closer.blocked.isEmpty()) << closer.blocked.join(u'|').toStdString();
 }
+
+// A folder of one-sample files: what is analysed is charted.
+TEST_F(Workspace, oneSampleFilesAreChartedAsTheyAreAnalysed)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1400, 900);
+    LoggerFolders folders;
+    for (int day = 0; day < 300; ++day) {
+        const QDate date = QDate(2020, 1, 1).addDays(day);
+        folders.write(QStringLiteral("ONE"), date.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".TXT"),
+                      QStringList{sample(date.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("12:00:00"), 20 + day % 7)},
+                      QStringLiteral("S1"));
+    }
+    Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
+    MessageBoxCloser boxes;
+    Tipo_Proyecto = 3;
+    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    Frm_USB *usb = Frm_USB::instance();
+    ASSERT_NE(usb, nullptr);
+    choose(usb->Cmb_USB[0], QStringLiteral("ONE#S1"));
+    usb->Pb_Analizar->click();
+    ASSERT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK")) << joined(boxes.texts());
+    EXPECT_EQ(usb->fld_td_max->text(), QStringLiteral("26"));
+    EXPECT_EQ(usb->analysis.FilaIndoor, 302) << "a row for every file";
+    EXPECT_FALSE(usb->Chart2D1_Indoor->showsNoData());
+}
+
+// Test kind 4: the outside logger has samples in the daily hours, the inside one none. One
+// message, and no verdict: neither a light nor its text.
+TEST_F(Workspace, kindFourWithoutInsideSamplesInThePeriodGivesNoVerdict)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1400, 900);
+    LoggerFolders folders;
+    for (int day = 1; day <= 2; ++day) {
+        const QString date = QStringLiteral("%1/03/2020").arg(day, 2, 10, QChar(u'0'));
+        const QString name = QStringLiteral("%1-03-2020.TXT").arg(day, 2, 10, QChar(u'0'));
+        folders.write(QStringLiteral("IN"), name, samplesFrom(date, 0, 72, 300, 45), QStringLiteral("A1")); // 00:00 to 05:55
+        folders.write(QStringLiteral("OUT"), name, samplesFrom(date, 0, 288, 300, 20), QStringLiteral("B2"));
+    }
+    Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
+    QtPrompts real;
+    ScopedPrompts boxes(real);
+    BoxCloser closer;
+    Tipo_Proyecto = 4;
+    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    Frm_USB *usb = Frm_USB::instance();
+    ASSERT_NE(usb, nullptr);
+    choose(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
+    choose(usb->Cmb_USB[2], QStringLiteral("OUT#B2"));
+    closer.texts.clear();
+    // The whole days of both loggers, the daily hours 12:00 to 18:00.
+    for (int i : {0, 1})
+        usb->DTPicker1[std::size_t(i)]->setValues({DateTime::noDate(), DateTime::noEnd(),
+                                                   DateTime::fromDate(QDate(2020, 3, 1 + i), i ? QTime(23, 59) : QTime(0, 0))});
+    usb->DTPicker1[2]->setValues({DateTime(0), DateTime(86399.0 / 86400.0), DateTime(0.5)});
+    usb->DTPicker1[3]->setValues({DateTime(0), DateTime(86399.0 / 86400.0), DateTime(0.75)});
+    usb->Pb_Analizar->click();
+    ASSERT_EQ(closer.texts.size(), 1) << joined(closer.texts);
+    EXPECT_TRUE(closer.texts.at(0).startsWith(Texts::require(31002))) << joined(closer.texts);
+    EXPECT_TRUE(usb->MyFrame3_1_Algo3->isHidden());
+    EXPECT_TRUE(usb->Lbl_Semafaro->text().isEmpty());
+    EXPECT_TRUE(usb->Image_Semafaro->pixmap().isNull());
+    EXPECT_NE(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK"));
+    EXPECT_EQ(ProyectoUSB.VEREDICTO, 0) << "nothing stored";
+    EXPECT_TRUE(closer.blocked.isEmpty()) << closer.blocked.join(u'|').toStdString();
+}

@@ -220,7 +220,8 @@ ParcialFichero EvaluarFichero(const ContextoFichero &c, MuestrasFichero &interno
 
     if (interno.isEmpty()) {
         f.pasoMuestra = paso;
-        if (!externo.isEmpty() && outside.size() > 10)
+        // Every file with a sample analysed gets its row: the charts draw the rows.
+        if (!externo.isEmpty() && !outside.empty())
             f.filaExterior = extremesRow(f.externo, f.externo.dMin);
         return f;
     }
@@ -338,7 +339,9 @@ ParcialFichero EvaluarFichero(const ContextoFichero &c, MuestrasFichero &interno
     if (!anyInsideSample)
         f.interno.enPeriodo = true;
     f.pasoMuestra = paso;
-    if (f.contadas == 0)
+    // A file's first sample enters no histogram, but a file whose one sample was analysed
+    // still gets its row.
+    if (f.contadas == 0 && !f.interno.tMax.hay)
         return f;
     f.filaInterior = extremesRow(f.interno, tipo == 5 ? f.paredMax : f.interno.dMin);
     if (tipo == 2) {
