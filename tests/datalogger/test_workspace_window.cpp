@@ -148,6 +148,15 @@ protected:
                       QStringList{QStringLiteral("garbage;line;1"), QStringLiteral("01/03/2020;10:00")});
     }
     Frm_USB *analyseKindTwo(LoggerFolders &folders);
+    // The workspace docked in a test project of that kind, as its results tab shows it.
+    Frm_USB *docked(Frm_Principal_NewDesign &w, int kind)
+    {
+        Tipo_Proyecto = kind;
+        w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
+        w.Pb_Tab_Principal_Click(5);
+        QApplication::processEvents();
+        return Frm_USB::instance();
+    }
 };
 } // namespace
 
@@ -421,11 +430,7 @@ TEST_F(Workspace, checkMessagesOpenOverNothingAndCloseWithOk)
     BoxCloser closer;
 
     // Docked in a thermal-solution test.
-    Tipo_Proyecto = 4;
-    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
-    w.Pb_Tab_Principal_Click(5);
-    QApplication::processEvents();
-    Frm_USB *usb = Frm_USB::instance();
+    Frm_USB *usb = docked(w, 4);
     ASSERT_NE(usb, nullptr);
     QStringList expected;
     usb->Pb_Analizar->click(); // no logger chosen
@@ -511,11 +516,7 @@ TEST_F(Workspace, reopenedTestProjectBringsItsAnalysisBack)
     w.resize(1400, 900);
     LoggerFolders folders;
     writeLoggers(folders);
-    Tipo_Proyecto = 3;
-    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
-    w.Pb_Tab_Principal_Click(5);
-    QApplication::processEvents();
-    Frm_USB *usb = Frm_USB::instance();
+    Frm_USB *usb = docked(w, 3);
     ASSERT_NE(usb, nullptr);
     choose(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
     usb->Fld_Tid->setText(QStringLiteral("30"));
@@ -602,11 +603,7 @@ TEST_F(Workspace, refusedLoggerChosenWithTheMouseLeavesTheListOnWhatTheWindowHol
     QtPrompts real;
     ScopedPrompts boxes(real);
     BoxCloser closer;
-    Tipo_Proyecto = 4;
-    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
-    w.Pb_Tab_Principal_Click(5);
-    QApplication::processEvents();
-    Frm_USB *usb = Frm_USB::instance();
+    Frm_USB *usb = docked(w, 4);
     ASSERT_NE(usb, nullptr);
     const auto click = [](QComboBox *list, const QString &entry) {
         list->showPopup();
@@ -672,11 +669,7 @@ TEST_F(Workspace, oneSampleFilesAreChartedAsTheyAreAnalysed)
     }
     Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
     MessageBoxCloser boxes;
-    Tipo_Proyecto = 3;
-    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
-    w.Pb_Tab_Principal_Click(5);
-    QApplication::processEvents();
-    Frm_USB *usb = Frm_USB::instance();
+    Frm_USB *usb = docked(w, 3);
     ASSERT_NE(usb, nullptr);
     choose(usb->Cmb_USB[0], QStringLiteral("ONE#S1"));
     usb->Pb_Analizar->click();
@@ -703,11 +696,7 @@ TEST_F(Workspace, kindFourWithoutInsideSamplesInThePeriodGivesNoVerdict)
     QtPrompts real;
     ScopedPrompts boxes(real);
     BoxCloser closer;
-    Tipo_Proyecto = 4;
-    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
-    w.Pb_Tab_Principal_Click(5);
-    QApplication::processEvents();
-    Frm_USB *usb = Frm_USB::instance();
+    Frm_USB *usb = docked(w, 4);
     ASSERT_NE(usb, nullptr);
     choose(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
     choose(usb->Cmb_USB[2], QStringLiteral("OUT#B2"));
