@@ -559,6 +559,7 @@ TEST_F(Workspace, reopenedTestProjectBringsItsAnalysisBack)
     usb = Frm_USB::instance();
     ASSERT_NE(usb, nullptr);
     expectRestored(usb);
+    shot(&w, QStringLiteral("workspace_reopened.png"));
     EXPECT_FALSE(usb->MyFrame_Grafico->isHidden());
     EXPECT_FALSE(usb->Chart2D1_Indoor->showsNoData()) << "the charts come back";
     EXPECT_TRUE(prompts.texts().filter(Texts::require(31003)).isEmpty());
@@ -587,6 +588,7 @@ TEST_F(Workspace, reopenedTestProjectBringsItsAnalysisBack)
     usb = Frm_USB::instance();
     ASSERT_NE(usb, nullptr);
     expectRestored(usb);
+    shot(&w, QStringLiteral("workspace_reopened_files_gone.png"));
     EXPECT_EQ(boxes.texts().size(), 1) << "said once";
     EXPECT_EQ(ProyectoUSB.TD_MAX, tdMax.toInt());
 }
