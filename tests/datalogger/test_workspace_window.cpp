@@ -719,3 +719,43 @@ TEST_F(Workspace, kindFourWithoutInsideSamplesInThePeriodGivesNoVerdict)
     EXPECT_EQ(ProyectoUSB.VEREDICTO, 0) << "nothing stored";
     EXPECT_TRUE(closer.blocked.isEmpty()) << closer.blocked.join(u'|').toStdString();
 }
+
+// Kind 4 with both loggers: both lists, the outside figures and the light come back, and the
+// lists hold the restored loggers (a refused choice returns to them).
+TEST_F(Workspace, reopenedKindFourBringsBothLoggersBack)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1400, 900);
+    LoggerFolders folders;
+    writeLoggers(folders);
+    writeDamagedLoggers(folders);
+    MessageBoxCloser boxes;
+    Frm_USB *usb = docked(w, 4);
+    ASSERT_NE(usb, nullptr);
+    choose(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
+    choose(usb->Cmb_USB[2], QStringLiteral("OUT#B2"));
+    usb->Pb_Analizar->click();
+    ASSERT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK")) << joined(boxes.texts());
+    const QStringList shown{usb->fld_td_max->text(), usb->fld_te_max->text(), usb->fld_te_min->text(),
+                            usb->Fld_Periodo->text(), usb->Lbl_Semafaro->text()};
+    const QString path = work.filePath(QStringLiteral("kind4.CLI"));
+    ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+
+    w.Pb_Tab_Principal_Click(0);
+    Frm_USB::unload();
+    Inicializar_Proyecto_Nuevo();
+    Fichero_Proyecto = path;
+    Proyecto_Abrir();
+    usb = docked(w, Tipo_Proyecto);
+    ASSERT_NE(usb, nullptr);
+    EXPECT_EQ(Tipo_Proyecto, 4);
+    EXPECT_EQ(usb->Cmb_USB[0]->currentText(), QStringLiteral("IN#A1"));
+    EXPECT_EQ(usb->Cmb_USB[2]->currentText(), QStringLiteral("OUT#B2"));
+    EXPECT_EQ((QStringList{usb->fld_td_max->text(), usb->fld_te_max->text(), usb->fld_te_min->text(),
+                           usb->Fld_Periodo->text(), usb->Lbl_Semafaro->text()}),
+              shown);
+    EXPECT_FALSE(usb->Chart2D1_Outdoor->showsNoData());
+    choose(usb->Cmb_USB[2], QStringLiteral("BAD"));
+    EXPECT_EQ(usb->Cmb_USB[2]->currentText(), QStringLiteral("OUT#B2")) << "the logger the window holds";
+    EXPECT_TRUE(boxes.texts().filter(Texts::require(31003)).isEmpty()) << joined(boxes.texts());
+}

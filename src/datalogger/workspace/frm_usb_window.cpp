@@ -804,6 +804,7 @@ void Frm_USB::restoreStoredAnalysis()
     // The stored loggers back in their lists; a logger whose folder is gone is listed as stored.
     bool present = true;
     int chosenList = -1;
+    std::array<int, 2> storedEntry{-1, -1};
     for (int k : {0, 2}) {
         QComboBox *list = Cmb_USB[std::size_t(k)];
         const QString entry = (k == 0 ? stored.USB_INTERNO : stored.USB_EXTERNO).trimmed();
@@ -820,6 +821,7 @@ void Frm_USB::restoreStoredAnalysis()
         }
         const QSignalBlocker quiet(list);
         list->setCurrentIndex(index);
+        storedEntry[std::size_t(k / 2)] = index;
         if (chosenList < 0)
             chosenList = k;
     }
@@ -827,9 +829,11 @@ void Frm_USB::restoreStoredAnalysis()
         return;
     if (present) {
         Cmb_USB_Click(chosenList); // reads every chosen logger, as a choice does
-        for (int k : {0, 2})
-            if (!Cmb_USB[std::size_t(k)]->isHidden() && Cmb_USB[std::size_t(k)]->currentIndex() != m_acceptedEntry[std::size_t(k / 2)])
-                present = false;
+        present = m_acceptedEntry[std::size_t(chosenList / 2)] == storedEntry[std::size_t(chosenList / 2)];
+        if (present)
+            for (int k : {0, 1})
+                if (storedEntry[std::size_t(k)] >= 0)
+                    m_acceptedEntry[std::size_t(k)] = storedEntry[std::size_t(k)];
     }
     const std::array<DateTime, 4> values{stored.FECHAINICIO, stored.FECHAFINAL, stored.HORAINICIO, stored.HORAFINAL};
     for (int i = 0; i < 4; ++i) {
@@ -846,6 +850,15 @@ void Frm_USB::restoreStoredAnalysis()
             return;
         }
         ProyectoUSB = stored;
+    }
+    // The lists show the stored choice, which the window now holds.
+    for (int k : {0, 2}) {
+        const int index = storedEntry[std::size_t(k / 2)];
+        if (index < 0)
+            continue;
+        const QSignalBlocker quiet(Cmb_USB[std::size_t(k)]);
+        Cmb_USB[std::size_t(k)]->setCurrentIndex(index);
+        m_acceptedEntry[std::size_t(k / 2)] = index;
     }
     Prompts::instance().message(Cargar_Texto(kStoredFilesGoneText), QString(), Prompts::Icon::Exclamation);
     showStoredFigures(stored);
