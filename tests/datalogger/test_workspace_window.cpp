@@ -759,3 +759,52 @@ TEST_F(Workspace, reopenedKindFourBringsBothLoggersBack)
     EXPECT_EQ(usb->Cmb_USB[2]->currentText(), QStringLiteral("OUT#B2")) << "the logger the window holds";
     EXPECT_TRUE(boxes.texts().filter(Texts::require(31003)).isEmpty()) << joined(boxes.texts());
 }
+
+// The temperature page's import of an outside logger whose day file holds one unreadable line:
+// the period offered is both days, and the page gets their figures.
+TEST_F(Workspace, temperatureImportOverAnUnreadableLineTakesBothDays)
+{
+    Frm_Principal_NewDesign &w = start();
+    LoggerFolders folders;
+    for (int day = 15; day <= 16; ++day) {
+        const QString date = QStringLiteral("%1/01/2025").arg(day);
+        QStringList lines;
+        for (int i = 0; i < 288; ++i) {
+            const QString time = QTime(0, 0).addSecs(i * 300).toString(QStringLiteral("hh:mm:ss"));
+            double t = 2, h = 60;
+            if (day == 15 && i == 12)
+                t = -5, h = 94; // 01:00, before the unreadable line
+            if (day == 16 && i == 150)
+                t = 9;
+            lines.append(sample(date, time, t, h));
+        }
+        if (day == 15)
+            lines[108] = QStringLiteral("15/01/2025;09:00:00;ERR;0;60;0;10");
+        folders.write(QStringLiteral("OUT"), QStringLiteral("%1-01-2025.TXT").arg(day), lines, QStringLiteral("B2"));
+    }
+    Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
+    MessageBoxCloser boxes;
+    Tipo_Proyecto = 1;
+    bool ran = false;
+    DateTime offered;
+    QTimer::singleShot(0, [&] {
+        Frm_USB *dialog = Frm_USB::instance();
+        if (!dialog)
+            return;
+        ran = true;
+        choose(dialog->Cmb_USB[2], QStringLiteral("OUT#B2"));
+        offered = dialog->DTPicker1[0]->values().value;
+        dialog->Pb_Analizar->click();
+        dialog->Pb_Aceptar->click();
+    });
+    w.temperaturePage()->Pb_USB[0]->click();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(offered, DateTime::fromDate(QDate(2025, 1, 15))) << "the whole recording is offered";
+    // The choice and the analysis each count the line in their message of left-out lines.
+    ASSERT_FALSE(boxes.texts().isEmpty());
+    for (const QString &text : boxes.texts())
+        EXPECT_EQ(text, Texts::require(30272).arg(1).arg(QStringLiteral("15-01-2025.TXT (1)")));
+    EXPECT_EQ(w.temperaturePage()->fld_te_max->text(), QStringLiteral("9"));
+    EXPECT_EQ(w.temperaturePage()->fld_te_min->text(), QStringLiteral("-5"));
+    EXPECT_EQ(w.temperaturePage()->fld_Humedad->text(), QStringLiteral("94"));
+}
