@@ -445,6 +445,11 @@ void Frm_Principal_NewDesign::Pb_Tab_Principal_Click(int Index)
     Wizard::changeTab(*m_navigation, Index);
 }
 
+void Frm_Principal_NewDesign::showFirstPageOfNewProject()
+{
+    Wizard::changeTab(*m_navigation, 0, false);
+}
+
 void Frm_Principal_NewDesign::Pb_Tab_Principal_MouseMove(int Index)
 {
     for (int tab = 0; tab < Wizard::tabCount; ++tab) {

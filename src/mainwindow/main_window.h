@@ -45,6 +45,8 @@ public:
     void Form_Resize();
     // The one way to change the wizard page (tab index 0..6).
     void Pb_Tab_Principal_Click(int Index);
+    // The first page of a new project, without the questions of leaving a solution.
+    void showFirstPageOfNewProject();
     // Underlines the caption of the tab under the pointer.
     void Pb_Tab_Principal_MouseMove(int Index);
     // Runs the command of a menu, toolbar or step tool, named without regard to case.

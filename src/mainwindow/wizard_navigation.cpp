@@ -25,14 +25,14 @@ int shownTab(const Host &host)
     return shown;
 }
 
-void changeTab(Host &host, int index)
+void changeTab(Host &host, int index, bool ask)
 {
     auto report = [&host](const Failure &failure) { host.reportFailure(failure); };
     bool stop = false;
 
     // 1-2. The confirmations of a design project.
     runGuarded([&] {
-        const int question = questionFor(host.projectKind(), shownTab(host), index);
+        const int question = ask ? questionFor(host.projectKind(), shownTab(host), index) : 0;
         if (question == 0)
             return;
         const bool yes = host.confirm(question);

@@ -44,6 +44,7 @@ public:
 // The tab index of the page shown: the highest visible panel less one (-1: start panel or none).
 int shownTab(const Host &host);
 
-// Pb_Tab_Principal_Click: shows the page of a tab (see the steps in the .cpp).
-void changeTab(Host &host, int index);
+// Pb_Tab_Principal_Click: shows the page of a tab (see the steps in the .cpp). Without `ask`
+// the confirmations are left out (a new project opening on its first page).
+void changeTab(Host &host, int index, bool ask = true);
 } // namespace Wizard

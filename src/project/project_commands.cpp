@@ -129,7 +129,7 @@ void ProjectCommands::menu_nuevo_Click(qint16 mostrarSelector)
             runStep(procedure, [&] { m_host.unloadDataLoggerWindow(); });
     }
     runStep(procedure, [&] { m_host.setPageCheckMarker(QString()); });
-    runStep(procedure, [&] { m_host.showFirstPage(); });
+    runStep(procedure, [&] { m_host.showFirstPageOfNewProject(); });
     runStep(procedure, [&] { m_host.setPageCheckMarker(QStringLiteral("NOU")); });
     runStep(procedure, [&] { m_host.setToolsOfNewProject(); });
     m_host.setBusyCursor(false);

@@ -29,6 +29,8 @@ public:
     virtual void showNewProjectChooser() = 0;         // Frm_Nuevo, modal; sets Tipo_Proyecto
     virtual void applyProjectTypeScreens() = 0;
     virtual void showFirstPage() = 0;                 // Pb_Tab_Principal_Click(0)
+    // The first page of the new project, asking nothing.
+    virtual void showFirstPageOfNewProject() { showFirstPage(); }
     // False when the page change was refused (the question about the thermal solution).
     virtual bool isFirstPageShown() const = 0;
     // Save tools after New: menu_guardar off, menu_guardar_como and tSave on, tVista1/2 off.

@@ -320,7 +320,8 @@ void writeProjectFile(const ProjectValues &controls, ProjectModel &model, IniFil
         {"TID", usb.TID}, {"TMAX", usb.TMAX}, {"TP", usb.TP}, {"TC", usb.TC},
         {"TD_MAX", usb.TD_MAX}, {"TD_MIN", usb.TD_MIN}, {"TE_MAX", usb.TE_MAX},
         {"TE_MIN", usb.TE_MIN}, {"HUMEDAD", usb.HUMEDAD}, {"POWER_MAX", usb.POWER_MAX},
-        {"POWER_MIN", usb.POWER_MIN}};
+        {"POWER_MIN", usb.POWER_MIN}, {"VEREDICTO", usb.VEREDICTO}, {"TIEMPO_RIESGO", usb.TIEMPO_RIESGO},
+        {"DIAS", usb.DIAS}, {"PASO", usb.PASO}};
     for (const auto &[key, value] : numbers)
         file.setValue(USB, QLatin1String(key), QString::number(value));
 }
@@ -849,6 +850,47 @@ void Reader::readUsb()
         if (v.count > 0 && isProjectFileNumber(v.text))
             *field = toInt32(leadingNumber(v.text));
     }
+    // The rest of the stored analysis, so that the workspace shows it again; a key that is
+    // missing or unreadable keeps the new project's value.
+    ProyectoUSB_Datos &usb = m_model.ProyectoUSB;
+    const auto text = [&](const char *key, QString &field) {
+        const Value v = read(USB, QLatin1String(key));
+        if (v.count > 0)
+            field = v.text.trimmed();
+    };
+    text("USB_INTERNO", usb.USB_INTERNO);
+    text("USB_INTERNO_SERIAL", usb.USB_INTERNO_SERIAL);
+    text("USB_EXTERNO", usb.USB_EXTERNO);
+    text("USB_EXTERNO_SERIAL", usb.USB_EXTERNO_SERIAL);
+    const std::pair<const char *, DateTime *> dates[] = {{"FECHAGUARDADO", &usb.FECHAGUARDADO},
+                                                         {"FECHAINICIO", &usb.FECHAINICIO},
+                                                         {"FECHAFINAL", &usb.FECHAFINAL},
+                                                         {"HORAINICIO", &usb.HORAINICIO},
+                                                         {"HORAFINAL", &usb.HORAFINAL}};
+    for (const auto &[key, field] : dates) {
+        const Value v = read(USB, QLatin1String(key));
+        if (v.count > 0)
+            if (const auto value = DateTime::parse(v.text))
+                *field = *value;
+    }
+    const std::pair<const char *, qint16 *> flags[] = {{"ESGRADOSCENTIGRADOS", &usb.ESGRADOSCENTIGRADOS},
+                                                        {"ESCALCULOMEDIO", &usb.ESCALCULOMEDIO}};
+    for (const auto &[key, field] : flags) {
+        const Value v = read(USB, QLatin1String(key));
+        if (v.count > 0 && isProjectFileNumber(v.text))
+            *field = leadingNumber(v.text) != 0 ? qint16(-1) : qint16(0);
+    }
+    const std::pair<const char *, qint32 *> results[] = {
+        {"TD_MAX", &usb.TD_MAX}, {"TD_MIN", &usb.TD_MIN}, {"TE_MAX", &usb.TE_MAX}, {"TE_MIN", &usb.TE_MIN},
+        {"HUMEDAD", &usb.HUMEDAD}, {"POWER_MAX", &usb.POWER_MAX}, {"POWER_MIN", &usb.POWER_MIN},
+        {"VEREDICTO", &usb.VEREDICTO}, {"TIEMPO_RIESGO", &usb.TIEMPO_RIESGO}, {"DIAS", &usb.DIAS}, {"PASO", &usb.PASO}};
+    for (const auto &[key, field] : results) {
+        const Value v = read(USB, QLatin1String(key));
+        const double number = v.count > 0 && isProjectFileNumber(v.text) ? leadingNumber(v.text) : 0;
+        if (v.count > 0 && isProjectFileNumber(v.text) && std::fabs(number) < 2147483647.0)
+            *field = toInt32(number);
+    }
+    usb.pendiente = hasStoredAnalysis(usb);
 }
 
 void Reader::run()

@@ -109,6 +109,7 @@ public:
     }
     void applyProjectTypeScreens() override { mainWindow()->VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto(); }
     void showFirstPage() override { mainWindow()->Pb_Tab_Principal_Click(0); }
+    void showFirstPageOfNewProject() override { mainWindow()->showFirstPageOfNewProject(); }
     bool isFirstPageShown() const override { return !mainWindow()->C1Elastic1_Principal[1]->isHidden(); }
     void setToolsOfNewProject() override
     {

@@ -7,6 +7,7 @@
 #include "common/prompts.h"
 #include "common/texts.h"
 #include "datalogger/workspace/frm_usb_window.h"
+#include "datalogger/workspace/proyecto_usb.h"
 #include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_drawing.h"
 #include "mainwindow/main_state.h"
@@ -252,6 +253,9 @@ public:
     bool dataloggerAnalysed() const override
     {
         const Frm_USB *usb = Frm_USB::instance();
+        // A reopened test brings its stored analysis back when the workspace loads.
+        if (!usb && ProyectoUSB.pendiente)
+            usb = Frm_USB::load();
         return usb && usb->Pb_Analizar->property("tag").toString() == QLatin1String("OK");
     }
     void dataloggerMessage(int textNumber) override

@@ -6,6 +6,7 @@
 #include "common/failure.h"
 #include "common/scripted_prompts.h"
 #include "common/texts.h"
+#include "datalogger/import/analysis_command.h"
 #include "datalogger/report/hand_over.h"
 #include "datalogger/report/report_text.h"
 #include "datalogger/report/result_export.h"
@@ -94,6 +95,10 @@ WorkspaceFields analysedFields()
     f.humedad = QStringLiteral("abc");
     f.powerMax = QStringLiteral("640");
     f.powerMin = QStringLiteral("412.5");
+    f.light = 2;
+    f.timeAtRisk = 5400;
+    f.days = 30;
+    f.step = 300;
     return f;
 }
 
@@ -130,7 +135,7 @@ TEST(StoredAnalysis, aFailingFieldKeepsThePreviousRecordWhole)
     EXPECT_EQ(Informe_Datalogger, 1);
 }
 
-TEST(StoredAnalysis, roundTripThroughTheProjectFileGivesTheLimitsBack)
+TEST(StoredAnalysis, roundTripThroughTheProjectFileGivesTheWholeAnalysisBack)
 {
     using namespace ProjectTest;
     loadSpanishTexts();
@@ -152,7 +157,19 @@ TEST(StoredAnalysis, roundTripThroughTheProjectFileGivesTheLimitsBack)
     EXPECT_EQ(read.ProyectoUSB.TIPO_PROYECTO2, 4);
     EXPECT_EQ(std::tie(read.ProyectoUSB.TID, read.ProyectoUSB.TMAX, read.ProyectoUSB.TC),
               std::make_tuple(24, 22, 35));
-    EXPECT_EQ(read.ProyectoUSB.POWER_MAX, 0) << "results come back only with a new analysis";
+    // The rest of the analysis comes back too: loggers, period, options, figures and verdict.
+    const ProyectoUSB_Datos &r = read.ProyectoUSB;
+    EXPECT_EQ(r.USB_INTERNO, QStringLiteral("NO"));
+    EXPECT_EQ(std::tie(r.USB_EXTERNO, r.USB_EXTERNO_SERIAL), std::make_tuple(QStringLiteral("Exterior 2"), QStringLiteral("S-77")));
+    EXPECT_TRUE(hasStoredAnalysis(r));
+    EXPECT_TRUE(r.pendiente) << "for the workspace to show";
+    EXPECT_EQ(r.FECHAINICIO, DateTime::fromDate(QDate(2024, 3, 1)));
+    EXPECT_EQ(r.FECHAFINAL, DateTime::fromDate(QDate(2024, 3, 31)));
+    EXPECT_EQ(std::tie(r.ESGRADOSCENTIGRADOS, r.ESCALCULOMEDIO), std::make_tuple(qint16(0), qint16(-1)));
+    EXPECT_EQ(std::tie(r.TE_MAX, r.TE_MIN, r.HUMEDAD, r.POWER_MAX, r.POWER_MIN), std::make_tuple(38, 0, 0, 640, 412));
+    EXPECT_EQ(std::tie(r.VEREDICTO, r.TIEMPO_RIESGO, r.DIAS, r.PASO), std::make_tuple(2, 5400, 30, 300));
+    EXPECT_EQ(veredictoGuardado(4, r.VEREDICTO, r.TIEMPO_RIESGO).imagen, QStringLiteral("\\bmp\\semaforo_amarillo.gif"));
+    EXPECT_FALSE(veredictoGuardado(4, 0, 0).fijado) << "no light stored, no verdict";
 
     // A limit of 0 or less keeps the field's designed text.
     const LimitTexts shown = limitsFromRecord(read.ProyectoUSB, {QStringLiteral("35"), QStringLiteral("40"),

@@ -442,19 +442,31 @@ TEST_F(Evaluation, powerAndSmoothingOverThreeSamples)
     EXPECT_DOUBLE_EQ(smooth.HistogramaInterior.HorasTemperaturaMax[3], 2 / 60.0); // 32, 35
 }
 
-TEST_F(Evaluation, outsideOnlyFilesNeedElevenSamplesForARow)
+// The charts draw the rows: every file with a sample analysed gets one, a file of one sample
+// too (on either side), a file without a sample in the period none.
+TEST_F(Evaluation, everyFileWithAnAnalysedSampleGetsARow)
 {
     const QString ten = folders.write(QStringLiteral("OUT"), QStringLiteral("a.TXT"),
                                       samplesFrom(QStringLiteral("01/03/2020"), 0, 10, 60));
-    const QString eleven = folders.write(QStringLiteral("OUT"), QStringLiteral("b.TXT"),
-                                         samplesFrom(QStringLiteral("02/03/2020"), 0, 11, 60));
+    const QString one = folders.write(QStringLiteral("OUT"), QStringLiteral("b.TXT"),
+                                      samplesFrom(QStringLiteral("02/03/2020"), 0, 1, 60, 21));
     run(QString(), ten, false);
-    EXPECT_EQ(state.FilaOutdoor, 2);
+    EXPECT_EQ(state.FilaOutdoor, 3);
     EXPECT_DOUBLE_EQ(state.PasoMuestra, 60); // measured between two real samples
     EXPECT_DOUBLE_EQ(sum(state.HistogramaExterior.HorasHumedad), 10 / 60.0);
-    run(QString(), eleven, false);
-    EXPECT_EQ(state.FilaOutdoor, 3);
-    EXPECT_EQ(text(outdoor, 2, 2, 1), at(2020, 3, 2).generalText());
+    run(QString(), one, false);
+    EXPECT_EQ(state.FilaOutdoor, 4);
+    EXPECT_EQ(text(outdoor, 2, 3, 1), at(2020, 3, 2).generalText());
+    EXPECT_EQ(text(outdoor, 2, 3, 3), QStringLiteral("21"));
+
+    const QString inside = folders.write(QStringLiteral("IN"), QStringLiteral("b.TXT"),
+                                         samplesFrom(QStringLiteral("02/03/2020"), 0, 1, 60, 31));
+    run(inside, QString(), false);
+    EXPECT_EQ(state.FilaIndoor, 3);
+    EXPECT_EQ(text(indoor, 2, 2, 3), QStringLiteral("31"));
+    params.ventana = {at(2021, 1, 1), at(2021, 2, 1), DateTime(), DateTime(86399.0 / 86400.0)};
+    run(inside, QString(), false);
+    EXPECT_EQ(state.FilaIndoor, 3) << "no sample in the period, no row";
 }
 
 TEST_F(Evaluation, wallTemperatureInTheHumidityTest)
@@ -762,7 +774,7 @@ TEST(AnalyseRun, noSampleInThePeriodGivesOneMessageAndKeepsTheLastAnalysis)
     const QStringList texts = prompts.texts();
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts.at(0).startsWith(Cargar_Texto(31002)));
-    EXPECT_TRUE(texts.at(0).contains(QStringLiteral("01-03-2020.TXT (1)")));
+    EXPECT_FALSE(texts.at(0).contains(QStringLiteral("01-03-2020.TXT"))) << "a file outside the chosen period is not named";
     EXPECT_EQ(state.FilaIndoor, 3);
     EXPECT_EQ(state.TempMaxInterior.valor, 38);
     EXPECT_EQ(state.FechaInicioAnalisis, at(2020, 3, 1));
@@ -792,70 +804,74 @@ void writeWanderingDays(LoggerFolders &folders, const QString &logger, int days,
 }
 } // namespace
 
+// 30 days, within the read-ahead window, and 40, beyond it.
 TEST_F(Driver, filesEvaluatedOnSeveralThreadsEndAsOneFileAfterTheOther)
 {
-    writeWanderingDays(folders, QStringLiteral("IN"), 30, 38, 5);
-    writeWanderingDays(folders, QStringLiteral("OUT"), 30, 24, 9);
-    state.PasoSegundosInterno = state.PasoSegundosExterno = 180;
-    state.CoeficienteK = 5.5, state.SuperficieEfectiva = 1.7;
-    QStringList inside = listLoggerFiles(folders.folder(QStringLiteral("IN")));
-    OrdenarFicherosPorFecha(inside);
-    for (const qint32 tipo : {2, 3, 4, 5}) {
-        params.promedio = tipo == 4;
-        analyse(tipo, QStringLiteral("IN"), QStringLiteral("OUT"), true);
-        const AnalisisUSB run = state;
-        const int columns = tipo == 2 ? 15 : 7; // the columns a file's row fills
-        const QString runRows = [&] {
-            QStringList rows;
-            indoor.setActiveSheet(2);
-            for (int r = 2; r < state.FilaIndoor; ++r)
+    for (const int days : {30, 40}) {
+        SCOPED_TRACE(days);
+        writeWanderingDays(folders, QStringLiteral("IN"), days, 38, 5);
+        writeWanderingDays(folders, QStringLiteral("OUT"), days, 24, 9);
+        state.PasoSegundosInterno = state.PasoSegundosExterno = 180;
+        state.CoeficienteK = 5.5, state.SuperficieEfectiva = 1.7;
+        QStringList inside = listLoggerFiles(folders.folder(QStringLiteral("IN")));
+        OrdenarFicherosPorFecha(inside);
+        for (const qint32 tipo : {2, 3, 4, 5}) {
+            params.promedio = tipo == 4;
+            analyse(tipo, QStringLiteral("IN"), QStringLiteral("OUT"), true);
+            const AnalisisUSB run = state;
+            const int columns = tipo == 2 ? 15 : 7; // the columns a file's row fills
+            const QString runRows = [&] {
+                QStringList rows;
+                indoor.setActiveSheet(2);
+                for (int r = 2; r < state.FilaIndoor; ++r)
+                    for (int c = 1; c <= columns; ++c)
+                        rows.append(indoor.sheet().text(r, c));
+                return rows.join(u'|');
+            }();
+
+            // The same files one after the other on this thread.
+            Workbook oneIndoor, oneOutdoor;
+            oneIndoor.setSheetCount(4);
+            AnalisisUSB one = run;
+            ReinicializarValores(one, oneIndoor);
+            one.FechaInicioAnalisis = one.FechaFinalAnalisis = at(2020, 3, 1, 0, 10);
+            one.PasoMuestra = 180;
+            BadLines none;
+            for (const QString &path : inside)
+                ProcesarFicheroDatalogger(one, params, path, QString(path).replace(QStringLiteral("/IN/"), QStringLiteral("/OUT/")),
+                                          true, oneIndoor, oneOutdoor, none);
+            cerrarEpisodiosAbiertos(one, tipo, params.limites);
+            QStringList oneRows;
+            oneIndoor.setActiveSheet(2);
+            for (int r = 2; r < one.FilaIndoor; ++r)
                 for (int c = 1; c <= columns; ++c)
-                    rows.append(indoor.sheet().text(r, c));
-            return rows.join(u'|');
-        }();
+                    oneRows.append(oneIndoor.sheet().text(r, c));
 
-        // The same files one after the other on this thread.
-        Workbook oneIndoor, oneOutdoor;
-        oneIndoor.setSheetCount(4);
-        AnalisisUSB one = run;
-        ReinicializarValores(one, oneIndoor);
-        one.FechaInicioAnalisis = one.FechaFinalAnalisis = at(2020, 3, 1, 0, 10);
-        one.PasoMuestra = 180;
-        BadLines none;
-        for (const QString &path : inside)
-            ProcesarFicheroDatalogger(one, params, path, QString(path).replace(QStringLiteral("/IN/"), QStringLiteral("/OUT/")),
-                                      true, oneIndoor, oneOutdoor, none);
-        cerrarEpisodiosAbiertos(one, tipo, params.limites);
-        QStringList oneRows;
-        oneIndoor.setActiveSheet(2);
-        for (int r = 2; r < one.FilaIndoor; ++r)
-            for (int c = 1; c <= columns; ++c)
-                oneRows.append(oneIndoor.sheet().text(r, c));
-
-        EXPECT_EQ(run.HistogramaInterior, one.HistogramaInterior) << tipo;
-        EXPECT_EQ(run.HistogramaExterior, one.HistogramaExterior) << tipo;
-        for (const auto member : {&AnalisisUSB::TempMaxInterior, &AnalisisUSB::TempMinInterior, &AnalisisUSB::HumedadMaxInterior,
-                                  &AnalisisUSB::TempMaxExterior, &AnalisisUSB::HumedadMinExterior, &AnalisisUSB::IncrementoMax,
-                                  &AnalisisUSB::IncrementoMedioMax}) {
-            EXPECT_EQ((run.*member).valor, (one.*member).valor) << tipo;
-            EXPECT_EQ((run.*member).fecha, (one.*member).fecha) << tipo;
+            EXPECT_EQ(run.HistogramaInterior, one.HistogramaInterior) << tipo;
+            EXPECT_EQ(run.HistogramaExterior, one.HistogramaExterior) << tipo;
+            for (const auto member : {&AnalisisUSB::TempMaxInterior, &AnalisisUSB::TempMinInterior, &AnalisisUSB::HumedadMaxInterior,
+                                      &AnalisisUSB::TempMaxExterior, &AnalisisUSB::HumedadMinExterior, &AnalisisUSB::IncrementoMax,
+                                      &AnalisisUSB::IncrementoMedioMax}) {
+                EXPECT_EQ((run.*member).valor, (one.*member).valor) << tipo;
+                EXPECT_EQ((run.*member).fecha, (one.*member).fecha) << tipo;
+            }
+            EXPECT_EQ(run.PotenciaMinima, one.PotenciaMinima) << tipo;
+            EXPECT_EQ(run.FechaInicioAnalisis, one.FechaInicioAnalisis) << tipo;
+            EXPECT_EQ(run.FechaFinalAnalisis, one.FechaFinalAnalisis) << tipo;
+            EXPECT_EQ(run.TiempoAviso, one.TiempoAviso) << tipo;
+            EXPECT_EQ(run.TiempoAlarma, one.TiempoAlarma) << tipo;
+            EXPECT_EQ(run.TiempoAlarmaRocio, one.TiempoAlarmaRocio) << tipo;
+            ASSERT_EQ(run.Incidencias.size(), one.Incidencias.size()) << tipo;
+            for (std::size_t i = 0; i < run.Incidencias.size(); ++i) {
+                EXPECT_EQ(run.Incidencias[i].Inicio, one.Incidencias[i].Inicio) << tipo << ' ' << i;
+                EXPECT_EQ(run.Incidencias[i].Duracion, one.Incidencias[i].Duracion) << tipo << ' ' << i;
+                EXPECT_EQ(run.Incidencias[i].Texto, one.Incidencias[i].Texto) << tipo << ' ' << i;
+            }
+            if (tipo >= 3)
+                EXPECT_GE(run.NumIncidencias, 2) << tipo;
+            EXPECT_EQ(run.FilaIndoor, days + 2) << tipo;
+            EXPECT_EQ(runRows.toStdString(), oneRows.join(u'|').toStdString()) << tipo;
         }
-        EXPECT_EQ(run.PotenciaMinima, one.PotenciaMinima) << tipo;
-        EXPECT_EQ(run.FechaInicioAnalisis, one.FechaInicioAnalisis) << tipo;
-        EXPECT_EQ(run.FechaFinalAnalisis, one.FechaFinalAnalisis) << tipo;
-        EXPECT_EQ(run.TiempoAviso, one.TiempoAviso) << tipo;
-        EXPECT_EQ(run.TiempoAlarma, one.TiempoAlarma) << tipo;
-        EXPECT_EQ(run.TiempoAlarmaRocio, one.TiempoAlarmaRocio) << tipo;
-        ASSERT_EQ(run.Incidencias.size(), one.Incidencias.size()) << tipo;
-        for (std::size_t i = 0; i < run.Incidencias.size(); ++i) {
-            EXPECT_EQ(run.Incidencias[i].Inicio, one.Incidencias[i].Inicio) << tipo << ' ' << i;
-            EXPECT_EQ(run.Incidencias[i].Duracion, one.Incidencias[i].Duracion) << tipo << ' ' << i;
-            EXPECT_EQ(run.Incidencias[i].Texto, one.Incidencias[i].Texto) << tipo << ' ' << i;
-        }
-        if (tipo >= 3)
-            EXPECT_GE(run.NumIncidencias, 2) << tipo;
-        EXPECT_EQ(run.FilaIndoor, 32) << tipo;
-        EXPECT_EQ(runRows.toStdString(), oneRows.join(u'|').toStdString()) << tipo;
     }
 }
 

@@ -317,6 +317,41 @@ TEST(LoggerIntervals, badLinesAreCountedAndPassedOver)
     EXPECT_EQ(r.tabla.Intervalos[0].Fecha_Final, at(2020, 3, 1, 0, 4));
 }
 
+TEST(LoggerIntervals, leftOutLinesKeepTheIntervalGoingWhereAPauseStillEndsIt)
+{
+    // Two days every 300 s: one unreadable temperature at 15/01 09:00, eight unreadable lines
+    // on 16/01 (values or dates), and a file whose first two lines have one bad line between.
+    LoggerFolders f;
+    QStringList day1 = samplesFrom(QStringLiteral("15/01/2025"), 0, 288, 300);
+    day1[108] = QStringLiteral("15/01/2025;09:00:00;ERR;0;50;0;10");
+    QStringList day2 = samplesFrom(QStringLiteral("16/01/2025"), 0, 288, 300);
+    for (int i = 100; i < 108; ++i)
+        day2[i] = i % 2 ? QStringLiteral("16/01/2025;08:20:00;;0;50;0;10") : QStringLiteral("xx/01/2025;?;20;0;50;0;10");
+    f.write(QStringLiteral("L"), QStringLiteral("15-01-2025.TXT"), day1);
+    f.write(QStringLiteral("L"), QStringLiteral("16-01-2025.TXT"), day2);
+    QStringList day3 = samplesFrom(QStringLiteral("17/01/2025"), 0, 20, 300);
+    day3[1] = QStringLiteral("17/01/2025;00:05:00;-;0;50;0;10");
+    f.write(QStringLiteral("L"), QStringLiteral("17-01-2025.TXT"), day3);
+    const LecturaLogger r = LeerIntervalosDatalogger(f.folder(QStringLiteral("L")), {});
+    EXPECT_EQ(r.malas.total, 10);
+    EXPECT_EQ(r.malas.files.size(), 3);
+    ASSERT_EQ(r.tabla.NumIntervalos, 1);
+    EXPECT_EQ(r.tabla.Intervalos[0].Fecha_Inicio, at(2025, 1, 15));
+    EXPECT_EQ(r.tabla.Intervalos[0].Fecha_Final, at(2025, 1, 17, 1, 35));
+    EXPECT_EQ(r.tabla.Intervalos[0].Paso_Segundos, 300);
+    EXPECT_EQ(r.tabla.UltimoIntervalo, 1);
+
+    // More room than the lines left out is a pause: a new interval after it.
+    LoggerFolders g;
+    QStringList lines = samplesFrom(QStringLiteral("15/01/2025"), 0, 10, 300);
+    lines.removeAt(5);
+    lines.removeAt(5);
+    lines.insert(5, QStringLiteral("15/01/2025;00:25:00;ERR;0;50;0;10"));
+    g.write(QStringLiteral("L"), QStringLiteral("15-01-2025.TXT"), lines);
+    const LecturaLogger p = LeerIntervalosDatalogger(g.folder(QStringLiteral("L")), {});
+    expectIntervals(p, QDate(2025, 1, 15), {{QTime(0, 0), QTime(0, 20), 300, 10}, {QTime(0, 35), QTime(0, 45), 300, 16}}, 2);
+}
+
 TEST(LoggerIntervals, aValueThatIsNoNumberOrBeyondWhatALoggerRecordsMakesABadLine)
 {
     const LoggedNumberFormat celsius;

@@ -10,10 +10,14 @@
 #include "common/qt_prompts_dialog.h"
 #include "common/step_errors.h"
 #include "project/armario.h"
+#include "mainwindow/command_bar_widget.h"
+#include "project/project_file_window.h"
+#include "../support/message_box_closer.h"
 #include "report/report_pages.h"
 #include "report/report_state.h"
 #include "report/sheet_view.h"
 #include "inputs/power_page.h"
+#include "inputs/temperature_page.h"
 #include "mainwindow/page_parts_widget.h"
 
 #include <QCheckBox>
@@ -24,7 +28,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -109,6 +115,7 @@ protected:
     void TearDown() override
     {
         Frm_USB::unload();
+        ProyectoUSB = newProyectoUSB(1);
         USB_ModoDialogo = 0;
         Numero_Armarios = 0;
         Tipo_Proyecto = 1;
@@ -141,6 +148,15 @@ protected:
                       QStringList{QStringLiteral("garbage;line;1"), QStringLiteral("01/03/2020;10:00")});
     }
     Frm_USB *analyseKindTwo(LoggerFolders &folders);
+    // The workspace docked in a test project of that kind, as its results tab shows it.
+    Frm_USB *docked(Frm_Principal_NewDesign &w, int kind)
+    {
+        Tipo_Proyecto = kind;
+        w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
+        w.Pb_Tab_Principal_Click(5);
+        QApplication::processEvents();
+        return Frm_USB::instance();
+    }
 };
 } // namespace
 
@@ -414,11 +430,7 @@ TEST_F(Workspace, checkMessagesOpenOverNothingAndCloseWithOk)
     BoxCloser closer;
 
     // Docked in a thermal-solution test.
-    Tipo_Proyecto = 4;
-    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
-    w.Pb_Tab_Principal_Click(5);
-    QApplication::processEvents();
-    Frm_USB *usb = Frm_USB::instance();
+    Frm_USB *usb = docked(w, 4);
     ASSERT_NE(usb, nullptr);
     QStringList expected;
     usb->Pb_Analizar->click(); // no logger chosen
@@ -450,16 +462,20 @@ TEST_F(Workspace, checkMessagesOpenOverNothingAndCloseWithOk)
     EXPECT_TRUE(days.startsWith(QStringLiteral(" 2 "))) << days.toStdString();
     shot(usb, QStringLiteral("workspace_docked_kind4_light.png"));
 
-    // A period without samples: one message, and the last analysis stays on screen.
+    // A period without samples: one message, and nothing of the earlier analysis stays on show
+    // beside the new choice; the project keeps its stored analysis.
     const DateTime before = DateTime::fromDate(QDate(2019, 1, 1));
     for (int i : {0, 1})
         usb->DTPicker1[std::size_t(i)]->setValues({DateTime::noDate(), DateTime::noEnd(), before});
     usb->Pb_Analizar->click();
     expected << Texts::require(31002);
     EXPECT_EQ(joined(closer.texts), joined(expected));
-    EXPECT_EQ(usb->Fld_Periodo->text(), days);
-    EXPECT_EQ(usb->fld_td_max->text(), QStringLiteral("33"));
-    EXPECT_EQ(usb->Lbl_Semafaro->text(), Texts::require(10228));
+    for (QLineEdit *field : {usb->Fld_Periodo, usb->fld_td_max, usb->fld_td_min})
+        EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
+    EXPECT_TRUE(usb->Lbl_Semafaro->text().isEmpty());
+    EXPECT_TRUE(usb->MyFrame3_1_Algo3->isHidden()) << "no light of the earlier analysis";
+    EXPECT_TRUE(usb->MyFrame_Grafico->isHidden()) << "no charts of the earlier analysis";
+    EXPECT_NE(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK"));
     EXPECT_EQ(ProyectoUSB.TD_MAX, 33);
     EXPECT_TRUE(closer.blocked.isEmpty()) << closer.blocked.join(u'|').toStdString();
 
@@ -489,4 +505,306 @@ TEST_F(Workspace, checkMessagesOpenOverNothingAndCloseWithOk)
               joined({Texts::require(10065), Texts::require(10105), Texts::require(10063)}));
     EXPECT_TRUE(closer.blocked.isEmpty()) << closer.blocked.join(u'|').toStdString();
     EXPECT_EQ(Frm_USB::instance(), nullptr);
+}
+
+// A test project analysed, saved and opened again from the File menu: the loggers, period,
+// limits, figures, verdict and report page come back, analysed again from the files; with the
+// files gone the workspace says so once and keeps the stored figures.
+TEST_F(Workspace, reopenedTestProjectBringsItsAnalysisBack)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1400, 900);
+    LoggerFolders folders;
+    writeLoggers(folders);
+    Frm_USB *usb = docked(w, 3);
+    ASSERT_NE(usb, nullptr);
+    choose(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
+    usb->Fld_Tid->setText(QStringLiteral("30"));
+    usb->Fld_Tmax->setText(QStringLiteral("32"));
+    const DateTime from = DateTime::fromDate(QDate(2020, 3, 2));
+    usb->DTPicker1[0]->setValues({usb->DTPicker1[0]->values().minimum, usb->DTPicker1[0]->values().maximum, from});
+    usb->Pb_Analizar->click();
+    ASSERT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK")) << joined(prompts.texts());
+    const QString verdict = usb->Lbl_Semafaro->text(), period = usb->Fld_Periodo->text();
+    const QString tdMax = usb->fld_td_max->text(), tdMin = usb->fld_td_min->text();
+    const DateTime until = usb->DTPicker1[1]->values().value;
+    ASSERT_EQ(tdMin, QStringLiteral("32"));
+    ASSERT_FALSE(verdict.isEmpty());
+    ASSERT_NE(verdict, Texts::require(10228)) << "a light other than green, with its time";
+    const QString path = work.filePath(QStringLiteral("test.CLI"));
+    ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+
+    const auto expectRestored = [&](Frm_USB *u) {
+        EXPECT_EQ(u->Cmb_USB[0]->currentText(), QStringLiteral("IN#A1"));
+        EXPECT_EQ(u->Fld_Tmax->text(), QStringLiteral("32"));
+        EXPECT_EQ(u->DTPicker1[0]->values().value, from);
+        EXPECT_EQ(u->DTPicker1[1]->values().value, until);
+        EXPECT_EQ(u->fld_td_max->text(), tdMax);
+        EXPECT_EQ(u->fld_td_min->text(), tdMin);
+        EXPECT_EQ(u->Fld_Periodo->text(), period);
+        EXPECT_EQ(u->Lbl_Semafaro->text(), verdict);
+        EXPECT_FALSE(u->MyFrame3_1_Algo3->isHidden());
+        EXPECT_FALSE(u->Image_Semafaro->pixmap().isNull()) << "the light shows";
+        EXPECT_EQ(u->Pb_Analizar->property("tag").toString(), QStringLiteral("OK"));
+    };
+
+    // Opened from the File menu with the logger files in place: analysed again.
+    prompts.clear();
+    prompts.reply(path);
+    w.ActiveBar2->findTool(QStringLiteral("mnuFile"), QStringLiteral("menu_abrir"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Tipo_Proyecto, 3);
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    usb = Frm_USB::instance();
+    ASSERT_NE(usb, nullptr);
+    expectRestored(usb);
+    shot(&w, QStringLiteral("workspace_reopened.png"));
+    EXPECT_FALSE(usb->MyFrame_Grafico->isHidden());
+    EXPECT_FALSE(usb->Chart2D1_Indoor->showsNoData()) << "the charts come back";
+    EXPECT_TRUE(prompts.texts().filter(Texts::require(31003)).isEmpty());
+    w.Pb_Tab_Principal_Click(6);
+    EXPECT_TRUE(prompts.texts().filter(Texts::require(9640)).isEmpty()) << joined(prompts.texts());
+    EXPECT_EQ(Informe_Datalogger, 1);
+    EXPECT_EQ(reportGrids().fpSpread9.sheet().text(7, 11), QStringLiteral("IN#A1"));
+
+    // The files gone, the project opened again with real message boxes: Reports first.
+    QDir(folders.folder(QStringLiteral("IN"))).removeRecursively();
+    MessageBoxCloser boxes;
+    w.Pb_Tab_Principal_Click(0);
+    Frm_USB::unload();
+    Inicializar_Proyecto_Nuevo();
+    EXPECT_EQ(Informe_Datalogger, 0);
+    Fichero_Proyecto = path;
+    Proyecto_Abrir();
+    w.Pb_Tab_Principal_Click(6);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.texts(), QStringList{Texts::require(31003)}) << joined(boxes.texts());
+    EXPECT_EQ(Informe_Datalogger, 1);
+    EXPECT_EQ(reportGrids().fpSpread9.sheet().text(7, 11), QStringLiteral("IN#A1"));
+    EXPECT_EQ(reportGrids().fpSpread9.sheet().text(29, 11), tdMax);
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    usb = Frm_USB::instance();
+    ASSERT_NE(usb, nullptr);
+    expectRestored(usb);
+    shot(&w, QStringLiteral("workspace_reopened_files_gone.png"));
+    EXPECT_EQ(boxes.texts().size(), 1) << "said once";
+    EXPECT_EQ(ProyectoUSB.TD_MAX, tdMax.toInt());
+}
+
+// Choosing with the mouse in the opened list: a refused logger leaves the list on what the
+// window holds, and Analyse works with what the list shows.
+TEST_F(Workspace, refusedLoggerChosenWithTheMouseLeavesTheListOnWhatTheWindowHolds)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1400, 900);
+    LoggerFolders folders;
+    writeLoggers(folders);
+    writeDamagedLoggers(folders);
+    QtPrompts real;
+    ScopedPrompts boxes(real);
+    BoxCloser closer;
+    Frm_USB *usb = docked(w, 4);
+    ASSERT_NE(usb, nullptr);
+    const auto click = [](QComboBox *list, const QString &entry) {
+        list->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView *view = list->view();
+        const int row = list->findText(entry);
+        ASSERT_GE(row, 0);
+        const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, view->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, view->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &release);
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+    };
+    for (const QString &refused : {QStringLiteral("BAD"), QStringLiteral("VOID#A1234")}) {
+        SCOPED_TRACE(refused.toStdString());
+        click(usb->Cmb_USB[0], refused);
+        EXPECT_EQ(usb->Cmb_USB[0]->currentText(), QStringLiteral("NO"));
+        click(usb->Cmb_USB[2], refused);
+        EXPECT_EQ(usb->Cmb_USB[2]->currentText(), QStringLiteral("NO"));
+    }
+    click(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
+    EXPECT_EQ(usb->Cmb_USB[0]->currentText(), QStringLiteral("IN#A1"));
+    click(usb->Cmb_USB[0], QStringLiteral("BAD"));
+    EXPECT_EQ(usb->Cmb_USB[0]->currentText(), QStringLiteral("IN#A1")) << "the logger the window holds";
+    closer.texts.clear();
+    usb->Pb_Analizar->click();
+    EXPECT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK")) << joined(closer.texts);
+
+    // The same in the dialog of the design's temperature page.
+    Frm_USB::unload();
+    Tipo_Proyecto = 1;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        Frm_USB *dialog = Frm_USB::instance();
+        if (!dialog)
+            return;
+        ran = true;
+        click(dialog->Cmb_USB[2], QStringLiteral("BAD"));
+        EXPECT_EQ(dialog->Cmb_USB[2]->currentText(), QStringLiteral("NO"));
+        closer.texts.clear();
+        dialog->Pb_Analizar->click();
+        EXPECT_EQ(joined(closer.texts), joined({Texts::require(10065)})) << "the list shows what the window holds";
+        dialog->Pb_Cancelar->click();
+    });
+    w.temperaturePage()->Pb_USB[0]->click();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(closer.blocked.isEmpty()) << closer.blocked.join(u'|').toStdString();
+}
+
+// A folder of one-sample files: what is analysed is charted.
+TEST_F(Workspace, oneSampleFilesAreChartedAsTheyAreAnalysed)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1400, 900);
+    LoggerFolders folders;
+    for (int day = 0; day < 300; ++day) {
+        const QDate date = QDate(2020, 1, 1).addDays(day);
+        folders.write(QStringLiteral("ONE"), date.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".TXT"),
+                      QStringList{sample(date.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("12:00:00"), 20 + day % 7)},
+                      QStringLiteral("S1"));
+    }
+    Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
+    MessageBoxCloser boxes;
+    Frm_USB *usb = docked(w, 3);
+    ASSERT_NE(usb, nullptr);
+    choose(usb->Cmb_USB[0], QStringLiteral("ONE#S1"));
+    usb->Pb_Analizar->click();
+    ASSERT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK")) << joined(boxes.texts());
+    EXPECT_EQ(usb->fld_td_max->text(), QStringLiteral("26"));
+    EXPECT_EQ(usb->analysis.FilaIndoor, 302) << "a row for every file";
+    EXPECT_FALSE(usb->Chart2D1_Indoor->showsNoData());
+}
+
+// Test kind 4: the outside logger has samples in the daily hours, the inside one none. One
+// message, and no verdict: neither a light nor its text.
+TEST_F(Workspace, kindFourWithoutInsideSamplesInThePeriodGivesNoVerdict)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1400, 900);
+    LoggerFolders folders;
+    for (int day = 1; day <= 2; ++day) {
+        const QString date = QStringLiteral("%1/03/2020").arg(day, 2, 10, QChar(u'0'));
+        const QString name = QStringLiteral("%1-03-2020.TXT").arg(day, 2, 10, QChar(u'0'));
+        folders.write(QStringLiteral("IN"), name, samplesFrom(date, 0, 72, 300, 45), QStringLiteral("A1")); // 00:00 to 05:55
+        folders.write(QStringLiteral("OUT"), name, samplesFrom(date, 0, 288, 300, 20), QStringLiteral("B2"));
+    }
+    Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
+    QtPrompts real;
+    ScopedPrompts boxes(real);
+    BoxCloser closer;
+    Frm_USB *usb = docked(w, 4);
+    ASSERT_NE(usb, nullptr);
+    choose(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
+    choose(usb->Cmb_USB[2], QStringLiteral("OUT#B2"));
+    closer.texts.clear();
+    // The whole days of both loggers, the daily hours 12:00 to 18:00.
+    for (int i : {0, 1})
+        usb->DTPicker1[std::size_t(i)]->setValues({DateTime::noDate(), DateTime::noEnd(),
+                                                   DateTime::fromDate(QDate(2020, 3, 1 + i), i ? QTime(23, 59) : QTime(0, 0))});
+    usb->DTPicker1[2]->setValues({DateTime(0), DateTime(86399.0 / 86400.0), DateTime(0.5)});
+    usb->DTPicker1[3]->setValues({DateTime(0), DateTime(86399.0 / 86400.0), DateTime(0.75)});
+    usb->Pb_Analizar->click();
+    ASSERT_EQ(closer.texts.size(), 1) << joined(closer.texts);
+    EXPECT_TRUE(closer.texts.at(0).startsWith(Texts::require(31002))) << joined(closer.texts);
+    EXPECT_TRUE(usb->MyFrame3_1_Algo3->isHidden());
+    EXPECT_TRUE(usb->Lbl_Semafaro->text().isEmpty());
+    EXPECT_TRUE(usb->Image_Semafaro->pixmap().isNull());
+    EXPECT_NE(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK"));
+    EXPECT_EQ(ProyectoUSB.VEREDICTO, 0) << "nothing stored";
+    EXPECT_TRUE(closer.blocked.isEmpty()) << closer.blocked.join(u'|').toStdString();
+}
+
+// Kind 4 with both loggers: both lists, the outside figures and the light come back, and the
+// lists hold the restored loggers (a refused choice returns to them).
+TEST_F(Workspace, reopenedKindFourBringsBothLoggersBack)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1400, 900);
+    LoggerFolders folders;
+    writeLoggers(folders);
+    writeDamagedLoggers(folders);
+    MessageBoxCloser boxes;
+    Frm_USB *usb = docked(w, 4);
+    ASSERT_NE(usb, nullptr);
+    choose(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
+    choose(usb->Cmb_USB[2], QStringLiteral("OUT#B2"));
+    usb->Pb_Analizar->click();
+    ASSERT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK")) << joined(boxes.texts());
+    const QStringList shown{usb->fld_td_max->text(), usb->fld_te_max->text(), usb->fld_te_min->text(),
+                            usb->Fld_Periodo->text(), usb->Lbl_Semafaro->text()};
+    const QString path = work.filePath(QStringLiteral("kind4.CLI"));
+    ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+
+    w.Pb_Tab_Principal_Click(0);
+    Frm_USB::unload();
+    Inicializar_Proyecto_Nuevo();
+    Fichero_Proyecto = path;
+    Proyecto_Abrir();
+    usb = docked(w, Tipo_Proyecto);
+    ASSERT_NE(usb, nullptr);
+    EXPECT_EQ(Tipo_Proyecto, 4);
+    EXPECT_EQ(usb->Cmb_USB[0]->currentText(), QStringLiteral("IN#A1"));
+    EXPECT_EQ(usb->Cmb_USB[2]->currentText(), QStringLiteral("OUT#B2"));
+    EXPECT_EQ((QStringList{usb->fld_td_max->text(), usb->fld_te_max->text(), usb->fld_te_min->text(),
+                           usb->Fld_Periodo->text(), usb->Lbl_Semafaro->text()}),
+              shown);
+    EXPECT_FALSE(usb->Chart2D1_Outdoor->showsNoData());
+    choose(usb->Cmb_USB[2], QStringLiteral("BAD"));
+    EXPECT_EQ(usb->Cmb_USB[2]->currentText(), QStringLiteral("OUT#B2")) << "the logger the window holds";
+    EXPECT_TRUE(boxes.texts().filter(Texts::require(31003)).isEmpty()) << joined(boxes.texts());
+}
+
+// The temperature page's import of an outside logger whose day file holds one unreadable line:
+// the period offered is both days, and the page gets their figures.
+TEST_F(Workspace, temperatureImportOverAnUnreadableLineTakesBothDays)
+{
+    Frm_Principal_NewDesign &w = start();
+    LoggerFolders folders;
+    for (int day = 15; day <= 16; ++day) {
+        const QString date = QStringLiteral("%1/01/2025").arg(day);
+        QStringList lines;
+        for (int i = 0; i < 288; ++i) {
+            const QString time = QTime(0, 0).addSecs(i * 300).toString(QStringLiteral("hh:mm:ss"));
+            double t = 2, h = 60;
+            if (day == 15 && i == 12)
+                t = -5, h = 94; // 01:00, before the unreadable line
+            if (day == 16 && i == 150)
+                t = 9;
+            lines.append(sample(date, time, t, h));
+        }
+        if (day == 15)
+            lines[108] = QStringLiteral("15/01/2025;09:00:00;ERR;0;60;0;10");
+        folders.write(QStringLiteral("OUT"), QStringLiteral("%1-01-2025.TXT").arg(day), lines, QStringLiteral("B2"));
+    }
+    Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
+    MessageBoxCloser boxes;
+    Tipo_Proyecto = 1;
+    bool ran = false;
+    DateTime offered;
+    QTimer::singleShot(0, [&] {
+        Frm_USB *dialog = Frm_USB::instance();
+        if (!dialog)
+            return;
+        ran = true;
+        choose(dialog->Cmb_USB[2], QStringLiteral("OUT#B2"));
+        offered = dialog->DTPicker1[0]->values().value;
+        dialog->Pb_Analizar->click();
+        dialog->Pb_Aceptar->click();
+    });
+    w.temperaturePage()->Pb_USB[0]->click();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(offered, DateTime::fromDate(QDate(2025, 1, 15))) << "the whole recording is offered";
+    // The choice and the analysis each count the line in their message of left-out lines.
+    ASSERT_FALSE(boxes.texts().isEmpty());
+    for (const QString &text : boxes.texts())
+        EXPECT_EQ(text, Texts::require(30272).arg(1).arg(QStringLiteral("15-01-2025.TXT (1)")));
+    EXPECT_EQ(w.temperaturePage()->fld_te_max->text(), QStringLiteral("9"));
+    EXPECT_EQ(w.temperaturePage()->fld_te_min->text(), QStringLiteral("-5"));
+    EXPECT_EQ(w.temperaturePage()->fld_Humedad->text(), QStringLiteral("94"));
 }

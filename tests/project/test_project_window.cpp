@@ -404,6 +404,37 @@ TEST_F(ProjectWindow, newCommandWithTheChooser)
     EXPECT_TRUE(w.Pb_Tab_Principal[2]->isHidden()); // the screens of a data-logger test
 }
 
+// From a test project on its data-logger tab, File New and a thermal design: the new project
+// opens on Project Data, without the question of leaving a thermal solution, and leaves it
+// without one either.
+TEST_F(ProjectWindow, newDesignFromATestProjectOpensOnProjectDataWithoutAQuestion)
+{
+    Frm_Principal_NewDesign &w = start();
+    Tipo_Proyecto = 3;
+    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    ASSERT_FALSE(w.Picture_USB->isHidden());
+    MessageBoxCloser boxes;
+    QTimer chooserHand;
+    QObject::connect(&chooserHand, &QTimer::timeout, [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *chooser = qobject_cast<Frm_Nuevo *>(top); chooser && chooser->isVisible())
+                chooser->Image2_Click(0); // a thermal design
+    });
+    chooserHand.start(40);
+    tool("mnuFile", "menu_nuevo")->trigger();
+    chooserHand.stop();
+    QApplication::processEvents();
+    EXPECT_EQ(Tipo_Proyecto, 1);
+    EXPECT_TRUE(boxes.texts().filter(Texts::require(9991)).isEmpty()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_FALSE(w.C1Elastic1_Principal[1]->isHidden()) << "Project Data shown";
+    EXPECT_TRUE(w.C1Elastic1_Principal[6]->isHidden()) << "no Results page";
+    w.Pb_Tab_Principal_Click(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes.texts().filter(Texts::require(9991)).isEmpty()) << boxes.texts().join(u'|').toStdString();
+}
+
 TEST_F(ProjectWindow, chooserLightsPicturesAndClosesOnlyThroughOne)
 {
     Idioma = 0;

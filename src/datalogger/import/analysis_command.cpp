@@ -189,6 +189,8 @@ QStringList sortedFiles(const QString &folder)
     return files;
 }
 
+} // namespace
+
 QString periodText(double days, qint32 step)
 {
     QString d = textoEntero(days);
@@ -197,7 +199,6 @@ QString periodText(double days, qint32 step)
     return d + u' ' + Cargar_Texto(10078) + QStringLiteral(" ; ") + Cargar_Texto(10079) + QStringLiteral(": ")
         + QString::number(step) + u' ' + Cargar_Texto(10080);
 }
-} // namespace
 
 QString textoEntero(double value)
 {
@@ -328,23 +329,41 @@ Veredicto veredictoAnalisis(qint32 tipo, const AnalisisUSB &s)
         return QStringLiteral("\r\n") + Cargar_Texto(10081) + secondsText(seconds) + u' ' + Cargar_Texto(10080);
     };
     if (red) {
+        v.luz = 3;
+        v.tiempo = pick(s.HayAlarma, s.TiempoAlarma, rocio && s.HayAlarmaRocio, s.TiempoAlarmaRocio);
         v.imagen = QStringLiteral("\\bmp\\semaforo_rojo.gif");
-        v.Lbl_Semafaro = Cargar_Texto(10230)
-            + timeLine(pick(s.HayAlarma, s.TiempoAlarma, rocio && s.HayAlarmaRocio, s.TiempoAlarmaRocio));
+        v.Lbl_Semafaro = Cargar_Texto(10230) + timeLine(v.tiempo);
         v.Lbl_Recomendaciones = Cargar_Texto(base + 2);
         v.Image_Icono2 = true;
     } else if (amber) {
+        v.luz = 2;
+        v.tiempo = pick(s.HayAviso, s.TiempoAviso, rocio && s.HayAvisoRocio, s.TiempoAvisoRocio);
         v.imagen = QStringLiteral("\\bmp\\semaforo_amarillo.gif");
-        v.Lbl_Semafaro = Cargar_Texto(10229)
-            + timeLine(pick(s.HayAviso, s.TiempoAviso, rocio && s.HayAvisoRocio, s.TiempoAvisoRocio));
+        v.Lbl_Semafaro = Cargar_Texto(10229) + timeLine(v.tiempo);
         v.Lbl_Recomendaciones = Cargar_Texto(base + 1);
         v.Image_Icono2 = true;
     } else {
+        v.luz = 1;
         v.imagen = QStringLiteral("\\bmp\\semaforo_verde.gif");
         v.Lbl_Semafaro = Cargar_Texto(10228);
         v.Lbl_Recomendaciones = Cargar_Texto(base);
     }
     return v;
+}
+
+Veredicto veredictoGuardado(qint32 tipo, int luz, double tiempo)
+{
+    if (tipo >= 3 && tipo <= 5 && (luz < 1 || luz > 3))
+        return {};
+    AnalisisUSB s;
+    if (luz == 3) {
+        s.HayAlarma = -1;
+        s.TiempoAlarma = tiempo;
+    } else if (luz == 2) {
+        s.HayAviso = -1;
+        s.TiempoAviso = tiempo;
+    }
+    return veredictoAnalisis(tipo, s);
 }
 
 ResultadosAnalisis AnalizarDataloggers(AnalisisUSB &s, const ParametrosAnalisis &p, const QString &carpetaInterno,

@@ -70,8 +70,15 @@ struct Veredicto
     QString Lbl_Semafaro;
     QString Lbl_Recomendaciones;
     bool Image_Icono2 = false;
+    int luz = 0;        // 0 no light, 1 green, 2 amber, 3 red
+    double tiempo = 0;  // the time at risk the text gives, seconds
 };
 Veredicto veredictoAnalisis(qint32 tipoProyecto, const AnalisisUSB &state);
+// The period field's text: the days analysed and the sample step.
+QString periodText(double days, qint32 step);
+// The verdict of a stored analysis, from its light and time at risk (no light: none in
+// tests 3 to 5).
+Veredicto veredictoGuardado(qint32 tipoProyecto, int luz, double tiempo);
 
 struct ResultadosAnalisis
 {

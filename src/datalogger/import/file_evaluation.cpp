@@ -188,12 +188,18 @@ ParcialFichero EvaluarFichero(const ContextoFichero &c, MuestrasFichero &interno
         f.externo.ruta = externo.path();
         outside.reserve(1500);
         LoggerLine line;
+        bool anySample = false;
         while (externo.next(line)) {
+            anySample = true;
+            if (line.seconds >= window.start && line.seconds <= window.end)
+                f.externo.enPeriodo = true;
             f.externo.ultimoDia = line.day;
             if (ComprovarIntervaloFechasCorrecto(line.seconds, line.timeOfDay, window))
                 outside.push_back({line.seconds, line.temperatura, line.humedad, line.puntoRocio});
         }
         f.externo.malas = externo.badLines();
+        if (!anySample)
+            f.externo.enPeriodo = true;
         // Time that runs backwards in the outside file would defeat the forward pairing.
         if (!std::is_sorted(outside.begin(), outside.end(),
                             [](const Muestra_USB &a, const Muestra_USB &b) { return a.FechaHora < b.FechaHora; }))
@@ -214,7 +220,8 @@ ParcialFichero EvaluarFichero(const ContextoFichero &c, MuestrasFichero &interno
 
     if (interno.isEmpty()) {
         f.pasoMuestra = paso;
-        if (!externo.isEmpty() && outside.size() > 10)
+        // Every file with a sample analysed gets its row: the charts draw the rows.
+        if (!externo.isEmpty() && !outside.empty())
             f.filaExterior = extremesRow(f.externo, f.externo.dMin);
         return f;
     }
@@ -230,7 +237,11 @@ ParcialFichero EvaluarFichero(const ContextoFichero &c, MuestrasFichero &interno
     qint64 previousTime = 0;
     const qint64 s32 = c.pasoInterno;
     LoggerLine line;
+    bool anyInsideSample = false;
     while (interno.next(line)) {
+        anyInsideSample = true;
+        if (line.seconds >= window.start && line.seconds <= window.end)
+            f.interno.enPeriodo = true;
         f.interno.ultimoDia = line.day;
         if (paso == 0) {
             if (c.pasoInterno > 0)
@@ -325,8 +336,12 @@ ParcialFichero EvaluarFichero(const ContextoFichero &c, MuestrasFichero &interno
         havePrevious = true;
     }
     f.interno.malas = interno.badLines();
+    if (!anyInsideSample)
+        f.interno.enPeriodo = true;
     f.pasoMuestra = paso;
-    if (f.contadas == 0)
+    // A file's first sample enters no histogram, but a file whose one sample was analysed
+    // still gets its row.
+    if (f.contadas == 0 && !f.interno.tMax.hay)
         return f;
     f.filaInterior = extremesRow(f.interno, tipo == 5 ? f.paredMax : f.interno.dMin);
     if (tipo == 2) {
@@ -382,7 +397,8 @@ void IncorporarFichero(AnalisisUSB &s, const ParametrosAnalisis &p, const Parcia
 {
     const qint32 tipo = p.tipoProyecto;
     if (f.externo.presente) {
-        malas.add(f.externo.ruta, f.externo.malas);
+        if (f.externo.enPeriodo) // the message names only files of the chosen period
+            malas.add(f.externo.ruta, f.externo.malas);
         widenAll(f.externo, s.TempMaxExterior, s.TempMinExterior, s.HumedadMaxExterior, s.HumedadMinExterior);
         for (const TramoHistograma &t : f.externo.tramos)
             pendientes.anadir(false, t, s);
@@ -406,7 +422,8 @@ void IncorporarFichero(AnalisisUSB &s, const ParametrosAnalisis &p, const Parcia
             s.PasoMuestra = e.paso;
             EvaluarEstadoMuestra(s, tipo, p.limites, dateTimeOfSeconds(e.segundos), e.ti, e.hi, e.di, e.tw);
         }
-        malas.add(f.interno.ruta, f.interno.malas);
+        if (f.interno.enPeriodo)
+            malas.add(f.interno.ruta, f.interno.malas);
     }
     s.PasoMuestra = f.pasoMuestra;
     if (f.filaInterior)

@@ -87,6 +87,7 @@ struct ParcialFichero
         bool presente = false;
         QString ruta;
         qint64 malas = 0;
+        bool enPeriodo = false; // a sample within the chosen days, or no sample to tell by
         Extremo tMax, tMin, hMax, hMin, dMax, dMin;
         std::vector<TramoHistograma> tramos;
         qint64 ultimoDia = 0;

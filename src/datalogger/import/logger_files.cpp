@@ -467,7 +467,10 @@ FileScan scanFile(const QString &path, const LoggedNumberFormat &format, std::sh
     qint64 previous = 0;
     // A value read is a whole number of hundredths within 0.25 of v * 100.
     const auto hundredths = [](double v) { return qint16(v * 100 + (v < 0 ? -0.5 : 0.5)); };
+    qint64 leftOut = 0; // bad lines since the last sample kept
     while (reader.next(line)) {
+        if (line.kind == LoggerLine::Kind::Bad)
+            ++leftOut;
         if (line.kind != LoggerLine::Kind::Sample)
             continue;
         if (read)
@@ -484,12 +487,17 @@ FileScan scanFile(const QString &path, const LoggedNumberFormat &format, std::sh
             const bool fits = d >= -kMaxStep && d <= kMaxStep;
             if (scan.samples == 1)
                 scan.firstStepFits = fits;
-            if (!fits || (cur.stepKnown && cur.step != d)) {
+            // Left-out lines are lines of the recording: the gap they leave (up to one step
+            // each) keeps the interval going.
+            const qint64 places = leftOut + 1;
+            const bool roomOfLeftOut = leftOut > 0 && cur.stepKnown && cur.step > 0 && d > cur.step
+                && d % cur.step == 0 && d / cur.step <= places;
+            if (!fits || (cur.stepKnown && cur.step != d && !roomOfLeftOut)) {
                 cur.end = previous;
                 cur.closed = true;
                 scan.intervals.push_back({t, t, line.line, 0, false, false});
             } else if (!cur.stepKnown) {
-                cur.step = d;
+                cur.step = leftOut > 0 && d % places == 0 && d / places != 0 ? d / places : d;
                 cur.stepKnown = true;
             }
         }
@@ -497,6 +505,7 @@ FileScan scanFile(const QString &path, const LoggedNumberFormat &format, std::sh
         previous = t;
         scan.last = t;
         ++scan.samples;
+        leftOut = 0;
     }
     scan.serial = reader.serial();
     scan.bad = reader.badLines();

@@ -45,6 +45,10 @@ ProyectoUSB_Datos storedAnalysisFromFields(const WorkspaceFields &f, qint32 tipo
     r.HUMEDAD = storedNumber(f.humedad);
     r.POWER_MAX = storedNumber(f.powerMax);
     r.POWER_MIN = storedNumber(f.powerMin);
+    r.VEREDICTO = f.light;
+    r.TIEMPO_RIESGO = toInt32(f.timeAtRisk);
+    r.DIAS = toInt32(f.days);
+    r.PASO = f.step;
     return r;
 }
 

@@ -20,6 +20,10 @@ struct WorkspaceFields
     QString tid, tmax, tp, tc;      // Fld_Tid, Fld_Tmax, Fld_Tp, Fld_Tc
     QString tdMax, tdMin, teMax, teMin, humedad; // fld_td_max .. fld_Humedad
     QString powerMax, powerMin;     // Fld_Power_Max, Fld_Power_Min
+    int light = 0;                  // the verdict's light (0 none, 1 green, 2 amber, 3 red)
+    double timeAtRisk = 0;          // seconds
+    double days = 0;                // the period analysed and its step
+    qint32 step = 0;
 };
 
 // The record of the fields: every field read first ("." as the point, the leading number,

@@ -24,6 +24,7 @@
 #include "mainwindow/page_parts_widget.h"
 #include "project/project_state.h"
 #include "report/report_pages.h"
+#include "report/report_state.h"
 #include "report/report_viewer_window.h"
 #include "report/sheet_view.h"
 
@@ -50,6 +51,10 @@
 #include <optional>
 
 namespace {
+
+// "The datalogger files of the stored analysis are no longer there ..."
+constexpr int kStoredFilesGoneText = 31003;
+constexpr int kNoSampleText = 31002; // "No sample ... lies in the chosen period ..."
 QPointer<Frm_USB> g_instance;
 constexpr int kPictureNotLoadedText = 31001; // "The picture %1 could not be loaded."
 
@@ -455,6 +460,7 @@ void Frm_USB::runLoad()
     });
     runStep(load, [&] { Centrar_Formulario(this); });
     runStep(load, [&] { loadPicture(Image_Icono2, recommendationIcon(Idioma)); });
+    runStep(load, [&] { restoreStoredAnalysis(); });
 }
 
 void Frm_USB::UpdateNombresUSB()
@@ -674,6 +680,10 @@ void Frm_USB::Pb_Analizar_Click()
         Prompts::instance().message(failure->description(), name, Prompts::Icon::Critical);
         return;
     }
+    if (r.mensaje == kNoSampleText) {
+        clearShownResults(); // nothing of the earlier choice stays on show
+        return;
+    }
     if (r.mensaje != 0)
         return;
     resultados = r;
@@ -718,6 +728,10 @@ WorkspaceFields Frm_USB::fields() const
     f.humedad = fld_Humedad->text();
     f.powerMax = Fld_Power_Max->text();
     f.powerMin = Fld_Power_Min->text();
+    f.light = resultados.veredicto.luz;
+    f.timeAtRisk = resultados.veredicto.tiempo;
+    f.days = analysis.DiasAnalisis;
+    f.step = resultados.plan.carpetaExterno.isEmpty() ? analysis.PasoSegundosInterno : analysis.PasoSegundosExterno;
     return f;
 }
 
@@ -777,6 +791,136 @@ void Frm_USB::ProyectoUSB_Abrir()
     Fld_Tmax->setText(limits.tmax);
     Fld_Tp->setText(limits.tp);
     Fld_Tc->setText(limits.tc);
+}
+
+void Frm_USB::restoreStoredAnalysis()
+{
+    if (!ProyectoUSB.pendiente || !hasStoredAnalysis(ProyectoUSB))
+        return;
+    ProyectoUSB.pendiente = false;
+    const ProyectoUSB_Datos stored = ProyectoUSB;
+    Chk_Temperatura[stored.ESGRADOSCENTIGRADOS == -1 ? 0 : 1]->setChecked(true);
+    Chk_Average->setChecked(stored.ESCALCULOMEDIO == -1);
+    // The stored loggers back in their lists; a logger whose folder is gone is listed as stored.
+    bool present = true;
+    int chosenList = -1;
+    std::array<int, 2> storedEntry{-1, -1};
+    for (int k : {0, 2}) {
+        QComboBox *list = Cmb_USB[std::size_t(k)];
+        const QString entry = (k == 0 ? stored.USB_INTERNO : stored.USB_EXTERNO).trimmed();
+        if (list->isHidden() || entry.isEmpty() || entry == QLatin1String("NO"))
+            continue;
+        int index = list->findText(entry);
+        for (int i = 1; index < 0 && i < list->count(); ++i)
+            if (NombreDatalogger(list->itemText(i)) == NombreDatalogger(entry))
+                index = i;
+        if (index < 0) {
+            present = false;
+            list->addItem(entry);
+            index = list->count() - 1;
+        }
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(index);
+        storedEntry[std::size_t(k / 2)] = index;
+        if (chosenList < 0)
+            chosenList = k;
+    }
+    if (chosenList < 0)
+        return;
+    if (present) {
+        Cmb_USB_Click(chosenList); // reads every chosen logger, as a choice does
+        present = m_acceptedEntry[std::size_t(chosenList / 2)] == storedEntry[std::size_t(chosenList / 2)];
+        if (present)
+            for (int k : {0, 1})
+                if (storedEntry[std::size_t(k)] >= 0)
+                    m_acceptedEntry[std::size_t(k)] = storedEntry[std::size_t(k)];
+    }
+    const std::array<DateTime, 4> values{stored.FECHAINICIO, stored.FECHAFINAL, stored.HORAINICIO, stored.HORAFINAL};
+    for (int i = 0; i < 4; ++i) {
+        PickerValues p = DTPicker1[std::size_t(i)]->values();
+        if (!present && i < 2)
+            p.minimum = DateTime::noDate(), p.maximum = DateTime::noEnd();
+        p.value = values[std::size_t(i)];
+        DTPicker1[std::size_t(i)]->setValues(p);
+    }
+    if (present) {
+        Pb_Analizar_Click();
+        if (Pb_Analizar->property("tag").toString() == QLatin1String("OK")) {
+            ProyectoUSB.FECHAGUARDADO = stored.FECHAGUARDADO;
+            return;
+        }
+        ProyectoUSB = stored;
+    }
+    // The lists show the stored choice, which the window now holds.
+    for (int k : {0, 2}) {
+        const int index = storedEntry[std::size_t(k / 2)];
+        if (index < 0)
+            continue;
+        const QSignalBlocker quiet(Cmb_USB[std::size_t(k)]);
+        Cmb_USB[std::size_t(k)]->setCurrentIndex(index);
+        m_acceptedEntry[std::size_t(k / 2)] = index;
+    }
+    Prompts::instance().message(Cargar_Texto(kStoredFilesGoneText), QString(), Prompts::Icon::Exclamation);
+    showStoredFigures(stored);
+}
+
+void Frm_USB::showStoredFigures(const ProyectoUSB_Datos &stored)
+{
+    const PlanAnalisis plan = planAnalisis(entradas(), analysis.RutaDataloggers);
+    const bool in = !plan.carpetaInterno.isEmpty(), out = !plan.carpetaExterno.isEmpty();
+    const auto number = [](bool shown, qint32 value) { return CampoResultado{shown ? QString::number(value) : QString(), {}, true}; };
+    ResultadosAnalisis r;
+    r.plan = plan;
+    r.Fld_Periodo = {periodText(stored.DIAS, stored.PASO), {}, true};
+    r.fld_td_max = number(in, stored.TD_MAX);
+    r.fld_td_min = number(in, stored.TD_MIN);
+    r.fld_humedad2 = CampoResultado{{}, {}, true};
+    r.fld_te_max = number(out, stored.TE_MAX);
+    r.fld_te_min = number(out, stored.TE_MIN);
+    r.fld_Humedad = number(out, stored.HUMEDAD);
+    if (Tipo_Proyecto == 2) {
+        r.Fld_Power_Max = number(true, stored.POWER_MAX);
+        r.Fld_Power_Min = number(true, stored.POWER_MIN);
+    }
+    r.veredicto = veredictoGuardado(Tipo_Proyecto, stored.VEREDICTO, stored.TIEMPO_RIESGO);
+    r.mostrarHumedad2 = false;
+    resultados = r;
+    analysis.HayAlarma = stored.VEREDICTO == 3 ? -1 : 0;
+    analysis.HayAviso = stored.VEREDICTO == 2 ? -1 : 0;
+    analysis.TiempoAlarma = stored.VEREDICTO == 3 ? stored.TIEMPO_RIESGO : 0;
+    analysis.TiempoAviso = stored.VEREDICTO == 2 ? stored.TIEMPO_RIESGO : 0;
+    analysis.DiasAnalisis = stored.DIAS;
+    showResults(r);
+    Pb_Analizar->setProperty("tag", QStringLiteral("OK"));
+    // The report page as stored: the record kept as it was read.
+    frm_ver::instance();
+    MainWindowBalance balance;
+    ReportGrids &grids = reportGrids();
+    Rellenar_Informe_F1book9(reportSnapshot(), grids.fpSpread9, grids.fpSpread1, fpSpreadIndoorBook,
+                             fpSpreadOutdoorBook, balance);
+    Informe_Datalogger = 1;
+}
+
+void Frm_USB::clearShownResults()
+{
+    for (QLineEdit *field : {Fld_Periodo, fld_td_max, fld_td_min, fld_humedad2, fld_te_max, fld_te_min, fld_Humedad,
+                             Fld_Power_Max, Fld_Power_Min}) {
+        field->clear();
+        field->setToolTip(QString());
+    }
+    MyFrame3_1_Algo3->hide();
+    Image_Semafaro->clear();
+    Lbl_Semafaro->clear();
+    Lbl_Recomendaciones->clear();
+    m_recommendationsHtml.clear();
+    Image_Icono2->hide();
+    for (ChartPlanView *c : charts())
+        c->draw(ChartPlan{c->kind()});
+    MyFrame_Grafico->hide();
+    resultados = ResultadosAnalisis();
+    Pb_Analizar->setProperty("tag", QString());
+    stackFramesFromChart();
+    Form_Resize();
 }
 
 void Frm_USB::ProyectoUSB_Guardar()

@@ -152,6 +152,12 @@ private:
     // The stored limits back into the limit fields; the analysis stored and put on the report;
     // the results written to the temp folder; the results handed to the design inputs.
     void ProyectoUSB_Abrir();
+    // A reopened test: the stored choice analysed again where its logger files are there,
+    // else the stored figures, verdict and report page shown, said once.
+    void restoreStoredAnalysis();
+    void showStoredFigures(const ProyectoUSB_Datos &stored);
+    // A refused analysis leaves no figures of an earlier choice on show.
+    void clearShownResults();
     void ProyectoUSB_Guardar();
     void ExportarResultadosTemp();
     void TraspasarResultadosDiseno();

@@ -15,3 +15,12 @@ ProyectoUSB_Datos newProyectoUSB(qint32 tipoProyecto)
     data.HORAFINAL = DateTime::noDate();
     return data;
 }
+
+bool hasStoredAnalysis(const ProyectoUSB_Datos &record)
+{
+    const auto chosen = [](const QString &entry) {
+        const QString text = entry.trimmed();
+        return !text.isEmpty() && text != QLatin1String("NO");
+    };
+    return chosen(record.USB_INTERNO) || chosen(record.USB_EXTERNO);
+}

@@ -30,7 +30,18 @@ struct ProyectoUSB_Datos
     qint32 HUMEDAD = 0;
     qint32 POWER_MAX = 0;
     qint32 POWER_MIN = 0;
+    // The verdict (0 none, 1 green, 2 amber, 3 red), its time at risk in seconds, and the
+    // period shown (days and the sample step), so that a reopened test shows them again.
+    qint32 VEREDICTO = 0;
+    qint32 TIEMPO_RIESGO = 0;
+    qint32 DIAS = 0;
+    qint32 PASO = 0;
+    // Read from a project file and not yet shown again by the workspace (not stored).
+    bool pendiente = false;
 };
+
+// The record holds an analysis: a logger was chosen when it was stored.
+bool hasStoredAnalysis(const ProyectoUSB_Datos &record);
 
 extern ProyectoUSB_Datos ProyectoUSB;
 // -1 while the data-logger window is shown as a dialog; 0 when it is docked.
