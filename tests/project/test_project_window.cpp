@@ -520,11 +520,12 @@ TEST_F(ProjectWindow, familyTilesFollowThePossibleFamilies)
               PageParts::programPicture(QStringLiteral("\\bmp\\Climatizadoresb.jpg")).toImage());
     EXPECT_EQ(page->C1Elastic_5_2_1->picture().toImage(),
               PageParts::programPicture(QStringLiteral("\\bmp\\ventiladores_malverton.jpg")).toImage());
-    // Enabling again keeps the red text.
+    // Possible again: the page's colour comes back.
     page->chk_climatizacion->setEnabled(true);
     Actualizar_Imagenes_Familias();
     EXPECT_TRUE(page->C1Elastic_5_2_2->isEnabled());
-    EXPECT_EQ(page->C1Elastic_5_2_2->textColor(), QColor(255, 0, 0));
+    EXPECT_FALSE(page->C1Elastic_5_2_2->textColor().isValid());
+    EXPECT_EQ(redInk(page->C1Elastic_5_2_2), 0);
 }
 
 namespace {

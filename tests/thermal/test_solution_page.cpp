@@ -1,4 +1,6 @@
 #include "../support/cooling_project.h"
+#include "../support/edition_texts.h"
+#include "../support/message_box_closer.h"
 #include "../support/main_window_fixture.h"
 #include "common/failure.h"
 #include "common/qt_prompts_dialog.h"
@@ -27,6 +29,7 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 class SolutionPageTest : public MainWindowTest
@@ -259,4 +262,114 @@ TEST_F(SolutionPageTest, anOutdoorSetInTheSunIsOfferedCooling)
         EXPECT_FALSE(page->familyCheck(family)->isEnabled()) << family;
     EXPECT_LE(Potencia_A_Evacuar, 0);
     Coeficiente_Solar_Color = 0;
+}
+
+namespace {
+class SolutionPageEdition : public SolutionPageTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    Frm_Principal_NewDesign &startEdition()
+    {
+        EXPECT_TRUE(loadEditionTexts(GetParam()));
+        Frm_Principal_NewDesign &w = start(GetParam());
+        fillCoolingProject(w);
+        return w;
+    }
+    // Pixels of red ink in the caption painted on a tile.
+    static int redInk(PictureTile *tile)
+    {
+        QLabel *caption = tile->findChild<QLabel *>();
+        const QImage painted = tile->grab(caption->geometry()).toImage();
+        int red = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x) {
+                const QColor c = painted.pixelColor(x, y);
+                red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+            }
+        return red;
+    }
+    // A ZRTHD enclosure outdoors: the set takes fan boxes.
+    static void fanBoxSet(Frm_Principal_NewDesign &w, const QString &voltage)
+    {
+        w.projectDataPage->Chk_TipoProyecto[1]->setChecked(true);
+        w.projectDataPage->fld_tension->setText(voltage);
+        w.temperaturePage()->fld_te_max->setText(QStringLiteral("25"));
+        Armarios[0] = Armario{};
+        Armarios[0].REFERENCIA = QStringLiteral("ZHA150.080.060");
+        Armarios[0].ALTO = 1500;
+        Armarios[0].ANCHO = 800;
+        Armarios[0].PROFUNDO = 600;
+        Armarios[0].MATERIAL = QStringLiteral("CHAPA ACERO");
+        Armarios[0].FAMILIA = QStringLiteral("ZRTHD");
+        Armarios[0].ARMARIOS_CORRECTION = QStringLiteral("ZRTHD");
+        Numero_Armarios = 1;
+    }
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Editions, SolutionPageEdition, ::testing::ValuesIn(kWalkedEditions));
+
+// 40 °C outside refuses fans (red caption); at 25 °C they are possible again and the ticked
+// tile carries no red caption.
+TEST_P(SolutionPageEdition, aCaptionIsRedExactlyWhileItsFamilyIsRefused)
+{
+    Frm_Principal_NewDesign &w = startEdition();
+    MessageBoxCloser boxes;
+    w.temperaturePage()->fld_te_max->setText(QStringLiteral("40"));
+    walkTo(w, 4);
+    SolutionPage *page = w.solutionPage();
+    ASSERT_TRUE(shown(page));
+    const bool hidesUnits = GetParam() == 6;
+    const std::vector<int> refused = hidesUnits ? std::vector<int>{1} : std::vector<int>{1, 3};
+    for (int family : refused) {
+        EXPECT_FALSE(page->familyCheck(family)->isEnabled()) << family;
+        EXPECT_EQ(page->tile(family)->textColor(), QColor(255, 0, 0)) << family;
+        EXPECT_GT(redInk(page->tile(family)), 10) << family;
+    }
+
+    w.Pb_Tab_Principal_Click(2);
+    w.temperaturePage()->fld_te_max->setText(QStringLiteral("25"));
+    walkTo(w, 4);
+    for (int family : refused) {
+        QCheckBox *box = page->familyCheck(family);
+        ASSERT_TRUE(box->isEnabled()) << family;
+        EXPECT_FALSE(page->tile(family)->textColor().isValid()) << family;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        ASSERT_TRUE(box->isChecked()) << family;
+        EXPECT_EQ(page->tile(family)->backgroundColor(), SolutionPage::chosenTileColor) << family;
+        EXPECT_EQ(redInk(page->tile(family)), 0) << family;
+    }
+    if (const QByteArray dir = qgetenv("VETRISOL_SCREENSHOTS"); !dir.isEmpty())
+        w.grab().save(QStringLiteral("%1/solution_possible_again_%2.png").arg(QString::fromLocal8Bit(dir)).arg(GetParam()));
+}
+
+// An outdoor set that takes fan boxes refuses the exchangers, and at 400 V the fans: each
+// refusal has its line on the page.
+TEST_P(SolutionPageEdition, everyRefusedFamilySaysWhy)
+{
+    Frm_Principal_NewDesign &w = startEdition();
+    MessageBoxCloser boxes;
+    fanBoxSet(w, QStringLiteral("230"));
+    walkTo(w, 4);
+    SolutionPage *page = w.solutionPage();
+    ASSERT_TRUE(shown(page));
+    const QString exchangers = Texts::require(9020), fanBoxVoltage = Texts::require(9021);
+    ASSERT_FALSE(exchangers.trimmed().isEmpty());
+    ASSERT_FALSE(fanBoxVoltage.trimmed().isEmpty());
+    EXPECT_TRUE(page->chk_ventilador->isEnabled());
+    EXPECT_FALSE(page->chk_inter_aire->isEnabled());
+    EXPECT_FALSE(page->chk_inter_agua->isEnabled());
+    // The United States edition does not offer the exchangers at all.
+    const bool hidesUnits = GetParam() == 6;
+    EXPECT_EQ(page->Lbl_Titulo[2]->text().contains(exchangers), !hidesUnits) << qPrintable(page->Lbl_Titulo[2]->text());
+    EXPECT_FALSE(page->Lbl_Titulo[2]->text().contains(fanBoxVoltage));
+    EXPECT_TRUE(shown(page->Lbl_Titulo[2]));
+    if (const QByteArray dir = qgetenv("VETRISOL_SCREENSHOTS"); !dir.isEmpty())
+        w.grab().save(QStringLiteral("%1/solution_fan_box_%2.png").arg(QString::fromLocal8Bit(dir)).arg(GetParam()));
+
+    w.Pb_Tab_Principal_Click(0);
+    w.projectDataPage->fld_tension->setText(QStringLiteral("400"));
+    walkTo(w, 4);
+    EXPECT_FALSE(page->chk_ventilador->isEnabled());
+    EXPECT_TRUE(page->Lbl_Titulo[2]->text().contains(fanBoxVoltage)) << qPrintable(page->Lbl_Titulo[2]->text());
 }
