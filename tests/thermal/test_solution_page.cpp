@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QStackedWidget>
 #include <QTest>
 
 namespace {
@@ -372,4 +374,60 @@ TEST_P(SolutionPageEdition, everyRefusedFamilySaysWhy)
     walkTo(w, 4);
     EXPECT_FALSE(page->chk_ventilador->isEnabled());
     EXPECT_TRUE(page->Lbl_Titulo[2]->text().contains(fanBoxVoltage)) << qPrintable(page->Lbl_Titulo[2]->text());
+}
+
+// The results window after a run: only the sub-tab of the page on show is highlighted, after
+// the first run (fan boxes, which leave the window on the page it opens with), after the
+// other runs and after the user clicks another tab.
+TEST_P(SolutionPageEdition, theResultsWindowHighlightsOnlyTheTabOnShow)
+{
+    Frm_Principal_NewDesign &w = startEdition();
+    MessageBoxCloser boxes;
+    // The tabs drawn in bold; all four share one shading.
+    const auto highlighted = [](frm_resultados *results) {
+        QList<int> tabs;
+        QSet<QRgb> shadings;
+        for (int i = 0; i < 4; ++i) {
+            QPushButton *tab = results->Pb_Boton2[i];
+            tab->ensurePolished();
+            shadings << tab->grab().toImage().pixel(tab->width() / 2, 3);
+            if (tab->font().bold())
+                tabs << i;
+        }
+        EXPECT_EQ(shadings.size(), 1);
+        return tabs;
+    };
+    const auto run = [&](int family) {
+        walkTo(w, 4);
+        SolutionPage *page = w.solutionPage();
+        EXPECT_TRUE(page->familyCheck(family)->isEnabled()) << family;
+        page->C1Elastic_5_2_Click(family);
+        w.Pb_Tab_Principal_Click(5);
+        QApplication::processEvents();
+        frm_resultados *results = frm_resultados::instance();
+        EXPECT_TRUE(shown(results)) << family;
+        return results;
+    };
+
+    fanBoxSet(w, QStringLiteral("230"));
+    frm_resultados *results = run(1);
+    EXPECT_EQ(highlighted(results), QList<int>{results->vaTabPro1->currentIndex()});
+    if (const QByteArray dir = qgetenv("VETRISOL_SCREENSHOTS"); !dir.isEmpty())
+        w.grab().save(QStringLiteral("%1/results_%2_fanbox.png").arg(QString::fromLocal8Bit(dir)).arg(GetParam()));
+
+    w.Pb_Tab_Principal_Click(0);
+    fillCoolingProject(w);
+    w.temperaturePage()->fld_te_max->setText(QStringLiteral("25"));
+    for (int family : {1, 3}) {
+        if (GetParam() == 6 && family == 3)
+            continue;  // the United States edition offers no exchangers
+        results = run(family);
+        EXPECT_EQ(results->vaTabPro1->currentIndex(), 2) << family;
+        EXPECT_EQ(highlighted(results), QList<int>{2}) << family;
+        QTest::mouseClick(results->Pb_Boton2[1], Qt::LeftButton);
+        EXPECT_EQ(results->vaTabPro1->currentIndex(), 1);
+        EXPECT_EQ(highlighted(results), QList<int>{1}) << family;
+        w.Pb_Tab_Principal_Click(4);
+        w.solutionPage()->familyCheck(family)->setChecked(false);
+    }
 }
