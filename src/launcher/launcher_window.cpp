@@ -1,5 +1,6 @@
 #include "launcher/launcher_window.h"
 
+#include "common/desktop_open.h"
 #include "common/error_box.h"
 #include "common/picture_format.h"
 #include "common/program_paths.h"
@@ -595,7 +596,7 @@ void Frm_Inicio_NewDesign::Texto_Boton2_Click(int index)
     const int document = index + 1;
     if (document == kWebDocument) {
         if (const std::optional<QUrl> url = webAddress(sparePartsAddressSetting())) {
-            services().opener(*url);
+            openDocument(*url);
         } else {
             normalPointer();
             Prompts::instance().message(sparePartsAddressMissingMessage(), Cargar_Texto_Idioma(kTextTitle),
@@ -611,7 +612,13 @@ void Frm_Inicio_NewDesign::Texto_Boton2_Click(int index)
                                     Prompts::Icon::Exclamation);
         return;
     }
-    services().opener(QUrl::fromLocalFile(path));
+    openDocument(QUrl::fromLocalFile(path));
+}
+
+void Frm_Inicio_NewDesign::openDocument(const QUrl &url)
+{
+    if (!Desktop::openOrSay(url, notOpenedText(), Cargar_Texto_Idioma(kTextTitle), services().opener))
+        normalPointer();
 }
 
 void Frm_Inicio_NewDesign::setEntryLook(int index, bool highlighted)
@@ -637,9 +644,15 @@ void Frm_Inicio_NewDesign::Texto_Boton2_MouseMove(int index)
 void Frm_Inicio_NewDesign::Pb_Info_Click()
 {
     setPointer(Qt::WaitCursor);
-    const QString path = existingPdfPath(informationSheetName(Idioma));
-    if (!path.isEmpty())
-        services().opener(QUrl::fromLocalFile(path));
+    const QString name = informationSheetName(Idioma);
+    const QString path = existingPdfPath(name);
+    if (path.isEmpty()) {
+        normalPointer();
+        Prompts::instance().message(documentMissingMessage(name), Cargar_Texto_Idioma(kTextTitle),
+                                    Prompts::Icon::Exclamation);
+        return;
+    }
+    openDocument(QUrl::fromLocalFile(path));
 }
 
 void Frm_Inicio_NewDesign::Lst_Idioma_Click()

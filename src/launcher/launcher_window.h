@@ -97,6 +97,8 @@ public:
     void Texto_Boton2_Click(int index);
     void Texto_Boton2_MouseMove(int index);
     void Pb_Info_Click();
+    // Opens a document or page; when no program could, says so naming it.
+    void openDocument(const QUrl &url);
     void Lst_Idioma_Click();
     void Form_MouseMove();
 
