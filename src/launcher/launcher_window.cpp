@@ -604,7 +604,11 @@ void Frm_Inicio_NewDesign::Texto_Boton2_Click(int index)
         }
         return;
     }
-    const QString name = documentFileName(document, Idioma);
+    openPdf(documentFileName(document, Idioma));
+}
+
+void Frm_Inicio_NewDesign::openPdf(const QString &name)
+{
     const QString path = existingPdfPath(name);
     if (path.isEmpty()) {
         normalPointer();
@@ -644,15 +648,7 @@ void Frm_Inicio_NewDesign::Texto_Boton2_MouseMove(int index)
 void Frm_Inicio_NewDesign::Pb_Info_Click()
 {
     setPointer(Qt::WaitCursor);
-    const QString name = informationSheetName(Idioma);
-    const QString path = existingPdfPath(name);
-    if (path.isEmpty()) {
-        normalPointer();
-        Prompts::instance().message(documentMissingMessage(name), Cargar_Texto_Idioma(kTextTitle),
-                                    Prompts::Icon::Exclamation);
-        return;
-    }
-    openDocument(QUrl::fromLocalFile(path));
+    openPdf(informationSheetName(Idioma));
 }
 
 void Frm_Inicio_NewDesign::Lst_Idioma_Click()

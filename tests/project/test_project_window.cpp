@@ -3,6 +3,7 @@
 #include "project_test_support.h"
 #include "../support/print_qt.h"
 #include "../support/edition_texts.h"
+#include "../support/tile_ink.h"
 #include "../support/main_window_fixture.h"
 #include "../support/message_box_closer.h"
 
@@ -504,17 +505,7 @@ TEST_F(ProjectWindow, familyTilesFollowThePossibleFamilies)
     EXPECT_FALSE(page->C1Elastic_5_2_2->isEnabled());
     EXPECT_EQ(page->C1Elastic_5_2_2->textColor(), QColor(255, 0, 0));
     // The caption as painted on the disabled tile: red ink, none on a possible tile.
-    const auto redInk = [](QWidget *tile) {
-        QLabel *caption = tile->findChild<QLabel *>();
-        const QImage painted = tile->grab(caption->geometry()).toImage();
-        int red = 0;
-        for (int y = 0; y < painted.height(); ++y)
-            for (int x = 0; x < painted.width(); ++x) {
-                const QColor c = painted.pixelColor(x, y);
-                red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
-            }
-        return red;
-    };
+    const auto redInk = redInkOfCaption;
     EXPECT_GT(redInk(page->C1Elastic_5_2_2), 10);
     EXPECT_EQ(redInk(page->C1Elastic_5_2_3), 0);
     EXPECT_TRUE(page->C1Elastic_5_2_3->isEnabled());

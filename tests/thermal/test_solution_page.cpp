@@ -1,5 +1,6 @@
 #include "../support/cooling_project.h"
 #include "../support/edition_texts.h"
+#include "../support/tile_ink.h"
 #include "../support/message_box_closer.h"
 #include "../support/main_window_fixture.h"
 #include "common/failure.h"
@@ -277,34 +278,11 @@ protected:
         fillCoolingProject(w);
         return w;
     }
-    // Pixels of red ink in the caption painted on a tile.
-    static int redInk(PictureTile *tile)
-    {
-        QLabel *caption = tile->findChild<QLabel *>();
-        const QImage painted = tile->grab(caption->geometry()).toImage();
-        int red = 0;
-        for (int y = 0; y < painted.height(); ++y)
-            for (int x = 0; x < painted.width(); ++x) {
-                const QColor c = painted.pixelColor(x, y);
-                red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
-            }
-        return red;
-    }
-    // A ZRTHD enclosure outdoors: the set takes fan boxes.
+    // The set takes fan boxes.
     static void fanBoxSet(Frm_Principal_NewDesign &w, const QString &voltage)
     {
-        w.projectDataPage->Chk_TipoProyecto[1]->setChecked(true);
+        fillFanBoxProject(w);
         w.projectDataPage->fld_tension->setText(voltage);
-        w.temperaturePage()->fld_te_max->setText(QStringLiteral("25"));
-        Armarios[0] = Armario{};
-        Armarios[0].REFERENCIA = QStringLiteral("ZHA150.080.060");
-        Armarios[0].ALTO = 1500;
-        Armarios[0].ANCHO = 800;
-        Armarios[0].PROFUNDO = 600;
-        Armarios[0].MATERIAL = QStringLiteral("CHAPA ACERO");
-        Armarios[0].FAMILIA = QStringLiteral("ZRTHD");
-        Armarios[0].ARMARIOS_CORRECTION = QStringLiteral("ZRTHD");
-        Numero_Armarios = 1;
     }
 };
 } // namespace
@@ -326,7 +304,7 @@ TEST_P(SolutionPageEdition, aCaptionIsRedExactlyWhileItsFamilyIsRefused)
     for (int family : refused) {
         EXPECT_FALSE(page->familyCheck(family)->isEnabled()) << family;
         EXPECT_EQ(page->tile(family)->textColor(), QColor(255, 0, 0)) << family;
-        EXPECT_GT(redInk(page->tile(family)), 10) << family;
+        EXPECT_GT(redInkOfCaption(page->tile(family)), 10) << family;
     }
 
     w.Pb_Tab_Principal_Click(2);
@@ -339,7 +317,7 @@ TEST_P(SolutionPageEdition, aCaptionIsRedExactlyWhileItsFamilyIsRefused)
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
         ASSERT_TRUE(box->isChecked()) << family;
         EXPECT_EQ(page->tile(family)->backgroundColor(), SolutionPage::chosenTileColor) << family;
-        EXPECT_EQ(redInk(page->tile(family)), 0) << family;
+        EXPECT_EQ(redInkOfCaption(page->tile(family)), 0) << family;
     }
     if (const QByteArray dir = qgetenv("VETRISOL_SCREENSHOTS"); !dir.isEmpty())
         w.grab().save(QStringLiteral("%1/solution_possible_again_%2.png").arg(QString::fromLocal8Bit(dir)).arg(GetParam()));
