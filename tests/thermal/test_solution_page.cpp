@@ -352,6 +352,18 @@ TEST_P(SolutionPageEdition, everyRefusedFamilySaysWhy)
     walkTo(w, 4);
     EXPECT_FALSE(page->chk_ventilador->isEnabled());
     EXPECT_TRUE(page->Lbl_Titulo[2]->text().contains(fanBoxVoltage)) << qPrintable(page->Lbl_Titulo[2]->text());
+
+    // The longest line, four reasons: it shows whole in its room.
+    w.Pb_Tab_Principal_Click(2);
+    w.temperaturePage()->fld_te_max->setText(QStringLiteral("56"));
+    w.temperaturePage()->fld_td_max->setText(QStringLiteral("56.5"));
+    walkTo(w, 4);
+    QLabel *line = page->Lbl_Titulo[2];
+    EXPECT_TRUE(line->text().contains(Texts::require(9008)));
+    EXPECT_EQ(line->text().contains(exchangers), !hidesUnits);
+    EXPECT_LE(line->heightForWidth(line->width()), line->height()) << qPrintable(line->text());
+    if (const QByteArray dir = qgetenv("VETRISOL_SCREENSHOTS"); !dir.isEmpty())
+        w.grab().save(QStringLiteral("%1/solution_longest_reasons_%2.png").arg(QString::fromLocal8Bit(dir)).arg(GetParam()));
 }
 
 // The results window after a run: only the sub-tab of the page on show is highlighted, after
