@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -238,6 +239,16 @@ TEST_P(HelpGuideEdition, everyEntryNoProgramCouldOpenSaysSoNamingTheFile)
                                               .arg(QDir::toNativeSeparators(opened.value(0).toLocalFile())));
     }
     ASSERT_FALSE(Cargar_Texto(kDocumentNotOpenedText).trimmed().isEmpty());
+
+    // The maker's web site, with no browser on the path: its message names the address.
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir noBrowsers;
+    qputenv("PATH", noBrowsers.path().toLocal8Bit());
+    entry("menu_web");
+    qputenv("PATH", path);
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts().first().startsWith(Cargar_Texto(9996))) << qPrintable(boxes.texts().first());
+    EXPECT_TRUE(boxes.texts().first().endsWith(Cargar_Texto(9012).trimmed())) << qPrintable(boxes.texts().first());
 
     // F1 as well.
     w.activateWindow();
