@@ -5,5 +5,6 @@
 class QWidget;
 
 // Opens the address in Firefox or Chrome when one is installed, else through the desktop's
-// default handler; when nothing opens it, shows the message of the given number.
+// default handler; when nothing opens it, shows the message of the given number and the
+// address.
 void AbrirFirefoxOrChrome(QWidget *owner, const QString &address, int messageNumber);

@@ -1,6 +1,7 @@
 #pragma once
 // Opening a file or an address with the desktop's own program for it (a PDF reader, the
 // browser). Tests put an opener of their own in its place.
+#include <QString>
 #include <QUrl>
 
 #include <functional>
@@ -11,4 +12,8 @@ using Opener = std::function<bool(const QUrl &)>;
 bool open(const QUrl &url);
 // Replaces the desktop's opener; an empty one puts it back.
 void setOpener(Opener opener);
+// Opens the document or page (with opener, else the desktop's); when no program could open
+// it, one message says so: failureText with "%1" for the file (native separators) or the
+// address. False when it was not opened.
+bool openOrSay(const QUrl &url, const QString &failureText, const QString &title, const Opener &opener = {});
 } // namespace Desktop

@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,9 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
+
+#include <algorithm>
+#include <vector>
 #include <QToolTip>
 
 namespace {
@@ -79,6 +83,52 @@ protected:
 private:
     TreeList *m_tree;
 };
+
+// The arrow keys of an option group choose: each moves to the next (Down, Right) or previous
+// (Up, Left) option that can be chosen, round the group, and chooses it.
+class ArrowsChoose : public QObject
+{
+public:
+    ArrowsChoose(std::initializer_list<QRadioButton *> options, QObject *parent) : QObject(parent), m_options(options)
+    {
+        for (QRadioButton *option : m_options)
+            option->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        int step = 0;
+        switch (key->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right: step = 1; break;
+        case Qt::Key_Up:
+        case Qt::Key_Left: step = -1; break;
+        default: return false;
+        }
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        const int count = int(m_options.size());
+        const int from = int(std::find(m_options.begin(), m_options.end(), watched) - m_options.begin());
+        if (from >= count)
+            return false;
+        for (int k = 1; k < count; ++k) {
+            QRadioButton *next = m_options[std::size_t(((from + step * k) % count + count) % count)];
+            if (next->isEnabled() && next->isVisibleTo(next->window())) {
+                next->setFocus(Qt::TabFocusReason);
+                next->click();
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::vector<QRadioButton *> m_options;
+};
 } // namespace
 
 void PowerPage::attachBehaviour()
@@ -88,6 +138,7 @@ void PowerPage::attachBehaviour()
             if (on)
                 chk_Click(option);
         });
+    new ArrowsChoose({chk_conocida, chk_desconocida, chk_desconocida2}, this);
 
     auto *known = new InputField(fld_pd_conocida, QStringLiteral("0123456789"));
     known->selectOnEntry = false;

@@ -1,6 +1,7 @@
 #include "inputs/weather_station_dialog.h"
 
 #include "common/catalogue.h"
+#include "common/desktop_open.h"
 #include "common/error_box.h"
 #include "common/failure.h"
 #include "common/program_paths.h"
@@ -10,12 +11,12 @@
 #include "common/texts.h"
 #include "inputs/weather_map.h"
 #include "mainwindow/page_parts_widget.h"
+#include "mainwindow/tool_commands.h"
 #include "mainwindow/window_rules.h"
 #include "project/project_state.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -118,7 +119,9 @@ Frm_Internet::Frm_Internet(bool fahrenheit, const QString &continentCaption, QWi
     setObjectName(QStringLiteral("Frm_Internet"));
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint & ~Qt::WindowContextHelpButtonHint);
     setModal(true);
-    openInBrowser = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    openInBrowser = [](const QUrl &url) {
+        Desktop::openOrSay(url, Cargar_Texto(kDocumentNotOpenedText), programTitle);
+    };
     buildControls();
     setUpBrowser();
     resize(WindowRules::pixels(13335), WindowRules::pixels(13125));

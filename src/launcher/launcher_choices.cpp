@@ -248,6 +248,12 @@ QString documentMissingMessage(const QString &fileName)
     return Cargar_Texto(kTextDocumentMissing + index).arg(expectedPdfPath(fileName));
 }
 
+QString notOpenedText()
+{
+    const int index = (Idioma >= 0 && Idioma <= 6) ? Idioma : 1;
+    return Cargar_Texto(kTextNotOpened + index);
+}
+
 QString sparePartsAddressSetting()
 {
     const QVariant address = QSettings().value(QLatin1String(kSparePartsAddressKey));

@@ -137,6 +137,10 @@ QString sparePartsAddressSetting();
 // The message for document 8 without a usable address (texts 31370..31376 by language).
 inline constexpr int kTextSparePartsAddressMissing = 31370;
 QString sparePartsAddressMissingMessage();
+// The message for a document or page that no program could open (texts 31380..31386 by
+// language; "%1" is the file or the address).
+inline constexpr int kTextNotOpened = 31380;
+QString notOpenedText();
 // The address to open: only an absolute http or https address with a host.
 std::optional<QUrl> webAddress(const QString &setting);
 

@@ -1,5 +1,6 @@
 #include "launcher/launcher_window.h"
 
+#include "common/desktop_open.h"
 #include "common/error_box.h"
 #include "common/picture_format.h"
 #include "common/program_paths.h"
@@ -595,7 +596,7 @@ void Frm_Inicio_NewDesign::Texto_Boton2_Click(int index)
     const int document = index + 1;
     if (document == kWebDocument) {
         if (const std::optional<QUrl> url = webAddress(sparePartsAddressSetting())) {
-            services().opener(*url);
+            openDocument(*url);
         } else {
             normalPointer();
             Prompts::instance().message(sparePartsAddressMissingMessage(), Cargar_Texto_Idioma(kTextTitle),
@@ -603,7 +604,11 @@ void Frm_Inicio_NewDesign::Texto_Boton2_Click(int index)
         }
         return;
     }
-    const QString name = documentFileName(document, Idioma);
+    openPdf(documentFileName(document, Idioma));
+}
+
+void Frm_Inicio_NewDesign::openPdf(const QString &name)
+{
     const QString path = existingPdfPath(name);
     if (path.isEmpty()) {
         normalPointer();
@@ -611,7 +616,13 @@ void Frm_Inicio_NewDesign::Texto_Boton2_Click(int index)
                                     Prompts::Icon::Exclamation);
         return;
     }
-    services().opener(QUrl::fromLocalFile(path));
+    openDocument(QUrl::fromLocalFile(path));
+}
+
+void Frm_Inicio_NewDesign::openDocument(const QUrl &url)
+{
+    if (!Desktop::openOrSay(url, notOpenedText(), Cargar_Texto_Idioma(kTextTitle), services().opener))
+        normalPointer();
 }
 
 void Frm_Inicio_NewDesign::setEntryLook(int index, bool highlighted)
@@ -637,9 +648,7 @@ void Frm_Inicio_NewDesign::Texto_Boton2_MouseMove(int index)
 void Frm_Inicio_NewDesign::Pb_Info_Click()
 {
     setPointer(Qt::WaitCursor);
-    const QString path = existingPdfPath(informationSheetName(Idioma));
-    if (!path.isEmpty())
-        services().opener(QUrl::fromLocalFile(path));
+    openPdf(informationSheetName(Idioma));
 }
 
 void Frm_Inicio_NewDesign::Lst_Idioma_Click()

@@ -97,6 +97,10 @@ public:
     void Texto_Boton2_Click(int index);
     void Texto_Boton2_MouseMove(int index);
     void Pb_Info_Click();
+    // Opens a document or page; when no program could, says so naming it.
+    void openDocument(const QUrl &url);
+    // Opens a document of pdf/; a missing one is named in a message.
+    void openPdf(const QString &name);
     void Lst_Idioma_Click();
     void Form_MouseMove();
 

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -75,7 +76,15 @@ CommandBar::CommandBar(QMainWindow *window) : QObject(window), m_window(window)
 
     add(QStringLiteral("mnuFile"), fileMenu, QStringLiteral("menu_nuevo"), 1)->setShortcut(QKeySequence::New);
     add(QStringLiteral("mnuFile"), fileMenu, QStringLiteral("menu_abrir"), 2)->setShortcut(QKeySequence::Open);
-    add(QStringLiteral("mnuFile"), fileMenu, QStringLiteral("menu_guardar"), 3)->setShortcut(QKeySequence::Save);
+    QAction *save = add(QStringLiteral("mnuFile"), fileMenu, QStringLiteral("menu_guardar"), 3);
+    save->setShortcut(QKeySequence::Save);
+    // While the menu's Save is greyed (a project without a file), the key does what the
+    // toolbar's Save does: it asks for a name. One of the two holds the key at a time.
+    auto *saveKey = new QShortcut(QKeySequence::Save, window);
+    saveKey->setObjectName(QStringLiteral("saveKeyWhileSaveIsGreyed"));
+    saveKey->setEnabled(!save->isEnabled());
+    connect(save, &QAction::enabledChanged, saveKey, [saveKey](bool enabled) { saveKey->setEnabled(!enabled); });
+    connect(saveKey, &QShortcut::activated, this, [this] { emit ToolClick(QStringLiteral("tSave")); });
     add(QStringLiteral("mnuFile"), fileMenu, QStringLiteral("menu_guardar_como"), 4);
     fileMenu->addSeparator();
     add(QStringLiteral("mnuFile"), fileMenu, QStringLiteral("miFPrint"), 5);

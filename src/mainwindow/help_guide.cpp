@@ -34,9 +34,4 @@ void setOpener(Opener opener)
 {
     Desktop::setOpener(std::move(opener));
 }
-
-bool open(const QUrl &url)
-{
-    return Desktop::open(url);
-}
 } // namespace HelpGuide

@@ -26,9 +26,8 @@ Topic wizardTopic(int tab, int projectKind);
 // The address of a page of the guide whose first page is at firstPagePath.
 QUrl address(const QString &firstPagePath, const Topic &topic);
 
-// Hands an address to the desktop's browser, through the program's one desktop opener
-// (common/desktop_open); tests put their own opener in its place (an empty one restores it).
+// The program's one desktop opener (common/desktop_open) opens the guide's pages; tests put
+// their own opener in its place (an empty one restores it).
 using Opener = std::function<bool(const QUrl &)>;
 void setOpener(Opener opener);
-bool open(const QUrl &url);
 } // namespace HelpGuide

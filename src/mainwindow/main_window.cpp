@@ -610,10 +610,8 @@ void Frm_Principal_NewDesign::openHelp(const HelpGuide::Topic &topic)
         return;
     }
     setBusyPointer();
-    const bool opened = HelpGuide::open(url);
+    Desktop::openOrSay(url, Cargar_Texto(31401) + QStringLiteral("%1"), programTitle);
     setNormalPointer();
-    if (!opened)
-        Prompts::instance().message(Cargar_Texto(31401) + QDir::toNativeSeparators(path), programTitle);
 }
 
 void Frm_Principal_NewDesign::menu_catalogo_Click(int entry)
@@ -641,7 +639,7 @@ void Frm_Principal_NewDesign::menu_catalogo_Click(int entry)
                                         programTitle, Prompts::Icon::Exclamation);
             return;
         }
-        Desktop::open(QUrl::fromLocalFile(path));
+        Desktop::openOrSay(QUrl::fromLocalFile(path), Cargar_Texto(kDocumentNotOpenedText), programTitle);
     }, [](const Failure &failure) { Prompts::instance().message(failure.description(), programTitle); });
     setNormalPointer();
 }

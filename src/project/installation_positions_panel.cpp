@@ -51,7 +51,7 @@ void Actualizar_Imagenes_Familias()
         PictureTile *tile = page->tile(family);
         tile->setPicture(picture);
         tile->setEnabled(look.enabled);
-        if (look.markImpossible)
-            tile->setTextColor(QColor(255, 0, 0));
+        // Red exactly while the family is refused; else the page's colour.
+        tile->setTextColor(look.markImpossible ? QColor(255, 0, 0) : QColor());
     }
 }

@@ -38,8 +38,9 @@ QString dialogFolder()
     const QString last = Settings::GetSetting(programTitle, folderSection, folderKey);
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
+    // A documents folder that does not exist would become the dialog's file name.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void rememberFolderOf(const QString &path)
@@ -212,8 +213,8 @@ bool ProjectCommands::openNamedFile(const QString &path)
     session.readOnly = readOnly;
     session.recordStamp(path);
     m_host.readProject();
-    if (readOnly)
-        m_host.setStatusCaption(captionOf(path));
+    // The status bar names the file, as File > Open does.
+    m_host.setStatusCaption(captionOf(path));
     return true;
 }
 
@@ -323,7 +324,8 @@ SaveResult ProjectCommands::Guardar_Proyecto()
 SaveResult ProjectCommands::Guardar_Como()
 {
     Prompts::FileRequest request = projectFileRequest(74);
-    request.fileName.clear();
+    // The project's own name is offered; a project without a file offers none.
+    request.fileName = Fichero_Proyecto.trimmed().isEmpty() ? QString() : QFileInfo(Fichero_Proyecto).fileName();
     const QString chosen = Prompts::instance().saveFileName(request);
     if (chosen.trimmed().isEmpty())
         return SaveResult::Cancelled;

@@ -156,7 +156,6 @@ frm_resultados::frm_resultados(QWidget *parent) : QWidget(parent)
         Pb_Boton2[i]->setText(i == 3 ? Cargar_Texto(tabTexts[i]) : Texts::require(tabTexts[i]));
         Pb_Boton2[i]->setFixedSize(px(2700), px(375));
         Pb_Boton2[i]->setFlat(true);
-        Pb_Boton2[i]->setStyleSheet(tabStyle(QColor(0xF6, 0xF6, 0xF6), i == 0));
         connect(Pb_Boton2[i], &QPushButton::clicked, this, [this, i] { Pb_Boton2_Click(qint16(i)); });
         tabs->addWidget(Pb_Boton2[i]);
     }
@@ -313,7 +312,10 @@ frm_resultados::frm_resultados(QWidget *parent) : QWidget(parent)
     Panel_Soluciones->Pb_NumeroClimatizadores->setToolTip(QString());
     mclsToolTip->AddTool(Panel_Soluciones->Pb_NumeroClimatizadores, Texts::require(3456));
 
+    // Only the tab of the page on show is highlighted, whichever way the page changes.
+    connect(vaTabPro1, &QStackedWidget::currentChanged, this, [this](int index) { highlightTab(index); });
     vaTabPro1->setCurrentIndex(2);
+    highlightTab(vaTabPro1->currentIndex());
     setResultsPanels(this);
 }
 
@@ -339,12 +341,16 @@ void frm_resultados::Form_Resize()
     m_inResize = false;
 }
 
-void frm_resultados::Pb_Boton2_Click(qint16 Index)
+void frm_resultados::highlightTab(int index)
 {
     for (int i = 0; i < 4; ++i) {
-        Pb_Boton2[i]->setStyleSheet(tabStyle(Qt::white, i == Index));
+        Pb_Boton2[i]->setStyleSheet(tabStyle(Qt::white, i == index));
         Pb_Boton2[i]->update();
     }
+}
+
+void frm_resultados::Pb_Boton2_Click(qint16 Index)
+{
     if (Index < 0 || Index > 3)
         return;
     vaTabPro1->setCurrentIndex(Index);

@@ -98,9 +98,11 @@ public:
 
     // Docks the window into the main window's Picture_Resultados.
     void Form_Resize();
-    // Shows page Index (0..3) and makes its tab bold; 3 also redraws and regenerates the
-    // drawing. Any other index only restyles the tabs.
+    // Shows page Index (0..3), its tab highlighted; 3 also redraws and regenerates the
+    // drawing. Any other index changes nothing.
     void Pb_Boton2_Click(qint16 Index);
+    // Draws tab index bold and the others plain, all on one shading.
+    void highlightTab(int index);
     // The toolbar: "miPrint" prints, any other tool goes to DoCommand.
     void ActiveBar21_ToolClick(const QString &tool);
     void SeleccionarBoton(const QString &tool);

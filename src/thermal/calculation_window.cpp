@@ -381,8 +381,8 @@ void Calcular_Soluciones_Posibles()
     SolutionPage *page = w->solutionPage();
     setBusyPointer();
     familyStep([&] {
-        page->Lbl_Titulo[2]->clear();
-        page->Lbl_Titulo[3]->clear();
+        page->setMessageLine(2, QString());
+        page->setMessageLine(3, QString());
     });
     familyStep([] { Calculo_Potencia_Disipada(0, designInputs(), balanceTargets()); });
     familyStep([] { wallExchange(); });
@@ -444,8 +444,8 @@ void Calcular_Soluciones_Posibles()
             }
         });
     familyStep([&] {
-        page->Lbl_Titulo[2]->setText(out.overTemperatureLine);
-        page->Lbl_Titulo[3]->setText(out.humidityLine);
+        page->setMessageLine(2, out.overTemperatureLine);
+        page->setMessageLine(3, out.humidityLine);
     });
     if (out.noSolutionMessage)
         familyStep([] { Prompts::instance().message(Texts::require(9204), QString()); });

@@ -16,9 +16,19 @@ SolutionFamilyOutcome decideSolutionFamilies(const SolutionFamilyInputs &in,
     auto isOpen = [&open](SolutionFamily f) { return open[f - 1]; };
     const qint16 h = toInt16(in.humidity);
     const qint16 t = toInt16(in.teMin);
-        QString line;
+    QString line;
+    // Every refused family has its reason on its panel's line; a reason is added once.
+    const auto addReason = [&line](const QString &reason) {
+        if (line.contains(reason))
+            return;
+        if (!line.isEmpty())
+            line += QStringLiteral("\r\n");
+        line += reason;
+    };
 
-    if (wallsSuffice(in)) {
+    const bool walls = wallsSuffice(in);
+    if (walls) {
+        line = text(9010);
         for (SolutionFamily f : {FamilyFans, FamilyAirConditioners, FamilyAirToAir, FamilyAirToWater})
             set(f, false);
         if (in.teMin >= in.tdMin) {
@@ -41,11 +51,9 @@ SolutionFamilyOutcome decideSolutionFamilies(const SolutionFamilyInputs &in,
             set(FamilyAirConditioners, false);
         }
     }
-    if (in.teMax > 35 && !isOpen(FamilyFans)) {
-        if (!line.isEmpty())
-            line += QStringLiteral("\r\n");
-        line += text(9019);
-    }
+    // Too hot outside to cool with its air: above 35 °C, or at least as warm as wanted inside.
+    if ((in.teMax > 35 || (!walls && in.teMax >= in.tdMax)) && !isOpen(FamilyFans))
+        addReason(text(9019));
     if (in.teMin < in.tdMin) {
         out.humidityLine = text(9009);
         const bool noneCools = !isOpen(FamilyFans) && !isOpen(FamilyAirConditioners) && !isOpen(FamilyAirToAir)
@@ -53,8 +61,10 @@ SolutionFamilyOutcome decideSolutionFamilies(const SolutionFamilyInputs &in,
         set(FamilyHeaters, true);
         out.heaterTicked = noneCools;
     }
-    if (in.voltage == 400 && in.fanBoxSet)
+    if (in.voltage == 400 && in.fanBoxSet && isOpen(FamilyFans)) {
         set(FamilyFans, false);
+        addReason(text(9021));
+    }
 
     bool heaterUseful = false;
     if (h < 60 && t > 10) {
@@ -74,15 +84,21 @@ SolutionFamilyOutcome decideSolutionFamilies(const SolutionFamilyInputs &in,
     if (in.language == 6) {
         out.coolingHidden = true;
         if (!isOpen(FamilyFans) && !isOpen(FamilyHeaters)) {
-            line = text(9204);
+            // The dead end's own text where no reason stands on the line yet.
+            if (line.isEmpty())
+                line = text(9204);
             out.noSolutionMessage = true;
         }
     }
     if (in.fanBoxSet) {
+        if (!out.coolingHidden && (isOpen(FamilyAirToWater) || isOpen(FamilyAirToAir)))
+            addReason(text(9020));
         set(FamilyAirToWater, false);
         set(FamilyAirToAir, false);
         out.fanBoxRanges = true;
     }
+    if (!isOpen(FamilyHeaters) && out.humidityLine.isEmpty())
+        out.humidityLine = text(9010);
     out.overTemperatureLine = line;
     return out;
 }

@@ -245,6 +245,21 @@ void SolutionPage::build()
     }
 }
 
+void SolutionPage::setMessageLine(int line, const QString &text)
+{
+    if (line != 2 && line != 3)
+        return;
+    QLabel *label = Lbl_Titulo[std::size_t(line)];
+    label->setText(text);
+    QFont font = label->font();
+    for (int pixels = 11; pixels >= 8; --pixels) {
+        font.setPixelSize(pixels);
+        label->setFont(font);
+        if (label->heightForWidth(label->width()) <= label->height())
+            break;
+    }
+}
+
 PictureTile *SolutionPage::tile(int number) const
 {
     switch (number) {

@@ -71,6 +71,9 @@ public:
     QPointer<Frm_ResistenciasCalefactoras> heaterPanel;
     // The heater panel, loaded into Picture_Fanbox (and its Form_Load run) when absent.
     Frm_ResistenciasCalefactoras *loadHeaterPanel();
+    // Message line 2 or 3 (under the tiles): the text in the largest of 11 down to 8 pixels
+    // at which it fits the line's room.
+    void setMessageLine(int line, const QString &text);
     // The tile of a family (1..5) and its check box.
     PictureTile *tile(int number) const;
     QCheckBox *familyCheck(int number) const;

@@ -1,6 +1,7 @@
 // The input pages on the main window, offscreen: typing and leaving fields, the twins, the
 // temperature scale, the installation type, the units, the supply and the power methods.
 #include "../support/print_qt.h"
+#include "../support/edition_texts.h"
 #include "../support/main_window_fixture.h"
 #include "common/catalogue.h"
 #include "common/ini_file.h"
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 using Kind = ScriptedPrompts::Kind;
 
@@ -430,4 +432,59 @@ TEST_F(InputPages, installationTypeWithACatalogueRange)
     EXPECT_FALSE(e->fld_material->isHidden());
     EXPECT_TRUE(e->Fld_Material_Outdoor->isHidden());
     EXPECT_TRUE(w.temperaturePage()->MyFrame3_3->isHidden());
+}
+
+namespace {
+class InputPagesEdition : public InputPages, public ::testing::WithParamInterface<int>
+{
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Editions, InputPagesEdition, ::testing::ValuesIn(kWalkedEditions));
+
+// On the power page the arrow keys choose among the three methods, round the group, each
+// choice showing its panel.
+TEST_P(InputPagesEdition, arrowKeysChooseThePowerMethod)
+{
+    ASSERT_TRUE(loadEditionTexts(GetParam()));
+    Frm_Principal_NewDesign &w = start(GetParam());
+    w.fld_estat->clear();  // the page checks off: the pages of an empty project
+    PowerPage *p = w.powerPage();
+    w.Pb_Tab_Principal_Click(3);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QRadioButton *const options[3] = {p->chk_conocida, p->chk_desconocida, p->chk_desconocida2};
+    QWidget *const panels[3] = {p->MyFrame4_2, p->MyFrame4_3, p->MyFrame4_4};
+    const auto chosen = [&] {
+        int k = -1, count = 0;
+        for (int i = 0; i < 3; ++i)
+            if (options[i]->isChecked()) {
+                k = i;
+                ++count;
+            }
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(panels[i]->isHidden(), i != k) << i;
+        return count == 1 ? k : -count;
+    };
+    p->chk_conocida->click();
+    p->chk_conocida->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(p->chk_conocida->hasFocus());
+    ASSERT_EQ(chosen(), 0);
+    struct Press { Qt::Key key; int chosen; };
+    for (const Press press : {Press{Qt::Key_Down, 1}, Press{Qt::Key_Down, 2}, Press{Qt::Key_Down, 0}, Press{Qt::Key_Up, 2},
+                              Press{Qt::Key_Left, 1}, Press{Qt::Key_Right, 2}}) {
+        QTest::keyClick(QApplication::focusWidget(), press.key);
+        EXPECT_EQ(chosen(), press.chosen) << press.key;
+        EXPECT_TRUE(options[press.chosen]->hasFocus()) << press.key;
+    }
+    // On a new project's page none is chosen yet: the first arrow chooses too.
+    for (QRadioButton *option : options) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+    p->chk_desconocida->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(p->chk_desconocida, Qt::Key_Down);
+    EXPECT_EQ(chosen(), 2);
 }

@@ -2,6 +2,10 @@
 // click through the web channel, accept handed over to the temperature page; and the small map.
 #include "../common/catalogue_fixture.h"
 #include "../support/caption_check.h"
+#include "../support/edition_texts.h"
+#include "../support/message_box_closer.h"
+#include "common/desktop_open.h"
+#include "mainwindow/tool_commands.h"
 #include "common/catalogue.h"
 #include "common/program_paths.h"
 #include "common/scripted_prompts.h"
@@ -391,6 +395,34 @@ TEST_F(StationWindow, captionsWholeInEveryEdition)
         window->Pb_Cancelar->click();
     }
     Idioma = 1;
+}
+
+class StationWindowEdition : public StationWindow, public ::testing::WithParamInterface<int>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, StationWindowEdition, ::testing::ValuesIn(kWalkedEditions));
+
+// With no program to open the map in a browser, the browser button says so, naming the page.
+TEST_P(StationWindowEdition, theBrowserButtonSaysWhenNoProgramCouldOpenThePage)
+{
+    ASSERT_TRUE(loadEditionTexts(GetParam()));
+    Idioma = GetParam();
+    QList<QUrl> tried;
+    Desktop::setOpener([&tried](const QUrl &url) {
+        tried << url;
+        return false;
+    });
+    auto window = std::make_unique<Frm_Internet>(false, QString());
+    window->show();
+    MessageBoxCloser boxes;
+    window->Pb_Navegador->click();
+    QApplication::processEvents();
+    Desktop::setOpener({});
+    ASSERT_EQ(tried.size(), 1);
+    ASSERT_TRUE(tried[0].isLocalFile());
+    EXPECT_EQ(boxes.texts(), QStringList{Cargar_Texto(kDocumentNotOpenedText).arg(QDir::toNativeSeparators(tried[0].toLocalFile()))});
+    EXPECT_FALSE(Cargar_Texto(kDocumentNotOpenedText).trimmed().isEmpty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "launcher/instance_lock.h"
 #include "launcher/launcher_choices.h"
 #include "launcher/launcher_window.h"
+#include "../support/message_box_closer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -744,4 +746,54 @@ TEST_F(LauncherTest, choicesAreReachedAndTakenByKeyboard)
     press(Qt::Key_Return);
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(started.at(0).at(0), QStringLiteral("vetrisol7_EN"));
+}
+
+namespace {
+class LauncherEdition : public LauncherTest, public ::testing::WithParamInterface<int>
+{
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Editions, LauncherEdition, ::testing::Values(1, 6, 0));
+
+// On a computer where no program opens them (no PDF viewer, no browser), Info, each document
+// and the spare-parts page give one message that names the file or the address; an Info sheet
+// missing from the program folder is named too.
+TEST_P(LauncherEdition, documentsNoProgramCouldOpenSaySoNamingTheFile)
+{
+    Idioma = GetParam();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path(QStringLiteral("settings")));
+    QSettings().setValue(QLatin1String(kSparePartsAddressKey), QStringLiteral("https://parts.vetrisol.test/"));
+    for (int document = 1; document <= 7; ++document)
+        writeFile(QStringLiteral("pdf/") + documentFileName(document, Idioma), "%PDF");
+    Frm_Inicio_NewDesign::services().opener = [this](const QUrl &url) {
+        opened << url;
+        return false;
+    };
+    Frm_Inicio_NewDesign window;
+    window.show();
+    QApplication::processEvents();
+    MessageBoxCloser boxes;
+    ASSERT_FALSE(notOpenedText().trimmed().isEmpty());
+    ASSERT_TRUE(notOpenedText().contains(QLatin1String("%1")));
+
+    // The Info sheet is not in the program folder: its file is named.
+    QTest::mouseClick(window.Pb_Info, Qt::LeftButton);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(boxes.texts(), QStringList{documentMissingMessage(informationSheetName(Idioma))});
+
+    writeFile(QStringLiteral("pdf/") + informationSheetName(Idioma), "%PDF");
+    const auto click = [&](QWidget *what, const QString &named) {
+        boxes.clear();
+        opened.clear();
+        QTest::mouseClick(what, Qt::LeftButton, {}, QPoint(4, what->height() / 2));
+        QApplication::processEvents();
+        EXPECT_EQ(opened.size(), 1) << qPrintable(named);
+        EXPECT_EQ(boxes.texts(), QStringList{notOpenedText().arg(named)});
+    };
+    click(window.Pb_Info, QDir::toNativeSeparators(path(QStringLiteral("pdf/") + informationSheetName(Idioma))));
+    for (int i = 0; i < 7; ++i)
+        click(window.Texto_Boton2[i], QDir::toNativeSeparators(path(QStringLiteral("pdf/") + documentFileName(i + 1, Idioma))));
+    if (!window.Texto_Boton2[7]->isHidden())
+        click(window.Texto_Boton2[7], QStringLiteral("https://parts.vetrisol.test/"));
 }

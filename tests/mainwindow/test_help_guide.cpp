@@ -1,17 +1,22 @@
 // The help guide from the main window: Contents, Look for and F1 on every page, per edition.
 #include "../support/cooling_project.h"
+#include "../support/edition_texts.h"
 #include "../support/main_window_fixture.h"
+#include "../support/message_box_closer.h"
 #include "common/qt_prompts_dialog.h"
 #include "common/step_errors.h"
 #include "datalogger/import/logger_choice.h"
 #include "mainwindow/command_bar_widget.h"
 #include "mainwindow/help_guide.h"
+#include "launcher/launcher_choices.h"
+#include "mainwindow/tool_commands.h"
 #include "thermal/solution_page.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -188,4 +193,71 @@ TEST_F(HelpGuideTest, aMissingGuideGivesOneMessageNamingTheFile)
     EXPECT_TRUE(shown.endsWith(QDir::toNativeSeparators(folder.file(QStringLiteral("help/en/workflow.html")))))
         << qPrintable(shown);
     EXPECT_TRUE(opened.isEmpty());
+}
+
+namespace {
+class HelpGuideEdition : public HelpGuideTest, public ::testing::WithParamInterface<int>
+{
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Editions, HelpGuideEdition, ::testing::ValuesIn(kWalkedEditions));
+
+// On a computer where no program opens the guide or the documents (no browser, no PDF viewer),
+// every Help entry gives one message that names the file.
+TEST_P(HelpGuideEdition, everyEntryNoProgramCouldOpenSaysSoNamingTheFile)
+{
+    installGuide(GetParam());
+    QFile::link(QStringLiteral(VETRISOL_PROGRAM_DIR "/pdf"), folder.file(QStringLiteral("pdf")));
+    Frm_Principal_NewDesign &w = start(GetParam());
+    HelpGuide::setOpener([this](const QUrl &url) {
+        opened << url;
+        return false;
+    });
+    MessageBoxCloser boxes;
+    const auto entry = [&](const char *name) {
+        boxes.clear();
+        opened.clear();
+        tool("mnuHelp", name)->trigger();
+        QApplication::processEvents();
+    };
+    const auto expectOneBoxNaming = [&](const QString &what) {
+        ASSERT_EQ(opened.size(), 1) << qPrintable(what);
+        ASSERT_EQ(boxes.texts().size(), 1) << qPrintable(what) << qPrintable(boxes.texts().join(u'|'));
+        const QString file = QDir::toNativeSeparators(opened.first().toLocalFile());
+        EXPECT_TRUE(boxes.texts().first().contains(file)) << qPrintable(boxes.texts().first());
+    };
+    entry("menu_indice");
+    expectOneBoxNaming(QStringLiteral("contents"));
+    EXPECT_TRUE(boxes.texts().value(0).startsWith(Cargar_Texto(31401)));
+    entry("menu_buscar");
+    expectOneBoxNaming(QStringLiteral("look for"));
+    for (int document = 1; document <= 7; ++document) {
+        entry(document == 1 ? "menu_catalogo" : qPrintable(QStringLiteral("menu_catalogo%1").arg(document)));
+        expectOneBoxNaming(QStringLiteral("document %1").arg(document));
+        EXPECT_EQ(boxes.texts().value(0), Cargar_Texto(kDocumentNotOpenedText)
+                                              .arg(QDir::toNativeSeparators(opened.value(0).toLocalFile())));
+    }
+    ASSERT_FALSE(Cargar_Texto(kDocumentNotOpenedText).trimmed().isEmpty());
+
+    // The maker's web site, with no browser on the path: its message names the address.
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir noBrowsers;
+    qputenv("PATH", noBrowsers.path().toLocal8Bit());
+    entry("menu_web");
+    qputenv("PATH", path);
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts().first().startsWith(Cargar_Texto(9996))) << qPrintable(boxes.texts().first());
+    EXPECT_TRUE(boxes.texts().first().endsWith(Cargar_Texto(9012).trimmed())) << qPrintable(boxes.texts().first());
+
+    // F1 as well.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    boxes.clear();
+    opened.clear();
+    QTest::keyClick(&w, Qt::Key_F1);
+    QApplication::processEvents();
+    expectOneBoxNaming(QStringLiteral("F1"));
+    QFile::remove(folder.file(QStringLiteral("pdf")));
+    QFile::remove(folder.file(QStringLiteral("help")));
 }

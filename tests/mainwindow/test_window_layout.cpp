@@ -131,18 +131,7 @@ TEST_P(WindowLayoutTest, heaterPageDeviceDialogAndResultsWindow)
 TEST_P(WindowLayoutTest, fanBoxPanel)
 {
     Frm_Principal_NewDesign &w = start(GetParam().index);
-    fillCoolingProject(w);
-    w.projectDataPage->Chk_TipoProyecto[1]->setChecked(true);
-    w.temperaturePage()->fld_te_max->setText(QStringLiteral("25"));
-    Armarios[0] = Armario{};
-    Armarios[0].REFERENCIA = QStringLiteral("ZHA150.080.060");
-    Armarios[0].ALTO = 1500;
-    Armarios[0].ANCHO = 800;
-    Armarios[0].PROFUNDO = 600;
-    Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
-    Armarios[0].FAMILIA = QStringLiteral("ZRTHD");
-    Armarios[0].ARMARIOS_CORRECTION = QStringLiteral("ZRTHD");
-    Numero_Armarios = 1;
+    fillFanBoxProject(w, Cargar_Texto(63).toUpper());
     w.Pb_Tab_Principal_Click(5);
     SolutionPage *page = w.solutionPage();
     page->chk_ventilador->setEnabled(true);

@@ -9,6 +9,8 @@
 #include "project/project_commands.h"
 #include "project/project_state.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QSaveFile>
@@ -178,9 +180,11 @@ TEST_F(Commands, newAnsweredYesSavesFirstAndStopsWhenTheSaveIsCancelled)
     ASSERT_EQ(prompts.count(Kind::SaveFile), 1);
     EXPECT_EQ(prompts.shown(Kind::SaveFile).first().file.title, Cargar_Texto(74));
     EXPECT_EQ(prompts.shown(Kind::SaveFile).first().file.filter, Cargar_Texto(72));
-    // No project file and no folder used yet: the documents, never the program folder.
+    // No project file and no folder used yet: the documents (the home folder while there is
+    // no documents folder), never the program folder.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     EXPECT_EQ(prompts.shown(Kind::SaveFile).first().file.folder,
-              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+              QFileInfo(documents).isDir() ? documents : QDir::homePath());
     EXPECT_EQ(window.resets, 0);
 
     // Yes with a name: saved, then the new project.

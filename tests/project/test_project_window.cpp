@@ -2,6 +2,8 @@
 // Save and Open through the window's controls, the chooser, the logo and the family tiles.
 #include "project_test_support.h"
 #include "../support/print_qt.h"
+#include "../support/edition_texts.h"
+#include "../support/tile_ink.h"
 #include "../support/main_window_fixture.h"
 #include "../support/message_box_closer.h"
 #include "../support/small_disk.h"
@@ -55,6 +57,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QFileDialog>
+#include <QTest>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -534,17 +538,7 @@ TEST_F(ProjectWindow, familyTilesFollowThePossibleFamilies)
     EXPECT_FALSE(page->C1Elastic_5_2_2->isEnabled());
     EXPECT_EQ(page->C1Elastic_5_2_2->textColor(), QColor(255, 0, 0));
     // The caption as painted on the disabled tile: red ink, none on a possible tile.
-    const auto redInk = [](QWidget *tile) {
-        QLabel *caption = tile->findChild<QLabel *>();
-        const QImage painted = tile->grab(caption->geometry()).toImage();
-        int red = 0;
-        for (int y = 0; y < painted.height(); ++y)
-            for (int x = 0; x < painted.width(); ++x) {
-                const QColor c = painted.pixelColor(x, y);
-                red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
-            }
-        return red;
-    };
+    const auto redInk = redInkOfCaption;
     EXPECT_GT(redInk(page->C1Elastic_5_2_2), 10);
     EXPECT_EQ(redInk(page->C1Elastic_5_2_3), 0);
     EXPECT_TRUE(page->C1Elastic_5_2_3->isEnabled());
@@ -553,11 +547,12 @@ TEST_F(ProjectWindow, familyTilesFollowThePossibleFamilies)
               PageParts::programPicture(QStringLiteral("\\bmp\\Climatizadoresb.jpg")).toImage());
     EXPECT_EQ(page->C1Elastic_5_2_1->picture().toImage(),
               PageParts::programPicture(QStringLiteral("\\bmp\\ventiladores_malverton.jpg")).toImage());
-    // Enabling again keeps the red text.
+    // Possible again: the page's colour comes back.
     page->chk_climatizacion->setEnabled(true);
     Actualizar_Imagenes_Familias();
     EXPECT_TRUE(page->C1Elastic_5_2_2->isEnabled());
-    EXPECT_EQ(page->C1Elastic_5_2_2->textColor(), QColor(255, 0, 0));
+    EXPECT_FALSE(page->C1Elastic_5_2_2->textColor().isValid());
+    EXPECT_EQ(redInk(page->C1Elastic_5_2_2), 0);
 }
 
 namespace {
@@ -926,4 +921,168 @@ TEST_F(ProjectWindow, saveOnAFullDiskKeepsTheFileAndSaysSo)
                          QFileInfo(ProjectFileSession::lockFileOf(path)).fileName()};
     expected.sort();
     EXPECT_EQ(QDir(SmallDisk::folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+namespace {
+class ProjectWindowEdition : public ProjectWindow, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        ProjectWindow::SetUp();
+        ASSERT_TRUE(loadEditionTexts(GetParam()));
+    }
+    QString status() const { return tool("StatusBar", "status2")->text(); }
+    // The project fixture copied under the given name in the work folder.
+    QString projectFile(const QString &name) const
+    {
+        const QString path = work.filePath(name);
+        QFile::copy(QStringLiteral(VETRISOL_FIXTURES_DIR "/project/layout2_two_enclosures.cli"), path);
+        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return path;
+    }
+};
+
+// The next file dialog once armed: the folder it opens in and the name it offers, then
+// cancelled.
+class FileDialogWatch
+{
+public:
+    FileDialogWatch()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            m_timer.stop();
+            seen = true;
+            folder = dialog->directory().absolutePath();
+            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name = edit->text();
+            dialog->reject();
+        });
+    }
+    void arm()
+    {
+        seen = false;
+        folder.clear();
+        name.clear();
+        m_timer.start();
+    }
+    bool seen = false;
+    QString folder, name;
+
+private:
+    QTimer m_timer;
+};
+
+// HOME in a folder of its own, which has no Documents folder.
+class HomeWithoutDocuments
+{
+public:
+    HomeWithoutDocuments()
+        : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME")), m_hadConfig(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", m_dir.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral(".config")).toLocal8Bit());
+    }
+    ~HomeWithoutDocuments()
+    {
+        qputenv("HOME", m_home);
+        if (m_hadConfig)
+            qputenv("XDG_CONFIG_HOME", m_config);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_home, m_config;
+    bool m_hadConfig;
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Editions, ProjectWindowEdition, ::testing::ValuesIn(kWalkedEditions));
+
+// The program started with a project names its file in the status bar, as File > Open does.
+TEST_P(ProjectWindowEdition, openingFromTheCommandLineNamesTheFileInTheStatusBar)
+{
+    MessageBoxCloser boxes;
+    const QString path = projectFile(QStringLiteral("obra.CLI"));
+    window = std::make_unique<Frm_Principal_NewDesign>();
+    window->Form_Load(path);
+    Idioma = GetParam();
+    if (!window->isVisible())
+        window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(Fichero_Proyecto, path);
+    EXPECT_EQ(Numero_Armarios, 2);
+    EXPECT_EQ(status(), QStringLiteral("obra.CLI"));
+    EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(u'|'));
+}
+
+// Save As on a new project opens in a folder that exists with no name filled in; on a project
+// with a file it offers that file's folder and name.
+TEST_P(ProjectWindowEdition, saveAsOpensInAnExistingFolderWithTheProjectsOwnName)
+{
+    HomeWithoutDocuments home;
+    MessageBoxCloser boxes;
+    start(GetParam());
+    ASSERT_TRUE(Fichero_Proyecto.isEmpty());
+    FileDialogWatch seen;
+    seen.arm();
+    tool("mnuFile", "menu_guardar_como")->trigger();
+    ASSERT_TRUE(seen.seen);
+    EXPECT_TRUE(QFileInfo(seen.folder).isDir()) << qPrintable(seen.folder);
+    EXPECT_EQ(seen.folder, QDir(home.path()).absolutePath());
+    EXPECT_EQ(seen.name, QString());
+
+    window.reset();
+    const QString path = projectFile(QStringLiteral("obra.CLI"));
+    window = std::make_unique<Frm_Principal_NewDesign>();
+    window->Form_Load(path);
+    QApplication::processEvents();
+    seen.arm();
+    tool("mnuFile", "menu_guardar_como")->trigger();
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.folder, QDir(work.path()).absolutePath());
+    EXPECT_EQ(seen.name, QStringLiteral("obra.CLI"));
+    EXPECT_EQ(Fichero_Proyecto, path) << "cancelled: the project keeps its file";
+}
+
+// Ctrl+S does what the toolbar's Save does: on a new project it asks for a name, on a project
+// with a file it saves there without asking.
+TEST_P(ProjectWindowEdition, ctrlSDoesWhatTheToolbarSaveDoes)
+{
+    MessageBoxCloser boxes;
+    Frm_Principal_NewDesign &w = start(GetParam());
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_FALSE(tool("mnuFile", "menu_guardar")->isEnabled());
+    FileDialogWatch seen;
+    seen.arm();
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(seen.seen) << "Ctrl+S on a new project asks for a name";
+
+    // Saved under a name, Save is on and the key saves without a dialog.
+    const QString path = work.filePath(QStringLiteral("obra.CLI"));
+    ModalAnswers user;
+    user.file(path);
+    tool("tbStandard", "tSave")->trigger();
+    ASSERT_TRUE(user.done());
+    ASSERT_TRUE(QFileInfo::exists(path));
+    ASSERT_TRUE(tool("mnuFile", "menu_guardar")->isEnabled());
+    w.projectDataPage->fld_cliente->setText(QStringLiteral("Cliente del teclado"));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    seen.arm();
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(seen.seen);
+    QApplication::processEvents();
+    EXPECT_EQ(IniFile::readString(path, QStringLiteral("PROJECTO"), QStringLiteral("CLIENTE")),
+              QStringLiteral("Cliente del teclado"));
+    EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(u'|'));
 }

@@ -69,10 +69,10 @@ TEST_F(ResultsPages, docksIntoThePictureAreaAndSwitchesPages)
     EXPECT_FALSE(results->Pb_Boton2[1]->styleSheet().contains(QStringLiteral("bold;")));
     results->Pb_Boton2_Click(3);
     EXPECT_EQ(results->vaTabPro1->currentIndex(), 3);
-    results->Pb_Boton2_Click(7); // only restyles
+    results->Pb_Boton2_Click(7); // no such page: the page on show keeps its highlighted tab
     EXPECT_EQ(results->vaTabPro1->currentIndex(), 3);
-    for (QPushButton *tab : results->Pb_Boton2)
-        EXPECT_FALSE(tab->styleSheet().contains(QStringLiteral("bold;")));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(results->Pb_Boton2[i]->styleSheet().contains(QStringLiteral("bold;")), i == 3) << i;
     EXPECT_TRUE(results->fld_auxiliar3->isHidden());
     EXPECT_TRUE(results->Fld_Outdoor_Algorithm->isHidden());
 }

@@ -42,18 +42,8 @@ protected:
         QDir().mkpath(folder.file(QStringLiteral("esquemas")));
         for (const QString &name : QDir(built).entryList(QDir::Files))
             QFile::copy(built + u'/' + name, folder.file(QStringLiteral("esquemas/") + name));
-        fillCoolingProject(*window);
+        fillFanBoxProject(*window);
         window->projectDataPage->Chk_TipoProyecto[indoor ? 0 : 1]->setChecked(true);
-        window->temperaturePage()->fld_te_max->setText(QStringLiteral("25"));
-        Armarios[0] = Armario{};
-        Armarios[0].REFERENCIA = QStringLiteral("ZHA150.080.060");
-        Armarios[0].ALTO = 1500;
-        Armarios[0].ANCHO = 800;
-        Armarios[0].PROFUNDO = 600;
-        Armarios[0].MATERIAL = QStringLiteral("CHAPA ACERO");
-        Armarios[0].FAMILIA = QStringLiteral("ZRTHD");
-        Armarios[0].ARMARIOS_CORRECTION = QStringLiteral("ZRTHD");
-        Numero_Armarios = 1;
     }
     void tickFans(bool on)
     {

@@ -1,6 +1,7 @@
 // The heater family on the main window and the sample catalogue: the heater page loaded by the
 // solution page, its layout, the control-device buttons and the run's results.
 #include "../support/cooling_project.h"
+#include "../support/edition_texts.h"
 #include "../support/main_window_fixture.h"
 #include "../support/message_box_closer.h"
 #include "enclosure/enclosure_page.h"
@@ -59,9 +60,12 @@ protected:
 
     // 50 W in the steel enclosure, -3 °C and 80 % outside: the walls carry the heat away and
     // the enclosure risks frost and condensation.
-    Frm_Principal_NewDesign &startColdHumid(const QString &outsideMinimum = QStringLiteral("-3"))
+    Frm_Principal_NewDesign &startColdHumid(int language = 1, // the English edition
+                                            const QString &outsideMinimum = QStringLiteral("-3"))
     {
-        Frm_Principal_NewDesign &w = start(1); // the English edition
+        if (language != 1)
+            EXPECT_TRUE(loadEditionTexts(language));
+        Frm_Principal_NewDesign &w = start(language);
         fillCoolingProject(w);
         Armarios[0].MATERIAL = Cargar_Texto(63).toUpper(); // sheet steel in this edition
         w.temperaturePage()->fld_te_max->setText(QStringLiteral("20"));
@@ -240,7 +244,7 @@ TEST_F(HeaterWindow, aRunAfterAnInputChangeFillsPageOneAsAFreshRunDoes)
     const QStringList afterChange = pageOne();
     const double heating = Potencia_Calefaccion;
 
-    Frm_Principal_NewDesign &fresh = startColdHumid(QStringLiteral("-12"));
+    Frm_Principal_NewDesign &fresh = startColdHumid(1, QStringLiteral("-12"));
     fresh.Pb_Tab_Principal_Click(5);
     QApplication::processEvents();
     EXPECT_EQ(Potencia_Calefaccion, heating);
@@ -283,6 +287,43 @@ TEST_F(HeaterWindow, bothControlSystemButtonsOpenTheDialog)
         EXPECT_EQ(functionRow, c.secondFunction ? 1 : 0);
         EXPECT_FALSE(Dispositivo_Control.isEmpty());
     }
+}
+
+class HeaterWindowEdition : public HeaterWindow, public ::testing::WithParamInterface<int>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, HeaterWindowEdition, ::testing::ValuesIn(kWalkedEditions));
+
+// The six control-device lists work, and are drawn as enabled lists: their entries in the
+// text colour of an enabled list, not greyed.
+TEST_P(HeaterWindowEdition, theControlDeviceListsLookAsEnabledAsTheyAre)
+{
+    Frm_Principal_NewDesign &w = startColdHumid(GetParam());
+    SolutionPage *page = w.solutionPage();
+    ASSERT_TRUE(page->heaterPanel);
+    ControlChooserWidget *chooser = page->heaterPanel->chooser;
+    // The darkest ink of a list's entry, as max(r, g, b): near 0 for black text.
+    const auto darkestInk = [](QWidget *list) {
+        const QImage painted = list->grab().toImage();
+        int darkest = 255;
+        for (int y = 3; y < painted.height() - 3; ++y)
+            for (int x = 4; x < painted.width() - 24; ++x) {
+                const QColor c = painted.pixelColor(x, y);
+                darkest = std::min(darkest, std::max({c.red(), c.green(), c.blue()}));
+            }
+        return darkest;
+    };
+    for (int i = 0; i < 6; ++i) {
+        auto *list = qobject_cast<QComboBox *>(chooser->list(i));
+        ASSERT_TRUE(list) << i;
+        EXPECT_TRUE(list->isEnabled()) << i;
+        ASSERT_FALSE(list->currentText().trimmed().isEmpty()) << i;
+        EXPECT_LT(darkestInk(list), 60) << i << " " << qPrintable(list->currentText());
+        EXPECT_EQ(list->palette().color(QPalette::Active, QPalette::ButtonText).name(),
+                  QApplication::palette(list).color(QPalette::Active, QPalette::ButtonText).name()) << i;
+    }
+    screenshot(w, GetParam() == 0 ? "heater_page_sp.png" : GetParam() == 6 ? "heater_page_usa.png" : "heater_page_en.png");
 }
 
 } // namespace

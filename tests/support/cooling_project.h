@@ -36,3 +36,21 @@ inline void fillCoolingProject(Frm_Principal_NewDesign &w)
     w.powerPage()->chk_conocida->setChecked(true);
     w.powerPage()->fld_pd_conocida->setText(QStringLiteral("800"));
 }
+
+// The cooling project outdoors with one heavy-duty ZRTHD enclosure 1500 x 800 x 600 of the
+// given material, 25 °C outside: a set that takes fan boxes.
+inline void fillFanBoxProject(Frm_Principal_NewDesign &w, const QString &material = QStringLiteral("CHAPA ACERO"))
+{
+    fillCoolingProject(w);
+    w.projectDataPage->Chk_TipoProyecto[1]->setChecked(true);
+    w.temperaturePage()->fld_te_max->setText(QStringLiteral("25"));
+    Armarios[0] = Armario{};
+    Armarios[0].REFERENCIA = QStringLiteral("ZHA150.080.060");
+    Armarios[0].ALTO = 1500;
+    Armarios[0].ANCHO = 800;
+    Armarios[0].PROFUNDO = 600;
+    Armarios[0].MATERIAL = material;
+    Armarios[0].FAMILIA = QStringLiteral("ZRTHD");
+    Armarios[0].ARMARIOS_CORRECTION = QStringLiteral("ZRTHD");
+    Numero_Armarios = 1;
+}

@@ -1,4 +1,7 @@
 #include "../support/cooling_project.h"
+#include "../support/edition_texts.h"
+#include "../support/tile_ink.h"
+#include "../support/message_box_closer.h"
 #include "../support/main_window_fixture.h"
 #include "common/failure.h"
 #include "common/qt_prompts_dialog.h"
@@ -27,6 +30,9 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTest>
 
 namespace {
 class SolutionPageTest : public MainWindowTest
@@ -259,4 +265,159 @@ TEST_F(SolutionPageTest, anOutdoorSetInTheSunIsOfferedCooling)
         EXPECT_FALSE(page->familyCheck(family)->isEnabled()) << family;
     EXPECT_LE(Potencia_A_Evacuar, 0);
     Coeficiente_Solar_Color = 0;
+}
+
+namespace {
+class SolutionPageEdition : public SolutionPageTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    Frm_Principal_NewDesign &startEdition()
+    {
+        EXPECT_TRUE(loadEditionTexts(GetParam()));
+        Frm_Principal_NewDesign &w = start(GetParam());
+        fillCoolingProject(w);
+        return w;
+    }
+    // The set takes fan boxes.
+    static void fanBoxSet(Frm_Principal_NewDesign &w, const QString &voltage)
+    {
+        fillFanBoxProject(w);
+        w.projectDataPage->fld_tension->setText(voltage);
+    }
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Editions, SolutionPageEdition, ::testing::ValuesIn(kWalkedEditions));
+
+// 40 °C outside refuses fans (red caption); at 25 °C they are possible again and the ticked
+// tile carries no red caption.
+TEST_P(SolutionPageEdition, aCaptionIsRedExactlyWhileItsFamilyIsRefused)
+{
+    Frm_Principal_NewDesign &w = startEdition();
+    MessageBoxCloser boxes;
+    w.temperaturePage()->fld_te_max->setText(QStringLiteral("40"));
+    walkTo(w, 4);
+    SolutionPage *page = w.solutionPage();
+    ASSERT_TRUE(shown(page));
+    const bool hidesUnits = GetParam() == 6;
+    const std::vector<int> refused = hidesUnits ? std::vector<int>{1} : std::vector<int>{1, 3};
+    for (int family : refused) {
+        EXPECT_FALSE(page->familyCheck(family)->isEnabled()) << family;
+        EXPECT_EQ(page->tile(family)->textColor(), QColor(255, 0, 0)) << family;
+        EXPECT_GT(redInkOfCaption(page->tile(family)), 10) << family;
+    }
+
+    w.Pb_Tab_Principal_Click(2);
+    w.temperaturePage()->fld_te_max->setText(QStringLiteral("25"));
+    walkTo(w, 4);
+    for (int family : refused) {
+        QCheckBox *box = page->familyCheck(family);
+        ASSERT_TRUE(box->isEnabled()) << family;
+        EXPECT_FALSE(page->tile(family)->textColor().isValid()) << family;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        ASSERT_TRUE(box->isChecked()) << family;
+        EXPECT_EQ(page->tile(family)->backgroundColor(), SolutionPage::chosenTileColor) << family;
+        EXPECT_EQ(redInkOfCaption(page->tile(family)), 0) << family;
+    }
+    if (const QByteArray dir = qgetenv("VETRISOL_SCREENSHOTS"); !dir.isEmpty())
+        w.grab().save(QStringLiteral("%1/solution_possible_again_%2.png").arg(QString::fromLocal8Bit(dir)).arg(GetParam()));
+}
+
+// An outdoor set that takes fan boxes refuses the exchangers, and at 400 V the fans: each
+// refusal has its line on the page.
+TEST_P(SolutionPageEdition, everyRefusedFamilySaysWhy)
+{
+    Frm_Principal_NewDesign &w = startEdition();
+    MessageBoxCloser boxes;
+    fanBoxSet(w, QStringLiteral("230"));
+    walkTo(w, 4);
+    SolutionPage *page = w.solutionPage();
+    ASSERT_TRUE(shown(page));
+    const QString exchangers = Texts::require(9020), fanBoxVoltage = Texts::require(9021);
+    ASSERT_FALSE(exchangers.trimmed().isEmpty());
+    ASSERT_FALSE(fanBoxVoltage.trimmed().isEmpty());
+    EXPECT_TRUE(page->chk_ventilador->isEnabled());
+    EXPECT_FALSE(page->chk_inter_aire->isEnabled());
+    EXPECT_FALSE(page->chk_inter_agua->isEnabled());
+    // The United States edition does not offer the exchangers at all.
+    const bool hidesUnits = GetParam() == 6;
+    EXPECT_EQ(page->Lbl_Titulo[2]->text().contains(exchangers), !hidesUnits) << qPrintable(page->Lbl_Titulo[2]->text());
+    EXPECT_FALSE(page->Lbl_Titulo[2]->text().contains(fanBoxVoltage));
+    EXPECT_TRUE(shown(page->Lbl_Titulo[2]));
+    if (const QByteArray dir = qgetenv("VETRISOL_SCREENSHOTS"); !dir.isEmpty())
+        w.grab().save(QStringLiteral("%1/solution_fan_box_%2.png").arg(QString::fromLocal8Bit(dir)).arg(GetParam()));
+
+    w.Pb_Tab_Principal_Click(0);
+    w.projectDataPage->fld_tension->setText(QStringLiteral("400"));
+    walkTo(w, 4);
+    EXPECT_FALSE(page->chk_ventilador->isEnabled());
+    EXPECT_TRUE(page->Lbl_Titulo[2]->text().contains(fanBoxVoltage)) << qPrintable(page->Lbl_Titulo[2]->text());
+
+    // The longest line, four reasons: it shows whole in its room.
+    w.Pb_Tab_Principal_Click(2);
+    w.temperaturePage()->fld_te_max->setText(QStringLiteral("56"));
+    w.temperaturePage()->fld_td_max->setText(QStringLiteral("56.5"));
+    walkTo(w, 4);
+    QLabel *line = page->Lbl_Titulo[2];
+    EXPECT_TRUE(line->text().contains(Texts::require(9008)));
+    EXPECT_EQ(line->text().contains(exchangers), !hidesUnits);
+    EXPECT_LE(line->heightForWidth(line->width()), line->height()) << qPrintable(line->text());
+    if (const QByteArray dir = qgetenv("VETRISOL_SCREENSHOTS"); !dir.isEmpty())
+        w.grab().save(QStringLiteral("%1/solution_longest_reasons_%2.png").arg(QString::fromLocal8Bit(dir)).arg(GetParam()));
+}
+
+// The results window after a run: only the sub-tab of the page on show is highlighted, after
+// the first run (fan boxes, which leave the window on the page it opens with), after the
+// other runs and after the user clicks another tab.
+TEST_P(SolutionPageEdition, theResultsWindowHighlightsOnlyTheTabOnShow)
+{
+    Frm_Principal_NewDesign &w = startEdition();
+    MessageBoxCloser boxes;
+    // The tabs drawn in bold; all four share one shading.
+    const auto highlighted = [](frm_resultados *results) {
+        QList<int> tabs;
+        QSet<QRgb> shadings;
+        for (int i = 0; i < 4; ++i) {
+            QPushButton *tab = results->Pb_Boton2[i];
+            tab->ensurePolished();
+            shadings << tab->grab().toImage().pixel(tab->width() / 2, 3);
+            if (tab->font().bold())
+                tabs << i;
+        }
+        EXPECT_EQ(shadings.size(), 1);
+        return tabs;
+    };
+    const auto run = [&](int family) {
+        walkTo(w, 4);
+        SolutionPage *page = w.solutionPage();
+        EXPECT_TRUE(page->familyCheck(family)->isEnabled()) << family;
+        page->C1Elastic_5_2_Click(family);
+        w.Pb_Tab_Principal_Click(5);
+        QApplication::processEvents();
+        frm_resultados *results = frm_resultados::instance();
+        EXPECT_TRUE(shown(results)) << family;
+        return results;
+    };
+
+    fanBoxSet(w, QStringLiteral("230"));
+    frm_resultados *results = run(1);
+    EXPECT_EQ(highlighted(results), QList<int>{results->vaTabPro1->currentIndex()});
+    if (const QByteArray dir = qgetenv("VETRISOL_SCREENSHOTS"); !dir.isEmpty())
+        w.grab().save(QStringLiteral("%1/results_%2_fanbox.png").arg(QString::fromLocal8Bit(dir)).arg(GetParam()));
+
+    w.Pb_Tab_Principal_Click(0);
+    fillCoolingProject(w);
+    w.temperaturePage()->fld_te_max->setText(QStringLiteral("25"));
+    for (int family : {1, 3}) {
+        if (GetParam() == 6 && family == 3)
+            continue;  // the United States edition offers no exchangers
+        results = run(family);
+        EXPECT_EQ(results->vaTabPro1->currentIndex(), 2) << family;
+        EXPECT_EQ(highlighted(results), QList<int>{2}) << family;
+        QTest::mouseClick(results->Pb_Boton2[1], Qt::LeftButton);
+        EXPECT_EQ(results->vaTabPro1->currentIndex(), 1);
+        EXPECT_EQ(highlighted(results), QList<int>{1}) << family;
+        w.Pb_Tab_Principal_Click(4);
+        w.solutionPage()->familyCheck(family)->setChecked(false);
+    }
 }

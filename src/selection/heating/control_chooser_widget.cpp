@@ -42,8 +42,8 @@ ControlChooserWidget::ControlChooserWidget(Kind kind, QWidget *parent)
             box->setMinimumHeight(80);
             m_lists[i] = box;
         }
+        // The lists keep the text colour of enabled lists: the captions' grey is not theirs.
         m_lists[i]->setObjectName(QStringLiteral("Lst_list_%1").arg(i));
-        m_lists[i]->setStyleSheet(colour);
     }
     Pix4 = new QLabel(this);
     Pix4->setObjectName(QStringLiteral("Pix4"));
