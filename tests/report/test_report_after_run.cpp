@@ -36,6 +36,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QSet>
 #include <QFontInfo>
 #include <QToolButton>
 
@@ -365,4 +366,165 @@ TEST_F(ReportAfterRun, otherEditionsPrintOnA4)
     toTab(w, 6);
     const QString info = run(QStringLiteral("pdfinfo"), {printPage(QStringLiteral("1"))});
     EXPECT_TRUE(info.contains(QLatin1String("(A4)"))) << qPrintable(info);
+}
+
+namespace {
+// The text of each sheet of a PDF, ligatures spelt out, blanks simplified.
+QStringList sheetTexts(const QString &pdf)
+{
+    QStringList sheets = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(u'\f');
+    if (!sheets.isEmpty() && sheets.last().trimmed().isEmpty())
+        sheets.removeLast();
+    for (QString &text : sheets)
+        text = text.normalized(QString::NormalizationForm_KC).simplified();
+    return sheets;
+}
+// The sheets (from 0) that hold a picture.
+QSet<int> sheetsWithPictures(const QString &pdf)
+{
+    QSet<int> out;
+    const QStringList rows = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype k = 2; k < rows.size(); ++k)
+        out.insert(rows[k].simplified().section(u' ', 0, 0).toInt() - 1);
+    return out;
+}
+QString leading(const QString &text, int words)
+{
+    return text.normalized(QString::NormalizationForm_KC).simplified().section(u' ', 0, words - 1);
+}
+} // namespace
+
+// The cooling-unit page of three enclosures (two diagrams) and the fans page, printed with
+// every page of the report on A4 and US Letter: the four footer lines share a sheet, a
+// diagram's heading stands on the sheet of its picture, and the fans page takes one sheet.
+TEST_F(ReportAfterRun, printedSheetsKeepTheFooterAndEachHeadingWithItsBlock)
+{
+    MessageBoxCloser boxes;
+    struct Edition { int language; const char *table; const char *over; };
+    for (const Edition edition : {Edition{1, "EN", nullptr}, Edition{6, "EN", "USA"}, Edition{3, "DE", nullptr}}) {
+        for (const bool fans : {false, true}) {
+            SCOPED_TRACE(std::string(edition.over ? edition.over : edition.table) + (fans ? " fans" : " cooling"));
+            Texts::clear();
+            Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/%1.tsv").arg(QLatin1String(edition.table)));
+            if (edition.over)
+                Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/%1.tsv").arg(QLatin1String(edition.over)));
+            Frm_Principal_NewDesign &w = start(edition.language);
+            fillCoolingProject(w);
+            Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
+            if (!fans) {
+                // Three enclosures side by side, 1500 W, 40 °C outside: a side and a roof solution.
+                Armarios[1] = Armarios[0];
+                Armarios[2] = Armarios[0];
+                Numero_Armarios = 3;
+            }
+            w.temperaturePage()->fld_te_max->setText(fans ? QStringLiteral("25") : QStringLiteral("40"));
+            w.powerPage()->fld_pd_conocida->setText(fans ? QStringLiteral("300") : QStringLiteral("1500"));
+            for (int tab = 1; tab <= 4; ++tab)
+                toTab(w, tab);
+            w.solutionPage()->chk_climatizacion->setChecked(!fans);
+            w.solutionPage()->chk_ventilador->setChecked(fans);
+            toTab(w, 5);
+            toTab(w, 6);
+            const Workbook &grid = fans ? reportGrids().fpSpread7 : reportGrids().fpSpread3;
+            ASSERT_TRUE(listed(fans ? QStringLiteral("3") : QStringLiteral("4")));
+            if (!fans)
+                ASSERT_EQ(grid.sheet().pictureRegions().size(), 2u);
+            const int before = int(pdfs().size());
+            frm_ver::instance()->Command1->click();
+            ASSERT_EQ(int(pdfs().size()), before + 1);
+            const QString pdf = newestPdf();
+            const QStringList sheets = sheetTexts(pdf);
+            const QSet<int> pictured = sheetsWithPictures(pdf);
+
+            // Every page's footer whole on one sheet.
+            int footers = 0;
+            for (int k = 0; k < sheets.size(); ++k) {
+                int lines = 0;
+                for (int t = 9971; t <= 9974; ++t)
+                    lines += sheets[k].contains(leading(Cargar_Texto(t), 4));
+                EXPECT_TRUE(lines == 0 || lines == 4) << "sheet " << k + 1 << ": " << lines << " footer lines";
+                footers += lines == 4;
+            }
+            EXPECT_EQ(footers, int(leadingNumber(frm_ver::instance()->fld_total1->text())));
+
+            // Each picture's heading (the filled row over it) on a sheet with a picture.
+            const Sheet &sheet = grid.sheet();
+            for (const PictureRegion &picture : sheet.pictureRegions()) {
+                QString heading;
+                for (int r = picture.block.row - 1; r >= picture.block.row - 3 && heading.isEmpty(); --r)
+                    for (int c = 1; c <= 19 && heading.isEmpty(); ++c)
+                        heading = sheet.text(r, c).trimmed();
+                ASSERT_FALSE(heading.isEmpty()) << picture.block.row;
+                const QString words = leading(heading, 3);
+                bool found = false;
+                for (int k = 0; k < sheets.size(); ++k)
+                    if (sheets[k].contains(words)) {
+                        found = true;
+                        EXPECT_TRUE(pictured.contains(k)) << qPrintable(heading) << " on sheet " << k + 1 << " without its picture";
+                    }
+                EXPECT_TRUE(found) << qPrintable(heading);
+            }
+            // The fans page, with its footer, on a single sheet.
+            if (fans) {
+                const QString title = leading(sheet.text(4, 3), 3);
+                int onSheets = 0;
+                for (const QString &text : sheets)
+                    if (text.contains(title)) {
+                        ++onSheets;
+                        EXPECT_TRUE(text.contains(leading(Cargar_Texto(9974), 4)));
+                    }
+                EXPECT_EQ(onSheets, 1) << qPrintable(title);
+            }
+            window.reset();
+            Numero_Armarios = 0;
+        }
+    }
+}
+
+// The data-logger page's tables of hours per range, each printed whole on one sheet, on A4
+// and US Letter, whatever the text of the conclusion above them takes.
+TEST_F(ReportAfterRun, printedDataLoggerTablesStayWholeOnTheirSheet)
+{
+    for (const int language : {1, 6}) {
+        SCOPED_TRACE(language);
+        Texts::clear();
+        Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv"));
+        if (language == 6)
+            Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/USA.tsv"));
+        Frm_Principal_NewDesign &w = toSolutionPage(language);
+        w.solutionPage()->chk_climatizacion->setChecked(true);
+        toTab(w, 5);
+        toTab(w, 6);
+        Informe_Datalogger = 1;
+        frm_ver::instance()->inicio();
+        ASSERT_TRUE(listed(QStringLiteral("9")));
+        Sheet &page9 = reportGrids().fpSpread9.sheet();
+        for (int r = 43; r <= 58; ++r)
+            page9.setStaticText(r, 3, QStringLiteral("Conclusion line %1").arg(r));
+
+        // The tables: the runs of filled rows of column 3 from row 64 on.
+        std::vector<std::pair<QString, QString>> tables;
+        for (int r = 64; r <= page9.rowCount(); ++r) {
+            if (page9.text(r, 3).trimmed().isEmpty())
+                continue;
+            const int first = r;
+            while (r < page9.rowCount() && !page9.text(r + 1, 3).trimmed().isEmpty())
+                ++r;
+            if (r > first)
+                tables.emplace_back(page9.text(first, 3).simplified(), page9.text(r, 3).simplified());
+        }
+        ASSERT_GE(tables.size(), 4u);
+
+        const QStringList sheets = sheetTexts(printPage(QStringLiteral("9")));
+        ASSERT_GE(sheets.size(), 2);
+        const auto tight = [](QString text) { return text.remove(u' '); };  // "< 0" prints as "<0"
+        for (int k = 0; k < sheets.size(); ++k)
+            for (const auto &[first, last] : tables)
+                EXPECT_EQ(tight(sheets[k]).count(tight(first)), tight(sheets[k]).count(tight(last)))
+                    << "sheet " << k + 1 << ": " << qPrintable(first) << " .. " << qPrintable(last);
+        EXPECT_TRUE(sheets.last().contains(leading(Cargar_Texto(9974), 4)) ||
+                    !sheets.join(u' ').contains(leading(Cargar_Texto(9974), 4)));
+        Informe_Datalogger = 0;
+        window.reset();
+    }
 }
