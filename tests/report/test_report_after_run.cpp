@@ -528,3 +528,31 @@ TEST_F(ReportAfterRun, printedDataLoggerTablesStayWholeOnTheirSheet)
         window.reset();
     }
 }
+
+// The fan's maximum current: its caption names amperes, the unit of the value beside it
+// (the catalogue's figure, 1.3 times the power over the voltage).
+TEST_F(ReportAfterRun, theFanCurrentIsShownInTheUnitItsCaptionNames)
+{
+    for (const char *table : {"EN", "DE"}) {
+        SCOPED_TRACE(table);
+        Texts::clear();
+        Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/%1.tsv").arg(QLatin1String(table)));
+        Frm_Principal_NewDesign &w = toSolutionPage(QLatin1String(table) == QLatin1String("EN") ? 1 : 3);
+        w.temperaturePage()->fld_te_max->setText(QStringLiteral("25"));
+        w.powerPage()->fld_pd_conocida->setText(QStringLiteral("300"));
+        for (int tab = 1; tab <= 4; ++tab)
+            toTab(w, tab);
+        w.solutionPage()->chk_ventilador->setChecked(true);
+        toTab(w, 5);
+        toTab(w, 6);
+        ASSERT_TRUE(listed(QStringLiteral("3")));
+        const Sheet &page = reportGrids().fpSpread7.sheet();
+        EXPECT_TRUE(page.text(34, 3).endsWith(QLatin1String("(A)"))) << qPrintable(page.text(34, 3));
+        const double watts = leadingNumber(page.text(33, 7));
+        const double volts = leadingNumber(page.text(26, 7));
+        ASSERT_GT(watts, 0);
+        ASSERT_GT(volts, 0);
+        EXPECT_NEAR(leadingNumber(page.text(34, 7)), 1.3 * watts / volts, 0.001) << qPrintable(page.text(34, 7));
+        window.reset();
+    }
+}
