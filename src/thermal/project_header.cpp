@@ -3,6 +3,7 @@
 #include "common/number_text.h"
 #include "common/texts.h"
 #include "common/units.h"
+#include "enclosure/enclosure_choice.h"
 #include "report/sheet.h"
 #include "thermal/balance_steps.h"
 #include "thermal/calculation_results.h"
@@ -165,8 +166,9 @@ private:
 
     QString dimension(double mm, bool hasSet) const
     {
+        // In inches as the enclosure page shows the size, to the hundredth.
         if (in.Lst_metros_pulgadas != 0)
-            return inchesText(mm) + QStringLiteral(" in");
+            return inchText(mm) + QStringLiteral(" in");
         return (hasSet ? millimetreText(mm) : QString()) + QStringLiteral(" mm");
     }
 

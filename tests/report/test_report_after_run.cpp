@@ -17,6 +17,7 @@
 #include "report/sheet_print.h"
 #include "report/sheet_print_view.h"
 #include "results/results_window.h"
+#include "enclosure/enclosure_choice.h"
 #include "selection/heating/heater_state.h"
 #include "thermal/calculation_results.h"
 #include "thermal/solution_page.h"
@@ -333,12 +334,15 @@ TEST_F(ReportAfterRun, theUnitedStatesEditionReportsInchesAndPrintsOnLetter)
     toTab(w, 6);
 
     const Sheet &page1 = reportGrids().fpSpread1.sheet();
+    // 1000 x 600 x 400 mm, to the hundredth of an inch as the enclosure page and the results show them.
+    const QString inches[3] = {QStringLiteral("39.37 in"), QStringLiteral("23.62 in"), QStringLiteral("15.75 in")};
+    const QString results = frm_resultados::instance()->fld_armario2->toPlainText();
     for (int row = 25; row <= 27; ++row) {
         EXPECT_TRUE(page1.text(row, 3).endsWith(QLatin1String("(in)"))) << qPrintable(page1.text(row, 3));
-        EXPECT_EQ(mostDecimals(page1.text(row, 11)), 1) << qPrintable(page1.text(row, 11));
+        EXPECT_EQ(page1.text(row, 11), inches[row - 25]);
+        EXPECT_TRUE(results.contains(inches[row - 25])) << qPrintable(results);
     }
-    // 1000 x 600 x 400 mm.
-    EXPECT_TRUE(page1.text(25, 11).contains(QLatin1String("39.4"))) << qPrintable(page1.text(25, 11));
+    EXPECT_EQ(inches[2], inchText(400) + QStringLiteral(" in"));  // the enclosure page's figure
 
     const Sheet &page8 = reportGrids().fpSpread6.sheet();
     const QString size = page8.text(26, 9);
