@@ -202,8 +202,10 @@ private:
             for (int i = 0; i < 3; ++i)
                 cell(25 + i, 11, [&] { return dimension(dims[i], hasSet); });
         }
+        // One name for the material wherever the set is written: "HD " before it outdoors with a
+        // heavy-duty range, as the enclosure page names it.
         QString material = single ? s.firstMaterial : s.material;
-        if (single && !in.Chk_TipoProyecto0 && in.heavyDuty)
+        if (!in.Chk_TipoProyecto0 && in.heavyDuty && !material.startsWith(QLatin1String("HD ")))
             material = QStringLiteral("HD ") + material;
         append(box, [&] { return line(Cargar_Texto(211), material); });
         cell(28, 11, [&] { return material; });
