@@ -150,14 +150,18 @@ public:
         return m_units[std::size_t(ua)].heads && ub == ua + 1 ? Break::AfterHeading : Break::Free;
     }
 
-    // The last row of the blocks that stay together from the filled row r on: its unit and
-    // the ones its headings lead to.
-    int keptTogetherUntil(int r) const
+    // The blocks that stay together from the filled row r on: its unit and the ones its
+    // headings lead to, as first and last rows.
+    std::vector<std::pair<int, int>> keptTogether(int r) const
     {
+        std::vector<std::pair<int, int>> out;
         int u = unitOf(r);
-        while (m_units[std::size_t(u)].heads && u + 1 < int(m_units.size()))
+        out.emplace_back(m_units[std::size_t(u)].first, m_units[std::size_t(u)].last);
+        while (m_units[std::size_t(u)].heads && u + 1 < int(m_units.size())) {
             ++u;
-        return m_units[std::size_t(u)].last;
+            out.emplace_back(m_units[std::size_t(u)].first, m_units[std::size_t(u)].last);
+        }
+        return out;
     }
 
     // The heading rows (up to three bold or shaded rows on top) of the table that a break
@@ -285,21 +289,43 @@ std::vector<RowPage> rowPages(const RowStructure &rows, int first, int last, dou
             out.push_back(RowPage{a, b, RowRuns{{a, b}}});
         return out;
     }
+    // The height of blocks kept together, without the empty rows between a heading and what
+    // it heads (left out when they would not fit).
+    auto keptHeight = [&](const std::vector<std::pair<int, int>> &kept) {
+        double h = 0;
+        for (const auto &[a, b] : kept)
+            h += runHeight(a, b);
+        return h;
+    };
     int start = first;
     std::pair<int, int> repeat{0, -1};
     while (start <= last) {
         RowRuns page;
         double used = 0;
+        const int pageFirst = start;
         if (repeat.first > 0) {
             page.emplace_back(repeat);
             used = runHeight(repeat.first, repeat.second);
+        }
+        // A heading that would not reach what it heads across its empty rows stands right
+        // above it.
+        if (rows.filled(start)) {
+            const auto kept = rows.keptTogether(start);
+            if (kept.size() > 1 && used + runHeight(start, kept.back().second) > room + 1e-6 &&
+                used + keptHeight(kept) <= room + 1e-6) {
+                for (std::size_t k = 0; k + 1 < kept.size(); ++k) {
+                    page.emplace_back(kept[k]);
+                    used += runHeight(kept[k].first, kept[k].second);
+                }
+                start = kept.back().first;
+            }
         }
         int i = start;
         while (i <= last && (i == start || used + height(i) <= room + 1e-6))
             used += height(i++);
         if (i > last) {
             page.emplace_back(start, last);
-            out.push_back(RowPage{start, last, page});
+            out.push_back(RowPage{pageFirst, last, page});
             break;
         }
         // The rest fits when the empty rows before the last block are left out.
@@ -307,7 +333,7 @@ std::vector<RowPage> rowPages(const RowStructure &rows, int first, int last, dou
             used - runHeight(start, i - 1) + runHeight(start, last) - runHeight(gap.first, gap.second) <= room + 1e-6) {
             page.emplace_back(start, gap.first - 1);
             page.emplace_back(gap.second + 1, last);
-            out.push_back(RowPage{start, last, page});
+            out.push_back(RowPage{pageFirst, last, page});
             break;
         }
         auto latest = [&](const std::function<bool(int)> &ok) {
@@ -321,7 +347,7 @@ std::vector<RowPage> rowPages(const RowStructure &rows, int first, int last, dou
             if (rows.breakBefore(c) != Break::Free)
                 return false;
             const int b = rows.nextFilled(c);
-            return b == 0 || runHeight(b, rows.keptTogetherUntil(b)) <= room + 1e-6;
+            return b == 0 || keptHeight(rows.keptTogether(b)) <= room + 1e-6;
         });
         bool insideTable = false;
         if (cut == 0) {
@@ -335,7 +361,7 @@ std::vector<RowPage> rowPages(const RowStructure &rows, int first, int last, dou
         if (cut == 0)
             cut = i;
         page.emplace_back(start, cut - 1);
-        out.push_back(RowPage{start, cut - 1, page});
+        out.push_back(RowPage{pageFirst, cut - 1, page});
         repeat = insideTable ? rows.tableHeadingRows(cut) : std::pair{0, -1};
         // A later page starts at its first filled row; nothing but empty rows is not printed.
         const int next = rows.nextFilled(cut);

@@ -405,33 +405,45 @@ TEST_F(ReportAfterRun, printedSheetsKeepTheFooterAndEachHeadingWithItsBlock)
 {
     MessageBoxCloser boxes;
     struct Edition { int language; const char *table; const char *over; };
+    enum Family { Cooling, Fans, Water, AirToAir, Heaters };
     for (const Edition edition : {Edition{1, "EN", nullptr}, Edition{6, "EN", "USA"}, Edition{3, "DE", nullptr}}) {
-        for (const bool fans : {false, true}) {
-            SCOPED_TRACE(std::string(edition.over ? edition.over : edition.table) + (fans ? " fans" : " cooling"));
+        for (const Family family : {Cooling, Fans, Water, AirToAir, Heaters}) {
+            const bool fans = family == Fans;
+            SCOPED_TRACE(std::string(edition.over ? edition.over : edition.table) + " family " + std::to_string(int(family)));
             Texts::clear();
             Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/%1.tsv").arg(QLatin1String(edition.table)));
             if (edition.over)
                 Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/%1.tsv").arg(QLatin1String(edition.over)));
-            Frm_Principal_NewDesign &w = start(edition.language);
-            fillCoolingProject(w);
-            Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
-            if (!fans) {
+            Frm_Principal_NewDesign &w = family == Heaters ? coldProject(edition.language) : start(edition.language);
+            if (family != Heaters) {
+                fillCoolingProject(w);
+                Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
+            }
+            if (family == Cooling) {
                 // Three enclosures side by side, 1500 W, 40 °C outside: a side and a roof solution.
                 Armarios[1] = Armarios[0];
                 Armarios[2] = Armarios[0];
                 Numero_Armarios = 3;
             }
-            w.temperaturePage()->fld_te_max->setText(fans ? QStringLiteral("25") : QStringLiteral("40"));
-            w.powerPage()->fld_pd_conocida->setText(fans ? QStringLiteral("300") : QStringLiteral("1500"));
+            const bool cool = family == Fans || family == AirToAir;
+            if (family != Heaters) {
+                w.temperaturePage()->fld_te_max->setText(cool ? QStringLiteral("25") : QStringLiteral("40"));
+                w.powerPage()->fld_pd_conocida->setText(cool ? QStringLiteral("300") : QStringLiteral("1500"));
+            }
             for (int tab = 1; tab <= 4; ++tab)
                 toTab(w, tab);
-            w.solutionPage()->chk_climatizacion->setChecked(!fans);
-            w.solutionPage()->chk_ventilador->setChecked(fans);
+            if (family != Heaters) {
+                w.solutionPage()->chk_climatizacion->setChecked(family == Cooling);
+                w.solutionPage()->chk_ventilador->setChecked(family == Fans);
+                w.solutionPage()->chk_inter_agua->setChecked(family == Water);
+                w.solutionPage()->chk_inter_aire->setChecked(family == AirToAir);
+            }
             toTab(w, 5);
             toTab(w, 6);
             const Workbook &grid = fans ? reportGrids().fpSpread7 : reportGrids().fpSpread3;
-            ASSERT_TRUE(listed(fans ? QStringLiteral("3") : QStringLiteral("4")));
-            if (!fans)
+            if (family == Cooling || family == Fans)
+                ASSERT_TRUE(listed(fans ? QStringLiteral("3") : QStringLiteral("4")));
+            if (family == Cooling)
                 ASSERT_EQ(grid.sheet().pictureRegions().size(), 2u);
             const int before = int(pdfs().size());
             frm_ver::instance()->Command1->click();
@@ -449,28 +461,40 @@ TEST_F(ReportAfterRun, printedSheetsKeepTheFooterAndEachHeadingWithItsBlock)
                 EXPECT_TRUE(lines == 0 || lines == 4) << "sheet " << k + 1 << ": " << lines << " footer lines";
                 footers += lines == 4;
             }
-            EXPECT_EQ(footers, int(leadingNumber(frm_ver::instance()->fld_total1->text())));
+            const int pages = int(leadingNumber(frm_ver::instance()->fld_total1->text()));
+            EXPECT_GE(pages, 2);
+            EXPECT_EQ(footers, pages);
 
-            // Each picture's heading (the filled row over it) on a sheet with a picture.
-            const Sheet &sheet = grid.sheet();
-            for (const PictureRegion &picture : sheet.pictureRegions()) {
-                QString heading;
-                for (int r = picture.block.row - 1; r >= picture.block.row - 3 && heading.isEmpty(); --r)
-                    for (int c = 1; c <= 19 && heading.isEmpty(); ++c)
-                        heading = sheet.text(r, c).trimmed();
-                ASSERT_FALSE(heading.isEmpty()) << picture.block.row;
-                const QString words = leading(heading, 3);
-                bool found = false;
-                for (int k = 0; k < sheets.size(); ++k)
-                    if (sheets[k].contains(words)) {
-                        found = true;
-                        EXPECT_TRUE(pictured.contains(k)) << qPrintable(heading) << " on sheet " << k + 1 << " without its picture";
+            // On every page, each picture's heading (the filled row over it) on a sheet with a
+            // picture (headings printed once in the document).
+            int headings = 0;
+            for (int position = 1; position <= pages; ++position) {
+                const int gridNumber = reportGridOfPage(int(leadingNumber(frm_ver::instance()->pageList().pagina[position])));
+                ASSERT_GT(gridNumber, 0) << position;
+                const Sheet &page = reportGrids().grid(gridNumber).sheet();
+                for (const PictureRegion &picture : page.pictureRegions()) {
+                    QString heading;
+                    for (int r = picture.block.row - 1; r >= std::max(1, picture.block.row - 30) && heading.isEmpty(); --r)
+                        for (int c = 1; c <= 19 && heading.isEmpty(); ++c)
+                            heading = page.text(r, c).trimmed();
+                    if (heading.isEmpty())
+                        continue;
+                    const QString words = leading(heading, 3);
+                    QList<int> on;
+                    for (int k = 0; k < sheets.size(); ++k)
+                        if (sheets[k].contains(words))
+                            on << k;
+                    EXPECT_FALSE(on.isEmpty()) << qPrintable(heading);
+                    if (on.size() == 1) {
+                        ++headings;
+                        EXPECT_TRUE(pictured.contains(on[0])) << qPrintable(heading) << " on sheet " << on[0] + 1 << " without its picture";
                     }
-                EXPECT_TRUE(found) << qPrintable(heading);
+                }
             }
+            EXPECT_GE(headings, family == Cooling ? 2 : 1);
             // The fans page, with its footer, on a single sheet.
             if (fans) {
-                const QString title = leading(sheet.text(4, 3), 3);
+                const QString title = leading(grid.sheet().text(4, 3), 3);
                 int onSheets = 0;
                 for (const QString &text : sheets)
                     if (text.contains(title)) {
