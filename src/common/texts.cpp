@@ -115,6 +115,11 @@ QString require(int numero)
                       QStringLiteral("Resource with identifier '%1' not found").arg(numero));
     return *it;
 }
+
+QString counted(double count, int pluralNumber, int singularNumber)
+{
+    return require(count == 1 ? singularNumber : pluralNumber);
+}
 } // namespace Texts
 
 QString Cargar_Texto(int numero)

@@ -37,4 +37,6 @@ void clear();
 bool contains(int numero);
 // The text of a number, failing (as a missing resource string) when the table lacks it.
 QString require(int numero);
+// The noun after a count (require'd): the singular text for a count of one, else the plural.
+QString counted(double count, int pluralNumber, int singularNumber);
 } // namespace Texts

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QString Layer0 = QStringLiteral("0");
@@ -152,14 +153,14 @@ void CargarPlanoAutocadClimatizador(Drawing &VDPro1, const QString &etiqueta, do
     runStep(procedure, [&] { VDPro1.redraw(); });
 }
 
-void Pintar_Color_Armario_Plano(qint32 color, const QString &textoColor, Drawing &VDPro1)
+void Pintar_Color_Armario_Plano(qint32 color, [[maybe_unused]] const QString &textoColor, Drawing &VDPro1)
 {
     if (DrawingLayer *layer = VDPro1.layer(Layer0)) {
         const QColor c = Color_A_OLE(color);
         if (VDPro1.setPaletteEntry(c.red(), c.green(), c.blue(), EnclosureEntry))
             VDPro1.setLayerColour(*layer, DrawingColour::entry(EnclosureEntry));
     }
-    setBackgroundEntry(VDPro1, enclosureBackground(textoColor));
+    setBackgroundEntry(VDPro1, enclosureBackground(Color_A_OLE(color)));
     VDPro1.setShown(true);
     VDPro1.redraw();
 }
@@ -205,11 +206,21 @@ qint32 colourValue(const QColor &colour)
     return qint32(quint32(colour.red()) | (quint32(colour.green()) << 8) | (quint32(colour.blue()) << 16));
 }
 
-QColor enclosureBackground(const QString &textoColor)
+double relativeLuminance(const QColor &colour)
 {
-    static const QStringList light = {QStringLiteral("RAL 1013"), QStringLiteral("RAL 1015"),
-                                      QStringLiteral("RAL 9001"), QStringLiteral("RAL 9002"),
-                                      QStringLiteral("RAL 9010"), QStringLiteral("RAL 9016"),
-                                      QStringLiteral("NO COLOR")};
-    return light.contains(textoColor.toUpper()) ? QColor(18, 0, 0) : QColor(246, 246, 246);
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor enclosureBackground(const QColor &colour)
+{
+    const QColor nearBlack(18, 0, 0), lightGrey(246, 246, 246);
+    return contrastRatio(colour, nearBlack) > contrastRatio(colour, lightGrey) ? nearBlack : lightGrey;
 }

@@ -24,7 +24,8 @@ void CargarPlanoAutocad(qint16 numero, std::span<const Armario> armarios, Drawin
 // label; "LATERAL" (exactly) from x 0, any other mounting text from x 900.
 void CargarPlanoAutocadClimatizador(Drawing &VDPro1, const QString &etiqueta, double d1, double d2,
                                     const QString &montaje, qint16 flag);
-// Colours the enclosure lines (layer "0") and the background that suits the colour's text.
+// Colours the enclosure lines (layer "0") and puts them on the background that suits the
+// colour (the text names the colour; the value decides).
 void Pintar_Color_Armario_Plano(qint32 color, const QString &textoColor, Drawing &VDPro1);
 // Inserts a block drawing of the folder dwg; false when it could not be read.
 bool CargarPlanoDibujo(Drawing &VDPro1, const QString &fichero, double x, double y, double escalaX,
@@ -37,6 +38,10 @@ void Visibilidad_Capa_Plano(Drawing &VDPro1, const QString &capa, qint16 visible
 QColor Color_A_OLE(qint32 color);
 qint32 colourValue(const QColor &colour);
 
-// The background behind an enclosure of that colour text: near black behind the light shades
-// and the unpainted enclosure, light grey behind the others (letter case ignored).
-QColor enclosureBackground(const QString &textoColor);
+// Relative luminance (0 black .. 1 white) of an sRGB colour, and the contrast ratio of two
+// colours from it (1 .. 21).
+double relativeLuminance(const QColor &colour);
+double contrastRatio(const QColor &a, const QColor &b);
+// The background behind enclosure lines of that colour: near black or light grey, whichever
+// contrasts more (never less than 4:1).
+QColor enclosureBackground(const QColor &colour);

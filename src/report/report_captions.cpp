@@ -70,8 +70,13 @@ void writeGeneralDataCaptions(Workbook &fpSpread1, const CaptionInputs &inputs)
     const bool indoor = inputs.indoor.value_or(true);
     caption(sheet, 4, 3, [indoor] { return Texts::require(indoor ? 9926 : 9927); });
     captions(sheet, {{7, 13}, {8, 19}, {9, 20}, {10, 21}, {11, 22}, {12, 23}, {14, 9317}, {15, 9307},
-                     {16, 9312}, {18, 25}, {19, 31}, {20, 283}});
-    step()([&] { sheet.setRowHidden(20, true); });
+                     {16, 9312}, {18, 25}, {19, 31}});
+    // The rated current has no value on this page: its row stays hidden and empty, in the
+    // exports too.
+    step()([&] {
+        sheet.setStaticText(20, 3, QString());
+        sheet.setRowHidden(20, true);
+    });
     const bool metres = inputs.Lst_metros_pulgadas.value_or(0) <= 0;
     captions(sheet, {{21, 32}, {23, 14}, {24, 86}});
     // The enclosure's sizes are written in the project's length unit, and so are their captions.

@@ -828,6 +828,8 @@ void frm_ver::Pb_Salvar2_Click()
 
 void frm_ver::ExportarTodasPaginasConExcel()
 {
+    // The log holds the trace of the last export of all pages only.
+    restartTraceLog();
     const QString stars(95, u'*');
     Escribir_Log(stars);
     Escribir_Log(QStringLiteral("INICIANDO EXPORTACION"));

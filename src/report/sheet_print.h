@@ -38,10 +38,20 @@ struct SheetPrintLayout
     double titleHeight = 0;      // in 96-dpi pixels; 0 without a title
     QString title;
     Block block;                 // what is printed; invalid: nothing
-    std::vector<Block> pages;    // at least one
+    std::vector<Block> pages;    // at least one: the first to the last row of each page
+    // The row runs each page prints, top to bottom (the same count as pages): the rows of its
+    // block, less the empty rows left out at a break, after the heading rows of a table that
+    // goes on from the page before.
+    std::vector<std::vector<std::pair<int, int>>> pageRows;
 };
 
 // Lays the print out on pages whose printable area is `pageSize` (in 96-dpi pixels).
+// A page breaks, in this order of choice: between the blocks of a page (a run of filled rows,
+// or a picture) where what follows fits a page, inside a table (its heading rows printed again
+// on top of the next page), between a heading and what it heads; never inside a span or a
+// picture. A heading (one or two rows of bold or shaded cells, or one or two rows right over a
+// picture) stays with what it heads. Empty rows at the top of a later page are left out, and
+// so are the empty rows before the last block when that brings it onto the page.
 SheetPrintLayout layoutSheetPrint(const Sheet &sheet, const SheetGeometry &geometry, const PrintSettings &settings,
                                   const QSizeF &pageSize);
 

@@ -10,6 +10,11 @@ QString traceLogFile()
     return ProgramPaths::dataFolder() + QStringLiteral("/Log.txt");
 }
 
+void restartTraceLog()
+{
+    QFile::remove(traceLogFile());
+}
+
 void Escribir_Log(const QString &message)
 {
     // A log is appended to, never written whole and moved over the old one: a plain file.

@@ -6,5 +6,8 @@
 // and closed for each entry; a failure loses that entry and is not reported.
 void Escribir_Log(const QString &message);
 
+// Deletes Log.txt so that the next entry starts it afresh; a failure is ignored.
+void restartTraceLog();
+
 // The file the entries go to.
 QString traceLogFile();

@@ -3,6 +3,7 @@
 #include "common/number_text.h"
 #include "common/texts.h"
 #include "common/units.h"
+#include "enclosure/enclosure_choice.h"
 #include "report/sheet.h"
 #include "thermal/balance_steps.h"
 #include "thermal/calculation_results.h"
@@ -165,8 +166,9 @@ private:
 
     QString dimension(double mm, bool hasSet) const
     {
+        // In inches as the enclosure page shows the size, to the hundredth.
         if (in.Lst_metros_pulgadas != 0)
-            return inchesText(mm) + QStringLiteral(" in");
+            return inchText(mm) + QStringLiteral(" in");
         return (hasSet ? millimetreText(mm) : QString()) + QStringLiteral(" mm");
     }
 
@@ -200,8 +202,10 @@ private:
             for (int i = 0; i < 3; ++i)
                 cell(25 + i, 11, [&] { return dimension(dims[i], hasSet); });
         }
+        // One name for the material wherever the set is written: "HD " before it outdoors with a
+        // heavy-duty range, as the enclosure page names it.
         QString material = single ? s.firstMaterial : s.material;
-        if (single && !in.Chk_TipoProyecto0 && in.heavyDuty)
+        if (!in.Chk_TipoProyecto0 && in.heavyDuty && !material.startsWith(QLatin1String("HD ")))
             material = QStringLiteral("HD ") + material;
         append(box, [&] { return line(Cargar_Texto(211), material); });
         cell(28, 11, [&] { return material; });

@@ -3,6 +3,7 @@
 #include "common/program_paths.h"
 #include "common/texts.h"
 
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -223,6 +224,25 @@ TEST(TextTables, translationsKeepTheMarksTheCodeLooksFor)
                     faults.append(name + QStringLiteral(" %1 lacks %2").arg(it.key()).arg(mark));
             }
         }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+TEST(TextTables, aFigureStandsApartFromTheWordOfItsUnit)
+{
+    // "4 meters", not "4meters"; and each singular of a count the code writes exists.
+    const QRegularExpression glued(QStringLiteral("\\d(meters|metres|mètres|Meter|metri|metros|метра|metre)"));
+    QStringList faults;
+    for (const char *edition : {"SP", "EN", "FR", "DE", "IT", "RU", "USA"}) {
+        const QString name = QString::fromLatin1(edition);
+        const QMap<int, QString> table = readTable(name, &faults);
+        for (auto it = table.cbegin(); it != table.cend(); ++it)
+            if (glued.match(it.value()).hasMatch())
+                faults.append(name + QStringLiteral(" %1: ").arg(it.key()) + it.value());
+        if (name != QLatin1String("USA"))
+            for (int singular = 31501; singular <= 31504; ++singular)
+                if (table.value(singular).trimmed().isEmpty())
+                    faults.append(name + QStringLiteral(" lacks %1").arg(singular));
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }

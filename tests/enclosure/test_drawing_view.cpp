@@ -9,6 +9,8 @@
 #include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_drawing.h"
 #include "enclosure/enclosure_page.h"
+#include "common/catalogue.h"
+#include "project/enclosure_colours.h"
 
 #include <QApplication>
 #include <QGraphicsSimpleTextItem>
@@ -231,5 +233,45 @@ TEST_F(DrawingViewTest, fittedLabelsAreWholeInTheView)
                 << "x" << painted.height() << " in " << view.viewport()->width() << "x" << view.viewport()->height();
         }
         EXPECT_GT(texts, 0);
+    }
+}
+
+// Every colour of the catalogue, the unpainted finish too, stands out from its background on
+// the enclosure page, in the saved picture and on paper (drawn the same way).
+TEST_F(DrawingViewTest, everyCatalogueColourContrastsWithItsBackground)
+{
+    EnclosurePage page;
+    DrawingView *view = page.VDPro1;
+    page.resize(1020, 650);
+    page.show();
+    QList<ColourItem> colours = colourItemsFor(Cargar_Texto(63).toUpper(), Ruta_Base_Datos());
+    const QList<ColourItem> polyester = colourItemsFor(Cargar_Texto(65).toUpper(), Ruta_Base_Datos());
+    ASSERT_GE(colours.size(), 5);
+    ASSERT_FALSE(polyester.isEmpty());
+    colours += polyester;
+    ASSERT_TRUE(std::any_of(colours.begin(), colours.end(), [](const ColourItem &c) { return c.unpainted; }));
+    for (const ColourItem &colour : colours) {
+        SCOPED_TRACE(colour.key.toStdString());
+        CargarPlanoAutocad(2, suite, view->drawing(), -1);
+        Pintar_Color_Armario_Plano(colourValue(colour.value), colour.key, view->drawing());
+        view->refresh();
+        QApplication::processEvents();
+        const QColor ground = view->drawing().backgroundColour();
+        EXPECT_GE(contrastRatio(colour.value, ground), 3.0) << ground.name().toStdString();
+        EXPECT_EQ(view->backgroundBrush().color(), ground);  // on screen
+
+        const QString file = work.filePath(QStringLiteral("drawing.png"));
+        view->saveImage(file);
+        const QImage saved(file);
+        ASSERT_FALSE(saved.isNull());
+        EXPECT_EQ(saved.pixelColor(2, 2), ground);
+        int lines = 0;
+        for (int y = 0; y < saved.height(); ++y)
+            for (int x = 0; x < saved.width(); ++x)
+                lines += saved.pixelColor(x, y) == colour.value ? 1 : 0;
+        EXPECT_GT(lines, 500);
+        // The dimension lines and their figures take the colour that suits the background.
+        const QColor figures = view->drawing().resolve(DrawingColour::entry(ForegroundEntry), QString());
+        EXPECT_GE(contrastRatio(figures, ground), 3.0);
     }
 }

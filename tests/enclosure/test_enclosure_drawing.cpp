@@ -165,7 +165,7 @@ TEST_F(EnclosureDrawing, emptySetClearsAndChangesNothingElse)
         EXPECT_FALSE(drawing.isShown());
         EXPECT_EQ(zooms, 0);
         EXPECT_EQ(drawing.layers().size(), 1);
-        EXPECT_EQ(drawing.backgroundColour(), QColor(246, 246, 246));
+        EXPECT_EQ(drawing.backgroundColour(), QColor(18, 0, 0));
         EXPECT_EQ(drawing.paletteEntry(249), QColor(200, 100, 50));
     }
 }
@@ -206,29 +206,34 @@ TEST_F(EnclosureDrawing, unitsBelowTheSet)
 
 TEST_F(EnclosureDrawing, enclosureColourAndBackground)
 {
+    // The background follows the colour's own lightness, whatever its text says.
     struct Case
     {
+        QColor colour;
         const char *text;
         QColor background;
     };
     const QColor nearBlack(18, 0, 0), lightGrey(246, 246, 246);
-    for (const Case &c : {Case{"RAL 9016", nearBlack}, Case{"ral 9016", nearBlack}, Case{"Ral 9016", nearBlack},
-                          Case{"RAL 1013", nearBlack}, Case{"RAL 1015", nearBlack}, Case{"RAL 9001", nearBlack},
-                          Case{"RAL 9002", nearBlack}, Case{"RAL 9010", nearBlack}, Case{"No color", nearBlack},
-                          Case{"NO COLOR", nearBlack}, Case{"RAL 7035", lightGrey}, Case{"RAL 9016 ", lightGrey},
-                          Case{"", lightGrey}}) {
-        SCOPED_TRACE(c.text);
+    for (const Case &c : {Case{QColor(203, 208, 204), "RAL 7035", nearBlack}, Case{QColor(181, 176, 161), "RAL 7032", nearBlack},
+                          Case{QColor(241, 240, 234), "ral 9016", nearBlack}, Case{QColor(192, 192, 192), "NO COLOR", nearBlack},
+                          Case{QColor(200, 100, 50), "RAL 9016", nearBlack}, Case{QColor(17, 66, 50), "RAL 6005", lightGrey},
+                          Case{QColor(0, 79, 124), "RAL 5010", lightGrey}, Case{QColor(175, 27, 30), "", lightGrey},
+                          Case{QColor(0, 0, 0), "NO COLOR", lightGrey}, Case{QColor(255, 255, 255), "", nearBlack}}) {
+        SCOPED_TRACE(c.colour.name().toStdString() + " " + c.text);
         CargarPlanoAutocad(1, std::vector<Armario>{enclosure(1400, 800, 400)}, drawing, 0);
         EXPECT_EQ(drawing.backgroundColour(), QColor(Qt::white));
         drawing.setShown(false);
-        Pintar_Color_Armario_Plano(3302600, QString::fromLatin1(c.text), drawing);
-        EXPECT_EQ(drawing.paletteEntry(249), QColor(200, 100, 50));
+        Pintar_Color_Armario_Plano(colourValue(c.colour), QString::fromLatin1(c.text), drawing);
+        EXPECT_EQ(drawing.paletteEntry(249), c.colour);
         EXPECT_EQ(drawing.layer(QStringLiteral("0"))->colour, DrawingColour::entry(249));
         EXPECT_EQ(drawing.paletteEntry(250), c.background);
         EXPECT_EQ(drawing.background(), DrawingColour::entry(250));
-        EXPECT_EQ(drawing.resolve(DrawingColour(), QStringLiteral("0")), QColor(200, 100, 50));
+        EXPECT_EQ(drawing.resolve(DrawingColour(), QStringLiteral("0")), c.colour);
+        EXPECT_GE(contrastRatio(c.colour, c.background), 3.0);
         EXPECT_TRUE(drawing.isShown());
     }
+    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(QColor(119, 119, 119), Qt::white), 4.48, 0.01);
     EXPECT_EQ(Color_A_OLE(3302600), QColor(200, 100, 50));
     EXPECT_EQ(colourValue(QColor(200, 100, 50)), 3302600);
 }

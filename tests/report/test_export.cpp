@@ -604,9 +604,9 @@ TEST_F(ViewerExport, allPagesGoIntoOneWorkbookInPageListOrderWithTheirTrace)
 
     const QStringList lines = QString::fromUtf8(contents(log)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines[0], QStringLiteral("earlier entry"));  // appended, never deleted
+    EXPECT_FALSE(lines.contains(QStringLiteral("earlier entry")));  // the export starts the log afresh
     QStringList all;
-    for (qsizetype i = 1; i < lines.size(); ++i)
+    for (qsizetype i = 0; i < lines.size(); ++i)
         all << lines[i].mid(20);  // after "yyyy-MM-dd HH:mm:ss:"
     const QString at = QStringLiteral("ExportarTodasPaginasConExcel.");
     const QString sheet = at + QStringLiteral("Sheet %1 added: 20 rows, 19 columns, pictures: 0, print area $A$1:$S$20, "
@@ -626,13 +626,15 @@ TEST_F(ViewerExport, allPagesGoIntoOneWorkbookInPageListOrderWithTheirTrace)
 
 TEST_F(ViewerExport, cancellingTheExportOfAllPagesLeavesItsThreeTraceLines)
 {
+    // Each export starts the log afresh: after two, only the second one's lines are left.
     viewer->Pb_Salvar2_Click();
     viewer->Pb_Salvar2_Click();
     const QStringList lines =
         QString::fromUtf8(contents(path(QStringLiteral("Log.txt")))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 6);
-    EXPECT_TRUE(lines[3].endsWith(QString(95, u'*')));
-    EXPECT_TRUE(lines[5].endsWith(QLatin1String(":ExportarTodasPaginasConExcel.Iniciando funcion")));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(QString(95, u'*')));
+    EXPECT_TRUE(lines[1].endsWith(QLatin1String(":INICIANDO EXPORTACION")));
+    EXPECT_TRUE(lines[2].endsWith(QLatin1String(":ExportarTodasPaginasConExcel.Iniciando funcion")));
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Log.txt"});
 }

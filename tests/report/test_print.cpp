@@ -167,3 +167,46 @@ TEST_F(ViewerPrint, aReportWithoutPagesPrintsNothing)
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(unlisted.fld_numero1->text(), QStringLiteral("1"));
 }
+
+TEST(SheetPrintLayout, aTableTallerThanAPagePrintsItsHeadingRowsAgainAndAFooterStaysWhole)
+{
+    Sheet sheet(130, 19);
+    for (int c : {3, 9}) {
+        sheet.setStaticText(2, c, QStringLiteral("Hours"));
+        sheet.editCell(2, c).font.bold = true;
+    }
+    for (int r = 3; r <= 110; ++r)
+        sheet.setStaticText(r, 3, QStringLiteral("%1 - %2").arg(r).arg(r + 5));
+    for (int r = 120; r <= 123; ++r)  // a footer of four lines, after empty rows
+        sheet.setStaticText(r, 2, QStringLiteral("Footer line %1").arg(r - 119));
+    PrintSettings byFactor;
+    byFactor.scalingMode = 2;
+    byFactor.scaleFactor = 1.0;
+    const SheetGeometry g(sheet);
+    const QSizeF page(g.width(), 60 * g.rowHeight(3));
+    const SheetPrintLayout layout = layoutSheetPrint(sheet, g, byFactor, page);
+    ASSERT_EQ(layout.pages.size(), layout.pageRows.size());
+    ASSERT_GE(layout.pages.size(), 2u);
+    // The table runs on: each later page holding table rows starts with the heading row.
+    for (std::size_t k = 1; k < layout.pages.size(); ++k) {
+        const auto &runs = layout.pageRows[k];
+        ASSERT_FALSE(runs.empty());
+        if (layout.pages[k].row <= 110) {
+            EXPECT_EQ(runs.front(), std::make_pair(2, 2)) << k;
+            EXPECT_EQ(runs[1].first, layout.pages[k].row) << k;
+        }
+        EXPECT_GT(layout.pages[k].row, layout.pages[k - 1].row2);  // nothing printed twice but the heading
+    }
+    // The heading is never the last row of a page, and the footer shares one page.
+    int footerPages = 0;
+    for (std::size_t k = 0; k < layout.pages.size(); ++k) {
+        EXPECT_NE(layout.pages[k].row2, 2) << k;
+        const auto &runs = layout.pageRows[k];
+        const bool hasFooter = std::any_of(runs.begin(), runs.end(), [](auto run) { return run.first <= 120 && 120 <= run.second; });
+        if (hasFooter) {
+            ++footerPages;
+            EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [](auto run) { return run.first <= 123 && 123 <= run.second; }));
+        }
+    }
+    EXPECT_EQ(footerPages, 1);
+}

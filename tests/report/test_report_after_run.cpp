@@ -17,6 +17,7 @@
 #include "report/sheet_print.h"
 #include "report/sheet_print_view.h"
 #include "results/results_window.h"
+#include "enclosure/enclosure_choice.h"
 #include "selection/heating/heater_state.h"
 #include "thermal/calculation_results.h"
 #include "thermal/solution_page.h"
@@ -36,6 +37,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QSet>
 #include <QFontInfo>
 #include <QToolButton>
 
@@ -343,12 +345,15 @@ TEST_F(ReportAfterRun, theUnitedStatesEditionReportsInchesAndPrintsOnLetter)
     toTab(w, 6);
 
     const Sheet &page1 = reportGrids().fpSpread1.sheet();
+    // 1000 x 600 x 400 mm, to the hundredth of an inch as the enclosure page and the results show them.
+    const QString inches[3] = {QStringLiteral("39.37 in"), QStringLiteral("23.62 in"), QStringLiteral("15.75 in")};
+    const QString results = frm_resultados::instance()->fld_armario2->toPlainText();
     for (int row = 25; row <= 27; ++row) {
         EXPECT_TRUE(page1.text(row, 3).endsWith(QLatin1String("(in)"))) << qPrintable(page1.text(row, 3));
-        EXPECT_EQ(mostDecimals(page1.text(row, 11)), 1) << qPrintable(page1.text(row, 11));
+        EXPECT_EQ(page1.text(row, 11), inches[row - 25]);
+        EXPECT_TRUE(results.contains(inches[row - 25])) << qPrintable(results);
     }
-    // 1000 x 600 x 400 mm.
-    EXPECT_TRUE(page1.text(25, 11).contains(QLatin1String("39.4"))) << qPrintable(page1.text(25, 11));
+    EXPECT_EQ(inches[2], inchText(400) + QStringLiteral(" in"));  // the enclosure page's figure
 
     const Sheet &page8 = reportGrids().fpSpread6.sheet();
     const QString size = page8.text(26, 9);
@@ -376,4 +381,220 @@ TEST_F(ReportAfterRun, otherEditionsPrintOnA4)
     toTab(w, 6);
     const QString info = run(QStringLiteral("pdfinfo"), {printPage(QStringLiteral("1"))});
     EXPECT_TRUE(info.contains(QLatin1String("(A4)"))) << qPrintable(info);
+}
+
+namespace {
+// The text of each sheet of a PDF, ligatures spelt out, blanks simplified.
+QStringList sheetTexts(const QString &pdf)
+{
+    QStringList sheets = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(u'\f');
+    if (!sheets.isEmpty() && sheets.last().trimmed().isEmpty())
+        sheets.removeLast();
+    for (QString &text : sheets)
+        text = text.normalized(QString::NormalizationForm_KC).simplified();
+    return sheets;
+}
+// The sheets (from 0) that hold a picture.
+QSet<int> sheetsWithPictures(const QString &pdf)
+{
+    QSet<int> out;
+    const QStringList rows = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype k = 2; k < rows.size(); ++k)
+        out.insert(rows[k].simplified().section(u' ', 0, 0).toInt() - 1);
+    return out;
+}
+QString leading(const QString &text, int words)
+{
+    return text.normalized(QString::NormalizationForm_KC).simplified().section(u' ', 0, words - 1);
+}
+} // namespace
+
+// The cooling-unit page of three enclosures (two diagrams) and the fans page, printed with
+// every page of the report on A4 and US Letter: the four footer lines share a sheet, a
+// diagram's heading stands on the sheet of its picture, and the fans page takes one sheet.
+TEST_F(ReportAfterRun, printedSheetsKeepTheFooterAndEachHeadingWithItsBlock)
+{
+    MessageBoxCloser boxes;
+    struct Edition { int language; const char *table; const char *over; };
+    enum Family { Cooling, Fans, Water, AirToAir, Heaters };
+    for (const Edition edition : {Edition{1, "EN", nullptr}, Edition{6, "EN", "USA"}, Edition{3, "DE", nullptr}}) {
+        for (const Family family : {Cooling, Fans, Water, AirToAir, Heaters}) {
+            const bool fans = family == Fans;
+            SCOPED_TRACE(std::string(edition.over ? edition.over : edition.table) + " family " + std::to_string(int(family)));
+            Texts::clear();
+            Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/%1.tsv").arg(QLatin1String(edition.table)));
+            if (edition.over)
+                Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/%1.tsv").arg(QLatin1String(edition.over)));
+            Frm_Principal_NewDesign &w = family == Heaters ? coldProject(edition.language) : start(edition.language);
+            if (family != Heaters) {
+                fillCoolingProject(w);
+                Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
+            }
+            if (family == Cooling) {
+                // Three enclosures side by side, 1500 W, 40 °C outside: a side and a roof solution.
+                Armarios[1] = Armarios[0];
+                Armarios[2] = Armarios[0];
+                Numero_Armarios = 3;
+            }
+            const bool cool = family == Fans || family == AirToAir;
+            if (family != Heaters) {
+                w.temperaturePage()->fld_te_max->setText(cool ? QStringLiteral("25") : QStringLiteral("40"));
+                w.powerPage()->fld_pd_conocida->setText(cool ? QStringLiteral("300") : QStringLiteral("1500"));
+            }
+            for (int tab = 1; tab <= 4; ++tab)
+                toTab(w, tab);
+            if (family != Heaters) {
+                w.solutionPage()->chk_climatizacion->setChecked(family == Cooling);
+                w.solutionPage()->chk_ventilador->setChecked(family == Fans);
+                w.solutionPage()->chk_inter_agua->setChecked(family == Water);
+                w.solutionPage()->chk_inter_aire->setChecked(family == AirToAir);
+            }
+            toTab(w, 5);
+            toTab(w, 6);
+            const Workbook &grid = fans ? reportGrids().fpSpread7 : reportGrids().fpSpread3;
+            if (family == Cooling || family == Fans)
+                ASSERT_TRUE(listed(fans ? QStringLiteral("3") : QStringLiteral("4")));
+            if (family == Cooling)
+                ASSERT_EQ(grid.sheet().pictureRegions().size(), 2u);
+            const int before = int(pdfs().size());
+            frm_ver::instance()->Command1->click();
+            ASSERT_EQ(int(pdfs().size()), before + 1);
+            const QString pdf = newestPdf();
+            const QStringList sheets = sheetTexts(pdf);
+            const QSet<int> pictured = sheetsWithPictures(pdf);
+
+            // Every page's footer whole on one sheet.
+            int footers = 0;
+            for (int k = 0; k < sheets.size(); ++k) {
+                int lines = 0;
+                for (int t = 9971; t <= 9974; ++t)
+                    lines += sheets[k].contains(leading(Cargar_Texto(t), 4));
+                EXPECT_TRUE(lines == 0 || lines == 4) << "sheet " << k + 1 << ": " << lines << " footer lines";
+                footers += lines == 4;
+            }
+            const int pages = int(leadingNumber(frm_ver::instance()->fld_total1->text()));
+            EXPECT_GE(pages, 2);
+            EXPECT_EQ(footers, pages);
+
+            // On every page, each picture's heading (the filled row over it) on a sheet with a
+            // picture (headings printed once in the document).
+            int headings = 0;
+            for (int position = 1; position <= pages; ++position) {
+                const int gridNumber = reportGridOfPage(int(leadingNumber(frm_ver::instance()->pageList().pagina[position])));
+                ASSERT_GT(gridNumber, 0) << position;
+                const Sheet &page = reportGrids().grid(gridNumber).sheet();
+                for (const PictureRegion &picture : page.pictureRegions()) {
+                    QString heading;
+                    for (int r = picture.block.row - 1; r >= std::max(1, picture.block.row - 30) && heading.isEmpty(); --r)
+                        for (int c = 1; c <= 19 && heading.isEmpty(); ++c)
+                            heading = page.text(r, c).trimmed();
+                    if (heading.isEmpty())
+                        continue;
+                    const QString words = leading(heading, 3);
+                    QList<int> on;
+                    for (int k = 0; k < sheets.size(); ++k)
+                        if (sheets[k].contains(words))
+                            on << k;
+                    EXPECT_FALSE(on.isEmpty()) << qPrintable(heading);
+                    if (on.size() == 1) {
+                        ++headings;
+                        EXPECT_TRUE(pictured.contains(on[0])) << qPrintable(heading) << " on sheet " << on[0] + 1 << " without its picture";
+                    }
+                }
+            }
+            EXPECT_GE(headings, family == Cooling ? 2 : 1);
+            // The fans page, with its footer, on a single sheet.
+            if (fans) {
+                const QString title = leading(grid.sheet().text(4, 3), 3);
+                int onSheets = 0;
+                for (const QString &text : sheets)
+                    if (text.contains(title)) {
+                        ++onSheets;
+                        EXPECT_TRUE(text.contains(leading(Cargar_Texto(9974), 4)));
+                    }
+                EXPECT_EQ(onSheets, 1) << qPrintable(title);
+            }
+            window.reset();
+            Numero_Armarios = 0;
+        }
+    }
+}
+
+// The data-logger page's tables of hours per range, each printed whole on one sheet, on A4
+// and US Letter, whatever the text of the conclusion above them takes.
+TEST_F(ReportAfterRun, printedDataLoggerTablesStayWholeOnTheirSheet)
+{
+    for (const int language : {1, 6}) {
+        SCOPED_TRACE(language);
+        Texts::clear();
+        Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv"));
+        if (language == 6)
+            Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/USA.tsv"));
+        Frm_Principal_NewDesign &w = toSolutionPage(language);
+        w.solutionPage()->chk_climatizacion->setChecked(true);
+        toTab(w, 5);
+        toTab(w, 6);
+        Informe_Datalogger = 1;
+        frm_ver::instance()->inicio();
+        ASSERT_TRUE(listed(QStringLiteral("9")));
+        Sheet &page9 = reportGrids().fpSpread9.sheet();
+        for (int r = 43; r <= 58; ++r)
+            page9.setStaticText(r, 3, QStringLiteral("Conclusion line %1").arg(r));
+
+        // The tables: the runs of filled rows of column 3 from row 64 on.
+        std::vector<std::pair<QString, QString>> tables;
+        for (int r = 64; r <= page9.rowCount(); ++r) {
+            if (page9.text(r, 3).trimmed().isEmpty())
+                continue;
+            const int first = r;
+            while (r < page9.rowCount() && !page9.text(r + 1, 3).trimmed().isEmpty())
+                ++r;
+            if (r > first)
+                tables.emplace_back(page9.text(first, 3).simplified(), page9.text(r, 3).simplified());
+        }
+        ASSERT_GE(tables.size(), 4u);
+
+        const QStringList sheets = sheetTexts(printPage(QStringLiteral("9")));
+        ASSERT_GE(sheets.size(), 2);
+        const auto tight = [](QString text) { return text.remove(u' '); };  // "< 0" prints as "<0"
+        for (int k = 0; k < sheets.size(); ++k)
+            for (const auto &[first, last] : tables)
+                EXPECT_EQ(tight(sheets[k]).count(tight(first)), tight(sheets[k]).count(tight(last)))
+                    << "sheet " << k + 1 << ": " << qPrintable(first) << " .. " << qPrintable(last);
+        EXPECT_TRUE(sheets.last().contains(leading(Cargar_Texto(9974), 4)) ||
+                    !sheets.join(u' ').contains(leading(Cargar_Texto(9974), 4)));
+        Informe_Datalogger = 0;
+        window.reset();
+    }
+}
+
+// The fan's maximum current: its caption names amperes, the unit of the value beside it
+// (the catalogue's figure, 1.3 times the power over the voltage).
+TEST_F(ReportAfterRun, theFanCurrentIsShownInTheUnitItsCaptionNames)
+{
+    for (const char *table : {"EN", "DE"}) {
+        SCOPED_TRACE(table);
+        Texts::clear();
+        Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/%1.tsv").arg(QLatin1String(table)));
+        Frm_Principal_NewDesign &w = toSolutionPage(QLatin1String(table) == QLatin1String("EN") ? 1 : 3);
+        w.temperaturePage()->fld_te_max->setText(QStringLiteral("25"));
+        w.powerPage()->fld_pd_conocida->setText(QStringLiteral("300"));
+        for (int tab = 1; tab <= 4; ++tab)
+            toTab(w, tab);
+        w.solutionPage()->chk_ventilador->setChecked(true);
+        toTab(w, 5);
+        toTab(w, 6);
+        ASSERT_TRUE(listed(QStringLiteral("3")));
+        const Sheet &page = reportGrids().fpSpread7.sheet();
+        EXPECT_TRUE(page.text(34, 3).endsWith(QLatin1String("(A)"))) << qPrintable(page.text(34, 3));
+        const double watts = leadingNumber(page.text(33, 7));
+        const double volts = leadingNumber(page.text(26, 7));
+        ASSERT_GT(watts, 0);
+        ASSERT_GT(volts, 0);
+        EXPECT_NEAR(leadingNumber(page.text(34, 7)), 1.3 * watts / volts, 0.001) << qPrintable(page.text(34, 7));
+        // One fan is counted in the singular.
+        EXPECT_TRUE(page.text(11, 4).startsWith(QStringLiteral("1 ") + Texts::require(31502) + u' ')) << qPrintable(page.text(11, 4));
+        EXPECT_TRUE(page.text(18, 10).endsWith(QStringLiteral("( 1 ") + Texts::require(31502) + u')')) << qPrintable(page.text(18, 10));
+        window.reset();
+    }
 }

@@ -72,6 +72,8 @@ TEST_F(ReportCaptions, generalAndPowerPagesInSpanishAndEnglish)
         EXPECT_EQ(page1().text(50, 3), QString());
         EXPECT_EQ(page1().cell(51, 3)->type, CellType::StaticText);
         EXPECT_TRUE(page1().isRowHidden(20));
+        EXPECT_EQ(page1().text(20, 3), QString());  // no caption without its value
+        EXPECT_EQ(page1().text(20, 11), QString());
         EXPECT_EQ(page1().rowHeight(24), 300);
         EXPECT_EQ(page2().text(4, 3), Cargar_Texto(16));
         EXPECT_EQ(page2().text(7, 3), Cargar_Texto(421));

@@ -51,7 +51,7 @@ TEST_F(FanWindow, indoorEnclosureGetsItsFansAndTheVoltageChangesTheModel)
     EXPECT_EQ(runFanSelection(window.get()), 0);
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
     const QString text2 = results->text2->toPlainText();
-    EXPECT_TRUE(text2.contains(Texts::require(1042))) << text2.toStdString();
+    EXPECT_TRUE(text2.startsWith(QStringLiteral(" 1 ") + Texts::require(31502) + u' ')) << text2.toStdString();  // one fan
     EXPECT_FALSE(text2.contains(u'+' + QStringLiteral("FH"))) << text2.toStdString();   // IP 54: no hood
     EXPECT_EQ(Informe_Ventiladores, 1);
     EXPECT_FALSE(Dibujo_Ventilador.isEmpty());

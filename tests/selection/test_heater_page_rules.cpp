@@ -1,5 +1,7 @@
 #include "selection/heating/heater_page_rules.h"
 
+#include "common/number_text.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,8 +65,11 @@ TEST(HeaterPower, LargerCaseAndLabel)
     EXPECT_DOUBLE_EQ(power.P, 312.6);
     EXPECT_FALSE(power.Potencia_Nula);
     EXPECT_EQ(heaterPowerLabel(power.P, u','), QStringLiteral("312,6 W"));
-    EXPECT_EQ(heaterPowerLabel(350, u'.'), QStringLiteral("350. W"));
-    EXPECT_EQ(heaterPowerLabel(0.46, u'.'), QStringLiteral(".5 W"));
+    EXPECT_EQ(heaterPowerLabel(350, u'.'), QStringLiteral("350 W"));
+    EXPECT_EQ(heaterPowerLabel(0.46, u'.'), QStringLiteral(".46 W"));
+    // The figure of the results and the report: 152.72 W, not 152.7 W.
+    EXPECT_EQ(heaterPowerLabel(152.72449, u'.'), powerNumberText(152.72449).trimmed() + QStringLiteral(" W"));
+    EXPECT_EQ(heaterPowerLabel(152.72449, u','), QStringLiteral("152,72 W"));
     EXPECT_EQ(heaterPowerLabel(0, u'.'), QStringLiteral("0 W"));
 
     power = heaterPower(0, 0);

@@ -183,7 +183,7 @@ TEST_F(GeneralPage, variantsOfTheFixtureProject)
          [](const MemoryPanels &p) { EXPECT_TRUE(p.texts["fld_temperatura2"].contains(QStringLiteral(" : 95 ºF\r\n"))); }},
         {"inches",
          [](DesignInputs &in, Armario &) { in.Lst_metros_pulgadas = 1; },
-         {{25, 11, "78.7 in"}, {26, 11, "31.5 in"}, {27, 11, "23.6 in"}, {43, 14, "328 ft"}},
+         {{25, 11, "78.74 in"}, {26, 11, "31.5 in"}, {27, 11, "23.62 in"}, {43, 14, "328 ft"}},
          [](const MemoryPanels &p) {
              EXPECT_EQ(p.lines("fld_temperatura2")[4],
                        QString(9, u' ') + QStringLiteral("Altura sobre el nivel del mar (ft) : 328 ft"));
@@ -287,6 +287,13 @@ TEST_F(GeneralPage, singleSetVariantTakesTheFirstEnclosureAndMarksHeavyDutyOutdo
         EXPECT_EQ(page().cell(row, 11)->font.name, QStringLiteral("MS Sans Serif")) << row;
     EXPECT_EQ(page().cellOrDefault(8, 11).font.name, QString());
     EXPECT_NEAR(Superficie_Efectiva_Total, 1.4 * 1.6 * 2.6 + 1.8 * 2 * 0.6, 1e-9);
+
+    // The report of the set names the material the same way.
+    Calculo_Superficie_Informe(-1, 2, set, in, panels, page());
+    EXPECT_EQ(at(28, 11), QStringLiteral("HD OTRO"));
+    EXPECT_TRUE(panels.lines("fld_armario2").join(u'|').contains(QStringLiteral(" : HD OTRO")));
+    Calculo_Superficie(2, set, in, panels, page());
+    EXPECT_EQ(at(28, 11), QStringLiteral("HD CHAPA ACERO"));  // never "HD HD"
 
     // An empty set: a special set with empty millimetre texts, 0 in inches, S 0.
     header();

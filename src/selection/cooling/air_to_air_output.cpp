@@ -41,13 +41,13 @@ QString requiredLine(const QString &sangria, double watts)
 
 QString solutionLine(const QString &sangria, qint32 units, const QString &model, double watts)
 {
-    return sangria + sangria + generalNumberText(units) + u' ' + up(362) + u' ' + model + u' ' + up(3107) + u' '
+    return sangria + sangria + generalNumberText(units) + u' ' + Texts::counted(units, 362, 31501).toUpper() + u' ' + model + u' ' + up(3107) + u' '
         + powerNumberText(watts) + u'W' + crlf;
 }
 
 QString solutionCell(qint32 units, const QString &model)
 {
-    return generalNumberText(units) + u' ' + C(354) + u' ' + C(183) + QStringLiteral(" : ") + model;
+    return generalNumberText(units) + u' ' + C(units == 1 ? 31503 : 354) + u' ' + C(183) + QStringLiteral(" : ") + model;
 }
 
 QString text2(const QString &sangria, qint32 units, const QString &model)

@@ -80,19 +80,9 @@ HeaterPower heaterPower(double N, double H)
 
 QString heaterPowerLabel(double P, QChar separator)
 {
-    if (P == 0)
-        return QStringLiteral("0 W");
-    QString text = fixedDecimalsText(P, 1, separator);
-    const qsizetype point = text.indexOf(separator);
-    if (text.endsWith(u'0'))
-        text.chop(1); // no decimal digit when it is 0; the separator stays
-    const bool negative = text.startsWith(u'-');
-    const qsizetype digitsStart = negative ? 1 : 0;
-    if (point - digitsStart == 1 && text.at(digitsStart) == u'0')
-        text.remove(digitsStart, 1); // no digit before the separator when the whole part is 0
-    if (text == QString(separator) || text == QStringLiteral("-") + separator)
-        text = QString(separator);
-    return text.trimmed() + QStringLiteral(" W");
+    // Rounded as the results and the report round it (two decimals at most), written with the
+    // user's decimal separator.
+    return powerNumberText(P).trimmed().replace(u'.', separator) + QStringLiteral(" W");
 }
 
 HeaterPageMessages heaterPageMessages(const HeaterRisks &risks, const HeaterRanges &valid,

@@ -177,7 +177,7 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
 
     // 4-14: the chosen heaters.
     const QString nText = trimmed(n);
-    const QString units = Texts::require(362).toUpper();
+    const QString units = Texts::counted(n, 362, 31501).toUpper();
     step([&] {
         panels.setText(QStringLiteral("Text4"), nText + u' ' + units + u' ' + textValue(row, "MODELO") + QStringLiteral(" : ")
                                                     + Texts::require(fits ? 1030 : 1028).toUpper() + u' ' + crlf);
@@ -196,7 +196,7 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
     });
     step([&] { page1.sheet().editCell(12, 5).font.name = QStringLiteral("Ms Sans Serif"); });
     step([&] {
-        cell(page8, 12, 5, str(n) + u' ' + Texts::require(1025) + u'(' + u' ' + textValue(row, "MODELO") + QStringLiteral(") ")
+        cell(page8, 12, 5, str(n) + u' ' + Texts::counted(n, 1025, 31504) + u'(' + u' ' + textValue(row, "MODELO") + QStringLiteral(") ")
                                + Cargar_Texto(356) + u' ' + totalPower());
     });
     if (!Dispositivo_Control.isEmpty())

@@ -77,7 +77,7 @@ void Rellenar_Informe_Ventiladores(const Seleccion_Ventilador &s, const FanRepor
     const QString text2 = QStringLiteral("text2");
     write([&] {
         panels.setText(text2, QString());
-        panels.setText(text2, generalNumberText(n) + u' ' + Texts::require(1042) + u' ' + s.Ventilador);
+        panels.setText(text2, generalNumberText(n) + u' ' + Texts::counted(n, 1042, 31502) + u' ' + s.Ventilador);
     });
     write([&] { panels.appendText(text2, hoodPart(s) + kCrLf); });
     write([&] {
@@ -96,7 +96,7 @@ void Rellenar_Informe_Ventiladores(const Seleccion_Ventilador &s, const FanRepor
         write([&] { panels.appendText(text2, kCrLf + QStringLiteral(" +") + Dispositivo_Control_2); });
 
     write([&] {
-        cell(page3, 11, 4, Quitar_Espacios(generalNumberText(n) + u' ' + Texts::require(1042) + u' ' + s.Ventilador
+        cell(page3, 11, 4, Quitar_Espacios(generalNumberText(n) + u' ' + Texts::counted(n, 1042, 31502) + u' ' + s.Ventilador
                                            + hoodPart(s)));
     });
     write([&] {
@@ -128,7 +128,7 @@ void Rellenar_Informe_Ventiladores(const Seleccion_Ventilador &s, const FanRepor
     write([&] { cell(page3, 17, 10, R() + u' ' + Texts::require(7055)); });
     write([&] {
         const QString provided = airflowNumberText(requiredNumber(row, airflowColumn(in.frequency)) * n) + u' '
-                                 + Texts::require(7055) + u'(' + generalNumberText(n) + u' ' + Texts::require(1042)
+                                 + Texts::require(7055) + u'(' + generalNumberText(n) + u' ' + Texts::counted(n, 1042, 31502)
                                  + u')';
         if (text3)
             panels.appendText(QStringLiteral("Text3"), kIndent + Cargar_Texto(96) + QStringLiteral(" = ") + provided);
@@ -137,7 +137,7 @@ void Rellenar_Informe_Ventiladores(const Seleccion_Ventilador &s, const FanRepor
     write([&] { Poner_Nota_Temperatura(in.Lst_Tipo_Temperatura, in.Label15); });
     write([&] {
         panels.setText(QStringLiteral("text5_1"), Cargar_Texto(345) + u' ' + Texts::require(1044) + u' '
-                                                      + generalNumberText(n) + u' ' + Texts::require(1042));
+                                                      + generalNumberText(n) + u' ' + Texts::counted(n, 1042, 31502));
     });
     write([&] {
         panels.setText(QStringLiteral("Text5"), QString());
