@@ -27,7 +27,12 @@ WorkspaceLayout layoutTwice(WorkspaceLayoutInput in)
 
 TEST(WorkspaceLayout, workedExampleAtTheDialogMinimum)
 {
+    // The dialog's least size fits a 1024-pixel screen with the window's frame.
     WorkspaceLayoutInput in{12000, 8000, 1, true, false, designedWorkspaceRects()};
+    EXPECT_EQ(layoutTwice(in).width, 15150);
+    EXPECT_LE(layoutTwice(in).width / twipsPerPixel, 1024 - 12);
+    EXPECT_EQ(layoutTwice(in).height, 9400);
+    in.width = 15400, in.height = 9400;
     in.rects[q("Chk_Series(4)")].visible = false; // four series, as the outside chart has
     const WorkspaceLayout out = layoutTwice(in);
     EXPECT_EQ(out.width, 15400);
@@ -61,7 +66,7 @@ TEST(WorkspaceLayout, workedExampleAtTheDialogMinimum)
     EXPECT_EQ(r.at(q("ActiveBar21")).left, 7960);
 
     // Only the height below the minimum is raised; no minimum for other kinds or docked.
-    in.width = 16000;
+    in.width = 16000, in.height = 8000;
     EXPECT_EQ(Form_Resize(in).width, 16000);
     EXPECT_EQ(Form_Resize(in).height, 9400);
     in.tipoProyecto = 3;

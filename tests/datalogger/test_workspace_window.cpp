@@ -363,7 +363,34 @@ TEST_F(Workspace, analysisIsStoredReportedExportedAndHandedToTheDesign)
         const QFileInfo file(temp.filePath(QLatin1String(name)));
         EXPECT_TRUE(file.isFile() && file.size() > 0) << name;
     }
-    EXPECT_FALSE(QImage(temp.filePath(QStringLiteral("PowerLosses.jpg"))).isNull());
+    // The pictures at a report's size, whatever the dialog's, each with its legend: the colour of
+    // every shown series in the band below the day axis.
+    for (const auto &[name, chart] : {std::pair{"Indoor.jpg", usb->Chart2D1_Indoor}, std::pair{"Outdoor.jpg", usb->Chart2D1_Outdoor},
+                                      std::pair{"PowerLosses.jpg", usb->Chart2D1_Potencias}}) {
+        SCOPED_TRACE(name);
+        const QImage picture(temp.filePath(QLatin1String(name)));
+        EXPECT_GE(picture.width(), 1200);
+        EXPECT_GE(picture.height(), 600);
+        const QString shots = qEnvironmentVariable("VETRISOL_SCREENSHOTS");
+        if (!shots.isEmpty())
+            picture.save(shots + u'/' + QLatin1String(name) + QStringLiteral(".png"));
+        for (int i = 0; i < chart->seriesCount(); ++i) {
+            if (!chart->seriesShown(i))
+                continue;
+            QColor pen;
+            for (QAbstractSeries *series : chart->chart()->series())
+                if (series->name() == chart->seriesLabel(i))
+                    pen = qobject_cast<QLineSeries *>(series)->pen().color();
+            bool inLegend = false;
+            for (int y = picture.height() * 92 / 100; y < picture.height() && !inLegend; ++y)
+                for (int x = 0; x < picture.width() && !inLegend; ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    inLegend = std::abs(c.red() - pen.red()) + std::abs(c.green() - pen.green()) + std::abs(c.blue() - pen.blue()) < 40;
+                }
+            EXPECT_TRUE(inLegend) << chart->seriesLabel(i).toStdString();
+        }
+    }
+    EXPECT_LT(usb->Chart2D1_Indoor->width(), 1200) << "the dialog's chart is smaller than the picture";
 
     // Accept hands the power to the design's power page and closes the dialog.
     usb->Pb_Aceptar->click();

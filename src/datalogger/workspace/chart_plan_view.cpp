@@ -2,8 +2,11 @@
 
 #include "common/texts.h"
 
+#include <QApplication>
 #include <QAreaSeries>
-#include <QDateTimeAxis>
+#include <QCategoryAxis>
+#include <QGraphicsLayout>
+#include <QLegendMarker>
 #include <QFontMetrics>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
@@ -82,6 +85,7 @@ void ChartPlanView::draw(const ChartPlan &plan)
     m_series.clear();
     m_onBar->setText(QString());
 
+    m_plan = plan;
     const QDateTime base = plan.firstDate.toQDateTime();
     const qint64 baseMs = base.toMSecsSinceEpoch();
     auto toMs = [&](double days) { return double(baseMs + qint64(days * msPerDay)); };
@@ -89,8 +93,8 @@ void ChartPlanView::draw(const ChartPlan &plan)
 
     // The axes are made once and kept: only their ranges change.
     if (!m_x) {
-        m_x = new QDateTimeAxis;
-        m_x->setFormat(QStringLiteral("dd-MM-yy"));
+        m_x = new QCategoryAxis;
+        m_x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         m_y = new QValueAxis;
         c->addAxis(m_x, Qt::AlignBottom);
         c->addAxis(m_y, Qt::AlignLeft);
@@ -102,12 +106,10 @@ void ChartPlanView::draw(const ChartPlan &plan)
             c->addAxis(m_y2, Qt::AlignRight);
         }
     }
-    QDateTimeAxis *x = m_x;
+    QCategoryAxis *x = m_x;
     QValueAxis *y = m_y;
     QValueAxis *y2 = m_y2;
-    x->setRange(QDateTime::fromMSecsSinceEpoch(qint64(toMs(plan.xMin))),
-                QDateTime::fromMSecsSinceEpoch(qint64(toMs(xMax))));
-    x->setTickCount(std::clamp(plan.daySpan + 1, 2, 11));
+    x->setRange(toMs(plan.xMin), toMs(xMax));
     y->setRange(plan.yMin, plan.yMax);
     if (y2)
         y2->setRange(plan.yMin, plan.yMax);
@@ -178,6 +180,34 @@ void ChartPlanView::draw(const ChartPlan &plan)
     placeNoData();
 }
 
+QImage ChartPlanView::reportPicture(QSize size) const
+{
+    // A chart of its own at the report's size, whatever the window's: the same plan, the same
+    // series shown, with a legend of the series.
+    ChartPlanView copy(m_kind);
+    copy.setAttribute(Qt::WA_DontShowOnScreen);
+    copy.draw(m_plan);
+    for (int i = 0; i < seriesCount(); ++i)
+        copy.setSeriesShown(i, seriesShown(i));
+    QLegend *legend = copy.chart()->legend();
+    legend->setAlignment(Qt::AlignBottom);
+    legend->show();
+    for (QLegendMarker *marker : legend->markers()) {
+        const auto own = std::find(copy.m_series.begin(), copy.m_series.end(), marker->series());
+        marker->setVisible(own != copy.m_series.end() && (*own)->isVisible());
+    }
+    copy.resize(size);
+    copy.setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    copy.chart()->resize(QSizeF(size));
+    // Laid out twice: the day ticks follow the plot's width, which follows their labels.
+    for (int pass = 0; pass < 2; ++pass) {
+        copy.chart()->layout()->activate();
+        copy.placeTicks();
+    }
+    copy.chart()->layout()->activate();
+    return copy.grab().toImage();
+}
+
 void ChartPlanView::placeNoData()
 {
     m_noData->setPos(chart()->plotArea().center() - m_noData->boundingRect().center());
@@ -201,10 +231,40 @@ void ChartPlanView::setTopClearance(int pixels)
     placeTicks();
 }
 
+void ChartPlanView::placeDayTicks()
+{
+    // Whole days, as many labels as the plot's width holds whole.
+    const QDateTime base = m_plan.firstDate.toQDateTime();
+    const qint64 baseMs = base.toMSecsSinceEpoch();
+    const double xMax = std::max(m_plan.xMax, m_plan.xMin + 1);
+    const int first = int(std::ceil(m_plan.xMin - 1e-9)), last = int(std::floor(xMax + 1e-9));
+    const QString form = QStringLiteral("dd-MM-yy");
+    const int labelWidth = QFontMetrics(m_x->labelsFont()).horizontalAdvance(base.date().toString(form));
+    const double room = chart()->plotArea().width() > 0 ? chart()->plotArea().width() : width() - 80;
+    // The axis gives each label the plot's width shared by all labels, less a padding each side.
+    const int maxLabels = std::max(2, int(room / (labelWidth + 16)));
+    const int step = dayTickStep(last - first, maxLabels);
+    QStringList labels;
+    QList<double> values;
+    for (int day = first; day <= last; day += step) {
+        labels << base.date().addDays(day).toString(form);
+        values << double(baseMs + qint64(day) * msPerDay);
+    }
+    if (labels == m_dayLabels)
+        return;
+    m_dayLabels = labels;
+    for (const QString &label : m_x->categoriesLabels())
+        m_x->remove(label);
+    m_x->setStartValue(values.isEmpty() ? m_x->min() : values.first() - 1);
+    for (int i = 0; i < labels.size(); ++i)
+        m_x->append(labels[i], values[i]);
+}
+
 void ChartPlanView::placeTicks()
 {
     if (!m_y)
         return;
+    placeDayTicks();
     const double span = m_y->max() - m_y->min();
     const int labelHeight = QFontMetrics(m_y->labelsFont()).height();
     const int room = int(chart()->plotArea().height() > 0 ? chart()->plotArea().height() : height() - m_topClearance - 40);
@@ -227,14 +287,30 @@ void ChartPlanView::placeTicks()
     const double plotHeight = chart()->plotArea().height();
     if (plotHeight <= 0)
         return;
-    for (QValueAxis *axis : {m_y, m_y2}) {
-        if (!axis || axis->titleText().isEmpty())
+    // Down to a readable size; below it the title goes on two lines.
+    const std::array<std::pair<QValueAxis *, int>, 2> titled{{{m_y, chartTexts(m_kind).yTitle}, {m_y2, chartTexts(m_kind).y2Title}}};
+    for (const auto &[axis, number] : titled) {
+        if (!axis || !number)
             continue;
+        const QString title = Cargar_Texto(number);
         QFont font = m_titleFont;
-        while (font.pointSizeF() > 5 && QFontMetrics(font).horizontalAdvance(axis->titleText()) + 4 > plotHeight)
+        const auto fits = [&](const QString &line) { return QFontMetrics(font).horizontalAdvance(line) + 4 <= plotHeight; };
+        while (font.pointSizeF() > 7 && !fits(title))
             font.setPointSizeF(font.pointSizeF() - 0.5);
+        QString text = title;
+        if (!fits(title)) {
+            // The blank nearest the middle breaks the line.
+            int best = -1;
+            for (int i = 0; i < title.size(); ++i)
+                if (title.at(i) == u' ' && (best < 0 || std::abs(i - title.size() / 2) < std::abs(best - title.size() / 2)))
+                    best = i;
+            if (best > 0)
+                text = title.left(best).toHtmlEscaped() + QStringLiteral("<br>") + title.mid(best + 1).toHtmlEscaped();
+        }
         if (axis->titleFont() != font)
             axis->setTitleFont(font);
+        if (axis->titleText() != text)
+            axis->setTitleText(text);
     }
 }
 

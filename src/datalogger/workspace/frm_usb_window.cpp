@@ -9,7 +9,6 @@
 #include "common/window_helpers_widget.h"
 #include "datalogger/import/enclosure_constants.h"
 #include "datalogger/import/result_tables.h"
-#include "datalogger/report/chart_picture_widget.h"
 #include "datalogger/report/design_hand_over_widget.h"
 #include "datalogger/report/main_window_balance_widget.h"
 #include "datalogger/report/result_export.h"
@@ -141,7 +140,7 @@ Frm_USB::Frm_USB(QWidget *parent) : QDialog(parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    resize(px(15315), px(9285));
+    resize(px(dialogMinimumWidth), px(dialogOpeningHeight));
     g_instance = this;
     buildControls();
     runLoad();
@@ -796,7 +795,7 @@ void Frm_USB::ExportarResultadosTemp()
 {
     BusyCursor busy;
     exportResultsToTemp(fpSpreadIndoorBook, fpSpreadOutdoorBook,
-                        {chartPicture(Chart2D1_Indoor), chartPicture(Chart2D1_Outdoor), chartPicture(Chart2D1_Potencias)});
+                        {Chart2D1_Indoor->reportPicture(), Chart2D1_Outdoor->reportPicture(), Chart2D1_Potencias->reportPicture()});
 }
 
 void Frm_USB::TraspasarResultadosDiseno()

@@ -339,8 +339,8 @@ WorkspaceLayout Form_Resize(const WorkspaceLayoutInput &in)
     WorkspaceRects &r = out.rects;
     const bool dialogKind = (in.tipoProyecto == 1 || in.tipoProyecto == 2) && in.dialog;
     if (dialogKind) {
-        out.width = std::max(out.width, 15400.0);
-        out.height = std::max(out.height, 9400.0);
+        out.width = std::max(out.width, dialogMinimumWidth);
+        out.height = std::max(out.height, dialogMinimumHeight);
     }
     const double W = out.width, H = out.height;
     layOutCaptions(r, in, W);
