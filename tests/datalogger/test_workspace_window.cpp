@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QLineSeries>
 #include <QToolBar>
+#include <QToolButton>
 #include <QValueAxis>
 
 #include <cmath>
@@ -253,6 +254,27 @@ TEST_F(Workspace, analysisOfAGeneratedFolderShowsChartsAndThePowerTab)
     EXPECT_EQ(usb->fpSpreadIndoorBook.shownSheet(), 3);
     shot(usb, QStringLiteral("workspace_dialog_kind2_table.png"));
     usb->Pb_Boton2_Click(0);
+    // Every chart tool on its bar with its picture and tooltip, none behind a ">>" menu.
+    QApplication::processEvents();
+    for (QToolButton *more : usb->ActiveBar21->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        EXPECT_FALSE(more->isVisible()) << "the bar's extension menu";
+    const QList<QAction *> tools = usb->ActiveBar21->actions();
+    EXPECT_EQ(tools.size(), 3);
+    for (QAction *tool : tools) {
+        SCOPED_TRACE(tool->objectName().toStdString());
+        QWidget *button = usb->ActiveBar21->widgetForAction(tool);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(usb->ActiveBar21->rect().contains(button->geometry()));
+        EXPECT_FALSE(tool->icon().isNull());
+        EXPECT_GE(tool->toolTip().size(), 4) << tool->toolTip().toStdString();
+    }
+    EXPECT_EQ(usb->ActiveBar21->findChild<QAction *>(QStringLiteral("miZoomIn"))->toolTip(), Texts::require(30702));
+    EXPECT_EQ(usb->ActiveBar21->findChild<QAction *>(QStringLiteral("miExtends"))->toolTip(), Texts::require(31420));
+    // The extents tool enlarges the chart as a user would press it.
+    qobject_cast<QToolButton *>(usb->ActiveBar21->widgetForAction(usb->ActiveBar21->findChild<QAction *>(QStringLiteral("miExtends"))))->click();
+    EXPECT_TRUE(usb->chartMaximised());
+    usb->MaximizarMinimizarGrafico();
     usb->MaximizarMinimizarGrafico();
     EXPECT_EQ(usb->MyFrame_Grafico->property("tag").toString(), QStringLiteral("MAXIMIZADO"));
     EXPECT_EQ(usb->MyFrame_Grafico->pos(), QPoint(0, 0));

@@ -44,6 +44,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <QPainter>
+#include <QIcon>
 
 #include <cmath>
 #include <optional>
@@ -105,6 +107,39 @@ bool RangeDateTimeEdit::setValues(const PickerValues &wanted)
     setDateTime(update.values.value.toQDateTime());
     return !update.refused;
 }
+
+namespace {
+// The chart tools' pictures: a magnifier with a plus or a minus, and the window filled.
+QIcon chartToolIcon(QLatin1String tool)
+{
+    QPixmap pm(36, 36);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(0x1f, 0x4e, 0x8c);
+    if (tool == QLatin1String("miExtends")) {
+        p.setPen(QPen(ink, 2.5));
+        p.drawRect(QRectF(9, 9, 18, 18));
+        p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+        for (const QPointF corner : {QPointF(3, 3), QPointF(33, 3), QPointF(3, 33), QPointF(33, 33)}) {
+            const QPointF inward((corner.x() < 18 ? 1 : -1) * 6, (corner.y() < 18 ? 1 : -1) * 6);
+            p.drawLine(corner, corner + QPointF(inward.x(), 0));
+            p.drawLine(corner, corner + QPointF(0, inward.y()));
+        }
+    } else {
+        p.setPen(QPen(ink, 3));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(3, 3, 22, 22));
+        p.setPen(QPen(ink, 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(23, 23), QPointF(32, 32));
+        p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(9, 14), QPointF(19, 14));
+        if (tool == QLatin1String("miZoomIn"))
+            p.drawLine(QPointF(14, 9), QPointF(14, 19));
+    }
+    return QIcon(pm);
+}
+} // namespace
 
 // ---- the window
 
@@ -331,15 +366,18 @@ void Frm_USB::buildControls()
     }
     ActiveBar21 = new QToolBar(MyFrame_Grafico);
     ActiveBar21->setObjectName(QStringLiteral("ActiveBar21"));
-    ActiveBar21->setGeometry(px(7900), px(90), px(1065), px(375));
-    ActiveBar21->setStyleSheet(QStringLiteral("QToolBar { border: none; spacing: 0px; } QToolButton { padding: 0px 3px; }"));
-    for (const auto &[name, text] : {std::pair{"miZoomIn", "+"}, std::pair{"miZoomOut", "-"}, std::pair{"miExtends", "#"}}) {
-        QAction *a = ActiveBar21->addAction(QString::fromLatin1(text));
+    ActiveBar21->setStyleSheet(QStringLiteral("QToolBar { border: none; spacing: 2px; } QToolButton { padding: 1px; }"));
+    ActiveBar21->setIconSize(QSize(18, 18));
+    ActiveBar21->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const char *name : {"miZoomIn", "miZoomOut", "miExtends"}) {
+        QAction *a = ActiveBar21->addAction(chartToolIcon(QLatin1String(name)), QString());
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, [this, name] {
             runStep(QStringLiteral("ActiveBar21_ToolClick"), [&] { SeleccionarBoton(QString::fromLatin1(name)); });
         });
     }
+    // Every tool shown: the bar as wide as its buttons.
+    ActiveBar21->setGeometry(px(7900), px(90), ActiveBar21->sizeHint().width(), std::max(px(375), ActiveBar21->sizeHint().height()));
     const std::array<std::pair<WorkspaceChart, const char *>, 3> kinds{
         {{WorkspaceChart::Indoor, "Chart2D1_Indoor"}, {WorkspaceChart::Outdoor, "Chart2D1_Outdoor"}, {WorkspaceChart::Potencias, "Chart2D1_Potencias"}}};
     std::array<ChartPlanView **, 3> targets{&Chart2D1_Indoor, &Chart2D1_Outdoor, &Chart2D1_Potencias};
@@ -568,6 +606,11 @@ void Frm_USB::CargarTextosFormulario()
                 }
         }
     }
+    for (const auto &[name, number] : {std::pair{"miZoomIn", 30702}, std::pair{"miZoomOut", 30703}, std::pair{"miExtends", 31420}})
+        if (auto *tool = ActiveBar21->findChild<QAction *>(QLatin1String(name))) {
+            tool->setText(Cargar_Texto(number));
+            tool->setToolTip(Cargar_Texto(number));
+        }
     Lbl_Recomendaciones->clear();
     m_recommendationsHtml.clear();
     for (ChartPlanView *c : charts())
