@@ -30,6 +30,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QAreaSeries>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QToolBar>
 #include <QToolButton>
@@ -424,6 +427,90 @@ TEST_F(Workspace, analysisIsStoredReportedExportedAndHandedToTheDesign)
         EXPECT_TRUE(gone->isHidden()) << gone->objectName().toStdString();
     for (QWidget *kept : std::initializer_list<QWidget *>{page->MyFrame4_4_1, page->Label8, page->fld_pd_desconocida2, page->Pb_USB[1]})
         EXPECT_FALSE(kept->isHidden()) << kept->objectName().toStdString();
+}
+
+// Kind 4 docked at 1024 x 768, the enclosure running at the set-point's label height: the
+// labels of the set-point and the limit stay clear of every line drawn, also at the picture's size.
+namespace {
+QStringList labelsOnLines(ChartPlanView *chart, const QStringList &texts)
+{
+    QStringList found;
+    QList<QLineF> lines;
+    for (QAbstractSeries *series : chart->chart()->series()) {
+        if (!series->isVisible())
+            continue;
+        if (auto *line = qobject_cast<QLineSeries *>(series)) {
+            const QList<QPointF> points = line->points();
+            for (int i = 0; i + 1 < points.size(); ++i)
+                lines << QLineF(chart->chart()->mapToPosition(points[i], line), chart->chart()->mapToPosition(points[i + 1], line));
+        } else if (auto *band = qobject_cast<QAreaSeries *>(series)) {
+            for (QLineSeries *edge : {band->upperSeries(), band->lowerSeries()})
+                for (const QPointF &p : edge->points())
+                    lines << QLineF(QPointF(chart->chart()->plotArea().left(), chart->chart()->mapToPosition(p, band).y()),
+                                    QPointF(chart->chart()->plotArea().right(), chart->chart()->mapToPosition(p, band).y()));
+        }
+    }
+    // The labels as drawn: text items, or the point labels of a one-point series (drawn centred
+    // above their point).
+    std::vector<std::pair<QString, QRectF>> boxes;
+    for (QGraphicsItem *item : chart->scene()->items())
+        if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item); text && text->isVisible() && texts.contains(text->text()))
+            boxes.emplace_back(text->text(), text->sceneBoundingRect());
+    for (QAbstractSeries *series : chart->chart()->series())
+        if (auto *points = qobject_cast<QXYSeries *>(series); points && points->pointLabelsVisible() && points->count() == 1) {
+            const QString text = QString(points->pointLabelsFormat()).replace(QStringLiteral("@@"), QStringLiteral("@"));
+            if (!texts.contains(text))
+                continue;
+            const QFontMetricsF metrics(points->pointLabelsFont());
+            const QPointF at = chart->chart()->mapToPosition(points->at(0), points);
+            boxes.emplace_back(text, QRectF(at.x() - metrics.horizontalAdvance(text) / 2, at.y() - metrics.height() - 2,
+                                            metrics.horizontalAdvance(text), metrics.height()));
+        }
+    int shown = 0;
+    for (const auto &[label, box] : boxes) {
+        ++shown;
+        for (const QLineF &line : lines)
+            for (double t = 0; t <= 1; t += 1.0 / std::max(1.0, line.length()))
+                if (box.contains(line.pointAt(t))) {
+                    found << QStringLiteral("\"%1\" on a line at %2,%3").arg(label).arg(line.pointAt(t).x()).arg(line.pointAt(t).y());
+                    t = 2;
+                }
+    }
+    if (shown != texts.size())
+        found << QStringLiteral("%1 of %2 labels shown").arg(shown).arg(texts.size());
+    return found;
+}
+} // namespace
+
+TEST_F(Workspace, kindFourLabelsStayClearOfTheLines)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1024, 768);
+    LoggerFolders folders;
+    for (int day = 1; day <= 4; ++day) {
+        const QString date = QStringLiteral("%1/03/2020").arg(day, 2, 10, QChar(u'0'));
+        QStringList samples = samplesFrom(date, 0, 720, 60, 36.5 + day % 2, 60);
+        samples << samplesFrom(date, 720 * 60, 720, 60, 38, 60);
+        folders.write(QStringLiteral("IN"), QStringLiteral("%1-03-2020.TXT").arg(day, 2, 10, QChar(u'0')), samples, QStringLiteral("A1"));
+    }
+    Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
+    Tipo_Proyecto = 4;
+    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    Frm_USB *usb = Frm_USB::instance();
+    ASSERT_NE(usb, nullptr);
+    usb->Fld_Tc->setText(QStringLiteral("35"));
+    choose(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
+    usb->Pb_Analizar->click();
+    QApplication::processEvents();
+    ASSERT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK")) << prompts.texts().join(u'|').toStdString();
+    shot(usb, QStringLiteral("workspace_kind4_labels.png"));
+    const QStringList texts{Texts::require(10035), Texts::require(10216), QStringLiteral("RISK ZONE")};
+    EXPECT_EQ(labelsOnLines(usb->Chart2D1_Indoor, texts).join(u'|').toStdString(), "");
+    // Both series shown or one: the labels move when a line comes or goes.
+    usb->Chk_Series[0]->setChecked(false);
+    EXPECT_EQ(labelsOnLines(usb->Chart2D1_Indoor, texts).join(u'|').toStdString(), "");
 }
 
 TEST_F(Workspace, everyKindLoadsAndShowsItsSetUp)

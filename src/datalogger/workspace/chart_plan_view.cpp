@@ -8,11 +8,11 @@
 #include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QFontMetrics>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QScatterSeries>
 #include <QValueAxis>
 
 namespace {
@@ -50,6 +50,7 @@ void ChartPlanView::setSeriesShown(int i, bool shown)
 {
     if (i >= 0 && i < seriesCount())
         m_series[std::size_t(i)]->setVisible(shown);
+    placeLabels();
 }
 
 QString ChartPlanView::hoverLabelText() const
@@ -99,7 +100,10 @@ void ChartPlanView::draw(const ChartPlan &plan)
         c->addAxis(m_x, Qt::AlignBottom);
         c->addAxis(m_y, Qt::AlignLeft);
         m_titleFont = m_y->titleFont();
-        connect(c, &QChart::plotAreaChanged, this, [this] { placeTicks(); });
+        connect(c, &QChart::plotAreaChanged, this, [this] {
+            placeTicks();
+            placeLabels();
+        });
         if (chartTexts(m_kind).y2Title) {
             m_y2 = new QValueAxis;
             m_y2->setGridLineVisible(false);
@@ -156,25 +160,28 @@ void ChartPlanView::draw(const ChartPlan &plan)
                 [this, line](const QPointF &p, bool state) { hover(line, p, state); });
         m_series.push_back(line);
     }
+    for (QGraphicsItem *item : m_labels)
+        delete item;
+    m_labels.clear();
     for (const RiskLabel &label : plan.labels) {
-        auto *text = new QScatterSeries;
-        text->setName(label.name);
-        text->setMarkerSize(1);
-        text->setColor(Qt::transparent);
-        text->setBorderColor(Qt::transparent);
-        text->append(toMs(label.x), label.y);
-        text->setPointLabelsFormat(QString(label.text).replace(u'@', QStringLiteral("@@")));
-        QFont f = text->pointLabelsFont();
+        auto *text = new QGraphicsSimpleTextItem(label.text, c);
+        text->setZValue(10);
+        QFont f = text->font();
         f.setPointSize(label.fontSize);
         f.setBold(label.name == QLatin1String("WARNING"));
-        text->setPointLabelsFont(f);
-        text->setPointLabelsColor(label.name == QLatin1String("WARNING") ? QColor(120, 0, 0) : label.color);
-        text->setPointLabelsVisible(true);
-        text->setPointLabelsClipping(false);
-        attach(text);
+        text->setFont(f);
+        text->setBrush(label.name == QLatin1String("WARNING") ? QColor(120, 0, 0) : label.color);
+        auto *back = new QGraphicsRectItem(c);
+        back->setZValue(9);
+        back->setPen(Qt::NoPen);
+        back->setBrush(QColor(255, 255, 255, 220));
+        back->hide();
+        m_labels.push_back(text);
+        m_labels.push_back(back);
     }
     loadTexts();
     placeTicks();
+    placeLabels();
     m_noData->setText(Cargar_Texto(16281));
     m_noData->setVisible(!plan.hasPoints());
     placeNoData();
@@ -208,6 +215,127 @@ QImage ChartPlanView::reportPicture(QSize size) const
     return copy.grab().toImage();
 }
 
+namespace {
+bool crosses(const QRectF &box, const QLineF &segment)
+{
+    if (!box.intersects(QRectF(segment.p1(), segment.p2()).normalized().adjusted(-0.5, -0.5, 0.5, 0.5)))
+        return false;
+    if (box.contains(segment.p1()) || box.contains(segment.p2()))
+        return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+    for (const QLineF &edge : edges)
+        if (segment.intersects(edge, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+} // namespace
+
+void ChartPlanView::placeLabels()
+{
+    if (m_labels.empty() || m_series.empty())
+        return;
+    const QRectF plot = chart()->plotArea();
+    if (plot.width() <= 0 || plot.height() <= 0)
+        return;
+    const qint64 baseMs = m_plan.firstDate.toQDateTime().toMSecsSinceEpoch();
+    QAbstractSeries *axes = m_series.front();
+    const auto at = [&](double days, double value) {
+        return chart()->mapToPosition(QPointF(double(baseMs + qint64(days * msPerDay)), value), axes);
+    };
+    // What a label keeps clear of: the lines drawn, and the bands' edges.
+    std::vector<QLineF> lines;
+    for (QLineSeries *series : m_series) {
+        if (!series->isVisible())
+            continue;
+        const QList<QPointF> points = series->points();
+        for (int i = 0; i + 1 < points.size(); ++i)
+            lines.emplace_back(chart()->mapToPosition(points[i], series), chart()->mapToPosition(points[i + 1], series));
+        if (points.size() == 1)
+            lines.emplace_back(chart()->mapToPosition(points[0], series), chart()->mapToPosition(points[0], series));
+    }
+    std::vector<double> edges{m_plan.yMin, m_plan.yMax};
+    for (const AlarmBand &band : m_plan.bands)
+        edges.insert(edges.end(), {band.lower, band.upper});
+    if (m_plan.markerShown)
+        edges.push_back(m_plan.markerY);
+    for (double edge : edges)
+        lines.emplace_back(QPointF(plot.left(), at(0, edge).y()), QPointF(plot.right(), at(0, edge).y()));
+    std::vector<QRectF> placed; // the labels placed so far
+
+    for (std::size_t i = 0; i < m_plan.labels.size() && 2 * i + 1 < m_labels.size(); ++i) {
+        const RiskLabel &label = m_plan.labels[i];
+        auto *text = static_cast<QGraphicsSimpleTextItem *>(m_labels[2 * i]);
+        auto *back = static_cast<QGraphicsRectItem *>(m_labels[2 * i + 1]);
+        // The room between the band edges below and above the label's place.
+        double below = m_plan.yMin, above = m_plan.yMax;
+        for (double edge : edges) {
+            if (edge <= label.y)
+                below = std::max(below, edge);
+            if (edge >= label.y)
+                above = std::min(above, edge);
+        }
+        const QPointF anchor = at(label.x, label.y);
+        const bool inside = label.y >= m_plan.yMin && label.y <= m_plan.yMax;
+        text->setVisible(inside);
+        back->hide();
+        if (!inside)
+            continue;
+        const double roomTop = at(0, above).y() + 1, roomBottom = at(0, below).y() - 1;
+        QFont font = text->font();
+        font.setPointSize(label.fontSize);
+        text->setFont(font);
+        while (font.pointSize() > 6 && text->boundingRect().height() > roomBottom - roomTop) {
+            font.setPointSize(font.pointSize() - 1);
+            text->setFont(font);
+        }
+        const QSizeF size = text->boundingRect().size();
+        const auto boxAt = [&](QPointF centre) {
+            QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
+            box.moveLeft(std::clamp(box.left(), plot.left() + 2, std::max(plot.left() + 2, plot.right() - 2 - size.width())));
+            return box;
+        };
+        QRectF chosen = boxAt(QPointF(anchor.x(), (roomTop + roomBottom) / 2));
+        bool found = false;
+        // Nearest to the middle of its room first, then outwards over the plot; along each height
+        // from the label's own place outwards.
+        const double middle = (roomTop + roomBottom) / 2;
+        std::vector<double> heights;
+        for (double y = plot.top() + size.height() / 2; y <= plot.bottom() - size.height() / 2; y += 2)
+            heights.push_back(y);
+        std::stable_sort(heights.begin(), heights.end(),
+                         [&](double a, double b) { return std::abs(a - middle) < std::abs(b - middle); });
+        if (heights.empty() || std::abs(heights.front() - middle) > 1)
+            heights.insert(heights.begin(), middle);
+        std::vector<double> along{0};
+        for (double dx = 6; dx <= plot.width(); dx += 6)
+            along.insert(along.end(), {dx, -dx});
+        for (std::size_t h = 0; h < heights.size() && !found; ++h) {
+            const double top = heights[h] - size.height() / 2, bottom = heights[h] + size.height() / 2;
+            std::vector<QLineF> strip;
+            for (const QLineF &line : lines)
+                if (std::max(line.y1(), line.y2()) >= top - 1 && std::min(line.y1(), line.y2()) <= bottom + 1)
+                    strip.push_back(line);
+            for (const QRectF &other : placed)
+                if (other.bottom() >= top && other.top() <= bottom)
+                    strip.insert(strip.end(), {QLineF(other.topLeft(), other.bottomRight()), QLineF(other.topRight(), other.bottomLeft()),
+                                               QLineF(other.topLeft(), other.topRight()), QLineF(other.bottomLeft(), other.bottomRight())});
+            for (std::size_t a = 0; a < along.size() && !found; ++a) {
+                const QRectF box = boxAt(QPointF(anchor.x() + along[a], heights[h]));
+                if (std::none_of(strip.begin(), strip.end(), [&](const QLineF &line) { return crosses(box, line); }))
+                    chosen = box, found = true;
+            }
+        }
+        placed.push_back(chosen);
+        text->setPos(chosen.topLeft());
+        // No clear place: a backing keeps it readable over the line.
+        if (!found) {
+            back->setRect(chosen.adjusted(-2, 0, 2, 0));
+            back->show();
+        }
+    }
+}
+
 void ChartPlanView::placeNoData()
 {
     m_noData->setPos(chart()->plotArea().center() - m_noData->boundingRect().center());
@@ -217,6 +345,7 @@ void ChartPlanView::resizeEvent(QResizeEvent *event)
 {
     QChartView::resizeEvent(event);
     placeTicks();
+    placeLabels();
     placeNoData();
 }
 

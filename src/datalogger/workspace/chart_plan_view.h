@@ -8,6 +8,7 @@
 #include <QImage>
 
 class QCategoryAxis;
+class QGraphicsItem;
 class QGraphicsSimpleTextItem;
 class QValueAxis;
 class QLineSeries;
@@ -48,6 +49,8 @@ private:
     void placeTicks();
     // Day ticks on whole days, their labels whole.
     void placeDayTicks();
+    // The risk labels in their bands, clear of the lines where there is room.
+    void placeLabels();
     void hover(QLineSeries *series, const QPointF &point, bool state);
 
     WorkspaceChart m_kind;
@@ -57,6 +60,7 @@ private:
     QCategoryAxis *m_x = nullptr;
     ChartPlan m_plan;
     QStringList m_dayLabels;
+    std::vector<QGraphicsItem *> m_labels; // per label: its text and its backing
     QValueAxis *m_y = nullptr;
     QValueAxis *m_y2 = nullptr;
     int m_topClearance = 4;
