@@ -11,6 +11,9 @@
 #include "logger_fixture.h"
 #include "project/armario.h"
 #include "report/sheet_view.h"
+#include "report/report_pages.h"
+#include "report/sheet_painter.h"
+#include <QPainter>
 
 #include <QAbstractAxis>
 #include <QAbstractSpinBox>
@@ -321,6 +324,19 @@ TEST_P(WorkspaceLayoutTest, dayTicksShowWholeForLongPeriodsAtEverySize)
             ASSERT_NE(usb, nullptr);
             analyse(usb, 3);
             look(usb, QStringLiteral("docked%1").arg(size.width()));
+            // Page 9 of the test: the daily hours as a clock reads them, no outside logger carried.
+            const Sheet &p9 = reportGrids().fpSpread9.sheet();
+            EXPECT_EQ(p9.text(14, 11), QStringLiteral("00:00 - 23:59"));
+            EXPECT_EQ(p9.text(9, 11), QString());
+            EXPECT_EQ(p9.text(10, 11), QString());
+            if (!qEnvironmentVariable("VETRISOL_SCREENSHOTS").isEmpty()) {
+                const SheetGeometry g(p9);
+                QImage image(g.width(), g.height(), QImage::Format_RGB32);
+                QPainter painter(&image);
+                paintSheet(painter, p9, g, image.rect(), SheetPaintOptions{});
+                painter.end();
+                image.save(QStringLiteral("%1/page9_%2.png").arg(qEnvironmentVariable("VETRISOL_SCREENSHOTS"), QLatin1String(GetParam().name)));
+            }
             Frm_USB::unload();
         }
         Tipo_Proyecto = 2;
