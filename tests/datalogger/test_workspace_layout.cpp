@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionGroupBox>
 #include <QToolBar>
 
 namespace {
@@ -80,8 +81,9 @@ protected:
         for (int day = 1; day <= 3; ++day) {
             const QString date = QStringLiteral("%1/03/2020").arg(day, 2, 10, QChar(u'0'));
             const QString name = QStringLiteral("%1-03-2020.TXT").arg(day, 2, 10, QChar(u'0'));
-            folders.write(QStringLiteral("IN"), name, samplesFrom(date, 0, 1440, 60, 30 + day, 60 + day), QStringLiteral("A1"));
-            folders.write(QStringLiteral("OUT"), name, samplesFrom(date, 0, 1440, 60, 20, 40), QStringLiteral("B2"));
+            // Names and serials as long as loggers give them.
+            folders.write(QStringLiteral("LOGGER_A"), name, samplesFrom(date, 0, 1440, 60, 30 + day, 60 + day), QStringLiteral("S21034567"));
+            folders.write(QStringLiteral("LOGGER_B"), name, samplesFrom(date, 0, 1440, 60, 20, 40), QStringLiteral("S21034568"));
         }
         Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
     }
@@ -138,6 +140,21 @@ protected:
                 }
             if (!cut.isEmpty())
                 found << QStringLiteral("%1 cut (%2)").arg(name, cut);
+            // A frame's drawn border clear of the controls inside it, at any depth.
+            if (auto *frame = qobject_cast<QGroupBox *>(w)) {
+                QStyleOptionGroupBox option;
+                option.initFrom(frame);
+                option.text = frame->title();
+                option.subControls = QStyle::SC_GroupBoxFrame;
+                const QRect border = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+                for (QWidget *inner : controls)
+                    if (inner != frame && frame->isAncestorOf(inner)) {
+                        const QRect at(inner->mapTo(frame, QPoint(0, 0)), inner->size());
+                        if (at.top() <= border.top())
+                            found << QStringLiteral("%1 on the border of %2: top %3, border %4").arg(inner->objectName(), frame->objectName())
+                                         .arg(at.top()).arg(border.top());
+                    }
+            }
             // A frame's caption clear of the controls inside it.
             if (auto *frame = qobject_cast<QGroupBox *>(w); frame && !frame->title().isEmpty()) {
                 const int captionBottom = QFontMetrics(frame->font()).height() + 2;
@@ -162,13 +179,14 @@ protected:
     }
 
     // The loggers of the kind chosen and analysed.
-    void analyse(Frm_USB *usb, int kind)
+    void analyse(Frm_USB *usb, int kind, const QString &inside = QStringLiteral("LOGGER_A#S21034567"),
+                 const QString &outside = QStringLiteral("LOGGER_B#S21034568"))
     {
         prompts.clear();
         if (kind != 1)
-            usb->Cmb_USB[0]->setCurrentIndex(usb->Cmb_USB[0]->findText(QStringLiteral("IN#A1")));
+            usb->Cmb_USB[0]->setCurrentIndex(usb->Cmb_USB[0]->findText(inside));
         if (kind != 3)
-            usb->Cmb_USB[2]->setCurrentIndex(usb->Cmb_USB[2]->findText(QStringLiteral("OUT#B2")));
+            usb->Cmb_USB[2]->setCurrentIndex(usb->Cmb_USB[2]->findText(outside));
         usb->Cmb_USB_Click(kind == 1 ? 2 : 0);
         usb->Pb_Analizar_Click();
         QApplication::processEvents();
@@ -322,7 +340,7 @@ TEST_P(WorkspaceLayoutTest, dayTicksShowWholeForLongPeriodsAtEverySize)
             QApplication::processEvents();
             Frm_USB *usb = Frm_USB::instance();
             ASSERT_NE(usb, nullptr);
-            analyse(usb, 3);
+            analyse(usb, 3, QStringLiteral("IN#A1"), QStringLiteral("OUT#B2"));
             look(usb, QStringLiteral("docked%1").arg(size.width()));
             // Page 9 of the test: the daily hours as a clock reads them, no outside logger carried.
             const Sheet &p9 = reportGrids().fpSpread9.sheet();
@@ -348,7 +366,7 @@ TEST_P(WorkspaceLayoutTest, dayTicksShowWholeForLongPeriodsAtEverySize)
         Frm_USB *usb = Frm_USB::load();
         usb->show();
         QApplication::processEvents();
-        analyse(usb, 2);
+        analyse(usb, 2, QStringLiteral("IN#A1"), QStringLiteral("OUT#B2"));
         look(usb, QStringLiteral("dialog"));
         Frm_USB::unload();
         Numero_Armarios = 0;

@@ -117,6 +117,23 @@ TEST(WorkspaceLayout, smallDockedWindowKeepsSizesThatWouldGoNegative)
     EXPECT_EQ(small.rects.at(q("MyFrame1_a")).width, 4000 - 2415 - 200);
 }
 
+// The logger lists as wide as their longest entry (name and serial) where the band has room;
+// without a logger picture the lists take its strip.
+TEST(WorkspaceLayout, loggerListsShowTheirLongestEntry)
+{
+    WorkspaceLayoutInput in{28800, 15000, 3, false, false, designedWorkspaceRects()};
+    in.rects[q("MyFrame1_b")].visible = true;
+    in.captionWidths[q("Cmb_USB(0)")] = 3900;
+    in.captionWidths[q("Cmb_USB(2)")] = 2000;
+    in.captionWidths[q("Image1")] = 0;
+    const WorkspaceLayout out = layoutTwice(in);
+    EXPECT_GE(out.rects.at(q("Cmb_USB(0)")).width, 3900);
+    EXPECT_EQ(out.rects.at(q("Cmb_USB(2)")).width, out.rects.at(q("Cmb_USB(0)")).width);
+    EXPECT_EQ(out.rects.at(q("C1Elastic1")).left, 60);
+    in.captionWidths[q("Image1")] = 700;
+    EXPECT_EQ(layoutTwice(in).rects.at(q("C1Elastic1")).left, 810);
+}
+
 TEST(WorkspaceLayout, visibleResultFramesStackFromTheChartFrame)
 {
     WorkspaceRects r = designedWorkspaceRects();

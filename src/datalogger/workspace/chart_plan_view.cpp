@@ -303,8 +303,11 @@ void ChartPlanView::placeLabels()
         std::vector<double> heights;
         for (double y = plot.top() + size.height() / 2; y <= plot.bottom() - size.height() / 2; y += 2)
             heights.push_back(y);
-        std::stable_sort(heights.begin(), heights.end(),
-                         [&](double a, double b) { return std::abs(a - middle) < std::abs(b - middle); });
+        // Equally far: the side of the label's own place.
+        std::stable_sort(heights.begin(), heights.end(), [&](double a, double b) {
+            const double da = std::round(std::abs(a - middle)), db = std::round(std::abs(b - middle));
+            return da != db ? da < db : std::abs(a - anchor.y()) < std::abs(b - anchor.y());
+        });
         if (heights.empty() || std::abs(heights.front() - middle) > 1)
             heights.insert(heights.begin(), middle);
         std::vector<double> along{0};

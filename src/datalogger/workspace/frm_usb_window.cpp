@@ -43,6 +43,7 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QStyleOptionComboBox>
 #include <QToolBar>
 #include <QPainter>
 #include <QIcon>
@@ -211,6 +212,7 @@ void Frm_USB::buildControls()
     // Top band: loggers, days, hours, limits.
     MyFrame1_a = frame(this, QStringLiteral("MyFrame1_a"), 2415, 20, 12700, 1965);
     Image1 = label(MyFrame1_a, QStringLiteral("Image1"), 60, 300, 700, 700);
+    Image1->hide(); // no logger picture: the lists take its strip
     C1Elastic1 = make<QFrame>(MyFrame1_a, QStringLiteral("C1Elastic1"), 810, 300, 11535, 1635);
     for (int i = 0; i < 4; ++i) {
         Cmb_USB[std::size_t(i)] = make<QComboBox>(C1Elastic1, indexed(QStringLiteral("Cmb_USB"), i), 1900, i < 2 ? 180 : 510, 2000, 315);
@@ -251,7 +253,8 @@ void Frm_USB::buildControls()
     Fld_TipoProyecto->hide();
 
     MyFrame1_b = make<QGroupBox>(MyFrame1_a, QStringLiteral("MyFrame1_b"), 8100, 60, 4530, 1800);
-    MyFrame1_b->setStyleSheet(QStringLiteral("QGroupBox { background: white; border: 1px solid #9db4cf; border-radius: 3px; }"));
+    // Its border at its top edge: the band's caption margin is not for this untitled frame.
+    MyFrame1_b->setStyleSheet(QStringLiteral("QGroupBox { background: white; border: 1px solid #9db4cf; border-radius: 3px; margin-top: 0px; }"));
     C1Elastic3_0 = make<QFrame>(MyFrame1_b, QStringLiteral("C1Elastic3_0"), 60, 45, 4410, 1500);
     Lbl_Tid = label(C1Elastic3_0, QStringLiteral("Lbl_Tid"), 20, 0, 4370, 255);
     Fld_Tid = field(C1Elastic3_0, QStringLiteral("Fld_Tid"), 20, 255, 900, false);
@@ -510,6 +513,7 @@ void Frm_USB::UpdateNombresUSB()
         // The drop-down is as wide as its longest entry.
         c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
     }
+    Form_Resize(); // the lists as wide as their entries
 }
 
 void Frm_USB::Fld_TipoProyecto_Change()
@@ -1044,6 +1048,19 @@ void Frm_USB::measureCaptions(WorkspaceLayoutInput &in) const
                                                                        Chk_Ventilador_Climatizador[0], Chk_Ventilador_Climatizador[1]})
         put(b, b->sizeHint().width() + 4);
     put(DTPicker1[0], DTPicker1[0]->sizeHint().width());
+    put(Image1, Image1->pixmap().isNull() ? 0 : Image1->width());
+    // A logger list shows its longest entry, name and serial, whole.
+    for (int i : {0, 2}) {
+        QComboBox *c = Cmb_USB[std::size_t(i)];
+        int widest = 0;
+        for (int k = 0; k < c->count(); ++k)
+            widest = std::max(widest, c->fontMetrics().horizontalAdvance(c->itemText(k)));
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.rect = QRect(0, 0, 300, c->height());
+        const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+        put(c, widest + 300 - field.width() + 2);
+    }
     // A series box as wide as the widest word of its caption beside the indicator.
     for (QCheckBox *box : Chk_Series)
         if (auto *wrapping = qobject_cast<WrappingCheckBox *>(box)) {
