@@ -34,6 +34,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QValueAxis>
@@ -354,6 +355,30 @@ TEST_F(Workspace, chartsDrawTheirLegendColoursOnRoundTicksClearOfTheButtons)
     QApplication::processEvents();
     ASSERT_FALSE(usb->Chk_Series[3]->isHidden()) << "the outside humidity maximum";
     expectChartAsItsLegend(usb, usb->Chart2D1_Outdoor);
+}
+
+// View intervals lists each interval with its dates and times, midnight included.
+TEST_F(Workspace, intervalListShowsDatesWithTheirTimes)
+{
+    start();
+    LoggerFolders folders;
+    Frm_USB *usb = analyseKindTwo(folders);
+    ASSERT_FALSE(HasFailure());
+    QStringList rows;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto *list = dialog->findChild<QTableWidget *>(QStringLiteral("Lst_Intervalos(0)")))
+            for (int c = 0; c < 2 && list->rowCount() > 0; ++c)
+                rows << list->item(0, c)->text();
+        shot(dialog, QStringLiteral("workspace_intervals.png"));
+        dialog->reject();
+    });
+    usb->Pb_Intervals->click();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], DateTime::fromDate(QDate(2020, 3, 1)).generalText() + u' ' + DateTime(0).generalText());
+    EXPECT_EQ(rows[1], DateTime::fromDate(QDate(2020, 3, 3), QTime(23, 59, 0)).generalText());
 }
 
 TEST_F(Workspace, analysisIsStoredReportedExportedAndHandedToTheDesign)
