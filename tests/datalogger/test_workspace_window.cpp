@@ -146,6 +146,17 @@ protected:
                       QStringList{QStringLiteral("garbage;line;1"), QStringLiteral("01/03/2020;10:00")});
     }
     Frm_USB *analyseKindTwo(LoggerFolders &folders);
+    // The workspace docked on the results tab of a test project of that kind.
+    Frm_USB *docked(Frm_Principal_NewDesign &w, int kind)
+    {
+        Tipo_Proyecto = kind;
+        w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
+        w.Pb_Tab_Principal_Click(5);
+        QApplication::processEvents();
+        Frm_USB *usb = Frm_USB::instance();
+        EXPECT_NE(usb, nullptr);
+        return usb;
+    }
 };
 } // namespace
 
@@ -519,11 +530,7 @@ TEST_F(Workspace, kindFourLabelsStayClearOfTheLines)
         folders.write(QStringLiteral("IN"), QStringLiteral("%1-03-2020.TXT").arg(day, 2, 10, QChar(u'0')), samples, QStringLiteral("A1"));
     }
     Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
-    Tipo_Proyecto = 4;
-    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
-    w.Pb_Tab_Principal_Click(5);
-    QApplication::processEvents();
-    Frm_USB *usb = Frm_USB::instance();
+    Frm_USB *usb = docked(w, 4);
     ASSERT_NE(usb, nullptr);
     usb->Fld_Tc->setText(QStringLiteral("35"));
     choose(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
@@ -575,11 +582,7 @@ TEST_F(Workspace, checkMessagesOpenOverNothingAndCloseWithOk)
     BoxCloser closer;
 
     // Docked in a thermal-solution test.
-    Tipo_Proyecto = 4;
-    w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
-    w.Pb_Tab_Principal_Click(5);
-    QApplication::processEvents();
-    Frm_USB *usb = Frm_USB::instance();
+    Frm_USB *usb = docked(w, 4);
     ASSERT_NE(usb, nullptr);
     QStringList expected;
     usb->Pb_Analizar->click(); // no logger chosen
