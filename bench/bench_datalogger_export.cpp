@@ -1,7 +1,7 @@
 // The export after the analysis of a year: the two result workbooks (365 days on sheet 2) and
 // the three chart pictures, taken from chart views drawn offscreen.
-#include "datalogger/report/chart_picture_widget.h"
 #include "datalogger/report/result_export.h"
+#include "datalogger/workspace/chart_plan_view.h"
 #include "report/workbook.h"
 
 #include <QApplication>
@@ -34,16 +34,23 @@ void fillResults(Workbook &book)
                 book.sheet(sheet).setValue(row, col, row + col);
 }
 
-std::unique_ptr<QChartView> yearChart(double base)
+// A year of days charted as the workspace draws it.
+std::unique_ptr<ChartPlanView> yearChart(WorkspaceChart kind, double base)
 {
-    auto *series = new QLineSeries;
-    for (int hour = 0; hour < 365 * 24; ++hour)
-        series->append(hour, base + (hour % 24) * 0.4);
-    auto *chart = new QChart;
-    chart->addSeries(series);
-    chart->createDefaultAxes();
-    auto view = std::make_unique<QChartView>(chart);
+    ChartPlan plan{kind};
+    plan.firstDate = DateTime::fromQDateTime(QDateTime(QDate(2025, 1, 1), QTime(0, 0)));
+    plan.daySpan = 364;
+    plan.xMax = 364;
+    plan.yMin = 0, plan.yMax = base + 20;
+    for (int label : {10153, 10154}) {
+        ChartSeries series{label};
+        for (int day = 0; day <= 364; ++day)
+            series.points.emplace_back(day, base + (day % 24) * 0.4 + (label == 10154 ? 5 : 0));
+        plan.series.push_back(series);
+    }
+    auto view = std::make_unique<ChartPlanView>(kind);
     view->resize(900, 520);
+    view->draw(plan);
     return view;
 }
 
@@ -57,11 +64,11 @@ void exportOfAYear(benchmark::State &state)
     Workbook indoor, outdoor;
     fillResults(indoor);
     fillResults(outdoor);
-    const auto inside = yearChart(25), outside = yearChart(10), power = yearChart(300);
+    const auto inside = yearChart(WorkspaceChart::Indoor, 25), outside = yearChart(WorkspaceChart::Outdoor, 10),
+               power = yearChart(WorkspaceChart::Potencias, 300);
     QTemporaryDir dir;
     for (auto _ : state) {
-        const ResultPictures pictures{chartPicture(inside.get()), chartPicture(outside.get()),
-                                      chartPicture(power.get())};
+        const ResultPictures pictures{inside->reportPicture(), outside->reportPicture(), power->reportPicture()};
         const QStringList failed = ExportarResultadosTemp(dir.path(), indoor, outdoor, pictures);
         if (!failed.isEmpty())
             state.SkipWithError("files not written");

@@ -198,8 +198,7 @@ TEST(Verdict, redAmberOrGreenByTest)
     s.HayAviso = -1;
     s.TiempoAviso = 3600;
     v = veredictoAnalisis(3, s);
-    EXPECT_EQ(v.Lbl_Semafaro, Cargar_Texto(10229) + QStringLiteral("\r\n") + Cargar_Texto(10081) + QStringLiteral("3600 ")
-                                  + Cargar_Texto(10080));
+    EXPECT_EQ(v.Lbl_Semafaro, Cargar_Texto(10229) + QStringLiteral("\r\nTime when there is a risk: 3600 seconds"));
     EXPECT_EQ(v.Lbl_Recomendaciones, Cargar_Texto(10235));
     EXPECT_TRUE(v.Image_Icono2);
 
@@ -215,8 +214,18 @@ TEST(Verdict, redAmberOrGreenByTest)
         u.TiempoAlarmaRocio = c.dew;
         v = veredictoAnalisis(5, u);
         EXPECT_TRUE(v.Lbl_Semafaro.startsWith(Cargar_Texto(10230)));
-        EXPECT_TRUE(v.Lbl_Semafaro.contains(Cargar_Texto(10081) + QString::fromLatin1(c.time) + u' '));
+        EXPECT_TRUE(v.Lbl_Semafaro.contains(Cargar_Texto(10081) + u' ' + QString::fromLatin1(c.time) + u' '));
         EXPECT_EQ(v.Lbl_Recomendaciones, Cargar_Texto(10244));
+    }
+    // Long times in hours, or days and hours.
+    const std::pair<double, const char *> times[] = {{5400, "5400 seconds"}, {10800, "3 hours"}, {19800, "5.5 hours"},
+                                                     {172799, "48 hours"}, {172800, "2 days"}, {7302480, "84 days 12 hours"}};
+    for (const auto &[seconds, shown] : times) {
+        AnalisisUSB u;
+        u.HayAlarma = -1;
+        u.TiempoAlarma = seconds;
+        EXPECT_TRUE(veredictoAnalisis(3, u).Lbl_Semafaro.endsWith(QStringLiteral("\r\nTime when there is a risk: ") + QLatin1String(shown)))
+            << veredictoAnalisis(3, u).Lbl_Semafaro.toStdString();
     }
     v = veredictoAnalisis(2, AnalisisUSB());
     EXPECT_FALSE(v.mostrarSemaforo);

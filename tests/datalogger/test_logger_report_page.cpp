@@ -146,8 +146,11 @@ TEST_F(LoggerReportPage, everyKindFillsItsBlocksAndHidesTheRest)
         EXPECT_EQ(at(7, 11), QStringLiteral("Inside 1"));
         EXPECT_EQ(at(8, 11), QStringLiteral("A-1"));
         EXPECT_EQ(!p9().isRowHidden(9) && !p9().isRowHidden(10), c.externalShown);
+        // A logger the test does not use is not carried either (the page goes to workbooks).
+        EXPECT_EQ(at(9, 11), c.externalShown ? QStringLiteral("Outside 2") : QString());
+        EXPECT_EQ(at(10, 11), c.externalShown ? QStringLiteral("B-2") : QString());
         EXPECT_EQ(at(11, 11), QStringLiteral("30 s"));
-        EXPECT_EQ(at(14, 11), QStringLiteral("8:5:0 - 17:0:0"));
+        EXPECT_EQ(at(14, 11), QStringLiteral("08:05 - 17:00"));
         EXPECT_EQ(!p9().isRowHidden(17), c.inputsTitle);
         for (int row = 18; row <= 21; ++row)
             EXPECT_EQ(p9().isRowHidden(row), !c.inputRows.contains(row)) << row;

@@ -11,15 +11,23 @@
 #include "logger_fixture.h"
 #include "project/armario.h"
 #include "report/sheet_view.h"
+#include "report/report_pages.h"
+#include "report/sheet_painter.h"
+#include <QPainter>
 
 #include <QAbstractAxis>
 #include <QAbstractSpinBox>
 #include <QChart>
+#include <QCategoryAxis>
 #include <QCheckBox>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionGroupBox>
 #include <QToolBar>
 
 namespace {
@@ -73,8 +81,9 @@ protected:
         for (int day = 1; day <= 3; ++day) {
             const QString date = QStringLiteral("%1/03/2020").arg(day, 2, 10, QChar(u'0'));
             const QString name = QStringLiteral("%1-03-2020.TXT").arg(day, 2, 10, QChar(u'0'));
-            folders.write(QStringLiteral("IN"), name, samplesFrom(date, 0, 1440, 60, 30 + day, 60 + day), QStringLiteral("A1"));
-            folders.write(QStringLiteral("OUT"), name, samplesFrom(date, 0, 1440, 60, 20, 40), QStringLiteral("B2"));
+            // Names and serials as long as loggers give them.
+            folders.write(QStringLiteral("LOGGER_A"), name, samplesFrom(date, 0, 1440, 60, 30 + day, 60 + day), QStringLiteral("S21034567"));
+            folders.write(QStringLiteral("LOGGER_B"), name, samplesFrom(date, 0, 1440, 60, 20, 40), QStringLiteral("S21034568"));
         }
         Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
     }
@@ -122,13 +131,30 @@ protected:
             if (auto *chart = qobject_cast<ChartPlanView *>(w))
                 for (QAbstractAxis *axis : chart->chart()->axes()) {
                     const QRectF plot = chart->chart()->plotArea();
-                    const int needed = QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText());
+                    int needed = 0; // a long title goes on two lines
+                    for (const QString &line : axis->titleText().split(QStringLiteral("<br>")))
+                        needed = std::max(needed, QFontMetrics(axis->titleFont()).horizontalAdvance(line));
                     const double room = axis->orientation() == Qt::Vertical ? plot.height() : plot.width();
                     if (!axis->titleText().isEmpty() && needed > room)
                         cut = QStringLiteral("axis title \"%1\" needs %2 has %3").arg(axis->titleText()).arg(needed).arg(room);
                 }
             if (!cut.isEmpty())
                 found << QStringLiteral("%1 cut (%2)").arg(name, cut);
+            // A frame's drawn border clear of the controls inside it, at any depth.
+            if (auto *frame = qobject_cast<QGroupBox *>(w)) {
+                QStyleOptionGroupBox option;
+                option.initFrom(frame);
+                option.text = frame->title();
+                option.subControls = QStyle::SC_GroupBoxFrame;
+                const QRect border = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+                for (QWidget *inner : controls)
+                    if (inner != frame && frame->isAncestorOf(inner)) {
+                        const QRect at(inner->mapTo(frame, QPoint(0, 0)), inner->size());
+                        if (at.top() <= border.top())
+                            found << QStringLiteral("%1 on the border of %2: top %3, border %4").arg(inner->objectName(), frame->objectName())
+                                         .arg(at.top()).arg(border.top());
+                    }
+            }
             // A frame's caption clear of the controls inside it.
             if (auto *frame = qobject_cast<QGroupBox *>(w); frame && !frame->title().isEmpty()) {
                 const int captionBottom = QFontMetrics(frame->font()).height() + 2;
@@ -153,13 +179,14 @@ protected:
     }
 
     // The loggers of the kind chosen and analysed.
-    void analyse(Frm_USB *usb, int kind)
+    void analyse(Frm_USB *usb, int kind, const QString &inside = QStringLiteral("LOGGER_A#S21034567"),
+                 const QString &outside = QStringLiteral("LOGGER_B#S21034568"))
     {
         prompts.clear();
         if (kind != 1)
-            usb->Cmb_USB[0]->setCurrentIndex(usb->Cmb_USB[0]->findText(QStringLiteral("IN#A1")));
+            usb->Cmb_USB[0]->setCurrentIndex(usb->Cmb_USB[0]->findText(inside));
         if (kind != 3)
-            usb->Cmb_USB[2]->setCurrentIndex(usb->Cmb_USB[2]->findText(QStringLiteral("OUT#B2")));
+            usb->Cmb_USB[2]->setCurrentIndex(usb->Cmb_USB[2]->findText(outside));
         usb->Cmb_USB_Click(kind == 1 ? 2 : 0);
         usb->Pb_Analizar_Click();
         QApplication::processEvents();
@@ -239,6 +266,111 @@ TEST_P(WorkspaceLayoutTest, dialogOfTheDesignPagesAtItsMinimumAndFullHd)
             lookAt(usb, QStringLiteral("dialog_kind%1_%2x%3").arg(kind).arg(usb->width()).arg(usb->height()));
             Frm_USB::unload();
         }
+}
+
+// The texts a chart draws cut short ("01-0..."): tick labels, axis titles, risk labels.
+QStringList cutChartTexts(ChartPlanView *chart)
+{
+    QStringList cut;
+    for (QGraphicsItem *item : chart->scene()->items()) {
+        QString text;
+        if (auto *rich = dynamic_cast<QGraphicsTextItem *>(item))
+            text = rich->toPlainText();
+        else if (auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+            text = simple->text();
+        if (item->isVisible() && (text.endsWith(QStringLiteral("...")) || text.endsWith(QChar(0x2026))))
+            cut << text;
+    }
+    return cut;
+}
+
+// The labels of the day axis, as drawn.
+QStringList dayLabels(ChartPlanView *chart)
+{
+    const auto axes = chart->chart()->axes(Qt::Horizontal);
+    auto *days = axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis *>(axes.first());
+    return days ? days->categoriesLabels() : QStringList();
+}
+
+// Periods of a week, two months and a year, docked at 1024 x 768 and 1280 x 1024 and in the
+// dialog: every day tick's label whole, on whole days, the axis titles readable.
+TEST_P(WorkspaceLayoutTest, dayTicksShowWholeForLongPeriodsAtEverySize)
+{
+    Frm_Principal_NewDesign &w = start(GetParam().index);
+    for (const int days : {7, 60, 366}) {
+        SCOPED_TRACE(days);
+        LoggerFolders longer;
+        const QDate first(2023, 12, 30);
+        for (int day = 0; day < days; ++day) {
+            const QDate date = first.addDays(day);
+            const QString name = date.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".TXT");
+            const QString text = date.toString(QStringLiteral("dd/MM/yyyy"));
+            longer.write(QStringLiteral("IN"), name, samplesFrom(text, 0, 4, 21600, 30 + day % 5, 60), QStringLiteral("A1"));
+            longer.write(QStringLiteral("OUT"), name, samplesFrom(text, 0, 4, 21600, 20 + day % 3, 40), QStringLiteral("B2"));
+        }
+        Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, longer.root.chopped(1));
+        const auto look = [&](Frm_USB *usb, const QString &where) {
+            SCOPED_TRACE(where.toStdString());
+            for (int tab = 0; tab < 3; ++tab) {
+                if (usb->Pb_Boton2[std::size_t(tab)]->isHidden())
+                    continue;
+                usb->Pb_Boton2[std::size_t(tab)]->click();
+                QApplication::processEvents();
+                ChartPlanView *chart = std::array{usb->Chart2D1_Indoor, usb->Chart2D1_Outdoor, usb->Chart2D1_Potencias}[std::size_t(tab)];
+                const QStringList cut = cutChartTexts(chart);
+                EXPECT_TRUE(cut.isEmpty()) << GetParam().name << " tab " << tab << ": " << cut.join(u'|').toStdString();
+                const QStringList labels = dayLabels(chart);
+                EXPECT_GE(labels.size(), 2) << tab;
+                EXPECT_EQ(labels.value(0), first.toString(QStringLiteral("dd-MM-yy")));
+                for (QAbstractAxis *axis : chart->chart()->axes(Qt::Vertical))
+                    EXPECT_GE(axis->titleFont().pointSizeF(), 7.0) << axis->titleText().toStdString();
+                const QString shots = qEnvironmentVariable("VETRISOL_SCREENSHOTS");
+                if (!shots.isEmpty())
+                    usb->window()->grab().save(QStringLiteral("%1/usb_%2_%3days_%4_tab%5.png").arg(shots, QLatin1String(GetParam().name))
+                                                   .arg(days).arg(where).arg(tab));
+            }
+        };
+        for (const QSize size : {QSize(1024, 768), QSize(1280, 1024)}) {
+            w.resize(size);
+            Tipo_Proyecto = 3;
+            USB_ModoDialogo = 0;
+            w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
+            w.Pb_Tab_Principal_Click(0);
+            w.Pb_Tab_Principal_Click(5);
+            QApplication::processEvents();
+            Frm_USB *usb = Frm_USB::instance();
+            ASSERT_NE(usb, nullptr);
+            analyse(usb, 3, QStringLiteral("IN#A1"), QStringLiteral("OUT#B2"));
+            look(usb, QStringLiteral("docked%1").arg(size.width()));
+            // Page 9 of the test: the daily hours as a clock reads them, no outside logger carried.
+            const Sheet &p9 = reportGrids().fpSpread9.sheet();
+            EXPECT_EQ(p9.text(14, 11), QStringLiteral("00:00 - 23:59"));
+            EXPECT_EQ(p9.text(9, 11), QString());
+            EXPECT_EQ(p9.text(10, 11), QString());
+            if (!qEnvironmentVariable("VETRISOL_SCREENSHOTS").isEmpty()) {
+                const SheetGeometry g(p9);
+                QImage image(g.width(), g.height(), QImage::Format_RGB32);
+                QPainter painter(&image);
+                paintSheet(painter, p9, g, image.rect(), SheetPaintOptions{});
+                painter.end();
+                image.save(QStringLiteral("%1/page9_%2.png").arg(qEnvironmentVariable("VETRISOL_SCREENSHOTS"), QLatin1String(GetParam().name)));
+            }
+            Frm_USB::unload();
+        }
+        Tipo_Proyecto = 2;
+        USB_ModoDialogo = -1;
+        Numero_Armarios = 1;
+        Armarios[0] = Armario();
+        Armarios[0].ALTO = 2000, Armarios[0].ANCHO = 1400, Armarios[0].PROFUNDO = 500;
+        Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
+        Frm_USB *usb = Frm_USB::load();
+        usb->show();
+        QApplication::processEvents();
+        analyse(usb, 2, QStringLiteral("IN#A1"), QStringLiteral("OUT#B2"));
+        look(usb, QStringLiteral("dialog"));
+        Frm_USB::unload();
+        Numero_Armarios = 0;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, WorkspaceLayoutTest, ::testing::ValuesIn(editions),

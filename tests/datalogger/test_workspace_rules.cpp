@@ -27,7 +27,12 @@ WorkspaceLayout layoutTwice(WorkspaceLayoutInput in)
 
 TEST(WorkspaceLayout, workedExampleAtTheDialogMinimum)
 {
+    // The dialog's least size fits a 1024-pixel screen with the window's frame.
     WorkspaceLayoutInput in{12000, 8000, 1, true, false, designedWorkspaceRects()};
+    EXPECT_EQ(layoutTwice(in).width, 15150);
+    EXPECT_LE(layoutTwice(in).width / twipsPerPixel, 1024 - 12);
+    EXPECT_EQ(layoutTwice(in).height, 9400);
+    in.width = 15400, in.height = 9400;
     in.rects[q("Chk_Series(4)")].visible = false; // four series, as the outside chart has
     const WorkspaceLayout out = layoutTwice(in);
     EXPECT_EQ(out.width, 15400);
@@ -61,7 +66,7 @@ TEST(WorkspaceLayout, workedExampleAtTheDialogMinimum)
     EXPECT_EQ(r.at(q("ActiveBar21")).left, 7960);
 
     // Only the height below the minimum is raised; no minimum for other kinds or docked.
-    in.width = 16000;
+    in.width = 16000, in.height = 8000;
     EXPECT_EQ(Form_Resize(in).width, 16000);
     EXPECT_EQ(Form_Resize(in).height, 9400);
     in.tipoProyecto = 3;
@@ -110,6 +115,23 @@ TEST(WorkspaceLayout, smallDockedWindowKeepsSizesThatWouldGoNegative)
     EXPECT_EQ(small.rects.at(q("MyFrame3_1")).left, 4000 - 3510 - 200);
     EXPECT_EQ(small.rects.at(q("MyFrame_Comentarios")).top, 3000 - 1995 - 400);
     EXPECT_EQ(small.rects.at(q("MyFrame1_a")).width, 4000 - 2415 - 200);
+}
+
+// The logger lists as wide as their longest entry (name and serial) where the band has room;
+// without a logger picture the lists take its strip.
+TEST(WorkspaceLayout, loggerListsShowTheirLongestEntry)
+{
+    WorkspaceLayoutInput in{28800, 15000, 3, false, false, designedWorkspaceRects()};
+    in.rects[q("MyFrame1_b")].visible = true;
+    in.captionWidths[q("Cmb_USB(0)")] = 3900;
+    in.captionWidths[q("Cmb_USB(2)")] = 2000;
+    in.captionWidths[q("Image1")] = 0;
+    const WorkspaceLayout out = layoutTwice(in);
+    EXPECT_GE(out.rects.at(q("Cmb_USB(0)")).width, 3900);
+    EXPECT_EQ(out.rects.at(q("Cmb_USB(2)")).width, out.rects.at(q("Cmb_USB(0)")).width);
+    EXPECT_EQ(out.rects.at(q("C1Elastic1")).left, 60);
+    in.captionWidths[q("Image1")] = 700;
+    EXPECT_EQ(layoutTwice(in).rects.at(q("C1Elastic1")).left, 810);
 }
 
 TEST(WorkspaceLayout, visibleResultFramesStackFromTheChartFrame)

@@ -36,8 +36,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QAreaSeries>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
+#include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QValueAxis>
 
 #include <cmath>
@@ -148,14 +153,16 @@ protected:
                       QStringList{QStringLiteral("garbage;line;1"), QStringLiteral("01/03/2020;10:00")});
     }
     Frm_USB *analyseKindTwo(LoggerFolders &folders);
-    // The workspace docked in a test project of that kind, as its results tab shows it.
+    // The workspace docked on the results tab of a test project of that kind.
     Frm_USB *docked(Frm_Principal_NewDesign &w, int kind)
     {
         Tipo_Proyecto = kind;
         w.VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto();
         w.Pb_Tab_Principal_Click(5);
         QApplication::processEvents();
-        return Frm_USB::instance();
+        Frm_USB *usb = Frm_USB::instance();
+        EXPECT_NE(usb, nullptr);
+        return usb;
     }
 };
 } // namespace
@@ -269,6 +276,27 @@ TEST_F(Workspace, analysisOfAGeneratedFolderShowsChartsAndThePowerTab)
     EXPECT_EQ(usb->fpSpreadIndoorBook.shownSheet(), 3);
     shot(usb, QStringLiteral("workspace_dialog_kind2_table.png"));
     usb->Pb_Boton2_Click(0);
+    // Every chart tool on its bar with its picture and tooltip, none behind a ">>" menu.
+    QApplication::processEvents();
+    for (QToolButton *more : usb->ActiveBar21->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        EXPECT_FALSE(more->isVisible()) << "the bar's extension menu";
+    const QList<QAction *> tools = usb->ActiveBar21->actions();
+    EXPECT_EQ(tools.size(), 3);
+    for (QAction *tool : tools) {
+        SCOPED_TRACE(tool->objectName().toStdString());
+        QWidget *button = usb->ActiveBar21->widgetForAction(tool);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(usb->ActiveBar21->rect().contains(button->geometry()));
+        EXPECT_FALSE(tool->icon().isNull());
+        EXPECT_GE(tool->toolTip().size(), 4) << tool->toolTip().toStdString();
+    }
+    EXPECT_EQ(usb->ActiveBar21->findChild<QAction *>(QStringLiteral("miZoomIn"))->toolTip(), Texts::require(30702));
+    EXPECT_EQ(usb->ActiveBar21->findChild<QAction *>(QStringLiteral("miExtends"))->toolTip(), Texts::require(31420));
+    // The extents tool enlarges the chart as a user would press it.
+    qobject_cast<QToolButton *>(usb->ActiveBar21->widgetForAction(usb->ActiveBar21->findChild<QAction *>(QStringLiteral("miExtends"))))->click();
+    EXPECT_TRUE(usb->chartMaximised());
+    usb->MaximizarMinimizarGrafico();
     usb->MaximizarMinimizarGrafico();
     EXPECT_EQ(usb->MyFrame_Grafico->property("tag").toString(), QStringLiteral("MAXIMIZADO"));
     EXPECT_EQ(usb->MyFrame_Grafico->pos(), QPoint(0, 0));
@@ -347,6 +375,30 @@ TEST_F(Workspace, chartsDrawTheirLegendColoursOnRoundTicksClearOfTheButtons)
     expectChartAsItsLegend(usb, usb->Chart2D1_Outdoor);
 }
 
+// View intervals lists each interval with its dates and times, midnight included.
+TEST_F(Workspace, intervalListShowsDatesWithTheirTimes)
+{
+    start();
+    LoggerFolders folders;
+    Frm_USB *usb = analyseKindTwo(folders);
+    ASSERT_FALSE(HasFailure());
+    QStringList rows;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto *list = dialog->findChild<QTableWidget *>(QStringLiteral("Lst_Intervalos(0)")))
+            for (int c = 0; c < 2 && list->rowCount() > 0; ++c)
+                rows << list->item(0, c)->text();
+        shot(dialog, QStringLiteral("workspace_intervals.png"));
+        dialog->reject();
+    });
+    usb->Pb_Intervals->click();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], DateTime::fromDate(QDate(2020, 3, 1)).generalText() + u' ' + DateTime(0).generalText());
+    EXPECT_EQ(rows[1], DateTime::fromDate(QDate(2020, 3, 3), QTime(23, 59, 0)).generalText());
+}
+
 TEST_F(Workspace, analysisIsStoredReportedExportedAndHandedToTheDesign)
 {
     Frm_Principal_NewDesign &w = start();
@@ -379,7 +431,34 @@ TEST_F(Workspace, analysisIsStoredReportedExportedAndHandedToTheDesign)
         const QFileInfo file(temp.filePath(QLatin1String(name)));
         EXPECT_TRUE(file.isFile() && file.size() > 0) << name;
     }
-    EXPECT_FALSE(QImage(temp.filePath(QStringLiteral("PowerLosses.jpg"))).isNull());
+    // The pictures at a report's size, whatever the dialog's, each with its legend: the colour of
+    // every shown series in the band below the day axis.
+    for (const auto &[name, chart] : {std::pair{"Indoor.jpg", usb->Chart2D1_Indoor}, std::pair{"Outdoor.jpg", usb->Chart2D1_Outdoor},
+                                      std::pair{"PowerLosses.jpg", usb->Chart2D1_Potencias}}) {
+        SCOPED_TRACE(name);
+        const QImage picture(temp.filePath(QLatin1String(name)));
+        EXPECT_GE(picture.width(), 1200);
+        EXPECT_GE(picture.height(), 600);
+        const QString shots = qEnvironmentVariable("VETRISOL_SCREENSHOTS");
+        if (!shots.isEmpty())
+            picture.save(shots + u'/' + QLatin1String(name) + QStringLiteral(".png"));
+        for (int i = 0; i < chart->seriesCount(); ++i) {
+            if (!chart->seriesShown(i))
+                continue;
+            QColor pen;
+            for (QAbstractSeries *series : chart->chart()->series())
+                if (series->name() == chart->seriesLabel(i))
+                    pen = qobject_cast<QLineSeries *>(series)->pen().color();
+            bool inLegend = false;
+            for (int y = picture.height() * 92 / 100; y < picture.height() && !inLegend; ++y)
+                for (int x = 0; x < picture.width() && !inLegend; ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    inLegend = std::abs(c.red() - pen.red()) + std::abs(c.green() - pen.green()) + std::abs(c.blue() - pen.blue()) < 40;
+                }
+            EXPECT_TRUE(inLegend) << chart->seriesLabel(i).toStdString();
+        }
+    }
+    EXPECT_LT(usb->Chart2D1_Indoor->width(), 1200) << "the dialog's chart is smaller than the picture";
 
     // Accept hands the power to the design's power page and closes the dialog.
     usb->Pb_Aceptar->click();
@@ -391,6 +470,86 @@ TEST_F(Workspace, analysisIsStoredReportedExportedAndHandedToTheDesign)
         EXPECT_TRUE(gone->isHidden()) << gone->objectName().toStdString();
     for (QWidget *kept : std::initializer_list<QWidget *>{page->MyFrame4_4_1, page->Label8, page->fld_pd_desconocida2, page->Pb_USB[1]})
         EXPECT_FALSE(kept->isHidden()) << kept->objectName().toStdString();
+}
+
+// Kind 4 docked at 1024 x 768, the enclosure running at the set-point's label height: the
+// labels of the set-point and the limit stay clear of every line drawn, also at the picture's size.
+namespace {
+QStringList labelsOnLines(ChartPlanView *chart, const QStringList &texts)
+{
+    QStringList found;
+    QList<QLineF> lines;
+    for (QAbstractSeries *series : chart->chart()->series()) {
+        if (!series->isVisible())
+            continue;
+        if (auto *line = qobject_cast<QLineSeries *>(series)) {
+            const QList<QPointF> points = line->points();
+            for (int i = 0; i + 1 < points.size(); ++i)
+                lines << QLineF(chart->chart()->mapToPosition(points[i], line), chart->chart()->mapToPosition(points[i + 1], line));
+        } else if (auto *band = qobject_cast<QAreaSeries *>(series)) {
+            for (QLineSeries *edge : {band->upperSeries(), band->lowerSeries()})
+                for (const QPointF &p : edge->points())
+                    lines << QLineF(QPointF(chart->chart()->plotArea().left(), chart->chart()->mapToPosition(p, band).y()),
+                                    QPointF(chart->chart()->plotArea().right(), chart->chart()->mapToPosition(p, band).y()));
+        }
+    }
+    // The labels as drawn: text items, or the point labels of a one-point series (drawn centred
+    // above their point).
+    std::vector<std::pair<QString, QRectF>> boxes;
+    for (QGraphicsItem *item : chart->scene()->items())
+        if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item); text && text->isVisible() && texts.contains(text->text()))
+            boxes.emplace_back(text->text(), text->sceneBoundingRect());
+    for (QAbstractSeries *series : chart->chart()->series())
+        if (auto *points = qobject_cast<QXYSeries *>(series); points && points->pointLabelsVisible() && points->count() == 1) {
+            const QString text = QString(points->pointLabelsFormat()).replace(QStringLiteral("@@"), QStringLiteral("@"));
+            if (!texts.contains(text))
+                continue;
+            const QFontMetricsF metrics(points->pointLabelsFont());
+            const QPointF at = chart->chart()->mapToPosition(points->at(0), points);
+            boxes.emplace_back(text, QRectF(at.x() - metrics.horizontalAdvance(text) / 2, at.y() - metrics.height() - 2,
+                                            metrics.horizontalAdvance(text), metrics.height()));
+        }
+    int shown = 0;
+    for (const auto &[label, box] : boxes) {
+        ++shown;
+        for (const QLineF &line : lines)
+            for (double t = 0; t <= 1; t += 1.0 / std::max(1.0, line.length()))
+                if (box.contains(line.pointAt(t))) {
+                    found << QStringLiteral("\"%1\" on a line at %2,%3").arg(label).arg(line.pointAt(t).x()).arg(line.pointAt(t).y());
+                    t = 2;
+                }
+    }
+    if (shown != texts.size())
+        found << QStringLiteral("%1 of %2 labels shown").arg(shown).arg(texts.size());
+    return found;
+}
+} // namespace
+
+TEST_F(Workspace, kindFourLabelsStayClearOfTheLines)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1024, 768);
+    LoggerFolders folders;
+    for (int day = 1; day <= 4; ++day) {
+        const QString date = QStringLiteral("%1/03/2020").arg(day, 2, 10, QChar(u'0'));
+        QStringList samples = samplesFrom(date, 0, 720, 60, 36.5 + day % 2, 60);
+        samples << samplesFrom(date, 720 * 60, 720, 60, 38, 60);
+        folders.write(QStringLiteral("IN"), QStringLiteral("%1-03-2020.TXT").arg(day, 2, 10, QChar(u'0')), samples, QStringLiteral("A1"));
+    }
+    Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
+    Frm_USB *usb = docked(w, 4);
+    ASSERT_NE(usb, nullptr);
+    usb->Fld_Tc->setText(QStringLiteral("35"));
+    choose(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
+    usb->Pb_Analizar->click();
+    QApplication::processEvents();
+    ASSERT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK")) << prompts.texts().join(u'|').toStdString();
+    shot(usb, QStringLiteral("workspace_kind4_labels.png"));
+    const QStringList texts{Texts::require(10035), Texts::require(10216), QStringLiteral("RISK ZONE")};
+    EXPECT_EQ(labelsOnLines(usb->Chart2D1_Indoor, texts).join(u'|').toStdString(), "");
+    // Both series shown or one: the labels move when a line comes or goes.
+    usb->Chk_Series[0]->setChecked(false);
+    EXPECT_EQ(labelsOnLines(usb->Chart2D1_Indoor, texts).join(u'|').toStdString(), "");
 }
 
 TEST_F(Workspace, everyKindLoadsAndShowsItsSetUp)

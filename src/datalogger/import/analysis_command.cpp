@@ -10,9 +10,11 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -49,6 +51,24 @@ bool bothHaveLogger(const EntradasAnalisis &e)
 QString secondsText(double seconds)
 {
     return QString::number(seconds + 0.0, 'g', 15);
+}
+
+// A time at risk as a reader takes it in: seconds up to three hours, then hours, from two days
+// on days and hours.
+QString riskTimeText(double seconds)
+{
+    if (seconds < 3 * 3600.0)
+        return secondsText(seconds) + u' ' + Cargar_Texto(10080);
+    if (seconds < 2 * 86400.0) {
+        const double hours = std::round(seconds / 360.0) / 10;
+        return QLocale().toString(hours, 'f', hours == std::floor(hours) ? 0 : 1) + u' ' + Cargar_Texto(31421);
+    }
+    qint64 days = qint64(seconds / 86400);
+    qint64 hours = std::llround((seconds - double(days) * 86400) / 3600);
+    if (hours == 24)
+        ++days, hours = 0;
+    const QString whole = QStringLiteral("%1 %2").arg(days).arg(Cargar_Texto(10078));
+    return hours == 0 ? whole : whole + QStringLiteral(" %1 %2").arg(hours).arg(Cargar_Texto(31421));
 }
 
 CampoResultado campo(const Extremo &e)
@@ -325,9 +345,7 @@ Veredicto veredictoAnalisis(qint32 tipo, const AnalisisUSB &s)
         return main ? mainTime : dewTime;
     };
     const int base = tipo == 3 ? 10234 : tipo == 4 ? 10238 : 10242;
-    auto timeLine = [](double seconds) {
-        return QStringLiteral("\r\n") + Cargar_Texto(10081) + secondsText(seconds) + u' ' + Cargar_Texto(10080);
-    };
+    auto timeLine = [](double seconds) { return QStringLiteral("\r\n") + Cargar_Texto(10081) + u' ' + riskTimeText(seconds); };
     if (red) {
         v.luz = 3;
         v.tiempo = pick(s.HayAlarma, s.TiempoAlarma, rocio && s.HayAlarmaRocio, s.TiempoAlarmaRocio);

@@ -221,8 +221,12 @@ bool Cmb_USB_Click(int lista, VentanaLoggers &ventana, AnalisisUSB &state, const
 
 QStringList intervalRowTexts(const Intervalo_USB &interval)
 {
-    return {interval.Fecha_Inicio.generalText(), interval.Fecha_Final.generalText(),
-            QString::number(interval.Paso_Segundos)};
+    // Date and time, also at midnight (the general form leaves a midnight's time out).
+    const auto shown = [](const DateTime &d) {
+        const QString text = d.generalText();
+        return d.toQDateTime().time() == QTime(0, 0) ? text + u' ' + DateTime(0).generalText() : text;
+    };
+    return {shown(interval.Fecha_Inicio), shown(interval.Fecha_Final), QString::number(interval.Paso_Segundos)};
 }
 
 bool listaIntervalosVisible(const ListaLogger &lista, const IntervalosLogger &tabla)

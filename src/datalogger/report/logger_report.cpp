@@ -47,10 +47,10 @@ QString resultText(const QString &text)
     return ok ? trimmed : QString();
 }
 
+// A daily hour as a clock shows it: "08:05".
 QString clockText(const DateTime &t)
 {
-    const QTime time = t.toQDateTime().time();
-    return QStringLiteral("%1:%2:%3").arg(time.hour()).arg(time.minute()).arg(time.second());
+    return t.toQDateTime().time().toString(QStringLiteral("HH:mm"));
 }
 
 QString shownDateTime(const DateTime &t)
@@ -226,9 +226,11 @@ void Rellenar_Informe_F1book9(const LoggerReportSnapshot &s, Workbook &fpSpread9
 
     put(page, 7, 11, s.usbInterno);
     put(page, 8, 11, s.usbInternoTag);
-    put(page, 9, 11, s.usbExterno);
-    put(page, 10, 11, s.usbExternoTag);
-    showRows(page, 9, 10, !s.usbExterno.isEmpty() && s.usbExternoVisible);
+    // The outside logger only where the test uses one: neither shown nor carried into a workbook.
+    const bool outsideLogger = !s.usbExterno.isEmpty() && s.usbExternoVisible;
+    put(page, 9, 11, outsideLogger ? s.usbExterno : QString());
+    put(page, 10, 11, outsideLogger ? s.usbExternoTag : QString());
+    showRows(page, 9, 10, outsideLogger);
 
     put(page, 11, 11, QString::number(s.pasoSegundosInterno > 0 ? s.pasoSegundosInterno : s.pasoSegundosExterno)
                           + QStringLiteral(" s"));

@@ -5,8 +5,10 @@
 
 #include <QChartView>
 #include <QFont>
+#include <QImage>
 
-class QDateTimeAxis;
+class QCategoryAxis;
+class QGraphicsItem;
 class QGraphicsSimpleTextItem;
 class QValueAxis;
 class QLineSeries;
@@ -26,6 +28,8 @@ public:
     void setSeriesShown(int i, bool shown);
     QString hoverLabelText() const;
     bool showsNoData() const;
+    // The chart drawn at a report's size with its legend, as the export writes it.
+    QImage reportPicture(QSize size = QSize(1200, 600)) const;
     // Sets the axis titles and series labels of the edition.
     void loadTexts();
     // Keeps the plot, its tick labels and axis titles below `pixels` from the chart's top
@@ -43,13 +47,20 @@ private:
     void placeNoData();
     // Value ticks on round numbers, as many as the plot's height holds.
     void placeTicks();
+    // Day ticks on whole days, their labels whole.
+    void placeDayTicks();
+    // The risk labels in their bands, clear of the lines where there is room.
+    void placeLabels();
     void hover(QLineSeries *series, const QPointF &point, bool state);
 
     WorkspaceChart m_kind;
     std::vector<QLineSeries *> m_series;
     QGraphicsSimpleTextItem *m_onBar = nullptr;
     QGraphicsSimpleTextItem *m_noData = nullptr;
-    QDateTimeAxis *m_x = nullptr;
+    QCategoryAxis *m_x = nullptr;
+    ChartPlan m_plan;
+    QStringList m_dayLabels;
+    std::vector<QGraphicsItem *> m_labels; // per label: its text and its backing
     QValueAxis *m_y = nullptr;
     QValueAxis *m_y2 = nullptr;
     int m_topClearance = 4;

@@ -54,6 +54,20 @@ double roundTickStep(double span, int maxTicks)
     }
 }
 
+int dayTickStep(int daySpan, int maxLabels)
+{
+    if (daySpan <= 0)
+        return 1;
+    maxLabels = std::max(2, maxLabels);
+    for (int step : {1, 2, 3, 4, 5, 7, 10, 14, 21, 28, 30, 60, 91, 182})
+        if (daySpan / step + 1 <= maxLabels)
+            return step;
+    int years = 1;
+    while (daySpan / (365 * years) + 1 > maxLabels)
+        ++years;
+    return 365 * years;
+}
+
 RiskLabel PonerEtiquetaRiesgo(const QString &name, const QString &text, int days, double a, double b)
 {
     RiskLabel l;

@@ -76,5 +76,9 @@ ChartPlan DibujarGraficoPotencia(const std::vector<PerLogRow> &rows, double dife
 // smallest that gives at most `maxTicks` steps (at least one).
 double roundTickStep(double span, int maxTicks);
 
+// The days between the labelled ticks of a day axis of `daySpan` days that holds at most
+// `maxLabels` labels: 1, 2, 3, 4, 5 days, a week, ... a year or whole years.
+int dayTickStep(int daySpan, int maxLabels);
+
 // A risk label: "RISK ZONE" for "WARNING", the given text for the others, halfway between a and b.
 RiskLabel PonerEtiquetaRiesgo(const QString &name, const QString &text, int days, double a, double b);

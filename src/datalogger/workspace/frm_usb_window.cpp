@@ -9,7 +9,6 @@
 #include "common/window_helpers_widget.h"
 #include "datalogger/import/enclosure_constants.h"
 #include "datalogger/import/result_tables.h"
-#include "datalogger/report/chart_picture_widget.h"
 #include "datalogger/report/design_hand_over_widget.h"
 #include "datalogger/report/main_window_balance_widget.h"
 #include "datalogger/report/result_export.h"
@@ -45,7 +44,10 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QStyleOptionComboBox>
 #include <QToolBar>
+#include <QPainter>
+#include <QIcon>
 
 #include <cmath>
 #include <optional>
@@ -112,6 +114,39 @@ bool RangeDateTimeEdit::setValues(const PickerValues &wanted)
     return !update.refused;
 }
 
+namespace {
+// The chart tools' pictures: a magnifier with a plus or a minus, and the window filled.
+QIcon chartToolIcon(QLatin1String tool)
+{
+    QPixmap pm(36, 36);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(0x1f, 0x4e, 0x8c);
+    if (tool == QLatin1String("miExtends")) {
+        p.setPen(QPen(ink, 2.5));
+        p.drawRect(QRectF(9, 9, 18, 18));
+        p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+        for (const QPointF corner : {QPointF(3, 3), QPointF(33, 3), QPointF(3, 33), QPointF(33, 33)}) {
+            const QPointF inward((corner.x() < 18 ? 1 : -1) * 6, (corner.y() < 18 ? 1 : -1) * 6);
+            p.drawLine(corner, corner + QPointF(inward.x(), 0));
+            p.drawLine(corner, corner + QPointF(0, inward.y()));
+        }
+    } else {
+        p.setPen(QPen(ink, 3));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(3, 3, 22, 22));
+        p.setPen(QPen(ink, 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(23, 23), QPointF(32, 32));
+        p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(9, 14), QPointF(19, 14));
+        if (tool == QLatin1String("miZoomIn"))
+            p.drawLine(QPointF(14, 9), QPointF(14, 19));
+    }
+    return QIcon(pm);
+}
+} // namespace
+
 // ---- the window
 
 Frm_USB *Frm_USB::instance()
@@ -146,7 +181,7 @@ Frm_USB::Frm_USB(QWidget *parent) : QDialog(parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    resize(px(15315), px(9285));
+    resize(px(dialogMinimumWidth), px(dialogOpeningHeight));
     g_instance = this;
     buildControls();
     runLoad();
@@ -182,6 +217,7 @@ void Frm_USB::buildControls()
     // Top band: loggers, days, hours, limits.
     MyFrame1_a = frame(this, QStringLiteral("MyFrame1_a"), 2415, 20, 12700, 1965);
     Image1 = label(MyFrame1_a, QStringLiteral("Image1"), 60, 300, 700, 700);
+    Image1->hide(); // no logger picture: the lists take its strip
     C1Elastic1 = make<QFrame>(MyFrame1_a, QStringLiteral("C1Elastic1"), 810, 300, 11535, 1635);
     for (int i = 0; i < 4; ++i) {
         Cmb_USB[std::size_t(i)] = make<QComboBox>(C1Elastic1, indexed(QStringLiteral("Cmb_USB"), i), 1900, i < 2 ? 180 : 510, 2000, 315);
@@ -222,7 +258,8 @@ void Frm_USB::buildControls()
     Fld_TipoProyecto->hide();
 
     MyFrame1_b = make<QGroupBox>(MyFrame1_a, QStringLiteral("MyFrame1_b"), 8100, 60, 4530, 1800);
-    MyFrame1_b->setStyleSheet(QStringLiteral("QGroupBox { background: white; border: 1px solid #9db4cf; border-radius: 3px; }"));
+    // Its border at its top edge: the band's caption margin is not for this untitled frame.
+    MyFrame1_b->setStyleSheet(QStringLiteral("QGroupBox { background: white; border: 1px solid #9db4cf; border-radius: 3px; margin-top: 0px; }"));
     C1Elastic3_0 = make<QFrame>(MyFrame1_b, QStringLiteral("C1Elastic3_0"), 60, 45, 4410, 1500);
     Lbl_Tid = label(C1Elastic3_0, QStringLiteral("Lbl_Tid"), 20, 0, 4370, 255);
     Fld_Tid = field(C1Elastic3_0, QStringLiteral("Fld_Tid"), 20, 255, 900, false);
@@ -337,15 +374,18 @@ void Frm_USB::buildControls()
     }
     ActiveBar21 = new QToolBar(MyFrame_Grafico);
     ActiveBar21->setObjectName(QStringLiteral("ActiveBar21"));
-    ActiveBar21->setGeometry(px(7900), px(90), px(1065), px(375));
-    ActiveBar21->setStyleSheet(QStringLiteral("QToolBar { border: none; spacing: 0px; } QToolButton { padding: 0px 3px; }"));
-    for (const auto &[name, text] : {std::pair{"miZoomIn", "+"}, std::pair{"miZoomOut", "-"}, std::pair{"miExtends", "#"}}) {
-        QAction *a = ActiveBar21->addAction(QString::fromLatin1(text));
+    ActiveBar21->setStyleSheet(QStringLiteral("QToolBar { border: none; spacing: 2px; } QToolButton { padding: 1px; }"));
+    ActiveBar21->setIconSize(QSize(18, 18));
+    ActiveBar21->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const char *name : {"miZoomIn", "miZoomOut", "miExtends"}) {
+        QAction *a = ActiveBar21->addAction(chartToolIcon(QLatin1String(name)), QString());
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, [this, name = name] {
             runStep(QStringLiteral("ActiveBar21_ToolClick"), [&] { SeleccionarBoton(QString::fromLatin1(name)); });
         });
     }
+    // Every tool shown: the bar as wide as its buttons.
+    ActiveBar21->setGeometry(px(7900), px(90), ActiveBar21->sizeHint().width(), std::max(px(375), ActiveBar21->sizeHint().height()));
     const std::array<std::pair<WorkspaceChart, const char *>, 3> kinds{
         {{WorkspaceChart::Indoor, "Chart2D1_Indoor"}, {WorkspaceChart::Outdoor, "Chart2D1_Outdoor"}, {WorkspaceChart::Potencias, "Chart2D1_Potencias"}}};
     std::array<ChartPlanView **, 3> targets{&Chart2D1_Indoor, &Chart2D1_Outdoor, &Chart2D1_Potencias};
@@ -479,6 +519,7 @@ void Frm_USB::UpdateNombresUSB()
         // The drop-down is as wide as its longest entry.
         c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
     }
+    Form_Resize(); // the lists as wide as their entries
 }
 
 void Frm_USB::Fld_TipoProyecto_Change()
@@ -575,6 +616,11 @@ void Frm_USB::CargarTextosFormulario()
                 }
         }
     }
+    for (const auto &[name, number] : {std::pair{"miZoomIn", 30702}, std::pair{"miZoomOut", 30703}, std::pair{"miExtends", 31420}})
+        if (auto *tool = ActiveBar21->findChild<QAction *>(QLatin1String(name))) {
+            tool->setText(Cargar_Texto(number));
+            tool->setToolTip(Cargar_Texto(number));
+        }
     Lbl_Recomendaciones->clear();
     m_recommendationsHtml.clear();
     for (ChartPlanView *c : charts())
@@ -940,7 +986,7 @@ void Frm_USB::ExportarResultadosTemp()
 {
     BusyCursor busy;
     exportResultsToTemp(fpSpreadIndoorBook, fpSpreadOutdoorBook,
-                        {chartPicture(Chart2D1_Indoor), chartPicture(Chart2D1_Outdoor), chartPicture(Chart2D1_Potencias)});
+                        {Chart2D1_Indoor->reportPicture(), Chart2D1_Outdoor->reportPicture(), Chart2D1_Potencias->reportPicture()});
 }
 
 void Frm_USB::TraspasarResultadosDiseno()
@@ -1146,6 +1192,19 @@ void Frm_USB::measureCaptions(WorkspaceLayoutInput &in) const
                                                                        Chk_Ventilador_Climatizador[0], Chk_Ventilador_Climatizador[1]})
         put(b, b->sizeHint().width() + 4);
     put(DTPicker1[0], DTPicker1[0]->sizeHint().width());
+    put(Image1, Image1->pixmap().isNull() ? 0 : Image1->width());
+    // A logger list shows its longest entry, name and serial, whole.
+    for (int i : {0, 2}) {
+        QComboBox *c = Cmb_USB[std::size_t(i)];
+        int widest = 0;
+        for (int k = 0; k < c->count(); ++k)
+            widest = std::max(widest, c->fontMetrics().horizontalAdvance(c->itemText(k)));
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.rect = QRect(0, 0, 300, c->height());
+        const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+        put(c, widest + 300 - field.width() + 2);
+    }
     // A series box as wide as the widest word of its caption beside the indicator.
     for (QCheckBox *box : Chk_Series)
         if (auto *wrapping = qobject_cast<WrappingCheckBox *>(box)) {

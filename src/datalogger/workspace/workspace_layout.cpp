@@ -151,6 +151,9 @@ void layOutCaptions(WorkspaceRects &r, const WorkspaceLayoutInput &in, double W)
     TwipRect &band = at(r, "MyFrame1_a");
     const double bandWidth = std::max(0.0, W - band.left - 200);
     TwipRect &panel = at(r, "C1Elastic1");
+    // The strip for the logger picture only when there is one.
+    if (in.captionWidths.count(name("Image1")))
+        panel.left = in.captionWidths.at(name("Image1")) > 0 ? 810 : 60;
     TwipRect &limits = at(r, "MyFrame1_b");
     const double labels = std::max(need("Lbl_USB(0)", 1850), need("Lbl_USB(1)", 1850));
     const double refresh = need("MyButton1", 700);
@@ -162,7 +165,8 @@ void layOutCaptions(WorkspaceRects &r, const WorkspaceLayoutInput &in, double W)
     const double intervals = need("Pb_Intervals", 2200), analyse = need("Pb_Analizar", 2200);
     const double buttons = std::max(intervals + 90 + analyse, need("Chk_Average", 0));
     const auto pickersLeft = [&](double combo) { return std::max(labels + gap + combo + gap + refresh, buttons) + 100; };
-    const double leastCombo = 1200;
+    // The lists as wide as their longest entry, where the band has room.
+    const double leastCombo = std::max(need("Cmb_USB(0)", 1200), need("Cmb_USB(2)", 1200));
 
     // The limits frame as wide as its captions want and the band allows; its captions wrap.
     if (limits.visible) {
@@ -171,11 +175,11 @@ void layOutCaptions(WorkspaceRects &r, const WorkspaceLayoutInput &in, double W)
             if (at(r, n).visible)
                 wanted = std::max(wanted, need(n, 0) + 2 * 60 + 2 * 20 + 30);
         const double room = bandWidth - 50 - 100 - panel.left - pickersLeft(leastCombo) - leastPicker;
-        // Down to 3600 when the band is short, its captions on more lines.
-        limits.width = std::max(3600.0, std::min(wanted, room));
+        // Down to 3000 when the band is short, its captions on more lines.
+        limits.width = std::max(3000.0, std::min(wanted, room));
     }
     const double panelRoom = (limits.visible ? bandWidth - 50 - limits.width - 100 : bandWidth - 100) - panel.left;
-    const double combo = std::clamp(panelRoom - pickersLeft(0) - pickerColumn, leastCombo, 3000.0);
+    const double combo = std::clamp(panelRoom - pickersLeft(0) - pickerColumn, leastCombo, std::max(3000.0, leastCombo));
     // Short of room the pickers' captions wrap above them.
     picker = std::clamp(panelRoom - pickersLeft(combo), leastPicker, designedPicker);
     const double pickerCaptions = std::clamp(panelRoom - pickersLeft(combo), picker, pickerColumn);
@@ -339,8 +343,8 @@ WorkspaceLayout Form_Resize(const WorkspaceLayoutInput &in)
     WorkspaceRects &r = out.rects;
     const bool dialogKind = (in.tipoProyecto == 1 || in.tipoProyecto == 2) && in.dialog;
     if (dialogKind) {
-        out.width = std::max(out.width, 15400.0);
-        out.height = std::max(out.height, 9400.0);
+        out.width = std::max(out.width, dialogMinimumWidth);
+        out.height = std::max(out.height, dialogMinimumHeight);
     }
     const double W = out.width, H = out.height;
     layOutCaptions(r, in, W);

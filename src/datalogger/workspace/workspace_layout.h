@@ -17,6 +17,10 @@ using WorkspaceRects = std::map<QString, TwipRect>;
 
 inline const QString maximisedTag = QStringLiteral("MAXIMIZADO");
 inline constexpr int twipsPerPixel = 15;
+// The dialog's least size, its width within a 1024-pixel screen with the window's frame, and the
+// size it opens at: taller, so that its charts have room.
+inline constexpr double dialogMinimumWidth = 15150, dialogMinimumHeight = 9400;
+inline constexpr double dialogOpeningHeight = 10350;
 
 struct WorkspaceLayoutInput
 {
