@@ -75,11 +75,14 @@ TEST_F(Templates, aMissingTemplateLeavesTheGridAsItWas)
     EXPECT_EQ(grid.sheet().text(2, 2), QStringLiteral("kept"));
     EXPECT_EQ(grid.sheet().rowCount(), 100);
 
-    // A file that is there but cannot be read counts as there and changes nothing either.
+    // A file that is there but cannot be read as a template is not loaded either, and changes nothing.
     QDir(dir.path()).mkpath(QStringLiteral("esquemas"));
-    writeFile(dir.filePath(QStringLiteral("esquemas/f1book1malverton.json")), "{ not json");
-    EXPECT_TRUE(loadReportTemplate(grid, QStringLiteral("\\esquemas\\F1book1malverton.ss8")));
-    EXPECT_EQ(grid.sheet().text(2, 2), QStringLiteral("kept"));
+    for (const QByteArray &content : {QByteArray("{ not json"), QByteArray("\x01\xff\x00garbage", 10),
+                                      QByteArray("{\"sheets\": []}")}) {
+        writeFile(dir.filePath(QStringLiteral("esquemas/f1book1malverton.json")), content);
+        EXPECT_FALSE(loadReportTemplate(grid, QStringLiteral("\\esquemas\\F1book1malverton.ss8")));
+        EXPECT_EQ(grid.sheet().text(2, 2), QStringLiteral("kept"));
+    }
 }
 
 TEST_F(Templates, styledRangesSpansAndPicturesOfATemplateAreApplied)
