@@ -6,6 +6,7 @@
 #include "common/prompts.h"
 #include "common/texts.h"
 
+#include <QDir>
 #include <QHash>
 #include <cmath>
 
@@ -33,10 +34,10 @@ CatalogueTreeColumn Tipo_Columna_Campo(int fieldType)
     return column;
 }
 
-QString catalogueTreeOpenFailureText(const QString &cataloguePath, const QString &table)
+QString catalogueTreeOpenFailureText(const QString &cataloguePath)
 {
-    return QStringLiteral("El formato de la base de datos es incorrecto:") + cataloguePath
-         + QStringLiteral(";NombreTabla:") + table + QStringLiteral("\r\nImposible abrir el fichero.");
+    // A file that opened but whose table cannot be read is a damaged catalogue.
+    return Cargar_Texto(31474).arg(QDir::toNativeSeparators(cataloguePath));
 }
 
 QString expandBraceReference(const QString &text, QString *failure)
@@ -222,7 +223,8 @@ CatalogueTree readCatalogueTree(const QString &cataloguePath, const QString &tab
         fields = result.isEmpty() ? QList<CatalogueColumn>() : result.columns().list();
     } catch (const Failure &failure) {
         tree.openFailed = failure.number() == Catalogue::OpenFailed;
-        tree.failure = tree.openFailed ? catalogueTreeOpenFailureText(cataloguePath, table) : failure.description();
+        tree.failure = tree.openFailed ? catalogueTreeOpenFailureText(cataloguePath) : failure.description();
+        tree.openFailure = failure.description();
         return tree;
     }
     if (result.isEmpty())

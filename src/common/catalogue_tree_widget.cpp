@@ -5,6 +5,7 @@
 #include "common/error_box.h"
 #include "common/mouse_pointer_widget.h"
 #include "common/prompts.h"
+#include "common/texts.h"
 #include "common/tree_list_widget.h"
 
 #include <QFont>
@@ -106,8 +107,10 @@ void Open_Treelist_MDB(TreeList *tree, const QString &cataloguePath, const QStri
 {
     const CatalogueTree model = readCatalogueTree(cataloguePath, table, clauses, values, formKey);
     showCatalogueTree(tree, model);
+    if (model.openFailed && Catalogue::tellFaultOf(Failure(Catalogue::OpenFailed, QString(), model.openFailure)))
+        return;
     if (model.openFailed)
-        Prompts::instance().message(model.failure, QStringLiteral("Open_Treelist_MDB"), Prompts::Icon::Critical,
+        Prompts::instance().message(model.failure, Cargar_Texto(62), Prompts::Icon::Critical,
                                     Prompts::Buttons::Ok);
     else if (!model.failure.isEmpty())
         Prompts::instance().message(model.failure, QString(), Prompts::Icon::None, Prompts::Buttons::Ok);

@@ -1,5 +1,6 @@
 #include "common/error_box.h"
 
+#include "common/catalogue.h"
 #include "common/prompts.h"
 #include "common/texts.h"
 
@@ -29,6 +30,9 @@ QString errorBoxText(const QString &procedureName, const Failure &failure)
 
 void showErrorBox(const QString &procedureName, const Failure &failure)
 {
+    // A catalogue that cannot be used is told once, in the user's words, whoever reads it.
+    if (Catalogue::tellFaultOf(failure))
+        return;
     Prompts::instance().message(errorBoxText(procedureName, failure), QStringLiteral("Error"),
                                 Prompts::Icon::None, Prompts::Buttons::Ok);
 }
@@ -63,6 +67,8 @@ QString startupErrorBoxTitle()
 
 void showStartupErrorBox(const Failure &failure, int line)
 {
+    if (Catalogue::tellFaultOf(failure))
+        return;
     Prompts::instance().message(startupErrorBoxText(failure, line), startupErrorBoxTitle(),
                                 Prompts::Icon::None, Prompts::Buttons::Ok);
 }

@@ -34,6 +34,7 @@ struct ProjectModel
     ProyectoUSB_Datos ProyectoUSB;
     qint16 Aparato_Leido = 0;  // the family read from APARATO, 0 when none
     QString colourNotInList;   // the file's colour when its colour list does not hold it (read only)
+    std::array<QString, 2> Colores_Sin_Lista; // the file's colours of lists without entries
     QString Color_Armario;     // the project's colour, written for a shown list without a selection
 
     static ProjectModel current();

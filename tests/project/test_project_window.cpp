@@ -849,3 +849,69 @@ TEST_F(ProjectWindow, characterTheCodePageCannotHoldIsRefusedWhenTyped)
     }
     IniFile::setAnsiCodePage("windows-1252");
 }
+
+// A catalogue that is missing, empty or damaged when the program starts: one box in the
+// edition's words names the file and what is wrong; a project saved with it and opened
+// without it keeps its colours and every value it read when it is saved again.
+TEST_F(ProjectWindow, aCatalogueThatCannotBeUsedIsToldOnceAndAProjectKeepsItsValues)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.projectDataPage->Chk_TipoProyecto[1]->click();
+    EnclosurePage *page = w.enclosurePage();
+    AnadirArmarioEnCesta(Numero_Armarios, Armarios, 2000, 750, 500, QStringLiteral("POLYESTER"),
+                         QStringLiteral("QMH200.075.050"), page->fpSpread_Armarios, 0, QStringLiteral("QMHD"));
+    page->Lst_Material_Outdoor->setCurrentIndex(2);
+    page->PropertiesListColors[1]->setCurrentItem(page->PropertiesListColors[1]->topLevelItem(1));
+    ASSERT_EQ(Color_Armario, QStringLiteral("RAL 7032"));
+    const QString path = work.filePath(QStringLiteral("colores.CLI"));
+    ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+    IniFile written;
+    ASSERT_TRUE(written.load(path));
+    ASSERT_FALSE(written.value(QStringLiteral("ARMARIO"), QStringLiteral("COLOR0")).isEmpty());
+    window.reset();
+    Numero_Armarios = 0;
+
+    Texts::clear();
+    Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv"));
+    const QString catalogue = folder.file(QStringLiteral("BDD/VETRISOL6.sqlite"));
+    const QString shown = QDir::toNativeSeparators(catalogue);
+    struct Case { QByteArray content; bool exists; int text; };
+    const Case cases[] = {{{}, false, 31471}, {{}, true, 31472}, {QByteArray(5000, 'x'), true, 31474}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        QFile::remove(catalogue);
+        if (c.exists) {
+            QFile file(catalogue);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        Catalogue::releaseConnections();
+        MessageBoxCloser boxes;
+        window = std::make_unique<Frm_Principal_NewDesign>();
+        window->Form_Load(QString());
+        Idioma = 1;
+        window->show();
+        QApplication::processEvents();
+        ASSERT_EQ(boxes.texts().size(), 1) << qPrintable(boxes.texts().join(u'|'));
+        EXPECT_EQ(boxes.texts().front(), Cargar_Texto(c.text).arg(shown));
+        for (const QString &text : boxes.texts().front().split(u' '))
+            EXPECT_FALSE(text.startsWith(QLatin1String("-2147"))) << qPrintable(text);
+
+        // Open and Save without the catalogue: no further box, the file's values kept.
+        boxes.clear();
+        Fichero_Proyecto = path;
+        Proyecto_Abrir();
+        const QString again = work.filePath(QStringLiteral("again.CLI"));
+        ASSERT_EQ(Escribir_Fichero_Proyecto(again), ProjectWriteResult::Written);
+        EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(u'|'));
+        IniFile saved;
+        ASSERT_TRUE(saved.load(again));
+        // PD: the equipment method writes its unset power as 0 once read, with a catalogue too.
+        for (const QString &section : written.sections())
+            for (const QString &key : written.keys(section))
+                if (key != QLatin1String("PD"))
+                    EXPECT_EQ(saved.value(section, key), written.value(section, key)) << qPrintable(section + u'.' + key);
+        window.reset();
+        Numero_Armarios = 0;
+    }
+}
