@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QSet>
 #include <QTreeWidgetItem>
 
 QTreeWidgetItem *Nodo_Encontrado = nullptr;
@@ -114,6 +115,17 @@ void Open_Treelist_MDB(TreeList *tree, const QString &cataloguePath, const QStri
                                     Prompts::Buttons::Ok);
     else if (!model.failure.isEmpty())
         Prompts::instance().message(model.failure, QString(), Prompts::Icon::None, Prompts::Buttons::Ok);
+    // The photo names the load refused, in one message; a name told once is not told again.
+    static QSet<QString> told;
+    QStringList refused;
+    for (const QString &name : model.refusedPhotos)
+        if (!told.contains(name))
+            refused.append(name);
+    if (refused.isEmpty())
+        return;
+    told.unite(QSet<QString>(refused.begin(), refused.end()));
+    Prompts::instance().message(Cargar_Texto(31475).arg(refused.join(QStringLiteral("\n"))), QString(),
+                                Prompts::Icon::Exclamation, Prompts::Buttons::Ok);
 }
 
 void Cargar_Treelist(TreeList *tree, const QString &cataloguePath, const QString &table, const QString &clauses,

@@ -88,10 +88,12 @@ TEST_F(Templates, aMissingTemplateLeavesTheGridAsItWas)
 TEST_F(Templates, styledRangesSpansAndPicturesOfATemplateAreApplied)
 {
     QTemporaryDir dir;
+    ProgramPaths::setProgramFolder(dir.path());
+    QDir(dir.path()).mkpath(QStringLiteral("esquemas"));
     QImage picture(10, 10, QImage::Format_RGB32);
     picture.fill(Qt::blue);
-    const QString pictureFile = dir.filePath(QStringLiteral("logo.png"));
-    ASSERT_TRUE(picture.save(pictureFile));
+    const QString pictureFile = QStringLiteral("logo.png");
+    ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("esquemas/logo.png"))));
     const QString file = dir.filePath(QStringLiteral("t.json"));
     writeFile(file, QStringLiteral(R"({"sheets": [{"rows": 30, "columns": 8, "columnWidths": {"A:B": 150},
         "rowHeights": {"4": 480}, "hiddenRows": ["6:7"],
@@ -122,6 +124,31 @@ TEST_F(Templates, styledRangesSpansAndPicturesOfATemplateAreApplied)
     EXPECT_EQ(s.pictureRegions().front().block, (Block{3, 12, 5, 15}));
 }
 
+// A template's picture is a file of esquemas/ itself: any other name places no picture, even
+// where that file exists.
+TEST_F(Templates, templatePicturesAreReadFromTheTemplateFolderOnly)
+{
+    QTemporaryDir dir;
+    ProgramPaths::setProgramFolder(dir.path());
+    QDir(dir.path()).mkpath(QStringLiteral("esquemas"));
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("esquemas/inside.png"))));
+    ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("outside.png"))));
+    const QString file = dir.filePath(QStringLiteral("esquemas/t.json"));
+    const QString names[] = {QStringLiteral("inside.png"), QStringLiteral("\\\\esquemas\\\\INSIDE.png"),
+                             QStringLiteral("../outside.png"), dir.filePath(QStringLiteral("outside.png")),
+                             QStringLiteral("\\\\outside.png"), QStringLiteral("\\\\esquemas\\\\..\\\\outside.png")};
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        writeFile(file, QStringLiteral(R"({"sheets": [{"rows": 20, "columns": 8,
+            "pictures": [{"range": "B2:D5", "file": "%1"}]}]})").arg(name).toUtf8());
+        Workbook grid;
+        ASSERT_TRUE(loadSheetFile(grid, file));
+        EXPECT_EQ(grid.sheet().pictureRegions().size(), name.contains(QLatin1String("inside"), Qt::CaseInsensitive) ? 1u : 0u);
+    }
+}
+
 TEST_F(Templates, aSavedSheetLoadsBackWithItsDataAndFormatting)
 {
     Workbook grid;
@@ -136,10 +163,12 @@ TEST_F(Templates, aSavedSheetLoadsBackWithItsDataAndFormatting)
     s.setRowCount(110);
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::green);
+    // Its picture is a file of the template folder, named as templates name theirs.
     QTemporaryDir dir;
-    const QString pictureFile = dir.filePath(QStringLiteral("diagram.png"));
-    ASSERT_TRUE(picture.save(pictureFile));
-    s.setBlockPicture(Block{2, 52, 19, 83}, picture, pictureFile);
+    ProgramPaths::setProgramFolder(dir.path());
+    QDir(dir.path()).mkpath(QStringLiteral("esquemas"));
+    ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("esquemas/diagram.png"))));
+    s.setBlockPicture(Block{2, 52, 19, 83}, picture, QStringLiteral("diagram.png"));
 
     const QString file = dir.filePath(QStringLiteral("saved.json"));
     ASSERT_TRUE(saveSheetFile(grid, file));
