@@ -28,6 +28,7 @@
 #include "project/enclosure_colours_panel.h"
 #include "project/installation_positions_panel.h"
 #include "project/new_project_dialog.h"
+#include "project/project_file_lock.h"
 #include "project/project_file_window.h"
 #include "project/project_reset_window.h"
 #include "project/project_state.h"
@@ -47,6 +48,7 @@
 #include <QImageReader>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QLockFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -914,4 +916,67 @@ TEST_F(ProjectWindow, aCatalogueThatCannotBeUsedIsToldOnceAndAProjectKeepsItsVal
         window.reset();
         Numero_Armarios = 0;
     }
+}
+
+// Lock files beside a project, opened through the window: one that cannot be read as a lock
+// (empty, cut short, other bytes, a folder that cannot be removed) is left from a copy that
+// ended and opens the project without a word; a lock of another copy is named in the box with
+// how to let it go.
+TEST_F(ProjectWindow, aLockFileThatIsNoLockIsStaleAndAHeldFileNamesItsLock)
+{
+    QtPrompts realBoxes;
+    ScopedPrompts real(realBoxes);
+    ModalAnswers user;
+    const QString path = work.filePath(QStringLiteral("obra.CLI"));
+    const QString lock = ProjectFileSession::lockFileOf(path);
+    start().projectDataPage->fld_cliente->setText(QStringLiteral("Mio"));
+    ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+    const auto open = [&](QMessageBox::StandardButton readOnly) {
+        window.reset();
+        Frm_Principal_NewDesign &w = start();
+        QApplication::setActiveWindow(&w);
+        user.titles.clear();
+        user.texts.clear();
+        user.button(QMessageBox::No); // save the current project first?
+        user.file(path);
+        if (readOnly != QMessageBox::NoButton)
+            user.button(readOnly);
+        w.ActiveBar2_ToolClick(QStringLiteral("tOpen"));
+        return user.done();
+    };
+    const auto writeLock = [&](const QByteArray &bytes) {
+        QFile file(lock);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    const QByteArray noLocks[] = {QByteArray(), QByteArray("12"), QByteArray("\x00\xff\x13garbage\n\n", 12)};
+    for (const QByteArray &bytes : noLocks) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        writeLock(bytes);
+        ASSERT_TRUE(open(QMessageBox::NoButton));
+        EXPECT_FALSE(user.titles.contains(Cargar_Texto(31201))) << qPrintable(user.texts.join(u'|'));
+        EXPECT_EQ(window->projectDataPage->fld_cliente->text(), QStringLiteral("Mio"));
+        qint64 pid = 0;
+        QString host, application;
+        EXPECT_TRUE(QLockFile(lock).getLockInfo(&pid, &host, &application)) << "taken over";
+        EXPECT_EQ(pid, QCoreApplication::applicationPid());
+    }
+    window.reset();
+    ASSERT_FALSE(QFileInfo::exists(lock));
+    ASSERT_TRUE(QDir().mkpath(lock + QStringLiteral("/inside")));
+    ASSERT_TRUE(open(QMessageBox::NoButton));
+    EXPECT_FALSE(user.titles.contains(Cargar_Texto(31201))) << qPrintable(user.texts.join(u'|'));
+    EXPECT_EQ(window->projectDataPage->fld_cliente->text(), QStringLiteral("Mio"));
+    window.reset();
+    ASSERT_TRUE(QDir(lock).removeRecursively());
+
+    // A live lock of a copy on another computer: held, and the box says where its lock is.
+    writeLock(QByteArray("4242\nvetrisol7\notherhost\n"));
+    ASSERT_TRUE(open(QMessageBox::No));
+    ASSERT_EQ(user.titles.size(), 2);
+    EXPECT_EQ(user.titles.last(), Cargar_Texto(31201));
+    EXPECT_TRUE(user.texts.last().contains(QStringLiteral("otherhost, 4242")));
+    EXPECT_TRUE(user.texts.last().contains(Cargar_Texto(31476).arg(QDir::toNativeSeparators(lock))))
+        << qPrintable(user.texts.last());
+    EXPECT_TRUE(QFileInfo::exists(lock));
 }
