@@ -908,10 +908,11 @@ TEST_F(ProjectWindow, aCatalogueThatCannotBeUsedIsToldOnceAndAProjectKeepsItsVal
         EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(u'|'));
         IniFile saved;
         ASSERT_TRUE(saved.load(again));
-        // PD: the equipment method writes its unset power as 0 once read, with a catalogue too.
+        // PD: the equipment method writes its unset power as 0 once read, with a catalogue too;
+        // FECHAGUARDADO: the time of the save.
         for (const QString &section : written.sections())
             for (const QString &key : written.keys(section))
-                if (key != QLatin1String("PD"))
+                if (key != QLatin1String("PD") && key != QLatin1String("FECHAGUARDADO"))
                     EXPECT_EQ(saved.value(section, key), written.value(section, key)) << qPrintable(section + u'.' + key);
         window.reset();
         Numero_Armarios = 0;
