@@ -357,15 +357,25 @@ QString codePageNumber(const QByteArray &codePage)
     return QStringLiteral("1252");
 }
 
-bool loadProjectFile(const QString &path, IniFile &file)
+bool loadProjectFile(const QString &path, IniFile &file, QString *refusal)
 {
     file = IniFile();
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly) || source.size() > IniFile::MaxFileSize)
+    const auto refuse = [&](int text) {
+        if (refusal)
+            *refusal = Cargar_Texto(text).arg(IniFile::MaxFileSize / (1024 * 1024));
         return false;
+    };
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    if (source.size() > IniFile::MaxFileSize)
+        return refuse(31477);
     const QByteArray bytes = source.read(IniFile::MaxFileSize + 1);
     if (bytes.size() > IniFile::MaxFileSize)
-        return false;
+        return refuse(31477);
+    // A project file is text in any of its code pages: a NUL byte is in none.
+    if (bytes.contains('\0'))
+        return refuse(31478);
     // Digits survive any decoding: the key read first tells how to read the rest. A file
     // without it (earlier versions) is read in the edition's code page, or as UTF-8.
     file.parse(IniFile::decode(bytes));

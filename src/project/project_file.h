@@ -71,8 +71,9 @@ inline constexpr char projectCodePageKey[] = "CODEPAGE";
 // The number written for a code page name ("windows-1252" gives "1252").
 QString codePageNumber(const QByteArray &codePage);
 // Loads a project file, decoded by its code-page key when it has one, else as IniFile::load
-// does. False when the file cannot be read or is too large.
-bool loadProjectFile(const QString &path, IniFile &file);
+// does. False when the file cannot be read, is too large or is no text file; for the last two
+// `refusal` gets the cause in the edition's words.
+bool loadProjectFile(const QString &path, IniFile &file, QString *refusal = nullptr);
 
 // Reads a project file into the control values (each change logged in file order for the
 // window to replay) and the model. `controls` and `model` come in as the new-project reset

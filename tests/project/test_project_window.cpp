@@ -981,3 +981,39 @@ TEST_F(ProjectWindow, aLockFileThatIsNoLockIsStaleAndAHeldFileNamesItsLock)
         << qPrintable(user.texts.last());
     EXPECT_TRUE(QFileInfo::exists(lock));
 }
+
+// A file over the size bound, or one holding NUL bytes, opened: the box says which, and the
+// project is a new one that Save does not write over the file.
+TEST_F(ProjectWindow, openNamesWhyAFileIsNoProjectFile)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.projectDataPage->fld_cliente->setText(QStringLiteral("Mio"));
+    const QString path = work.filePath(QStringLiteral("obra.CLI"));
+    ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+    QFile source(path);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray project = source.readAll();
+    source.close();
+
+    struct Case { QByteArray bytes; QString cause; };
+    QByteArray withNul = project;
+    withNul.insert(project.indexOf("CLIENTE"), '\0');
+    const Case cases[] = {
+        {project + QByteArray(IniFile::MaxFileSize, ' '), Cargar_Texto(31477).arg(4)},
+        {withNul, Cargar_Texto(31478)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cause.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        MessageBoxCloser boxes;
+        Fichero_Proyecto = path;
+        Proyecto_Abrir();
+        EXPECT_EQ(boxes.texts(), QStringList{Cargar_Texto(60) + u'\n' + c.cause}); // the box shows one line end
+        EXPECT_TRUE(w.projectDataPage->fld_cliente->text().isEmpty());
+        EXPECT_FALSE(w.ActiveBar2->tool(QStringLiteral("mnuFile"), QStringLiteral("menu_guardar"))->isEnabled());
+        EXPECT_EQ(QFileInfo(path).size(), c.bytes.size());
+    }
+}
