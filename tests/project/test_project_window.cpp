@@ -352,7 +352,7 @@ TEST_F(ProjectWindow, tooLargeFileIsRefusedBeforeItIsRead)
     Fichero_Proyecto = path;
     Proyecto_Abrir();
     ASSERT_EQ(prompts.count(Kind::Message), 1);
-    EXPECT_EQ(prompts.last().text, Cargar_Texto(60) + QStringLiteral("\r\n") + Cargar_Texto(61));
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(60) + QStringLiteral("\r\n") + Cargar_Texto(31477).arg(4));
     EXPECT_TRUE(w.projectDataPage->fld_cliente->text().isEmpty());
     EXPECT_EQ(Numero_Armarios, 0);
     EXPECT_FALSE(tool("mnuFile", "menu_guardar")->isEnabled());
