@@ -1017,3 +1017,57 @@ TEST_F(ProjectWindow, openNamesWhyAFileIsNoProjectFile)
         EXPECT_EQ(QFileInfo(path).size(), c.bytes.size());
     }
 }
+
+// A file written elsewhere holding one equipment line twice, opened and saved again: the two
+// quantities are kept as their sum; a repeat with another power is told, the last one kept.
+TEST_F(ProjectWindow, aRepeatedEquipmentLineIsKeptAsItsSumOrTold)
+{
+    start();
+    const QString path = work.filePath(QStringLiteral("repetida.CLI"));
+    const auto openAndSave = [&](const QByteArray &count, const QByteArray &extra, QStringList &shown) {
+        QByteArray bytes = fileBytes(fixture(QStringLiteral("layout2_two_enclosures.cli")));
+        bytes.replace("NUMERO= 4", "NUMERO= " + count);
+        bytes.replace("[ARMARIO]", extra + "\r\n[ARMARIO]");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        MessageBoxCloser boxes;
+        Fichero_Proyecto = path;
+        Proyecto_Abrir();
+        const QString again = work.filePath(QStringLiteral("otra.CLI"));
+        EXPECT_EQ(Escribir_Fichero_Proyecto(again), ProjectWriteResult::Written);
+        shown = boxes.texts();
+        IniFile saved;
+        EXPECT_TRUE(saved.load(again));
+        return saved;
+    };
+    const auto linesOf = [](const IniFile &saved, int kind, int model) {
+        QStringList quantities;
+        for (const QString &section : saved.sections())
+            if (section.startsWith(QLatin1String("POTENCIA_"))
+                && saved.value(section, QStringLiteral("TIPO")).trimmed() == QString::number(kind)
+                && saved.value(section, QStringLiteral("MODELO")).trimmed() == QString::number(model))
+                quantities << saved.value(section, QStringLiteral("CANTIDAD")).trimmed() + u'/'
+                                  + saved.value(section, QStringLiteral("CANTIDAD2")).trimmed();
+        return quantities;
+    };
+
+    QStringList shown;
+    IniFile saved = openAndSave("5", "[POTENCIA_4]\r\nTIPO=4\r\nMODELO=2\r\nCANTIDAD=2\r\nVOLTAJE=1\r\n"
+                                     "SIMULTANEIDAD=80\r\n", shown);
+    EXPECT_TRUE(shown.isEmpty()) << qPrintable(shown.join(u'|'));
+    EXPECT_EQ(linesOf(saved, 4, 2), QStringList{QStringLiteral("5/")});
+
+    const QByteArray other = "[POTENCIA_4]\r\nTIPO=19\r\nMODELO=1\r\nCANTIDAD=1\r\nCANTIDAD2=150\r\n"
+                             "DESCRIPCION=Variador\r\nSIMULTANEIDAD=90\r\n\r\n";
+    // The same line again with the same power: added.
+    saved = openAndSave("6", other + QByteArray(other).replace("_4]", "_5]").replace("CANTIDAD=1", "CANTIDAD=2"), shown);
+    EXPECT_TRUE(shown.isEmpty()) << qPrintable(shown.join(u'|'));
+    EXPECT_EQ(linesOf(saved, 19, 1), QStringList{QStringLiteral("3/150")});
+    // With another power: told, the last one kept.
+    saved = openAndSave("6", other + QByteArray(other).replace("_4]", "_5]").replace("=150", "=200"), shown);
+    EXPECT_EQ(shown, QStringList{Cargar_Texto(31479).arg(1)});
+    EXPECT_EQ(linesOf(saved, 19, 1), QStringList{QStringLiteral("1/200")});
+    EXPECT_EQ(linesOf(saved, 4, 2), QStringList{QStringLiteral("3/")});
+}
