@@ -1,5 +1,6 @@
 #include "common/catalogue.h"
 
+#include "common/error_box.h"
 #include "common/failure.h"
 #include "common/program_paths.h"
 #include "common/prompts.h"
@@ -775,6 +776,9 @@ void Catalogue::noteFault(Fault fault, const QString &error)
     m_error = error;
     if (!mayKeepConnections())
         return;
+    // Whoever reads the catalogue, its fault is told once, in the user's words.
+    static const bool registered = (setFailureTeller(&Catalogue::tellFaultOf), true);
+    Q_UNUSED(registered);
     FaultNote &note = faultNotes()[QFileInfo(m_path).absoluteFilePath()];
     if (note.error != error)
         note = FaultNote{error, faultMessage(), false};

@@ -1,10 +1,23 @@
 #include "common/error_box.h"
 
-#include "common/catalogue.h"
 #include "common/prompts.h"
 #include "common/texts.h"
 
 #include <new>
+
+namespace {
+bool (*failureTeller)(const Failure &) = nullptr;
+
+bool toldElsewhere(const Failure &failure)
+{
+    return failureTeller && failureTeller(failure);
+}
+} // namespace
+
+void setFailureTeller(bool (*teller)(const Failure &))
+{
+    failureTeller = teller;
+}
 
 Failure currentFailure()
 {
@@ -30,8 +43,7 @@ QString errorBoxText(const QString &procedureName, const Failure &failure)
 
 void showErrorBox(const QString &procedureName, const Failure &failure)
 {
-    // A catalogue that cannot be used is told once, in the user's words, whoever reads it.
-    if (Catalogue::tellFaultOf(failure))
+    if (toldElsewhere(failure))
         return;
     Prompts::instance().message(errorBoxText(procedureName, failure), QStringLiteral("Error"),
                                 Prompts::Icon::None, Prompts::Buttons::Ok);
@@ -67,7 +79,7 @@ QString startupErrorBoxTitle()
 
 void showStartupErrorBox(const Failure &failure, int line)
 {
-    if (Catalogue::tellFaultOf(failure))
+    if (toldElsewhere(failure))
         return;
     Prompts::instance().message(startupErrorBoxText(failure, line), startupErrorBoxTitle(),
                                 Prompts::Icon::None, Prompts::Buttons::Ok);
