@@ -25,6 +25,14 @@ void writeFile(const QString &path, const QByteArray &content)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(content);
 }
+
+// The folder as the program folder, a picture of that name in its template folder.
+void pictureInTemplateFolder(const QTemporaryDir &dir, const QString &name, const QImage &picture)
+{
+    ProgramPaths::setProgramFolder(dir.path());
+    QDir(dir.path()).mkpath(QStringLiteral("esquemas"));
+    ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("esquemas/") + name)));
+}
 } // namespace
 
 TEST_F(Templates, everyTemplateLoadsWithItsCountsAndFitsTheGridWidth)
@@ -88,12 +96,10 @@ TEST_F(Templates, aMissingTemplateLeavesTheGridAsItWas)
 TEST_F(Templates, styledRangesSpansAndPicturesOfATemplateAreApplied)
 {
     QTemporaryDir dir;
-    ProgramPaths::setProgramFolder(dir.path());
-    QDir(dir.path()).mkpath(QStringLiteral("esquemas"));
     QImage picture(10, 10, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     const QString pictureFile = QStringLiteral("logo.png");
-    ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("esquemas/logo.png"))));
+    pictureInTemplateFolder(dir, pictureFile, picture);
     const QString file = dir.filePath(QStringLiteral("t.json"));
     writeFile(file, QStringLiteral(R"({"sheets": [{"rows": 30, "columns": 8, "columnWidths": {"A:B": 150},
         "rowHeights": {"4": 480}, "hiddenRows": ["6:7"],
@@ -129,11 +135,9 @@ TEST_F(Templates, styledRangesSpansAndPicturesOfATemplateAreApplied)
 TEST_F(Templates, templatePicturesAreReadFromTheTemplateFolderOnly)
 {
     QTemporaryDir dir;
-    ProgramPaths::setProgramFolder(dir.path());
-    QDir(dir.path()).mkpath(QStringLiteral("esquemas"));
     QImage picture(10, 10, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("esquemas/inside.png"))));
+    pictureInTemplateFolder(dir, QStringLiteral("inside.png"), picture);
     ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("outside.png"))));
     const QString file = dir.filePath(QStringLiteral("esquemas/t.json"));
     const QString names[] = {QStringLiteral("inside.png"), QStringLiteral("\\\\esquemas\\\\INSIDE.png"),
@@ -165,9 +169,7 @@ TEST_F(Templates, aSavedSheetLoadsBackWithItsDataAndFormatting)
     picture.fill(Qt::green);
     // Its picture is a file of the template folder, named as templates name theirs.
     QTemporaryDir dir;
-    ProgramPaths::setProgramFolder(dir.path());
-    QDir(dir.path()).mkpath(QStringLiteral("esquemas"));
-    ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("esquemas/diagram.png"))));
+    pictureInTemplateFolder(dir, QStringLiteral("diagram.png"), picture);
     s.setBlockPicture(Block{2, 52, 19, 83}, picture, QStringLiteral("diagram.png"));
 
     const QString file = dir.filePath(QStringLiteral("saved.json"));
