@@ -797,36 +797,19 @@ QString Catalogue::faultMessage() const
     return Cargar_Texto(text).arg(QDir::toNativeSeparators(m_path));
 }
 
-namespace {
-bool tellNote(FaultNote &note)
-{
-    if (!note.told) {
-        note.told = true;
-        Prompts::instance().message(note.message, Cargar_Texto(62), Prompts::Icon::Critical, Prompts::Buttons::Ok);
-    }
-    return true;
-}
-} // namespace
-
-bool Catalogue::tellFault() const
-{
-    if (m_fault == Fault::None)
-        return false;
-    const auto it = faultNotes().find(QFileInfo(m_path).absoluteFilePath());
-    if (it == faultNotes().end()) {
-        Prompts::instance().message(faultMessage(), Cargar_Texto(62), Prompts::Icon::Critical, Prompts::Buttons::Ok);
-        return true;
-    }
-    return tellNote(it.value());
-}
-
 bool Catalogue::tellFaultOf(const Failure &failure)
 {
     if (failure.number() != OpenFailed)
         return false;
-    for (FaultNote &note : faultNotes())
-        if (note.error == failure.description())
-            return tellNote(note);
+    for (FaultNote &note : faultNotes()) {
+        if (note.error != failure.description())
+            continue;
+        if (!note.told) {
+            note.told = true;
+            Prompts::instance().message(note.message, Cargar_Texto(62), Prompts::Icon::Critical, Prompts::Buttons::Ok);
+        }
+        return true;
+    }
     return false;
 }
 

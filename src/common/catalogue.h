@@ -116,11 +116,9 @@ public:
     Fault fault() const { return m_fault; }
     // The user's message for the fault, in the edition's words, naming the file; empty when open.
     QString faultMessage() const;
-    // Shows faultMessage() once for the file and its fault: a later call stays quiet until the
-    // file has opened again. True when the catalogue cannot be used (told now or before).
-    bool tellFault() const;
     // For a failure that a reader of a catalogue that cannot be used raised from errorText():
-    // tells the fault as tellFault() does and returns true. False for any other failure.
+    // shows faultMessage() once for the file and its fault (quiet until the file has opened
+    // again) and returns true. False for any other failure.
     static bool tellFaultOf(const Failure &failure);
 
     // The schema. Names are matched without regard to case; the declared spelling comes back,
