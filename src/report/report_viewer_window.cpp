@@ -764,11 +764,24 @@ void frm_ver::Aparece_Mensaje(const QString &comando, qint16 &Porcentaje)
 
 QList<int> frm_ver::visiblePageGrids() const
 {
+    // A page whose template could not be read is neither printed nor exported.
     QList<int> grids;
     for (int n : {1, 2, 3, 4, 5, 6, 7, 9})
-        if (m_list.gridVisible[n])
+        if (m_list.gridVisible[n] && m_unreadableTemplate[n].isEmpty())
             grids << n;
     return grids;
+}
+
+bool frm_ver::tellNoticeOnShow() const
+{
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 9}) {
+        if (m_list.gridVisible[n] && !m_unreadableTemplate[n].isEmpty()) {
+            Prompts::instance().message(Cargar_Texto(kTemplateUnreadableText).arg(m_unreadableTemplate[n]), QString(),
+                                        Prompts::Icon::Exclamation);
+            return true;
+        }
+    }
+    return false;
 }
 
 void frm_ver::printVisibleGrids(ReportPrintJob &job)
@@ -791,6 +804,8 @@ void frm_ver::reportPrintOutcome(const QString &pdfFile, const QString &failure)
 
 void frm_ver::pb_imprimir_Click()
 {
+    if (tellNoticeOnShow())
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString failure;
     QString pdf;
@@ -836,6 +851,8 @@ void frm_ver::Command1_Click()
 
 void frm_ver::pb_salvar1_Click()
 {
+    if (tellNoticeOnShow())
+        return;
     Prompts::FileRequest request;
     request.title = Cargar_Texto(3418);
     request.filter = Cargar_Texto(3419);

@@ -122,6 +122,8 @@ private:
     PageListInputs mainWindowInputs() const;
     // The page grids, in the order the print and the exports test them, that are visible.
     QList<int> visiblePageGrids() const;
+    // On a page whose template could not be read: says so and returns true.
+    bool tellNoticeOnShow() const;
     void printVisibleGrids(ReportPrintJob &job);
     void reportPrintOutcome(const QString &pdfFile, const QString &failure);
     void dockIntoReportsPage();

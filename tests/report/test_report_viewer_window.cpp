@@ -174,6 +174,10 @@ TEST_F(ViewerWindow, templatesThatCannotBeReadAreNamedOnceAndTheirPagesAreNotSho
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->text(), Cargar_Texto(31470).arg(QStringLiteral("f1book3malverton.json")));
     EXPECT_EQ(boxes.texts().size(), 1);
+    // Saving or printing that page says why there is nothing to write.
+    viewer.pb_salvar1->click();
+    viewer.pb_imprimir->click();
+    EXPECT_EQ(boxes.texts().mid(1), QStringList(2, Cargar_Texto(31470).arg(QStringLiteral("f1book3malverton.json"))));
     Informe_Climatizadores = 0;
 }
 
