@@ -1,10 +1,14 @@
 #include "common/catalogue.h"
 
+#include "common/error_box.h"
 #include "common/failure.h"
 #include "common/program_paths.h"
+#include "common/prompts.h"
+#include "common/texts.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -308,6 +312,21 @@ bool mayKeepConnections()
 void releaseAtExit()
 {
     keptConnections().clear();
+}
+
+// A file that could not be opened as a catalogue, by file: what its readers raise, what the
+// user is told, and whether that was shown (once, until the file opens again).
+struct FaultNote
+{
+    QString error;
+    QString message;
+    bool told = false;
+};
+
+QHash<QString, FaultNote> &faultNotes()
+{
+    static QHash<QString, FaultNote> notes;
+    return notes;
 }
 
 Failure queryFailure(const QSqlQuery &query)
@@ -625,7 +644,7 @@ Catalogue::Catalogue(const QString &path) : m_path(path)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile()) {
-        m_error = QStringLiteral("The catalogue file was not found: %1").arg(path);
+        noteFault(Fault::Missing, QStringLiteral("The catalogue file was not found: %1").arg(path));
         if (!path.isEmpty() && mayKeepConnections())
             keptConnections().remove(info.absoluteFilePath());
         return;
@@ -644,14 +663,17 @@ Catalogue::Catalogue(const QString &path) : m_path(path)
     }
     ConnectionPtr connection = openConnection(info, &m_error);
     if (!connection) {
-        m_error = QStringLiteral("Cannot open the catalogue %1: %2").arg(path, m_error);
+        noteFault(info.isReadable() ? Fault::Damaged : Fault::Unreadable,
+                  QStringLiteral("Cannot open the catalogue %1: %2").arg(path, m_error));
         return;
     }
     if (connection->tableNames.isEmpty()) {
         // An empty file opens as a database without tables.
-        m_error = QStringLiteral("The catalogue file is empty or not a catalogue: %1").arg(path);
+        noteFault(info.size() == 0 ? Fault::Empty : Fault::Damaged,
+                  QStringLiteral("The catalogue file is empty or not a catalogue: %1").arg(path));
         return;
     }
+    faultNotes().remove(key);
     if (keep) {
         static bool registered = false;
         if (!registered) {
@@ -745,6 +767,50 @@ int Catalogue::typeCode(const QString &declaredType)
 void Catalogue::releaseConnections()
 {
     keptConnections().clear();
+    faultNotes().clear();
+}
+
+void Catalogue::noteFault(Fault fault, const QString &error)
+{
+    m_fault = fault;
+    m_error = error;
+    if (!mayKeepConnections())
+        return;
+    // Whoever reads the catalogue, its fault is told once, in the user's words.
+    static const bool registered = (setFailureTeller(&Catalogue::tellFaultOf), true);
+    Q_UNUSED(registered);
+    FaultNote &note = faultNotes()[QFileInfo(m_path).absoluteFilePath()];
+    if (note.error != error)
+        note = FaultNote{error, faultMessage(), false};
+}
+
+QString Catalogue::faultMessage() const
+{
+    int text = 0;
+    switch (m_fault) {
+    case Fault::None: return QString();
+    case Fault::Missing: text = 31471; break;
+    case Fault::Empty: text = 31472; break;
+    case Fault::Unreadable: text = 31473; break;
+    case Fault::Damaged: text = 31474; break;
+    }
+    return Cargar_Texto(text).arg(QDir::toNativeSeparators(m_path));
+}
+
+bool Catalogue::tellFaultOf(const Failure &failure)
+{
+    if (failure.number() != OpenFailed)
+        return false;
+    for (FaultNote &note : faultNotes()) {
+        if (note.error != failure.description())
+            continue;
+        if (!note.told) {
+            note.told = true;
+            Prompts::instance().message(note.message, Cargar_Texto(62), Prompts::Icon::Critical, Prompts::Buttons::Ok);
+        }
+        return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

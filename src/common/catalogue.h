@@ -13,6 +13,8 @@
 #include <QVariantList>
 #include <memory>
 
+class Failure;
+
 // A column of a catalogue table or of a result.
 struct CatalogueColumn
 {
@@ -105,9 +107,19 @@ public:
     Catalogue(Catalogue &&) noexcept = default;
     Catalogue &operator=(Catalogue &&) noexcept = default;
 
+    // Why a file could not be opened as a catalogue.
+    enum class Fault { None, Missing, Empty, Unreadable, Damaged };
+
     bool isOpen() const { return m_connection != nullptr; }
     const QString &path() const { return m_path; }
     const QString &errorText() const { return m_error; }
+    Fault fault() const { return m_fault; }
+    // The user's message for the fault, in the edition's words, naming the file; empty when open.
+    QString faultMessage() const;
+    // For a failure that a reader of a catalogue that cannot be used raised from errorText():
+    // shows faultMessage() once for the file and its fault (quiet until the file has opened
+    // again) and returns true. False for any other failure.
+    static bool tellFaultOf(const Failure &failure);
 
     // The schema. Names are matched without regard to case; the declared spelling comes back,
     // or the empty text when there is no such table or column.
@@ -143,8 +155,11 @@ public:
 private:
     const Connection &connection() const;
 
+    void noteFault(Fault fault, const QString &error);
+
     QString m_path;
     QString m_error;
+    Fault m_fault = Fault::None;
     std::shared_ptr<Connection> m_connection;
 };
 

@@ -3,9 +3,11 @@
 #include "common/catalogue.h"
 #include "common/failure.h"
 #include "common/number_text.h"
+#include "common/program_paths.h"
 #include "common/prompts.h"
 #include "common/texts.h"
 
+#include <QDir>
 #include <QHash>
 #include <cmath>
 
@@ -33,10 +35,10 @@ CatalogueTreeColumn Tipo_Columna_Campo(int fieldType)
     return column;
 }
 
-QString catalogueTreeOpenFailureText(const QString &cataloguePath, const QString &table)
+QString catalogueTreeOpenFailureText(const QString &cataloguePath)
 {
-    return QStringLiteral("El formato de la base de datos es incorrecto:") + cataloguePath
-         + QStringLiteral(";NombreTabla:") + table + QStringLiteral("\r\nImposible abrir el fichero.");
+    // A file that opened but whose table cannot be read is a damaged catalogue.
+    return Cargar_Texto(31474).arg(QDir::toNativeSeparators(cataloguePath));
 }
 
 QString expandBraceReference(const QString &text, QString *failure)
@@ -173,10 +175,15 @@ void setUpEnclosureRow(const CatalogueTree &tree, CatalogueTreeNode &node, const
         note(QStringLiteral("Column not found: ") + language);
     else
         setCell(tree, node, QStringLiteral("Descripcion"), node.cells.at(source));
-    // A photo is a file of bmp/ itself: folder parts are refused when it is shown.
-    const QString photo = cell(tree, node, QStringLiteral("FOTO"));
-    if (photo.contains(u'/') || photo.contains(u'\\') || photo.contains(QLatin1String("..")))
-        note(QStringLiteral("Invalid photo name: ") + photo);
+}
+
+// A photo is a file of bmp/ itself: a name with folder parts is refused when it is shown, and
+// the load names it.
+void notePhoto(CatalogueTree &tree, const CatalogueTreeNode &node, const QString &field)
+{
+    const QString photo = cell(tree, node, field).trimmed();
+    if (!photo.isEmpty() && !ProgramPaths::isPlainFileName(photo) && !tree.refusedPhotos.contains(photo))
+        tree.refusedPhotos.append(photo);
 }
 
 void setUpEquipmentRow(const CatalogueTree &tree, CatalogueTreeNode &node, const FailureNote &note)
@@ -222,7 +229,8 @@ CatalogueTree readCatalogueTree(const QString &cataloguePath, const QString &tab
         fields = result.isEmpty() ? QList<CatalogueColumn>() : result.columns().list();
     } catch (const Failure &failure) {
         tree.openFailed = failure.number() == Catalogue::OpenFailed;
-        tree.failure = tree.openFailed ? catalogueTreeOpenFailureText(cataloguePath, table) : failure.description();
+        tree.failure = tree.openFailed ? catalogueTreeOpenFailureText(cataloguePath) : failure.description();
+        tree.openFailure = failure.description();
         return tree;
     }
     if (result.isEmpty())
@@ -296,10 +304,13 @@ CatalogueTree readCatalogueTree(const QString &cataloguePath, const QString &tab
         for (int i = 0; i < fields.size(); ++i)
             if (position.at(i) >= 0 && !row.isNull(i))
                 node.cells[position.at(i)] = row.text(i);
-        if (formKey == EnclosureTreeFormKey)
+        if (formKey == EnclosureTreeFormKey) {
             setUpEnclosureRow(tree, node, note);
-        else if (formKey == EquipmentTreeFormKey)
+            notePhoto(tree, node, QStringLiteral("FOTO"));
+        } else if (formKey == EquipmentTreeFormKey) {
             setUpEquipmentRow(tree, node, note);
+            notePhoto(tree, node, QStringLiteral("Foto"));
+        }
         const int index = int(tree.nodes.size());
         if (node.expanded)
             tree.toExpand.append(index);

@@ -46,6 +46,8 @@ struct CatalogueTree
     // The first failure of the load ("" when none) and whether it was the file that failed.
     QString failure;
     bool openFailed = false;
+    QString openFailure; // the text of the failure that stopped the load
+    QStringList refusedPhotos; // photo names of the rows that are no plain file names, once each
 
     int columnOf(const QString &fieldName) const;
 };
@@ -62,8 +64,8 @@ CatalogueTree readCatalogueTree(const QString &cataloguePath, const QString &tab
                                 const QString &clauses, const QVariantList &values,
                                 const QString &formKey);
 
-// The text of the message shown when the catalogue file cannot be opened.
-QString catalogueTreeOpenFailureText(const QString &cataloguePath, const QString &table);
+// The text of the message shown when a table of the catalogue file cannot be read.
+QString catalogueTreeOpenFailureText(const QString &cataloguePath);
 
 // The text with its first brace reference "{n;...}" replaced by text n of the string table.
 // Without "{" the text comes back unchanged, and also when the "}" is missing; a number not

@@ -5,10 +5,12 @@
 #include "common/error_box.h"
 #include "common/mouse_pointer_widget.h"
 #include "common/prompts.h"
+#include "common/texts.h"
 #include "common/tree_list_widget.h"
 
 #include <QFont>
 #include <QHeaderView>
+#include <QSet>
 #include <QTreeWidgetItem>
 
 QTreeWidgetItem *Nodo_Encontrado = nullptr;
@@ -106,11 +108,24 @@ void Open_Treelist_MDB(TreeList *tree, const QString &cataloguePath, const QStri
 {
     const CatalogueTree model = readCatalogueTree(cataloguePath, table, clauses, values, formKey);
     showCatalogueTree(tree, model);
+    if (model.openFailed && Catalogue::tellFaultOf(Failure(Catalogue::OpenFailed, QString(), model.openFailure)))
+        return;
     if (model.openFailed)
-        Prompts::instance().message(model.failure, QStringLiteral("Open_Treelist_MDB"), Prompts::Icon::Critical,
+        Prompts::instance().message(model.failure, Cargar_Texto(62), Prompts::Icon::Critical,
                                     Prompts::Buttons::Ok);
     else if (!model.failure.isEmpty())
         Prompts::instance().message(model.failure, QString(), Prompts::Icon::None, Prompts::Buttons::Ok);
+    // The photo names the load refused, in one message; a name told once is not told again.
+    static QSet<QString> told;
+    QStringList refused;
+    for (const QString &name : model.refusedPhotos)
+        if (!told.contains(name))
+            refused.append(name);
+    if (refused.isEmpty())
+        return;
+    told.unite(QSet<QString>(refused.begin(), refused.end()));
+    Prompts::instance().message(Cargar_Texto(31475).arg(refused.join(QStringLiteral("\n"))), QString(),
+                                Prompts::Icon::Exclamation, Prompts::Buttons::Ok);
 }
 
 void Cargar_Treelist(TreeList *tree, const QString &cataloguePath, const QString &table, const QString &clauses,

@@ -5,6 +5,20 @@
 
 #include <new>
 
+namespace {
+bool (*failureTeller)(const Failure &) = nullptr;
+
+bool toldElsewhere(const Failure &failure)
+{
+    return failureTeller && failureTeller(failure);
+}
+} // namespace
+
+void setFailureTeller(bool (*teller)(const Failure &))
+{
+    failureTeller = teller;
+}
+
 Failure currentFailure()
 {
     try {
@@ -29,6 +43,8 @@ QString errorBoxText(const QString &procedureName, const Failure &failure)
 
 void showErrorBox(const QString &procedureName, const Failure &failure)
 {
+    if (toldElsewhere(failure))
+        return;
     Prompts::instance().message(errorBoxText(procedureName, failure), QStringLiteral("Error"),
                                 Prompts::Icon::None, Prompts::Buttons::Ok);
 }
@@ -63,6 +79,8 @@ QString startupErrorBoxTitle()
 
 void showStartupErrorBox(const Failure &failure, int line)
 {
+    if (toldElsewhere(failure))
+        return;
     Prompts::instance().message(startupErrorBoxText(failure, line), startupErrorBoxTitle(),
                                 Prompts::Icon::None, Prompts::Buttons::Ok);
 }

@@ -9,6 +9,10 @@
 // A Failure is returned as it is; any other exception becomes a Failure with its text.
 Failure currentFailure();
 
+// A part that tells some failures in its own words (the catalogue that cannot be used, told
+// once) registers here: when it returns true the standard boxes below show nothing.
+void setFailureTeller(bool (*teller)(const Failure &));
+
 // "Error en '<procedure>' # <number> fue generado por <source>" CR <text>.
 QString errorBoxText(const QString &procedureName, const Failure &failure);
 // Shows the standard failure box through the prompts: that text, title "Error", OK.

@@ -128,4 +128,18 @@ QString resolve(const QString &windowsPath)
     }
     return resolveBelow(program, segments, &found);
 }
+
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':')
+        && !name.contains(QLatin1String("..")) && name != QLatin1String(".");
+}
+
+QString plainFileIn(const QString &folder, const QString &name)
+{
+    if (!isPlainFileName(name))
+        return QString();
+    return resolve(u'\\' + folder + u'\\' + name);
+}
+
 } // namespace ProgramPaths

@@ -13,4 +13,11 @@ QString dataFolder();
 // each segment matched without regard to case; looks in the data folder first.
 // A path that does not exist comes back with its segments as written.
 QString resolve(const QString &windowsPath);
+
+// True for a name read from a file (the catalogue, a template) that names a file of a folder
+// itself: not empty, no folder separator, drive, "." or "..".
+bool isPlainFileName(const QString &name);
+// The file of that name in a folder of the program ("bmp", "esquemas"), resolved as resolve()
+// does; empty when the name is not plain.
+QString plainFileIn(const QString &folder, const QString &name);
 } // namespace ProgramPaths

@@ -40,6 +40,11 @@ void Mensaje_Error_Guardar()
 
 void Mensaje_Error_Abrir()
 {
+    Mensaje_Error_Abrir(Cargar_Texto(61));
+}
+
+void Mensaje_Error_Abrir(const QString &cause)
+{
     if (Error_Fichero_Mostrado != QLatin1String("NO")) {
         Error_Fichero_Mostrado = QStringLiteral("SI");
         return;
@@ -47,7 +52,7 @@ void Mensaje_Error_Abrir()
     Error_Fichero_Mostrado = QStringLiteral("SI");
     // Each step that fails is skipped; the reset still runs.
     try {
-        Prompts::instance().message(Cargar_Texto(60) + QStringLiteral("\r\n") + Cargar_Texto(61),
+        Prompts::instance().message(Cargar_Texto(60) + QStringLiteral("\r\n") + cause,
                                     Cargar_Texto(62), Prompts::Icon::Critical,
                                     Prompts::Buttons::Ok);
     } catch (...) {

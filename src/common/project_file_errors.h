@@ -12,6 +12,8 @@ void Mensaje_Error_Guardar();
 // The open error box (texts 60 and 61, title 62), once per operation; it then resets the
 // project to a new one.
 void Mensaje_Error_Abrir();
+// The same box with the cause in place of text 61.
+void Mensaje_Error_Abrir(const QString &cause);
 
 // The project reset that a failed open runs. The project model registers it; until then
 // the reset does nothing.

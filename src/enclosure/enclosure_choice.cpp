@@ -135,12 +135,6 @@ QString photoForHeight(const QString &foto, const QString &height)
     return foto;
 }
 
-bool isPlainPhotoName(const QString &foto)
-{
-    return !foto.isEmpty() && !foto.contains(u'/') && !foto.contains(u'\\') && !foto.contains(u':')
-        && !foto.contains(QLatin1String("..")) && foto != QLatin1String(".");
-}
-
 QRect photoSquare(int frameWidth, int frameHeight)
 {
     const int side = qMin(frameHeight - 330 - 30, frameWidth - 30);

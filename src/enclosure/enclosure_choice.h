@@ -69,8 +69,6 @@ QString defaultRangeId(bool indoor, bool publicArea);
 // The photo shown for a range's FOTO with the height selected: the 2 m variants of the
 // ZHD photos for a height of "2000".
 QString photoForHeight(const QString &foto, const QString &height);
-// Whether a catalogue photo name stays inside bmp/: no folder parts, no "..", no drive.
-bool isPlainPhotoName(const QString &foto);
 // The square of the photo in its frame (twips): top 330, side the smaller of height - 360
 // and width - 30, centred across.
 QRect photoSquare(int frameWidth, int frameHeight);

@@ -848,7 +848,7 @@ void EnclosurePage::CargarFotoArmario(const QString &foto)
     }
     Pix2->setProperty("tag", name.toUpper());
     // A name from the catalogue names a file of bmp/ itself, never one elsewhere.
-    const QString file = isPlainPhotoName(name) ? ProgramPaths::resolve(QStringLiteral("\\bmp\\") + name) : QString();
+    const QString file = ProgramPaths::plainFileIn(QStringLiteral("bmp"), name);
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         runWhenShown(this, nullptr);
         Pix2->clear();

@@ -307,8 +307,9 @@ void PowerPage::dxTreeList4_1_OnChangeNode(QTreeWidgetItem *node)
     runGuarded([&] { photo = dxTreeList4_1->value(node, QStringLiteral("Foto")).toString().trimmed(); }, quiet);
     if (photo.isEmpty())
         return;
-    const QString path = ProgramPaths::resolve(QStringLiteral("\\bmp\\") + photo);
-    if (!QFileInfo(path).isFile())
+    // A name from the catalogue names a file of bmp/ itself, never one elsewhere.
+    const QString path = ProgramPaths::plainFileIn(QStringLiteral("bmp"), photo);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     runGuarded([&] {
         if (Pix4->property("tag").toString() != photo) {

@@ -4,6 +4,8 @@
 #include "common/failure.h"
 #include "common/number_text.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 std::array<Equipo_Potencia, MaxEquipos + 1> Lista_Equipos;
@@ -104,6 +106,8 @@ int equipmentLineOfRecord(const EquipmentTree &tree, const Equipo_Potencia &reco
 EquipmentWriteBack equipmentWriteBack(const EquipmentTree &tree, std::span<const Equipo_Potencia> records)
 {
     EquipmentWriteBack result;
+    // By line: the record given first and where its quantity is written.
+    QHash<int, std::pair<Equipo_Potencia, qsizetype>> given;
     for (const Equipo_Potencia &r : records) {
         if (r.SIMULTANEIDAD > 0 && r.SIMULTANEIDAD <= 100)
             result.simultaneity = QString::number(r.SIMULTANEIDAD);
@@ -112,6 +116,22 @@ EquipmentWriteBack equipmentWriteBack(const EquipmentTree &tree, std::span<const
             ++result.skipped;
             continue;
         }
+        // Older files' small devices without a model all stand on one line: read as before.
+        const auto before = r.MODELO == ModeloNoGuardado ? given.end() : given.find(line);
+        if (before != given.end()) {
+            Equipo_Potencia &first = before->first;
+            const bool ownPower = r.TIPO == 12 || r.TIPO == 13 || r.TIPO == 19;
+            if (!ownPower || (first.CANTIDAD2 == r.CANTIDAD2 && first.DESCRIPCION == r.DESCRIPCION)) {
+                first.CANTIDAD += r.CANTIDAD;
+                result.writes[before->second].text = QString::number(first.CANTIDAD);
+                if ((r.TIPO == 4 || r.TIPO == 5) && r.VOLTAJE != 0 && tree.node(line).parent >= 0)
+                    result.writes.append({tree.node(line).parent, EquipmentField::Coeficiente_Tension,
+                                          QString::number(r.VOLTAJE) + QStringLiteral(" V")});
+                continue;
+            }
+            ++result.repeated;
+        }
+        given.insert(line, {r, result.writes.size()});
         result.writes.append({line, EquipmentField::Qty, QString::number(r.CANTIDAD)});
         switch (r.TIPO) {
         case 4:

@@ -70,6 +70,9 @@ struct EquipmentWriteBack
     QList<EquipmentCellWrite> writes;
     QString simultaneity;
     int skipped = 0;
+    // Records of a line already given (a file written elsewhere) whose power or text differ:
+    // the last one is kept. Repeats that agree are added into one quantity.
+    int repeated = 0;
 };
 EquipmentWriteBack equipmentWriteBack(const EquipmentTree &tree, std::span<const Equipo_Potencia> records);
 

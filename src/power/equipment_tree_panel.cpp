@@ -250,6 +250,8 @@ void dxTreelistPotencia_Abrir_Datos(TreeList *tree, QTreeWidgetItem *)
     if (!back.simultaneity.isEmpty())
         if (QLineEdit *field = pageField<QLineEdit>(tree, "Fld_simultaneidad"))
             field->setText(back.simultaneity);
+    if (back.repeated > 0)
+        Prompts::instance().message(Cargar_Texto(31479).arg(back.repeated), QString(), Prompts::Icon::Exclamation);
 }
 
 void dxTreelistPotencia_AnadirNodo_Cesta(TreeList *tree, QTreeWidgetItem *, QTableWidget *grid, bool)

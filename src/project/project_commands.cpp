@@ -56,6 +56,12 @@ QString holderText(const LockHolder &holder)
     return text;
 }
 
+// Where the lock of a held file is and how to let it go when no other copy runs.
+QString releaseText(const QString &path)
+{
+    return QStringLiteral("\n\n") + Cargar_Texto(31476).arg(QDir::toNativeSeparators(ProjectFileSession::lockFileOf(path)));
+}
+
 Prompts::FileRequest projectFileRequest(int titleText)
 {
     Prompts::FileRequest request;
@@ -195,7 +201,8 @@ bool ProjectCommands::lockToOpen(const QString &path, bool &readOnly, bool &newl
     if (lock != ProjectFileSession::LockResult::HeldElsewhere)
         return true;
     readOnly = true;
-    return Prompts::instance().message(Cargar_Texto(31200).arg(Obtener_Nombre_Fichero(path), holderText(holder)),
+    return Prompts::instance().message(Cargar_Texto(31200).arg(Obtener_Nombre_Fichero(path), holderText(holder))
+                                           + releaseText(path),
                                        Cargar_Texto(31201), Prompts::Icon::Question, Prompts::Buttons::YesNo,
                                        Prompts::DefaultButton::Second)
         == Prompts::Answer::Yes;
@@ -250,7 +257,8 @@ ProjectCommands::Target ProjectCommands::checkTarget(const QString &path, bool &
         LockHolder holder;
         const ProjectFileSession::LockResult lock = session.acquire(path, &holder);
         if (lock == ProjectFileSession::LockResult::HeldElsewhere) {
-            Prompts::instance().message(Cargar_Texto(31202).arg(Obtener_Nombre_Fichero(path), holderText(holder)),
+            Prompts::instance().message(Cargar_Texto(31202).arg(Obtener_Nombre_Fichero(path), holderText(holder))
+                                            + releaseText(path),
                                         Cargar_Texto(31201), Prompts::Icon::Exclamation, Prompts::Buttons::Ok);
             return Target::SaveElsewhere;
         }

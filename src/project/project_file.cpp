@@ -35,6 +35,7 @@ ProjectModel ProjectModel::current()
     model.ProyectoUSB = ::ProyectoUSB;
     model.Aparato_Leido = ::Aparato_Leido;
     model.Color_Armario = ::Color_Armario;
+    model.Colores_Sin_Lista = ::Colores_Sin_Lista;
     return model;
 }
 
@@ -52,6 +53,7 @@ void ProjectModel::makeCurrent() const
     ::Numero_Equipos = this->Numero_Equipos;
     ::ProyectoUSB = this->ProyectoUSB;
     ::Aparato_Leido = this->Aparato_Leido;
+    ::Colores_Sin_Lista = this->Colores_Sin_Lista;
 }
 
 namespace {
@@ -282,6 +284,9 @@ void writeProjectFile(const ProjectValues &controls, ProjectModel &model, IniFil
         QString colour = selectedKey(controls, control);
         if (colour.isEmpty() && controls.has(control) && controls.isVisible(control))
             colour = model.Color_Armario;
+        // A list without entries (no catalogue) offered no choice: the file's colour stays.
+        if (colour.isEmpty() && controls.items(control).isEmpty())
+            colour = model.Colores_Sin_Lista[list];
         file.setValue(ARMARIO, QStringLiteral("COLOR%1").arg(list), colour);
     }
     // The coefficient of a special enclosure of the user's own material (older readers skip it).
@@ -353,15 +358,25 @@ QString codePageNumber(const QByteArray &codePage)
     return QStringLiteral("1252");
 }
 
-bool loadProjectFile(const QString &path, IniFile &file)
+bool loadProjectFile(const QString &path, IniFile &file, QString *refusal)
 {
     file = IniFile();
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly) || source.size() > IniFile::MaxFileSize)
+    const auto refuse = [&](int text) {
+        if (refusal)
+            *refusal = Cargar_Texto(text).arg(IniFile::MaxFileSize / (1024 * 1024));
         return false;
+    };
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    if (source.size() > IniFile::MaxFileSize)
+        return refuse(31477);
     const QByteArray bytes = source.read(IniFile::MaxFileSize + 1);
     if (bytes.size() > IniFile::MaxFileSize)
-        return false;
+        return refuse(31477);
+    // A project file is text in any of its code pages: a NUL byte is in none.
+    if (bytes.contains('\0'))
+        return refuse(31478);
     // Digits survive any decoding: the key read first tells how to read the rest. A file
     // without it (earlier versions) is read in the edition's code page, or as UTF-8.
     file.parse(IniFile::decode(bytes));
@@ -642,7 +657,9 @@ void Reader::readLayout2()
                                                  QStringLiteral("ID_SUBFAMILIA"), true)
                                   .toDouble();
         const QString familyText = QString::number(qint64(family));
-        first.ARMARIOS_CORRECTION = Buscar_Valor_Tabla(m_catalogue, QStringLiteral("TREEVIEW_ARMARIOS"),
+        // Without a catalogue the file's correction stays.
+        if (Catalogue(m_catalogue).isOpen())
+            first.ARMARIOS_CORRECTION = Buscar_Valor_Tabla(m_catalogue, QStringLiteral("TREEVIEW_ARMARIOS"),
                                                        QStringLiteral("ID_ENCLOSURE"), familyText, false,
                                                        QStringLiteral("ARMARIOS_CORRECTION"), false)
                                         .toString();
@@ -784,11 +801,14 @@ void Reader::readEnclosures()
     }
 
     QString unlisted[2]; // a colour the file names that its list does not hold
+    bool emptyList[2] = {false, false};
     for (int list = 0; list < 2; ++list) {
         const Value colour = read(ARMARIO, QStringLiteral("COLOR%1").arg(list));
+        const QString control = QStringLiteral("PropertiesListColors(%1)").arg(list);
+        emptyList[list] = m_controls.items(control).isEmpty();
+        m_model.Colores_Sin_Lista[list] = emptyList[list] ? colour.text : QString();
         if (colour.count == 0)
             continue;
-        const QString control = QStringLiteral("PropertiesListColors(%1)").arg(list);
         const int match = int(m_controls.items(control).lastIndexOf(colour.text));
         if (match >= 0)
             m_controls.setIndex(control, match);
@@ -814,7 +834,9 @@ void Reader::readEnclosures()
         // Kept as the file names it, with no entry of the list pretending to be it.
         m_controls.setIndex(QStringLiteral("PropertiesListColors(%1)").arg(colourList), -1);
         m_model.colourNotInList = unlisted[colourList];
-        m_controls.showMessage(31100);
+        // A list without entries: the catalogue's own message has told why.
+        if (!emptyList[colourList])
+            m_controls.showMessage(31100);
     }
     m_controls.runAction(QLatin1String(ProjectFileAction::ColourOfFile), colourList);
 }

@@ -34,6 +34,7 @@ struct ProjectModel
     ProyectoUSB_Datos ProyectoUSB;
     qint16 Aparato_Leido = 0;  // the family read from APARATO, 0 when none
     QString colourNotInList;   // the file's colour when its colour list does not hold it (read only)
+    std::array<QString, 2> Colores_Sin_Lista; // the file's colours of lists without entries
     QString Color_Armario;     // the project's colour, written for a shown list without a selection
 
     static ProjectModel current();
@@ -70,8 +71,9 @@ inline constexpr char projectCodePageKey[] = "CODEPAGE";
 // The number written for a code page name ("windows-1252" gives "1252").
 QString codePageNumber(const QByteArray &codePage);
 // Loads a project file, decoded by its code-page key when it has one, else as IniFile::load
-// does. False when the file cannot be read or is too large.
-bool loadProjectFile(const QString &path, IniFile &file);
+// does. False when the file cannot be read, is too large or is no text file; for the last two
+// `refusal` gets the cause in the edition's words.
+bool loadProjectFile(const QString &path, IniFile &file, QString *refusal = nullptr);
 
 // Reads a project file into the control values (each change logged in file order for the
 // window to replay) and the model. `controls` and `model` come in as the new-project reset

@@ -53,18 +53,27 @@ ProjectFileSession::LockResult ProjectFileSession::acquire(const QString &path, 
     auto lock = std::make_unique<QLockFile>(lockFileOf(path));
     // Only a lock of a process that is gone is stale, however old it is.
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    const auto take = [&] {
         m_previous = std::move(m_lock);
         m_previousPath = m_lockedPath;
         m_lock = std::move(lock);
         m_lockedPath = path;
         return LockResult::Locked;
-    }
-    if (lock->error() == QLockFile::LockFailedError) {
+    };
+    if (lock->tryLock(0))
+        return take();
+    if (lock->error() != QLockFile::LockFailedError)
+        return LockResult::NoLock;
+    LockHolder found;
+    if (lock->getLockInfo(&found.pid, &found.host, &found.application)) {
         if (holder)
-            lock->getLockInfo(&holder->pid, &holder->host, &holder->application);
+            *holder = found;
         return LockResult::HeldElsewhere;
     }
+    // A file that cannot be read as a lock (empty, cut short, other bytes) is left from a copy
+    // that ended: it is taken over, or, where it cannot be removed, the file is used without.
+    if (lock->removeStaleLockFile() && lock->tryLock(0))
+        return take();
     return LockResult::NoLock;
 }
 

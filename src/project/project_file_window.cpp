@@ -275,7 +275,15 @@ void Proyecto_Abrir()
     w->ActiveBar2->RecalcLayout();
 
     IniFile file;
-    loadProjectFile(Fichero_Proyecto, file);
+    QString refusal;
+    if (!loadProjectFile(Fichero_Proyecto, file, &refusal) && !refusal.isEmpty()) {
+        // Told why, and as for any file that fails: a new project, no Save over the file.
+        Error_Fichero_Mostrado = QStringLiteral("NO");
+        Mensaje_Error_Abrir(refusal);
+        tool("mnuFile", "menu_guardar")->setEnabled(false);
+        w->ActiveBar2->RecalcLayout();
+        return;
+    }
     ProjectValues values = projectControlsOf(w);
     ProjectModel model = ProjectModel::current();
     if (!readProjectFile(file, values, model, Ruta_Base_Datos())) {

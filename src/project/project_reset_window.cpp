@@ -282,6 +282,7 @@ void Inicializar_Proyecto_Nuevo()
     step([] {                                                                               // 51
         Tipo_Proyecto = 1;
         Aparato_Leido = 0;
+        Colores_Sin_Lista = {};
     });
     step([] { ProyectoUSB = newProyectoUSB(Tipo_Proyecto); });                              // 52
     step([] {                                                                               // 53

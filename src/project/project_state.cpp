@@ -14,4 +14,5 @@ double Te_Medida = 0;
 double Rocio1 = 0;
 double Rocio2 = 0;
 qint16 Aparato_Leido = 0;
+std::array<QString, 2> Colores_Sin_Lista;
 qint16 Ignorar_Click_Material = 0;

@@ -30,6 +30,9 @@ extern double Rocio2;
 // while it is not 0; 0 for a new project, a file holding "NINGUNO" or any other text, and
 // after any change of a family box.
 extern qint16 Aparato_Leido;
+// The colours COLOR0 and COLOR1 the open project file holds for a colour list that has no
+// entries (no catalogue): written back as they came. Empty for a new project.
+extern std::array<QString, 2> Colores_Sin_Lista;
 // 1 while the next click of the material list must be ignored (set around the reader's changes).
 extern qint16 Ignorar_Click_Material;
 

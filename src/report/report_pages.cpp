@@ -86,9 +86,11 @@ bool loadReportTemplate(Workbook &grid, const QString &windowsPath)
         return false;
     // A template that does not fit its sheet fails the page's step and leaves the grid as it was.
     QString refusal;
-    if (!loadSheetFile(grid, file, &refusal) && !refusal.isEmpty())
+    if (loadSheetFile(grid, file, &refusal))
+        return true;
+    if (!refusal.isEmpty())
         throw Failure(75, QStringLiteral("Vetrisol"), refusal);
-    return true;
+    return false;
 }
 
 void inicializar_fpSpread(Workbook &fpSpread1)

@@ -48,9 +48,9 @@ ReportGrids &reportGrids();
 // The file of a template given as the pages name it ("\esquemas\F1book1malverton.ss8"):
 // esquemas/f1book1malverton.json in the program folder, found without regard to case.
 QString reportTemplateFile(const QString &windowsPath);
-// Loads a template when its file exists and tells whether it exists; a file that cannot be
-// read leaves the grid untouched, as does a missing one. Throws a Failure naming the file when
-// the template does not fit its sheet (the grid is left untouched too).
+// Loads a template and tells whether it was loaded: a missing file, or one that cannot be
+// read as a template, gives false and leaves the grid untouched. Throws a Failure naming the
+// file when the template does not fit its sheet (the grid is left untouched too).
 bool loadReportTemplate(Workbook &grid, const QString &windowsPath);
 
 // The report look: headers, grid lines and the active-cell frame off, no border,

@@ -1,5 +1,6 @@
 #include "report/report_viewer_window.h"
 
+#include "common/failure.h"
 #include "common/number_text.h"
 #include "common/prompts.h"
 #include "common/texts.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +41,7 @@ constexpr float kDesignedTabHeight = 375;
 constexpr float kTabCaptionMargin = 12 * kTwipsPerPixel;
 const QColor kGreen(0, 149, 48);
 const QColor kCaption(98, 100, 105);
+constexpr int kTemplateUnreadableText = 31470;
 
 int px(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
 QRect pxRect(const QRectF &t) { return QRect(px(t.left()), px(t.top()), px(t.width()), px(t.height())); }
@@ -347,6 +350,11 @@ void frm_ver::buildControls()
     status2 = label(this, QStringLiteral("status2"));
     status->hide();
     status2->hide();
+    templateNotice = label(this, QStringLiteral("templateNotice"));
+    templateNotice->setAlignment(Qt::AlignCenter);
+    templateNotice->setWordWrap(true);
+    templateNotice->setAutoFillBackground(true);
+    templateNotice->hide();
 
     const auto clickable = [this](QToolButton *b, void (frm_ver::*handler)()) {
         connect(b, &QToolButton::clicked, this, handler);
@@ -418,14 +426,34 @@ void frm_ver::Form_Load()
     loadStep([this] { setWindowTitle(QString()); });
     loadStep([this] { Centrar_Formulario(this); });
     ReportGrids &grids = reportGrids();
+    QStringList unreadable;
     for (int n : {1, 2, 3, 4, 5, 6, 7, 9}) {
-        loadStep([&grids, n] {
+        loadStep([this, &grids, &unreadable, n] {
             for (const ReportPage &page : reportPages()) {
                 if (page.grid != n)
                     continue;
                 Workbook &grid = grids.grid(n);
-                if (!loadReportTemplate(grid, QString::fromLatin1(page.templatePath)))
+                const QString path = QString::fromLatin1(page.templatePath);
+                QString reason;
+                bool loaded = false;
+                try {
+                    loaded = loadReportTemplate(grid, path);
+                } catch (const Failure &failure) {
+                    reason = failure.description();
+                }
+                if (!loaded) {
+                    // The page is not shown as if it were whole: a notice stands in for it.
+                    const QString file = reportTemplateFile(path);
+                    m_unreadableTemplate[n] = QFileInfo(file).fileName();
+                    unreadable << m_unreadableTemplate[n];
+                    if (reason.isEmpty())
+                        reason = QFileInfo(file).isFile() ? QStringLiteral("it is no report template")
+                                                          : QStringLiteral("it is missing");
+                    Escribir_Log(QStringLiteral("Report template not read: %1: %2")
+                                     .arg(QDir::toNativeSeparators(file), reason));
                     return;
+                }
+                m_unreadableTemplate[n].clear();
                 grid.sheet().setRowCount(page.rows);
                 grid.sheet().setColumnCount(page.columns);
                 grid.setBackColor(QColor(255, 255, 255));
@@ -434,6 +462,9 @@ void frm_ver::Form_Load()
             }
         });
     }
+    if (!unreadable.isEmpty())
+        Prompts::instance().message(Cargar_Texto(kTemplateUnreadableText).arg(unreadable.join(QStringLiteral(", "))),
+                                    QString(), Prompts::Icon::Exclamation);
     loadStep([this] { poner_mensajes_excel(0); });
     for (int n : {1, 2, 3, 4, 5, 6, 7, 9}) {
         loadStep([this, n] {
@@ -443,6 +474,7 @@ void frm_ver::Form_Load()
     }
     m_list.gridVisible.fill(false);
     m_list.gridVisible[1] = true;
+    showTemplateNotice();
     QApplication::restoreOverrideCursor();
 }
 
@@ -544,6 +576,21 @@ void frm_ver::applyPageList()
     }
     for (int n : {1, 2, 3, 4, 5, 6, 7, 9})
         grid(n)->setVisible(m_list.gridVisible[n]);
+    showTemplateNotice();
+}
+
+void frm_ver::showTemplateNotice()
+{
+    templateNotice->hide();
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 9}) {
+        if (!m_list.gridVisible[n] || m_unreadableTemplate[n].isEmpty())
+            continue;
+        grid(n)->hide();
+        templateNotice->setText(Cargar_Texto(kTemplateUnreadableText).arg(m_unreadableTemplate[n]));
+        templateNotice->setGeometry(grid(n)->geometry());
+        templateNotice->show();
+        templateNotice->raise();
+    }
 }
 
 void frm_ver::posicionar(qint16 numero_pagina)
@@ -660,6 +707,7 @@ void frm_ver::Form_Resize()
         view->setGeometry(pxRect(out.grid));
         view->workbook()->setSetting(GridSetting::OperationMode, n == 2 ? 3 : 2);
     }
+    templateNotice->setGeometry(pxRect(out.grid));
     SSPanel1->setGeometry(pxRect(out.panel));
     status->setGeometry(pxRect(out.status));
     status2->setGeometry(pxRect(out.status2));
@@ -716,11 +764,24 @@ void frm_ver::Aparece_Mensaje(const QString &comando, qint16 &Porcentaje)
 
 QList<int> frm_ver::visiblePageGrids() const
 {
+    // A page whose template could not be read is neither printed nor exported.
     QList<int> grids;
     for (int n : {1, 2, 3, 4, 5, 6, 7, 9})
-        if (m_list.gridVisible[n])
+        if (m_list.gridVisible[n] && m_unreadableTemplate[n].isEmpty())
             grids << n;
     return grids;
+}
+
+bool frm_ver::tellNoticeOnShow() const
+{
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 9}) {
+        if (m_list.gridVisible[n] && !m_unreadableTemplate[n].isEmpty()) {
+            Prompts::instance().message(Cargar_Texto(kTemplateUnreadableText).arg(m_unreadableTemplate[n]), QString(),
+                                        Prompts::Icon::Exclamation);
+            return true;
+        }
+    }
+    return false;
 }
 
 void frm_ver::printVisibleGrids(ReportPrintJob &job)
@@ -743,6 +804,8 @@ void frm_ver::reportPrintOutcome(const QString &pdfFile, const QString &failure)
 
 void frm_ver::pb_imprimir_Click()
 {
+    if (tellNoticeOnShow())
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString failure;
     QString pdf;
@@ -788,6 +851,8 @@ void frm_ver::Command1_Click()
 
 void frm_ver::pb_salvar1_Click()
 {
+    if (tellNoticeOnShow())
+        return;
     Prompts::FileRequest request;
     request.title = Cargar_Texto(3418);
     request.filter = Cargar_Texto(3419);

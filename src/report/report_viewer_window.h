@@ -62,6 +62,8 @@ public:
     QLineEdit *Text2 = nullptr;
     QLabel *status = nullptr;
     QLabel *status2 = nullptr;
+    // Stands in for a page whose template could not be read.
+    QLabel *templateNotice = nullptr;
 
     // The Windows-style temporary folder of the last export of all pages.
     QString DirectorioTemporal;
@@ -114,10 +116,14 @@ private:
     void Form_Load();
     void readPageListControls();
     void applyPageList();
+    // A notice in place of the page on show when its template could not be read.
+    void showTemplateNotice();
     void applyTabStyle(int index, bool current);
     PageListInputs mainWindowInputs() const;
     // The page grids, in the order the print and the exports test them, that are visible.
     QList<int> visiblePageGrids() const;
+    // On a page whose template could not be read: says so and returns true.
+    bool tellNoticeOnShow() const;
     void printVisibleGrids(ReportPrintJob &job);
     void reportPrintOutcome(const QString &pdfFile, const QString &failure);
     void dockIntoReportsPage();
@@ -128,6 +134,8 @@ private:
     float twipsHeight() const;
 
     ReportPageList m_list;
+    // By grid number: the template file that could not be read, or empty.
+    std::array<QString, 10> m_unreadableTemplate;
     std::array<QStringList, 8> m_tabCaptionLines;
     QPointer<QWidget> m_container;
     bool m_inResize = false;

@@ -306,11 +306,15 @@ void applyToBlock(Sheet &sheet, const Block &b, const QJsonObject &props)
         applyBorders(sheet, b, props.value(QLatin1String("border")).toObject());
 }
 
+// A template's picture is a file of esquemas/ itself, named plainly or as "\esquemas\<name>";
+// any other name, absolute or with folder parts, gives no picture.
 QString picturePath(const QString &file)
 {
-    if (file.startsWith(u'\\'))
-        return ProgramPaths::resolve(file);
-    return file;
+    QString name = file.trimmed();
+    const QString folder = QStringLiteral("\\esquemas\\");
+    if (name.startsWith(folder, Qt::CaseInsensitive))
+        name = name.mid(folder.size());
+    return ProgramPaths::plainFileIn(QStringLiteral("esquemas"), name);
 }
 
 Sheet readSheet(const QJsonObject &o, int index)
@@ -384,7 +388,8 @@ Sheet readSheet(const QJsonObject &o, int index)
         if (!block)
             continue;
         const QString file = p.value(QLatin1String("file")).toString();
-        const QImage image(picturePath(file));
+        const QString path = picturePath(file);
+        const QImage image = path.isEmpty() ? QImage() : QImage(path);
         sheet.setBlockPicture(*block, image, file);
         const bool stretch = p.value(QLatin1String("stretch")).toBool(true);
         const bool keep = p.value(QLatin1String("keepAspect")).toBool(true);

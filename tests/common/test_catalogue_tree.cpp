@@ -111,13 +111,12 @@ TEST_F(CatalogueTreeTest, failuresShowOneBoxAndTheRowsLoadAsFarAsTheyCan)
     EXPECT_TRUE(list.fieldNames().isEmpty());
     EXPECT_TRUE(prompts.texts().isEmpty());
 
-    // A missing file: the loader's own box, an empty tree.
+    // A missing file: the catalogue's message naming the file, once, and an empty tree.
     const QString missing = dir.filePath(QStringLiteral("missing.sqlite"));
     Cargar_Treelist(&list, missing, QStringLiteral("TREE_TEST"), QString(), {}, QString());
+    Cargar_Treelist(&list, missing, QStringLiteral("TREE_TEST"), QString(), {}, QString());
     ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 1);
-    EXPECT_EQ(prompts.last().title, QStringLiteral("Open_Treelist_MDB"));
-    EXPECT_EQ(prompts.last().text, QStringLiteral("El formato de la base de datos es incorrecto:") + missing
-                                       + QStringLiteral(";NombreTabla:TREE_TEST\r\nImposible abrir el fichero."));
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(31471).arg(QDir::toNativeSeparators(missing)));
     EXPECT_EQ(list.topLevelItemCount(), 0);
     EXPECT_TRUE(list.isVisibleTo(nullptr) || !list.isHidden());
 

@@ -1,5 +1,6 @@
 // Decisions of the enclosure page on a fixture catalogue: the range read, the dimension lists,
 // the flags, the photo, the special sizes and their checks.
+#include "common/program_paths.h"
 #include "../common/catalogue_fixture.h"
 
 #include "common/catalogue.h"
@@ -111,8 +112,8 @@ TEST_F(EnclosureChoice, defaultRangesHeavyDutyAndPhotos)
     EXPECT_EQ(photoForHeight(QStringLiteral("ZHD-Plain.jpg"), QStringLiteral("1800")), QStringLiteral("ZHD-Plain.jpg"));
     EXPECT_EQ(photoForHeight(QStringLiteral("armario_sf.jpg"), QStringLiteral("2000")), QStringLiteral("armario_sf.jpg"));
     for (const char *bad : {"../eco.ini", "sub/photo.jpg", "sub\\photo.jpg", "C:photo.jpg", ".."})
-        EXPECT_FALSE(isPlainPhotoName(QLatin1String(bad))) << bad;
-    EXPECT_TRUE(isPlainPhotoName(QStringLiteral("armario_sf.jpg")));
+        EXPECT_FALSE(ProgramPaths::isPlainFileName(QLatin1String(bad))) << bad;
+    EXPECT_TRUE(ProgramPaths::isPlainFileName(QStringLiteral("armario_sf.jpg")));
     EXPECT_EQ(photoSquare(3000, 2400), QRect(480, 330, 2040, 2040));
     EXPECT_EQ(photoSquare(2000, 3000), QRect(15, 330, 1970, 1970));
 }

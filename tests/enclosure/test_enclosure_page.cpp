@@ -289,8 +289,12 @@ TEST_F(EnclosurePageTest, aFailedCatalogueReadKeepsThePreviousRange)
     const QTemporaryDir empty;
     ProgramPaths::setProgramFolder(empty.path());
     choose(2000);
+    // The catalogue's own message, once, naming the file: no routine name, no error number.
     ASSERT_EQ(prompts.texts().size(), 1);
-    EXPECT_TRUE(prompts.texts().first().startsWith(QLatin1String("Error en 'dxTreeList2_OnChangeNode'")));
+    EXPECT_EQ(prompts.texts().first(), Cargar_Texto(31471).arg(QDir::toNativeSeparators(Ruta_Base_Datos())));
+    choose(1000);
+    choose(2000);
+    EXPECT_EQ(prompts.texts().size(), 1);
     EXPECT_EQ(page->rangeId, QStringLiteral("3010"));
     EXPECT_EQ(page->Nodo_Armario_Seleccionado, node(1000));
     EXPECT_EQ(page->Lst_Referencia->count(), 5);

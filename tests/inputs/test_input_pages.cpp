@@ -3,6 +3,9 @@
 #include "../support/print_qt.h"
 #include "../support/edition_texts.h"
 #include "../support/main_window_fixture.h"
+#include "../support/message_box_closer.h"
+#include "common/catalogue_tree_widget.h"
+#include "common/tree_list_widget.h"
 #include "common/catalogue.h"
 #include "common/ini_file.h"
 #include "common/program_paths.h"
@@ -40,6 +43,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -487,4 +492,47 @@ TEST_P(InputPagesEdition, arrowKeysChooseThePowerMethod)
     p->chk_desconocida->setFocus(Qt::TabFocusReason);
     QTest::keyClick(p->chk_desconocida, Qt::Key_Down);
     EXPECT_EQ(chosen(), 2);
+}
+
+// Photo names of the catalogue with folder parts: one box names those of each tree when the
+// program starts, and a click on an equipment whose photo leaves bmp/ shows no picture.
+TEST_F(InputPages, photoNamesOfTheCatalogueStayInThePictureFolder)
+{
+    const QString catalogue = folder.file(QStringLiteral("BDD/VETRISOL6.sqlite"));
+    QFile::remove(catalogue);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VETRISOL_PROGRAM_DIR "/BDD/VETRISOL6.sqlite"), catalogue));
+    QFile::setPermissions(catalogue, QFile::ReadOwner | QFile::WriteOwner);
+    QImage outside(8, 8, QImage::Format_RGB32);
+    outside.fill(Qt::red);
+    ASSERT_TRUE(outside.save(folder.file(QStringLiteral("outside.png"))));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("photos"));
+        db.setDatabaseName(catalogue);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE TREEVIEW_ARMARIOS SET FOTO = '../' || FOTO WHERE FOTO <> ''")));
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE TREEVIEW_DISSIPATED_POWER SET Foto = '../outside.png' WHERE ID = 1001")));
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE TREEVIEW_DISSIPATED_POWER SET Foto = '../../../../etc/passwd' WHERE ID = 1002")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("photos"));
+    Catalogue::releaseConnections();
+
+    MessageBoxCloser boxes;
+    Frm_Principal_NewDesign &w = start();
+    // One box per tree, each naming all its refused photos once, though the trees load twice.
+    EXPECT_EQ(boxes.texts().size(), 2) << qPrintable(boxes.texts().join(u'|'));
+    const QStringList enclosures = boxes.texts().value(0).split(u'\n');
+    EXPECT_EQ(enclosures.first() + u'\n', Cargar_Texto(31475).arg(QString()));
+    EXPECT_EQ(enclosures.size(), 11);
+    EXPECT_TRUE(enclosures.contains(QStringLiteral("../armario_sf.jpg")));
+    EXPECT_EQ(boxes.texts().value(1), Cargar_Texto(31475).arg(QStringLiteral("../outside.png\n../../../../etc/passwd")));
+    PowerPage *p = w.powerPage();
+    ASSERT_TRUE(Buscar_Nodo_ID(p->dxTreeList4_1, nullptr, 1001));
+    p->dxTreeList4_1->setCurrentItem(Nodo_Encontrado);
+    QApplication::processEvents();
+    EXPECT_TRUE(p->Pix4->pixmap().isNull());
+    ASSERT_TRUE(Buscar_Nodo_ID(p->dxTreeList4_1, nullptr, 1004));
+    p->dxTreeList4_1->setCurrentItem(Nodo_Encontrado);
+    QApplication::processEvents();
+    EXPECT_FALSE(p->Pix4->pixmap().isNull());
 }

@@ -290,10 +290,11 @@ TEST_F(StationWindow, missingCatalogueOrMapFilesGiveOneBox)
 
     QDir(folder->path() + QStringLiteral("/map")).removeRecursively();
     QDir(ProgramPaths::dataFolder() + QStringLiteral("/temp/map")).removeRecursively();
+    // The missing catalogue was told once for the run; the missing map now.
     auto bare = open(QStringLiteral("Africa"));
-    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 3);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 2);
     bare->Lst_Continente->setCurrentIndex(3); // no further box
-    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 3);
+    EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 2);
 }
 
 TEST_F(StationWindow, anUnreachableServerGivesTheShippedMap)

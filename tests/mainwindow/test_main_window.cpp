@@ -1,3 +1,4 @@
+#include "common/catalogue.h"
 #include "common/desktop_open.h"
 #include "common/program_paths.h"
 #include "common/scripted_prompts.h"
@@ -361,14 +362,11 @@ TEST_F(MainWindowTest, missingIndicatorPicturesDoNotStopTheTabsOfADataloggerTest
     EXPECT_TRUE(w.Pb_Tab_Principal[2]->isHidden());
     EXPECT_FALSE(w.Pb_Tab_Principal[5]->isHidden());
     EXPECT_EQ(w.Pb_Tab_Principal[5]->text(), Cargar_Texto(10025));
-    // The start-up boxes: the toolbar logo, the two colour lists without a catalogue, the
-    // enclosure and equipment trees of each of the two project resets, and the indicator pictures.
-    ASSERT_EQ(prompts.texts().size(), 8) << qPrintable(prompts.texts().join(u'|'));
-    EXPECT_TRUE(prompts.texts().at(1).startsWith(QLatin1String("Error en 'ColoresArmarioCargar'")));
-    for (int box : {3, 4, 5, 6})
-        EXPECT_TRUE(prompts.texts().at(box).startsWith(QLatin1String("El formato de la base de datos es incorrecto:")));
-    EXPECT_TRUE(prompts.texts().at(4).contains(QLatin1String("TREEVIEW_DISSIPATED_POWER")));
-    EXPECT_TRUE(prompts.texts().at(7).contains(QLatin1String("_MINI.GIF"), Qt::CaseInsensitive));
+    // The start-up boxes: the toolbar logo, the catalogue once (for the colour lists and both
+    // trees of each of the two project resets), and the indicator pictures.
+    ASSERT_EQ(prompts.texts().size(), 3) << qPrintable(prompts.texts().join(u'|'));
+    EXPECT_EQ(prompts.texts().at(1), Cargar_Texto(31471).arg(QDir::toNativeSeparators(Ruta_Base_Datos())));
+    EXPECT_TRUE(prompts.texts().at(2).contains(QLatin1String("_MINI.GIF"), Qt::CaseInsensitive));
 }
 
 TEST_F(MainWindowTest, openWordStartsANewProjectAndShowsTheWindow)

@@ -31,6 +31,7 @@
 #include "project/enclosure_colours_panel.h"
 #include "project/installation_positions_panel.h"
 #include "project/new_project_dialog.h"
+#include "project/project_file_lock.h"
 #include "project/project_file_window.h"
 #include "project/project_reset_window.h"
 #include "project/project_state.h"
@@ -50,6 +51,7 @@
 #include <QImageReader>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QLockFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -356,7 +358,7 @@ TEST_F(ProjectWindow, tooLargeFileIsRefusedBeforeItIsRead)
     Fichero_Proyecto = path;
     Proyecto_Abrir();
     ASSERT_EQ(prompts.count(Kind::Message), 1);
-    EXPECT_EQ(prompts.last().text, Cargar_Texto(60) + QStringLiteral("\r\n") + Cargar_Texto(61));
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(60) + QStringLiteral("\r\n") + Cargar_Texto(31477).arg(4));
     EXPECT_TRUE(w.projectDataPage->fld_cliente->text().isEmpty());
     EXPECT_EQ(Numero_Armarios, 0);
     EXPECT_FALSE(tool("mnuFile", "menu_guardar")->isEnabled());
@@ -1085,4 +1087,224 @@ TEST_P(ProjectWindowEdition, ctrlSDoesWhatTheToolbarSaveDoes)
     EXPECT_EQ(IniFile::readString(path, QStringLiteral("PROJECTO"), QStringLiteral("CLIENTE")),
               QStringLiteral("Cliente del teclado"));
     EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(u'|'));
+}
+
+// A catalogue that is missing, empty or damaged when the program starts: one box in the
+// edition's words names the file and what is wrong; a project saved with it and opened
+// without it keeps its colours and every value it read when it is saved again.
+TEST_F(ProjectWindow, aCatalogueThatCannotBeUsedIsToldOnceAndAProjectKeepsItsValues)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.projectDataPage->Chk_TipoProyecto[1]->click();
+    EnclosurePage *page = w.enclosurePage();
+    AnadirArmarioEnCesta(Numero_Armarios, Armarios, 2000, 750, 500, QStringLiteral("POLYESTER"),
+                         QStringLiteral("QMH200.075.050"), page->fpSpread_Armarios, 0, QStringLiteral("QMHD"));
+    page->Lst_Material_Outdoor->setCurrentIndex(2);
+    page->PropertiesListColors[1]->setCurrentItem(page->PropertiesListColors[1]->topLevelItem(1));
+    ASSERT_EQ(Color_Armario, QStringLiteral("RAL 7032"));
+    const QString path = work.filePath(QStringLiteral("colores.CLI"));
+    ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+    IniFile written;
+    ASSERT_TRUE(written.load(path));
+    ASSERT_FALSE(written.value(QStringLiteral("ARMARIO"), QStringLiteral("COLOR0")).isEmpty());
+    window.reset();
+    Numero_Armarios = 0;
+
+    Texts::clear();
+    Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv"));
+    const QString catalogue = folder.file(QStringLiteral("BDD/VETRISOL6.sqlite"));
+    const QString shown = QDir::toNativeSeparators(catalogue);
+    struct Case { QByteArray content; bool exists; int text; };
+    const Case cases[] = {{{}, false, 31471}, {{}, true, 31472}, {QByteArray(5000, 'x'), true, 31474}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        QFile::remove(catalogue);
+        if (c.exists) {
+            QFile file(catalogue);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        Catalogue::releaseConnections();
+        MessageBoxCloser boxes;
+        window = std::make_unique<Frm_Principal_NewDesign>();
+        window->Form_Load(QString());
+        Idioma = 1;
+        window->show();
+        QApplication::processEvents();
+        ASSERT_EQ(boxes.texts().size(), 1) << qPrintable(boxes.texts().join(u'|'));
+        EXPECT_EQ(boxes.texts().front(), Cargar_Texto(c.text).arg(shown));
+        for (const QString &text : boxes.texts().front().split(u' '))
+            EXPECT_FALSE(text.startsWith(QLatin1String("-2147"))) << qPrintable(text);
+
+        // Open and Save without the catalogue: no further box, the file's values kept.
+        boxes.clear();
+        Fichero_Proyecto = path;
+        Proyecto_Abrir();
+        const QString again = work.filePath(QStringLiteral("again.CLI"));
+        ASSERT_EQ(Escribir_Fichero_Proyecto(again), ProjectWriteResult::Written);
+        EXPECT_TRUE(boxes.texts().isEmpty()) << qPrintable(boxes.texts().join(u'|'));
+        IniFile saved;
+        ASSERT_TRUE(saved.load(again));
+        // PD: the equipment method writes its unset power as 0 once read, with a catalogue too;
+        // FECHAGUARDADO: the time of the save.
+        for (const QString &section : written.sections())
+            for (const QString &key : written.keys(section))
+                if (key != QLatin1String("PD") && key != QLatin1String("FECHAGUARDADO"))
+                    EXPECT_EQ(saved.value(section, key), written.value(section, key)) << qPrintable(section + u'.' + key);
+        window.reset();
+        Numero_Armarios = 0;
+    }
+}
+
+// Lock files beside a project, opened through the window: one that cannot be read as a lock
+// (empty, cut short, other bytes, a folder that cannot be removed) is left from a copy that
+// ended and opens the project without a word; a lock of another copy is named in the box with
+// how to let it go.
+TEST_F(ProjectWindow, aLockFileThatIsNoLockIsStaleAndAHeldFileNamesItsLock)
+{
+    QtPrompts realBoxes;
+    ScopedPrompts real(realBoxes);
+    ModalAnswers user;
+    const QString path = work.filePath(QStringLiteral("obra.CLI"));
+    const QString lock = ProjectFileSession::lockFileOf(path);
+    start().projectDataPage->fld_cliente->setText(QStringLiteral("Mio"));
+    ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+    const auto open = [&](QMessageBox::StandardButton readOnly) {
+        window.reset();
+        Frm_Principal_NewDesign &w = start();
+        QApplication::setActiveWindow(&w);
+        user.titles.clear();
+        user.texts.clear();
+        user.button(QMessageBox::No); // save the current project first?
+        user.file(path);
+        if (readOnly != QMessageBox::NoButton)
+            user.button(readOnly);
+        w.ActiveBar2_ToolClick(QStringLiteral("tOpen"));
+        return user.done();
+    };
+    const auto writeLock = [&](const QByteArray &bytes) {
+        QFile file(lock);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    const QByteArray noLocks[] = {QByteArray(), QByteArray("12"), QByteArray("\x00\xff\x13garbage\n\n", 12)};
+    for (const QByteArray &bytes : noLocks) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        writeLock(bytes);
+        ASSERT_TRUE(open(QMessageBox::NoButton));
+        EXPECT_FALSE(user.titles.contains(Cargar_Texto(31201))) << qPrintable(user.texts.join(u'|'));
+        EXPECT_EQ(window->projectDataPage->fld_cliente->text(), QStringLiteral("Mio"));
+        qint64 pid = 0;
+        QString host, application;
+        EXPECT_TRUE(QLockFile(lock).getLockInfo(&pid, &host, &application)) << "taken over";
+        EXPECT_EQ(pid, QCoreApplication::applicationPid());
+    }
+    window.reset();
+    ASSERT_FALSE(QFileInfo::exists(lock));
+    ASSERT_TRUE(QDir().mkpath(lock + QStringLiteral("/inside")));
+    ASSERT_TRUE(open(QMessageBox::NoButton));
+    EXPECT_FALSE(user.titles.contains(Cargar_Texto(31201))) << qPrintable(user.texts.join(u'|'));
+    EXPECT_EQ(window->projectDataPage->fld_cliente->text(), QStringLiteral("Mio"));
+    window.reset();
+    ASSERT_TRUE(QDir(lock).removeRecursively());
+
+    // A live lock of a copy on another computer: held, and the box says where its lock is.
+    writeLock(QByteArray("4242\nvetrisol7\notherhost\n"));
+    ASSERT_TRUE(open(QMessageBox::No));
+    ASSERT_EQ(user.titles.size(), 2);
+    EXPECT_EQ(user.titles.last(), Cargar_Texto(31201));
+    EXPECT_TRUE(user.texts.last().contains(QStringLiteral("otherhost, 4242")));
+    EXPECT_TRUE(user.texts.last().contains(Cargar_Texto(31476).arg(QDir::toNativeSeparators(lock))))
+        << qPrintable(user.texts.last());
+    EXPECT_TRUE(QFileInfo::exists(lock));
+}
+
+// A file over the size bound, or one holding NUL bytes, opened: the box says which, and the
+// project is a new one that Save does not write over the file.
+TEST_F(ProjectWindow, openNamesWhyAFileIsNoProjectFile)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.projectDataPage->fld_cliente->setText(QStringLiteral("Mio"));
+    const QString path = work.filePath(QStringLiteral("obra.CLI"));
+    ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+    QFile source(path);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray project = source.readAll();
+    source.close();
+
+    struct Case { QByteArray bytes; QString cause; };
+    QByteArray withNul = project;
+    withNul.insert(project.indexOf("CLIENTE"), '\0');
+    const Case cases[] = {
+        {project + QByteArray(IniFile::MaxFileSize, ' '), Cargar_Texto(31477).arg(4)},
+        {withNul, Cargar_Texto(31478)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cause.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        MessageBoxCloser boxes;
+        Fichero_Proyecto = path;
+        Proyecto_Abrir();
+        EXPECT_EQ(boxes.texts(), QStringList{Cargar_Texto(60) + u'\n' + c.cause}); // the box shows one line end
+        EXPECT_TRUE(w.projectDataPage->fld_cliente->text().isEmpty());
+        EXPECT_FALSE(w.ActiveBar2->tool(QStringLiteral("mnuFile"), QStringLiteral("menu_guardar"))->isEnabled());
+        EXPECT_EQ(QFileInfo(path).size(), c.bytes.size());
+    }
+}
+
+// A file written elsewhere holding one equipment line twice, opened and saved again: the two
+// quantities are kept as their sum; a repeat with another power is told, the last one kept.
+TEST_F(ProjectWindow, aRepeatedEquipmentLineIsKeptAsItsSumOrTold)
+{
+    start();
+    const QString path = work.filePath(QStringLiteral("repetida.CLI"));
+    const auto openAndSave = [&](const QByteArray &count, const QByteArray &extra, QStringList &shown) {
+        QByteArray bytes = fileBytes(fixture(QStringLiteral("layout2_two_enclosures.cli")));
+        bytes.replace("NUMERO= 4", "NUMERO= " + count);
+        bytes.replace("[ARMARIO]", extra + "\r\n[ARMARIO]");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        MessageBoxCloser boxes;
+        Fichero_Proyecto = path;
+        Proyecto_Abrir();
+        const QString again = work.filePath(QStringLiteral("otra.CLI"));
+        EXPECT_EQ(Escribir_Fichero_Proyecto(again), ProjectWriteResult::Written);
+        shown = boxes.texts();
+        IniFile saved;
+        EXPECT_TRUE(saved.load(again));
+        return saved;
+    };
+    const auto linesOf = [](const IniFile &saved, int kind, int model) {
+        QStringList quantities;
+        for (const QString &section : saved.sections())
+            if (section.startsWith(QLatin1String("POTENCIA_"))
+                && saved.value(section, QStringLiteral("TIPO")).trimmed() == QString::number(kind)
+                && saved.value(section, QStringLiteral("MODELO")).trimmed() == QString::number(model))
+                quantities << saved.value(section, QStringLiteral("CANTIDAD")).trimmed() + u'/'
+                                  + saved.value(section, QStringLiteral("CANTIDAD2")).trimmed();
+        return quantities;
+    };
+
+    QStringList shown;
+    IniFile saved = openAndSave("5", "[POTENCIA_4]\r\nTIPO=4\r\nMODELO=2\r\nCANTIDAD=2\r\nVOLTAJE=1\r\n"
+                                     "SIMULTANEIDAD=80\r\n", shown);
+    EXPECT_TRUE(shown.isEmpty()) << qPrintable(shown.join(u'|'));
+    EXPECT_EQ(linesOf(saved, 4, 2), QStringList{QStringLiteral("5/")});
+
+    const QByteArray other = "[POTENCIA_4]\r\nTIPO=19\r\nMODELO=1\r\nCANTIDAD=1\r\nCANTIDAD2=150\r\n"
+                             "DESCRIPCION=Variador\r\nSIMULTANEIDAD=90\r\n\r\n";
+    // The same line again with the same power: added.
+    saved = openAndSave("6", other + QByteArray(other).replace("_4]", "_5]").replace("CANTIDAD=1", "CANTIDAD=2"), shown);
+    EXPECT_TRUE(shown.isEmpty()) << qPrintable(shown.join(u'|'));
+    EXPECT_EQ(linesOf(saved, 19, 1), QStringList{QStringLiteral("3/150")});
+    // With another power: told, the last one kept.
+    saved = openAndSave("6", other + QByteArray(other).replace("_4]", "_5]").replace("=150", "=200"), shown);
+    EXPECT_EQ(shown, QStringList{Cargar_Texto(31479).arg(1)});
+    EXPECT_EQ(linesOf(saved, 19, 1), QStringList{QStringLiteral("1/200")});
+    EXPECT_EQ(linesOf(saved, 4, 2), QStringList{QStringLiteral("3/")});
 }

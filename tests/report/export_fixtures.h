@@ -11,6 +11,7 @@
 #include "../support/print_qt.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -124,14 +125,21 @@ protected:
         Texts::clear();
         ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv")));
         LibreOffice::setProgram(QString());
+        // The viewer loads the program's templates; the pages then hold the test's texts.
+        QDir(folder.path()).mkpath(QStringLiteral("esquemas"));
+        for (QDirIterator it(QStringLiteral(VETRISOL_PROGRAM_DIR "/esquemas"), QDir::Files); it.hasNext();) {
+            it.next();
+            QFile::copy(it.filePath(), folder.filePath(QStringLiteral("esquemas/") + it.fileName()));
+        }
+        viewer = std::make_unique<frm_ver>();
         for (int n = 1; n <= 9; ++n)
             reportGrids().grid(n).reset(20, 19);
         reportGrids().fpSpread1.sheet().setStaticText(1, 1, QStringLiteral("General data text"));
         reportGrids().fpSpread7.sheet().setStaticText(1, 1, QStringLiteral("Ventilation text"));
         reportGrids().fpSpread6.sheet().setStaticText(1, 1, QStringLiteral("Heater text"));
+        viewer->poner_mensajes_excel(0);
         Informe_Ventiladores = 1;
         Informe_Resistencias = 1;
-        viewer = std::make_unique<frm_ver>();
         viewer->inicio();
     }
     void TearDown() override

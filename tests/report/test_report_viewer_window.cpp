@@ -1,10 +1,13 @@
 // The report viewer window: its controls, its load from the templates, its tabs and its navigation.
+#include "../support/message_box_closer.h"
+#include "../support/program_folder.h"
 #include "common/program_paths.h"
 #include "common/texts.h"
 #include "common/scripted_prompts.h"
 #include "report/report_captions.h"
 #include "report/report_state.h"
 #include "report/report_viewer_window.h"
+#include "report/trace_log.h"
 #include "report/sheet_view.h"
 
 #include <QApplication>
@@ -122,6 +125,60 @@ TEST_F(ViewerWindow, loadsEveryTemplateShowsPageOneAndNavigates)
     viewer.pb_first1_Click();
     EXPECT_TRUE(viewer.fpSpread1->isVisibleTo(&viewer));
     EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u'|').toStdString();
+}
+
+// A template removed from the program folder, and one overwritten with other bytes: one box names
+// both when the viewer loads, the log says why, and their pages show the notice, not a page.
+TEST_F(ViewerWindow, templatesThatCannotBeReadAreNamedOnceAndTheirPagesAreNotShown)
+{
+    ProgramFolder folder;
+    ProgramPaths::setProgramFolder(folder.path());
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("esquemas/f1book1malverton.json"))));
+    {
+        QFile damaged(folder.file(QStringLiteral("esquemas/f1book3malverton.json")));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(QByteArray("\x7f\x12\x00\xfe random bytes", 18));
+    }
+    MessageBoxCloser boxes;
+    frm_ver viewer;
+    viewer.resize(1000, 700);
+    viewer.show();
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.texts().size(), 1) << qPrintable(boxes.texts().join(u'|'));
+    EXPECT_EQ(boxes.texts().front(),
+              Cargar_Texto(31470).arg(QStringLiteral("f1book1malverton.json, f1book3malverton.json")));
+
+    QFile log(traceLogFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(lines.contains(QLatin1String("f1book1malverton.json: it is missing"))) << qPrintable(lines);
+    EXPECT_TRUE(lines.contains(QLatin1String("f1book3malverton.json: it is no report template"))) << qPrintable(lines);
+
+    // Page 1 is the notice; page 4 (air conditioners, grid 4) too; the fan page is the page itself.
+    QLabel *notice = viewer.findChild<QLabel *>(QStringLiteral("templateNotice"));
+    ASSERT_NE(notice, nullptr);
+    Informe_Ventiladores = 1;
+    Informe_Climatizadores = 1;
+    viewer.fld_numero1->setText(QStringLiteral("1"));
+    viewer.posicionar(1);
+    viewer.inicio();
+    EXPECT_FALSE(viewer.fpSpread1->isVisible());
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), Cargar_Texto(31470).arg(QStringLiteral("f1book1malverton.json")));
+    EXPECT_EQ(notice->geometry(), viewer.fpSpread1->geometry());
+    viewer.pb_next1->click();
+    EXPECT_TRUE(viewer.fpSpread7->isVisible());
+    EXPECT_FALSE(notice->isVisible());
+    viewer.pb_next1->click();
+    EXPECT_FALSE(viewer.fpSpread4->isVisible());
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), Cargar_Texto(31470).arg(QStringLiteral("f1book3malverton.json")));
+    EXPECT_EQ(boxes.texts().size(), 1);
+    // Saving or printing that page says why there is nothing to write.
+    viewer.pb_salvar1->click();
+    viewer.pb_imprimir->click();
+    EXPECT_EQ(boxes.texts().mid(1), QStringList(2, Cargar_Texto(31470).arg(QStringLiteral("f1book3malverton.json"))));
+    Informe_Climatizadores = 0;
 }
 
 TEST_F(ViewerWindow, theUserCannotCloseItButTheProgramCan)

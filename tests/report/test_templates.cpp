@@ -25,6 +25,14 @@ void writeFile(const QString &path, const QByteArray &content)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(content);
 }
+
+// The folder as the program folder, a picture of that name in its template folder.
+void pictureInTemplateFolder(const QTemporaryDir &dir, const QString &name, const QImage &picture)
+{
+    ProgramPaths::setProgramFolder(dir.path());
+    QDir(dir.path()).mkpath(QStringLiteral("esquemas"));
+    ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("esquemas/") + name)));
+}
 } // namespace
 
 TEST_F(Templates, everyTemplateLoadsWithItsCountsAndFitsTheGridWidth)
@@ -75,11 +83,14 @@ TEST_F(Templates, aMissingTemplateLeavesTheGridAsItWas)
     EXPECT_EQ(grid.sheet().text(2, 2), QStringLiteral("kept"));
     EXPECT_EQ(grid.sheet().rowCount(), 100);
 
-    // A file that is there but cannot be read counts as there and changes nothing either.
+    // A file that is there but cannot be read as a template is not loaded either, and changes nothing.
     QDir(dir.path()).mkpath(QStringLiteral("esquemas"));
-    writeFile(dir.filePath(QStringLiteral("esquemas/f1book1malverton.json")), "{ not json");
-    EXPECT_TRUE(loadReportTemplate(grid, QStringLiteral("\\esquemas\\F1book1malverton.ss8")));
-    EXPECT_EQ(grid.sheet().text(2, 2), QStringLiteral("kept"));
+    for (const QByteArray &content : {QByteArray("{ not json"), QByteArray("\x01\xff\x00garbage", 10),
+                                      QByteArray("{\"sheets\": []}")}) {
+        writeFile(dir.filePath(QStringLiteral("esquemas/f1book1malverton.json")), content);
+        EXPECT_FALSE(loadReportTemplate(grid, QStringLiteral("\\esquemas\\F1book1malverton.ss8")));
+        EXPECT_EQ(grid.sheet().text(2, 2), QStringLiteral("kept"));
+    }
 }
 
 TEST_F(Templates, styledRangesSpansAndPicturesOfATemplateAreApplied)
@@ -87,8 +98,8 @@ TEST_F(Templates, styledRangesSpansAndPicturesOfATemplateAreApplied)
     QTemporaryDir dir;
     QImage picture(10, 10, QImage::Format_RGB32);
     picture.fill(Qt::blue);
-    const QString pictureFile = dir.filePath(QStringLiteral("logo.png"));
-    ASSERT_TRUE(picture.save(pictureFile));
+    const QString pictureFile = QStringLiteral("logo.png");
+    pictureInTemplateFolder(dir, pictureFile, picture);
     const QString file = dir.filePath(QStringLiteral("t.json"));
     writeFile(file, QStringLiteral(R"({"sheets": [{"rows": 30, "columns": 8, "columnWidths": {"A:B": 150},
         "rowHeights": {"4": 480}, "hiddenRows": ["6:7"],
@@ -119,6 +130,29 @@ TEST_F(Templates, styledRangesSpansAndPicturesOfATemplateAreApplied)
     EXPECT_EQ(s.pictureRegions().front().block, (Block{3, 12, 5, 15}));
 }
 
+// A template's picture is a file of esquemas/ itself: any other name places no picture, even
+// where that file exists.
+TEST_F(Templates, templatePicturesAreReadFromTheTemplateFolderOnly)
+{
+    QTemporaryDir dir;
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    pictureInTemplateFolder(dir, QStringLiteral("inside.png"), picture);
+    ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("outside.png"))));
+    const QString file = dir.filePath(QStringLiteral("esquemas/t.json"));
+    const QString names[] = {QStringLiteral("inside.png"), QStringLiteral("\\\\esquemas\\\\INSIDE.png"),
+                             QStringLiteral("../outside.png"), dir.filePath(QStringLiteral("outside.png")),
+                             QStringLiteral("\\\\outside.png"), QStringLiteral("\\\\esquemas\\\\..\\\\outside.png")};
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        writeFile(file, QStringLiteral(R"({"sheets": [{"rows": 20, "columns": 8,
+            "pictures": [{"range": "B2:D5", "file": "%1"}]}]})").arg(name).toUtf8());
+        Workbook grid;
+        ASSERT_TRUE(loadSheetFile(grid, file));
+        EXPECT_EQ(grid.sheet().pictureRegions().size(), name.contains(QLatin1String("inside"), Qt::CaseInsensitive) ? 1u : 0u);
+    }
+}
+
 TEST_F(Templates, aSavedSheetLoadsBackWithItsDataAndFormatting)
 {
     Workbook grid;
@@ -133,10 +167,10 @@ TEST_F(Templates, aSavedSheetLoadsBackWithItsDataAndFormatting)
     s.setRowCount(110);
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::green);
+    // Its picture is a file of the template folder, named as templates name theirs.
     QTemporaryDir dir;
-    const QString pictureFile = dir.filePath(QStringLiteral("diagram.png"));
-    ASSERT_TRUE(picture.save(pictureFile));
-    s.setBlockPicture(Block{2, 52, 19, 83}, picture, pictureFile);
+    pictureInTemplateFolder(dir, QStringLiteral("diagram.png"), picture);
+    s.setBlockPicture(Block{2, 52, 19, 83}, picture, QStringLiteral("diagram.png"));
 
     const QString file = dir.filePath(QStringLiteral("saved.json"));
     ASSERT_TRUE(saveSheetFile(grid, file));

@@ -4,8 +4,10 @@
 
 #include "common/catalogue.h"
 #include "common/scripted_prompts.h"
+#include "common/texts.h"
 #include "results/mounting_fit.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
@@ -198,7 +200,7 @@ TEST_F(MountingFit, unreadableCatalogueIsNoFit)
     EXPECT_EQ(set[0].Unidades_Puerta, 0);
     EXPECT_NE(set[0].Correction_Door, 120);
     ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 1);
-    EXPECT_TRUE(prompts.last().text.startsWith(QStringLiteral("Error en 'CalculosSiEntraPorMedidas' # ")));
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(31471).arg(QDir::toNativeSeparators(services.cataloguePath)));
 
     // No enclosure: nothing read, nothing shown.
     prompts.clear();

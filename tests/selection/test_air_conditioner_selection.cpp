@@ -272,7 +272,7 @@ TEST_F(AirConditionerTest, unreadableCatalogueGivesOneMessage)
     Informe_Climatizadores = 1;
     EXPECT_EQ(run().result, 0);
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 1);
-    EXPECT_TRUE(prompts.last().text.startsWith(QLatin1String("Error en 'Calculo_Climatizadores' # ")));
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(31471).arg(QDir::toNativeSeparators(options.cataloguePath)));
     EXPECT_EQ(Informe_Climatizadores, 0);
     EXPECT_FALSE(QFile::exists(options.cataloguePath));
 }

@@ -236,7 +236,7 @@ TEST_F(AirToAirTest, noUsableModelOrNoCatalogue)
     Informe_Intercambiador_Aire = 1;
     EXPECT_EQ(run().result, 0);
     ASSERT_EQ(prompts.shown().size(), 1);
-    EXPECT_TRUE(prompts.last().text.startsWith(QLatin1String("Error en 'Calculo_Intercambiadores_Aire_Aire' # ")));
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(31471).arg(QDir::toNativeSeparators(options.cataloguePath)));
     EXPECT_EQ(Informe_Intercambiador_Aire, 0);
     EXPECT_EQ(host.backCalls, 2);
 }

@@ -265,7 +265,7 @@ TEST_F(AirToWaterTest, unreadableCatalogueIsOneMessageAndNoPage)
     const AirToWaterCall call = run();
     EXPECT_EQ(call.result, 0);
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 1);
-    EXPECT_TRUE(prompts.texts().first().contains(QLatin1String("Calculo_Intercambiadores_Aire_Agua")));
+    EXPECT_EQ(prompts.texts().first(), Cargar_Texto(31474).arg(QDir::toNativeSeparators(options.cataloguePath)));
     EXPECT_EQ(Informe_Intercambiador_Agua, 0);
     EXPECT_EQ(host.fits, 0);
 }

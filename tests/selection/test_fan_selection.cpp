@@ -401,7 +401,7 @@ TEST_F(FanCatalogue, noCatalogueIsOneErrorBox)
     Informe_Ventiladores = 1;
     Calculo_Ventiladores(in, panels, reportGrids().fpSpread7.sheet(), [](const FanCompletion &) {});
     ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 1);
-    EXPECT_TRUE(prompts.last().text.startsWith(QStringLiteral("Error en 'Calculo_Ventiladores'")));
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(31471).arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("missing.sqlite")))));
     EXPECT_EQ(Informe_Ventiladores, 0);
 }
 } // namespace
