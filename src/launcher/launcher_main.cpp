@@ -1,6 +1,7 @@
 // Entry point of the launcher.
 #include "common/deferred_icon_style_widget.h"
 #include "common/font_warm_up.h"
+#include "common/program_fonts.h"
 #include "common/program_paths.h"
 #include "common/qt_prompts_dialog.h"
 #include "common/texts.h"
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Vetrisol"));
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
     DeferredIconStyle::install();
+    ProgramFonts::install();
     QApplication::setWindowIcon(QIcon(launcherPicture(QStringLiteral("\\bmp\\launcher_image.png"))));
     QtPrompts prompts;
     Prompts::setInstance(&prompts);

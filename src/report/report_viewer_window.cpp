@@ -1,5 +1,6 @@
 #include "report/report_viewer_window.h"
 
+#include "common/program_fonts.h"
 #include "common/number_text.h"
 #include "common/prompts.h"
 #include "common/texts.h"
@@ -233,7 +234,7 @@ frm_ver::frm_ver(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frm_ver"));
     setWindowTitle(QStringLiteral("Informe"));
-    QFont design(QStringLiteral("Arial"));
+    QFont design(ProgramFonts::family(QStringLiteral("Arial")));
     design.setPointSizeF(9.75);
     design.setBold(true);
     setFont(design);

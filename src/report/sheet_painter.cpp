@@ -1,5 +1,6 @@
 #include "report/sheet_painter.h"
 
+#include "common/program_fonts.h"
 #include "common/print_font.h"
 
 #include <QFontMetrics>
@@ -174,7 +175,7 @@ QRect SheetGeometry::blockRect(const Block &b) const
 
 QFont cellQFont(const CellFont &font)
 {
-    QFont f(font.name);
+    QFont f(ProgramFonts::family(font.name));
     f.setPixelSize(std::max(1, int(font.size * 96.0 / 72.0 + 0.5)));
     f.setBold(font.bold);
     f.setItalic(font.italic);
