@@ -7,6 +7,7 @@
 #include "common/qt_prompts_dialog.h"
 #include "common/quit_on_first_show.h"
 #include "common/settings.h"
+#include "common/window_helpers_widget.h"
 #include "common/texts.h"
 #include "inputs/station_window_exchange.h"
 #include "inputs/weather_station_dialog.h"
@@ -49,6 +50,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Vetrisol"));
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
     ProgramFonts::install();
+    installWindowPlacement();
 
     const std::optional<StationWindow::Request> request = StationWindow::fromArguments(app.arguments().mid(1));
     if (!request) {

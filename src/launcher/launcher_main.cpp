@@ -2,6 +2,7 @@
 #include "common/deferred_icon_style_widget.h"
 #include "common/font_warm_up.h"
 #include "common/program_fonts.h"
+#include "common/window_helpers_widget.h"
 #include "common/program_paths.h"
 #include "common/qt_prompts_dialog.h"
 #include "common/texts.h"
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
     DeferredIconStyle::install();
     ProgramFonts::install();
+    installWindowPlacement();
     QApplication::setWindowIcon(QIcon(launcherPicture(QStringLiteral("\\bmp\\launcher_image.png"))));
     QtPrompts prompts;
     Prompts::setInstance(&prompts);

@@ -2,6 +2,7 @@
 #include "common/deferred_icon_style_widget.h"
 #include "common/font_warm_up.h"
 #include "common/program_fonts.h"
+#include "common/window_helpers_widget.h"
 #include "common/qt_prompts_dialog.h"
 #include "common/qt_translation.h"
 #include "common/quit_on_first_show.h"
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
     DeferredIconStyle::install();
     ProgramFonts::install();
+    installWindowPlacement();
     texts.join();
     // Without Qt's translation its own buttons and dialogs stay English.
     QtTranslation::install(QtTranslation::editionLanguage(QStringLiteral(VETRISOL_EDITION)));
