@@ -119,7 +119,7 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
 {
     theMainWindow = this;
     setObjectName(QStringLiteral("Frm_Principal_NewDesign"));
-    setWindowTitle(QStringLiteral("VETrisol 7.1"));
+    setWindowTitle(programTitle);
     resize(WindowRules::pixels(16845), WindowRules::pixels(12615));
 
     ActiveBar2 = new CommandBar(this);
