@@ -18,6 +18,9 @@ QString Cargar_Texto(int numero);
 // Showing the length-unit choice is the main window's part.
 int Leer_Idioma();
 
+// The text naming the units of a count: 364 (one unit) for one, `plural` (362 or 1050) otherwise.
+inline int unitsTextNumber(qint64 units, int plural) { return units == 1 ? 364 : plural; }
+
 // The catalogue column of a base name ("FAMILIA", "SUBFAMILIA", "MATERIAL", exact upper case)
 // in the current language, e.g. "FAMILIA-FRENCH"; English for 1, 6 and any other index;
 // "" for any other base name.

@@ -80,7 +80,7 @@ TEST_F(AirToWaterTest, reportingCallWithoutRoofSolutionBlanksTheRoofColumnAndSho
     window = FakeWindow();
     run();
     const Sheet &s = sheet5();
-    EXPECT_EQ(s.text(11, 4), QStringLiteral(" 1 aparatos AWS2600 (LATERAL)"));
+    EXPECT_EQ(s.text(11, 4), QStringLiteral(" 1 aparato AWS2600 (LATERAL)"));
     for (auto [row, col] : {std::pair{13, 4}, {18, 2}, {18, 12}, {23, 14}, {98, 2}})
         EXPECT_EQ(s.text(row, col), QString()) << row << "," << col;
     for (int row = 25; row <= 36; ++row)
@@ -93,8 +93,8 @@ TEST_F(AirToWaterTest, reportingCallWithoutRoofSolutionBlanksTheRoofColumnAndSho
 
     EXPECT_EQ(box("Text3"), S + "RENDIMIENTO NECESARIO =  2500 W" + crlf + S
                                 + "Rendimiento de la solución lateral =  2600 W" + crlf);
-    EXPECT_EQ(box("text2"), S + "-  1 aparatos AWS2600 (LATERAL)" + crlf);
-    EXPECT_EQ(box("Text4"), S + " 1 aparatos AWS2600 APTO POR DIMENSIONES" + crlf + crlf + S
+    EXPECT_EQ(box("text2"), S + "-  1 aparato AWS2600 (LATERAL)" + crlf);
+    EXPECT_EQ(box("Text4"), S + " 1 aparato AWS2600 APTO POR DIMENSIONES" + crlf + crlf + S
                                 + "(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230V)");
     EXPECT_EQ(window.captions.value("Text6_1"), QStringLiteral("Características AWS2600"));
     EXPECT_TRUE(box("Text6").endsWith(S + "Medidas:    800 x  400 x  250 mm  "));

@@ -85,19 +85,19 @@ QString T1(double watts, int Lst_Unidad) { return up(1052) + requiredPower(watts
 
 QString solutionCell(qint32 units, const QString &model, bool roof)
 {
-    return generalNumberText(units) + u' ' + T(1050) + u' ' + model + QStringLiteral(" (") + T(roof ? 182 : 183)
+    return generalNumberText(units) + u' ' + T(unitsTextNumber(units, 1050)) + u' ' + model + QStringLiteral(" (") + T(roof ? 182 : 183)
         + u')';
 }
 
 QString S1(const QString &sangria, qint32 units, const QString &model)
 {
-    return sangria + sangria + QStringLiteral("A- ") + generalNumberText(units) + u' ' + T(362) + u' ' + model
+    return sangria + sangria + QStringLiteral("A- ") + generalNumberText(units) + u' ' + T(unitsTextNumber(units, 362)) + u' ' + model
         + QStringLiteral(" (") + T(183) + u')' + crlf;
 }
 
 QString B1(const QString &sangria, qint32 units, const QString &model)
 {
-    return sangria + sangria + QStringLiteral("B- ") + generalNumberText(units) + u' ' + T(362) + u' ' + model
+    return sangria + sangria + QStringLiteral("B- ") + generalNumberText(units) + u' ' + T(unitsTextNumber(units, 362)) + u' ' + model
         + QStringLiteral(" (") + T(182) + u')';
 }
 

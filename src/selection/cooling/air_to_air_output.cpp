@@ -41,7 +41,7 @@ QString requiredLine(const QString &sangria, double watts)
 
 QString solutionLine(const QString &sangria, qint32 units, const QString &model, double watts)
 {
-    return sangria + sangria + generalNumberText(units) + u' ' + up(362) + u' ' + model + u' ' + up(3107) + u' '
+    return sangria + sangria + generalNumberText(units) + u' ' + up(unitsTextNumber(units, 362)) + u' ' + model + u' ' + up(3107) + u' '
         + powerNumberText(watts) + u'W' + crlf;
 }
 

@@ -56,7 +56,7 @@ QString performanceLine(const QString &sangria, const QString &cell, bool roof)
 
 QString solutionCell(qint32 units, const QString &model, bool roof)
 {
-    return generalNumberText(units) + u' ' + T(362) + u' ' + model + QStringLiteral(" (") + up(roof ? 182 : 183) + u')';
+    return generalNumberText(units) + u' ' + T(unitsTextNumber(units, 362)) + u' ' + model + QStringLiteral(" (") + up(roof ? 182 : 183) + u')';
 }
 
 QString solutionLine(const QString &sangria, const QString &cell, bool roof)
@@ -100,7 +100,7 @@ QString priceNotes(const QString &sangria)
 
 QString verdictLine(const QString &sangria, qint32 units, const QString &model, bool fits)
 {
-    return sangria + generalNumberText(units) + u' ' + T(362) + u' ' + model + u' ' + C(fits ? 105 : 115) + crlf;
+    return sangria + generalNumberText(units) + u' ' + T(unitsTextNumber(units, 362)) + u' ' + model + u' ' + C(fits ? 105 : 115) + crlf;
 }
 
 QString verdictCell(bool fits) { return up(fits ? 1031 : 1029); }

@@ -177,7 +177,7 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
 
     // 4-14: the chosen heaters.
     const QString nText = trimmed(n);
-    const QString units = Texts::require(362).toUpper();
+    const QString units = Texts::require(unitsTextNumber(n, 362)).toUpper();
     step([&] {
         panels.setText(QStringLiteral("Text4"), nText + u' ' + units + u' ' + textValue(row, "MODELO") + QStringLiteral(" : ")
                                                     + Texts::require(fits ? 1030 : 1028).toUpper() + u' ' + crlf);
