@@ -5,6 +5,10 @@
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/wizard_tab_widget.h"
 #include "report/report_captions.h"
+#include "report/sheet.h"
+#include "report/sheet_painter.h"
+#include "report/sheet_view.h"
+#include "report/workbook.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -241,6 +245,92 @@ inline QString cutTreeRows(QTreeWidget *tree)
     return QString();
 }
 
+// Why the texts of a grid (a results grid, a report page) do not show whole: each text within
+// what the grid draws it in (its span; its cell, or the empty cells a left-aligned text runs on
+// to the right, a right-aligned one to the left), in the cell's font, its lines within the
+// height; a wrapping text breaks only between words.
+inline QStringList cutSheetCells(const Sheet &sheet)
+{
+    QStringList found;
+    const SheetGeometry g(sheet);
+    // Pictures drawn over blocks of their own, not over a span.
+    std::vector<Block> cellPictures;
+    for (const PictureRegion &region : sheet.pictureRegions())
+        if (const auto span = sheet.spanAt(region.block.row, region.block.col); !span || !(*span == region.block))
+            cellPictures.push_back(region.block);
+    const auto blocks = [&](int row, int col) {
+        const Cell *c = sheet.cell(row, col);
+        if (c && !c->displayText().isEmpty())
+            return true;
+        if (const auto span = sheet.spanAt(row, col)) {
+            const Cell *anchor = sheet.cell(span->row, span->col);
+            if (!anchor || anchor->type != CellType::Picture)
+                return true;
+        }
+        if (c && c->type == CellType::Picture)
+            for (const Block &b : cellPictures)
+                if (b.contains(row, col))
+                    return true;
+        return false;
+    };
+    for (int r = 1; r <= sheet.rowCount(); ++r) {
+        if (sheet.isRowHidden(r) || g.rowHeight(r) == 0)
+            continue;
+        for (int c = 1; c <= sheet.columnCount(); ++c) {
+            const Cell *cell = sheet.cell(r, c);
+            if (!cell || cell->type == CellType::Picture || sheet.isColumnHidden(c))
+                continue;
+            const QString text = cell->displayText();
+            if (text.trimmed().isEmpty())
+                continue;
+            const auto span = sheet.spanAt(r, c);
+            if (span && (span->row != r || span->col != c))
+                continue; // inside another cell's span
+            QRect rect;
+            if (span) {
+                rect = g.blockRect(*span);
+            } else {
+                int first = c, last = c;
+                const HAlign align = cell->hAlign != HAlign::General ? cell->hAlign
+                                   : cell->type == CellType::Number ? HAlign::Right : HAlign::Left;
+                if (!cell->wordWrap && align == HAlign::Left)
+                    while (last < g.columnCount() && !blocks(r, last + 1))
+                        ++last;
+                else if (!cell->wordWrap && align == HAlign::Right)
+                    while (first > 1 && !blocks(r, first - 1))
+                        --first;
+                rect = g.blockRect(Block{first, r, last, r});
+            }
+            const QRect room = rect.adjusted(2, 0, -2, 0);
+            if (room.width() <= 0)
+                continue;
+            const QFontMetrics fm(cellQFont(sheet.effectiveFont(*cell)));
+            const QString where = QStringLiteral("cell %1,%2 \"%3\"").arg(r).arg(c).arg(text);
+            QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+            if (cell->wordWrap) {
+                for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                    if (fm.horizontalAdvance(word) > room.width()) {
+                        found << where + QStringLiteral(": \"%1\" needs %2 has %3").arg(word).arg(fm.horizontalAdvance(word)).arg(room.width());
+                        break;
+                    }
+                const QRect needed = fm.boundingRect(room, Qt::TextWordWrap, text);
+                if (needed.height() > rect.height() + 2)
+                    found << where + QStringLiteral(": %1 high in %2").arg(needed.height()).arg(rect.height());
+                continue;
+            }
+            for (const QString &line : lines)
+                if (fm.horizontalAdvance(line.trimmed()) > room.width()) {
+                    found << where + QStringLiteral(": needs %1 has %2").arg(fm.horizontalAdvance(line.trimmed())).arg(room.width());
+                    break;
+                }
+            // One line needs its letters' height, more lines their whole spacing.
+            if (lines.size() > 1 ? int(lines.size()) * fm.height() > rect.height() + 2 : fm.ascent() > rect.height())
+                found << where + QStringLiteral(": %1 lines in %2 high").arg(lines.size()).arg(rect.height());
+        }
+    }
+    return found;
+}
+
 // Every cut caption, entry list and header among the visible controls of a window ("name: why"),
 // the window's own controls outside the window too.
 inline QStringList cutInWindow(QWidget *window)
@@ -265,6 +355,8 @@ inline QStringList cutInWindow(QWidget *window)
             cut = cutListBox(list);
         else if (auto *tree = qobject_cast<QTreeWidget *>(w); tree && !cutTreeRows(tree).isEmpty())
             cut = cutTreeRows(tree);
+        else if (auto *grid = qobject_cast<SheetView *>(w); grid && grid->workbook())
+            cut = cutSheetCells(grid->workbook()->sheet(grid->workbook()->shownSheet())).join(QStringLiteral("; "));
         else
             cut = cutCaption(w);
         if (!cut.isEmpty())
