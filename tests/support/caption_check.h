@@ -33,7 +33,7 @@ namespace captioncheck {
 inline QString widestWord(const QString &text)
 {
     QString widest;
-    // Lines break at blanks and after hyphens.
+    // Lines break at blanks and after hyphens (a breaking label also after an elision's apostrophe).
     for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+|(?<=-)")), Qt::SkipEmptyParts))
         if (word.size() > widest.size())
             widest = word;
@@ -104,12 +104,15 @@ inline QString cutCaption(QWidget *w)
         if (label->text().endsWith(QChar(0x2026)) && label->toolTip() != label->text()
             && label->toolTip().startsWith(label->text().chopped(1).trimmed()))
             return QStringLiteral("shortened to \"%1\"").arg(label->text());
-        const QFontMetrics fm(label->font());
+        auto *breaking = qobject_cast<BreakingLabel *>(label);
+        const QFontMetrics fm(breaking ? breaking->fittedFont(label->width()) : label->font());
         if (!label->wordWrap())
             return tooNarrow(label->sizeHint().width(), label->width());
-        // A breaking label breaks a word that is too long for a line.
-        QString reason = qobject_cast<BreakingLabel *>(label)
-            ? QString() : tooNarrow(fm.horizontalAdvance(widestWord(label->text())), label->contentsRect().width());
+        // No label breaks inside a word ("nell'affiancam / ento").
+        QString shownText = label->text();
+        if (breaking)
+            shownText.replace(QRegularExpression(QStringLiteral("(?<=\\w['\u2019])(?=\\w)")), QStringLiteral(" "));
+        QString reason = tooNarrow(fm.horizontalAdvance(widestWord(shownText)), label->contentsRect().width());
         if (reason.isEmpty())
             reason = tooNarrow(label->heightForWidth(label->width()), label->height());
         return reason;
