@@ -249,33 +249,12 @@ inline QString cutTreeRows(QTreeWidget *tree)
 }
 
 // Why the texts of a grid (a results grid, a report page) do not show whole: each text within
-// what the grid draws it in (its span; its cell, or the empty cells a left-aligned text runs on
-// to the right, a right-aligned one to the left), in the cell's font, its lines within the
+// the rectangle the grid draws it in (cellTextRect), in the cell's font, its lines within the
 // height; a wrapping text breaks only between words.
 inline QStringList cutSheetCells(const Sheet &sheet)
 {
     QStringList found;
     const SheetGeometry g(sheet);
-    // Pictures drawn over blocks of their own, not over a span.
-    std::vector<Block> cellPictures;
-    for (const PictureRegion &region : sheet.pictureRegions())
-        if (const auto span = sheet.spanAt(region.block.row, region.block.col); !span || !(*span == region.block))
-            cellPictures.push_back(region.block);
-    const auto blocks = [&](int row, int col) {
-        const Cell *c = sheet.cell(row, col);
-        if (c && !c->displayText().isEmpty())
-            return true;
-        if (const auto span = sheet.spanAt(row, col)) {
-            const Cell *anchor = sheet.cell(span->row, span->col);
-            if (!anchor || anchor->type != CellType::Picture)
-                return true;
-        }
-        if (c && c->type == CellType::Picture)
-            for (const Block &b : cellPictures)
-                if (b.contains(row, col))
-                    return true;
-        return false;
-    };
     for (int r = 1; r <= sheet.rowCount(); ++r) {
         if (sheet.isRowHidden(r) || g.rowHeight(r) == 0)
             continue;
@@ -287,23 +266,10 @@ inline QStringList cutSheetCells(const Sheet &sheet)
             if (text.trimmed().isEmpty())
                 continue;
             const auto span = sheet.spanAt(r, c);
-            if (span && (span->row != r || span->col != c))
-                continue; // inside another cell's span
-            QRect rect;
-            if (span) {
-                rect = g.blockRect(*span);
-            } else {
-                int first = c, last = c;
-                const HAlign align = cell->hAlign != HAlign::General ? cell->hAlign
-                                   : cell->type == CellType::Number ? HAlign::Right : HAlign::Left;
-                if (!cell->wordWrap && align == HAlign::Left)
-                    while (last < g.columnCount() && !blocks(r, last + 1))
-                        ++last;
-                else if (!cell->wordWrap && align == HAlign::Right)
-                    while (first > 1 && !blocks(r, first - 1))
-                        --first;
-                rect = g.blockRect(Block{first, r, last, r});
-            }
+            const Cell *anchor = span ? sheet.cell(span->row, span->col) : nullptr;
+            if (span && (span->row != r || span->col != c) && !(anchor && anchor->type == CellType::Picture))
+                continue; // inside another text's span
+            const QRect rect = cellTextRect(sheet, g, r, c);
             const QRect room = rect.adjusted(2, 0, -2, 0);
             if (room.width() <= 0)
                 continue;
