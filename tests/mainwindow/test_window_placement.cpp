@@ -4,6 +4,7 @@
 #include "common/settings.h"
 #include "common/step_errors.h"
 #include "common/window_helpers_widget.h"
+#include "datalogger/workspace/frm_usb_info_dialog.h"
 #include "datalogger/workspace/frm_usb_window.h"
 #include "launcher/launcher_window.h"
 #include "../support/main_window_fixture.h"
@@ -93,6 +94,11 @@ TEST_F(WindowPlacement, windowsOfTheEditionAndTheLauncher)
     usb->show();
     QApplication::processEvents();
     expectPlaced(usb, "logger workspace");
+    auto *info = new Frm_USB_Info(usb); // goes with the workspace
+    info->show();
+    QApplication::processEvents();
+    expectPlaced(info, "logger information dialog");
+    info->hide();
     Frm_USB::unload();
 
     // The results window and the report viewer open inside the main window's pages.
