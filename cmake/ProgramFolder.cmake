@@ -38,3 +38,21 @@ add_custom_command(
   VERBATIM)
 
 add_custom_target(program_folder ALL DEPENDS ${VETRISOL_CATALOGUE} ${VETRISOL_DATA_STAMP})
+
+# The faces the layouts were made with (Debian's fonts-dejavu-core), copied into fonts/ and
+# loaded by the programs at start, so that a machine's other fonts never change the layout.
+set(VETRISOL_FONT_FILES "")
+foreach(face DejaVuSans DejaVuSans-Bold DejaVuSans-Oblique)
+  find_file(VETRISOL_FONT_${face} ${face}.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH)
+  if(NOT VETRISOL_FONT_${face})
+    message(FATAL_ERROR "${face}.ttf not found: install fonts-dejavu-core (scripts/install-deps)")
+  endif()
+  set(dst ${VETRISOL_PROGRAM_DIR}/fonts/${face}.ttf)
+  add_custom_command(OUTPUT ${dst}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VETRISOL_FONT_${face}} ${dst}
+    DEPENDS ${VETRISOL_FONT_${face}}
+    VERBATIM)
+  list(APPEND VETRISOL_FONT_FILES ${dst})
+endforeach()
+add_custom_target(program_fonts ALL DEPENDS ${VETRISOL_FONT_FILES})
+add_dependencies(program_folder program_fonts)

@@ -1,5 +1,6 @@
 #include "common/catalogue_tree_widget.h"
 
+#include "common/program_fonts.h"
 #include "common/catalogue.h"
 #include "common/catalogue_tree.h"
 #include "common/error_box.h"
@@ -84,7 +85,7 @@ void showCatalogueTree(TreeList *tree, const CatalogueTree &model)
                 item->setTextAlignment(p, alignmentOf(model.columns.at(p).alignment));
             if (!model.columns.at(p).fontFace.isEmpty()) {
                 QFont font = item->font(p);
-                font.setFamily(model.columns.at(p).fontFace);
+                font.setFamily(ProgramFonts::family(model.columns.at(p).fontFace));
                 item->setFont(p, font);
             }
         }

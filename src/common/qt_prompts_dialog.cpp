@@ -1,5 +1,6 @@
 #include "common/qt_prompts_dialog.h"
 
+#include "common/step_errors.h"
 #include "common/texts.h"
 
 #include <QApplication>
@@ -46,10 +47,7 @@ QString displayText(QString text)
 
 QString boxTitle(const QString &title)
 {
-    if (!title.isEmpty())
-        return title;
-    const QString display = QGuiApplication::applicationDisplayName();
-    return display.isEmpty() ? QCoreApplication::applicationName() : display;
+    return title.isEmpty() ? programTitle : title;
 }
 
 // A box waits for the user with the normal pointer, whatever the caller had set.

@@ -6,7 +6,8 @@
 #include <QString>
 #include <utility>
 
-// The program's title, shown on plain message boxes.
+// The program's name in every window title: the main window's, the message boxes' and the
+// progress windows' (and the key of its settings).
 inline const QString programTitle = QStringLiteral("VetRisol 7.1");
 
 // Runs one step; a failure goes to report(const Failure &) and the caller goes on.

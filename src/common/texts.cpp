@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/ini_file.h"
 #include "common/program_paths.h"
+#include "common/qt_translation.h"
 
 #include <QFile>
 #include <QHash>
@@ -12,6 +13,8 @@
 int Idioma = 0;
 
 namespace {
+int loadedEdition = -1;
+
 QHash<int, QString> &table()
 {
     static QHash<int, QString> t;
@@ -91,9 +94,12 @@ QByteArray tableData()
     return out.toUtf8();
 }
 
+int editionLanguage() { return loadedEdition; }
+
 bool loadEdition(const QString &edition)
 {
     clear();
+    loadedEdition = QtTranslation::editionLanguage(edition);
     IniFile::setAnsiCodePage(edition == QLatin1String("RU") ? QByteArrayLiteral("windows-1251")
                                                            : QByteArrayLiteral("windows-1252"));
     if (edition == QLatin1String("USA")) {
@@ -103,7 +109,11 @@ bool loadEdition(const QString &edition)
     return loadTable(QStringLiteral(":/texts/%1.tsv").arg(edition));
 }
 
-void clear() { table().clear(); }
+void clear()
+{
+    table().clear();
+    loadedEdition = -1;
+}
 
 bool contains(int numero) { return table().contains(numero); }
 
@@ -130,6 +140,10 @@ QString Cargar_Texto(int numero)
 
 int Leer_Idioma()
 {
+    if (Texts::editionLanguage() >= 0) {
+        Idioma = Texts::editionLanguage();
+        return Idioma;
+    }
     const QString path = ProgramPaths::resolve(QStringLiteral("\\eco.ini"));
     const QString value = IniFile::readString(path, QStringLiteral("IDIOMA"), QStringLiteral("IDIOMA"),
                                               QString(), 255);

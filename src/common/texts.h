@@ -10,9 +10,12 @@ extern int Idioma;
 // Text of a number in the edition's table; " " when the table has no such number.
 QString Cargar_Texto(int numero);
 
-// Reads the language index from eco.ini in the program folder (section and key "IDIOMA")
-// and stores it in Idioma: exactly "0".."6" give 0..6; anything else, an empty value or a
-// missing file give 1. Returns the index. Showing the length-unit choice is the main window's part.
+// The language index, stored in Idioma and returned. In an edition (Texts::loadEdition) it is
+// the edition's own, for everything it shows (texts, catalogue columns, help, units, pictures),
+// whatever eco.ini holds: eco.ini is the launcher's choice of the edition to start. Without an
+// edition (the launcher) it is read from eco.ini in the program folder (section and key
+// "IDIOMA"): exactly "0".."6" give 0..6; anything else, an empty value or a missing file give 1.
+// Showing the length-unit choice is the main window's part.
 int Leer_Idioma();
 
 // The catalogue column of a base name ("FAMILIA", "SUBFAMILIA", "MATERIAL", exact upper case)
@@ -31,6 +34,8 @@ QByteArray tableData();
 // Loads the table built into this edition (":/texts/<edition>.tsv", USA over EN) and sets the
 // edition's ANSI code page for INI files (windows-1251 for RU, else windows-1252).
 bool loadEdition(const QString &edition);
+// The language index of the edition loadEdition was given; -1 before it and after clear().
+int editionLanguage();
 // Empties the table (tests).
 void clear();
 // True when the table holds the number; texts loaded "straight from the table" use this.

@@ -23,11 +23,23 @@ qsizetype clsToolTip::find(const QWidget *control) const
     return -1;
 }
 
+QString withoutMnemonic(const QString &caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size())
+            ++i; // "&x" is x, "&&" is "&"
+        out += caption.at(i);
+    }
+    return out;
+}
+
 QString clsToolTip::withHeader(const QString &text) const
 {
     if (m_headerShow && !m_header.isEmpty())
-        return m_header + QStringLiteral("\r\n") + text;
-    return text;
+        return m_header + QStringLiteral("\r\n") + withoutMnemonic(text);
+    return withoutMnemonic(text);
 }
 
 bool clsToolTip::AddTool(QWidget *control, const QString &text)

@@ -10,6 +10,10 @@
 #include <QWidget>
 #include <functional>
 
+// A caption's text as a tooltip shows it: without the mnemonic marks ("&Help" reads "Help",
+// "&&" reads "&").
+QString withoutMnemonic(const QString &caption);
+
 class clsToolTip : public QObject
 {
     Q_OBJECT

@@ -65,14 +65,64 @@ QPoint centredTopLeft(const QRect &screen, const QSize &window)
     return QPoint(screen.x() + left, screen.y() + top);
 }
 
+QRect placedOnArea(const QRect &area, const QSize &window)
+{
+    const QSize size = window.boundedTo(area.size());
+    return QRect(centredTopLeft(area, size), size);
+}
+
 void Centrar_Formulario(QWidget *window)
 {
-    if (!window)
+    if (!window || !window->isWindow() || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     QScreen *screen = window->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    window->move(centredTopLeft(screen->geometry(), window->frameGeometry().size()));
+    const QRect frame = window->frameGeometry();
+    const QSize margins = frame.size() - window->size();
+    const QRect placed = placedOnArea(screen->availableGeometry(), frame.size());
+    if (placed.size() != frame.size()) {
+        // Held to the area, also against the window's own later resizes to its design size.
+        const QSize inner = placed.size() - margins;
+        window->setMinimumSize(window->minimumSize().boundedTo(inner));
+        window->setMaximumSize(window->maximumSize().boundedTo(inner));
+        window->resize(inner);
+    }
+    window->move(placed.topLeft());
+}
+
+namespace {
+// Places each window when it is first shown; a window the user moved later keeps its place.
+class WindowPlacement : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *window = static_cast<QWidget *>(watched);
+            const Qt::WindowType type = window->windowType();
+            if (window->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool)
+                && !window->property(placedProperty).toBool()) {
+                window->setProperty(placedProperty, true);
+                Centrar_Formulario(window);
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char *placedProperty = "vetrisolPlaced";
+};
+} // namespace
+
+void installWindowPlacement()
+{
+    static WindowPlacement *placement = nullptr;
+    if (placement || !qApp)
+        return;
+    placement = new WindowPlacement;
+    placement->setParent(qApp);
+    qApp->installEventFilter(placement);
 }

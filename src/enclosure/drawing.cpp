@@ -1,5 +1,6 @@
 #include "enclosure/drawing.h"
 
+#include "common/program_fonts.h"
 #include "common/number_text.h"
 
 #include <QFontMetricsF>
@@ -442,7 +443,7 @@ std::shared_ptr<const DrawingBlock> cachedSvgBlock(const QString &path)
 
 QFont drawingTextFont(double height)
 {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font(ProgramFonts::family(QStringLiteral("Sans Serif")));
     font.setPixelSize(std::max(1, int(std::lround(height * 1.4))));
     return font;
 }

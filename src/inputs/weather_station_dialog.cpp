@@ -347,7 +347,7 @@ void Frm_Internet::loadShippedMap(int continent)
 void Frm_Internet::pageLoaded(bool ok)
 {
     if (ok) {
-        setWindowTitle(Cargar_Texto(9650) + QStringLiteral(" Loaded"));
+        m_mapLoaded = true;
         return;
     }
     if (m_onServer) {

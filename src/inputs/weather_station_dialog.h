@@ -84,6 +84,10 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
+public:
+    // True once the map page has loaded (the title stays the edition's caption).
+    bool mapLoaded() const { return m_mapLoaded; }
+
 private:
     void buildControls();
     void setUpBrowser();
@@ -100,6 +104,7 @@ private:
     StationBridge *m_bridge = nullptr;
     QString m_server;      // configured https map server, or empty
     bool m_onServer = false;
+    bool m_mapLoaded = false;
     bool m_localFailed = false;
     QUrl m_localPage;      // the page written into temp/map, or empty
     QString m_localFolder;

@@ -2,10 +2,12 @@
 // edition with the request as arguments and its text table on standard input. Writes "shown"
 // when the window first shows and, on closing, the result line.
 #include "common/ini_file.h"
+#include "common/program_fonts.h"
 #include "common/program_paths.h"
 #include "common/qt_prompts_dialog.h"
 #include "common/quit_on_first_show.h"
 #include "common/settings.h"
+#include "common/window_helpers_widget.h"
 #include "common/texts.h"
 #include "inputs/station_window_exchange.h"
 #include "inputs/weather_station_dialog.h"
@@ -47,6 +49,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vetrisol"));
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
+    ProgramFonts::install();
+    installWindowPlacement();
 
     const std::optional<StationWindow::Request> request = StationWindow::fromArguments(app.arguments().mid(1));
     if (!request) {

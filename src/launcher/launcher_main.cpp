@@ -1,6 +1,8 @@
 // Entry point of the launcher.
 #include "common/deferred_icon_style_widget.h"
 #include "common/font_warm_up.h"
+#include "common/program_fonts.h"
+#include "common/window_helpers_widget.h"
 #include "common/program_paths.h"
 #include "common/qt_prompts_dialog.h"
 #include "common/texts.h"
@@ -16,6 +18,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Vetrisol"));
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
     DeferredIconStyle::install();
+    ProgramFonts::install();
+    installWindowPlacement();
     QApplication::setWindowIcon(QIcon(launcherPicture(QStringLiteral("\\bmp\\launcher_image.png"))));
     QtPrompts prompts;
     Prompts::setInstance(&prompts);

@@ -1,6 +1,8 @@
 #include "launcher/launcher_window.h"
 
 #include "common/desktop_open.h"
+#include "common/window_helpers_widget.h"
+
 #include "common/error_box.h"
 #include "common/picture_format.h"
 #include "common/program_paths.h"
@@ -485,11 +487,7 @@ void Frm_Inicio_NewDesign::PonerMensajes()
 
 void Frm_Inicio_NewDesign::Centrar_Formulario()
 {
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    ::Centrar_Formulario(this);
 }
 
 bool Frm_Inicio_NewDesign::handOverFileArgument(const QStringList &arguments)

@@ -1,5 +1,7 @@
 #include "mainwindow/command_bar_widget.h"
 
+#include "common/tool_tip_widget.h"
+
 #include "common/failure.h"
 #include "common/texts.h"
 
@@ -174,7 +176,7 @@ QAction *CommandBar::add(const QString &bandName, QWidget *host, const QString &
     if (captionText >= 0)
         action->setText(Cargar_Texto(captionText));
     if (tipText >= 0)
-        action->setToolTip(Cargar_Texto(tipText));
+        action->setToolTip(withoutMnemonic(Cargar_Texto(tipText)));
     host->addAction(action);
     connect(action, &QAction::triggered, this, [this, name] { emit ToolClick(name); });
     m_tools[bandName].insert(name.toLower(), action);

@@ -1,6 +1,8 @@
 // Entry point of a language edition; VETRISOL_EDITION names its text table.
 #include "common/deferred_icon_style_widget.h"
 #include "common/font_warm_up.h"
+#include "common/program_fonts.h"
+#include "common/window_helpers_widget.h"
 #include "common/qt_prompts_dialog.h"
 #include "common/qt_translation.h"
 #include "common/quit_on_first_show.h"
@@ -22,6 +24,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Vetrisol"));
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
     DeferredIconStyle::install();
+    ProgramFonts::install();
+    installWindowPlacement();
     texts.join();
     // Without Qt's translation its own buttons and dialogs stay English.
     QtTranslation::install(QtTranslation::editionLanguage(QStringLiteral(VETRISOL_EDITION)));

@@ -103,7 +103,7 @@ void Frm_Principal_NewDesign::applyCaptionEntry(const Entry &entry, const QStrin
         if (entry.set == Set::ToolCaption)
             tool->setText(text);
         else
-            tool->setToolTip(text);
+            tool->setToolTip(withoutMnemonic(text)); // text 233 is also the Help menu's caption
         return;
     }
     QWidget *w = control(name);
@@ -196,7 +196,7 @@ void Frm_Principal_NewDesign::cargar_labels()
             ActiveBar2->tool(QStringLiteral("mnuHelp"), QStringLiteral("menu_catalogo8"))->setVisible(false);
     });
     applyTable(MainCaptions::toolbarTips(), apply, report);
-    step([this] { setWindowTitle(QStringLiteral("VETrisol 7.1")); });
+    step([this] { setWindowTitle(programTitle); });
     applyTable(MainCaptions::tabs(), apply, report);
     step([this] { ActiveBar2->setBandVisible(QStringLiteral("shortcuts"), false); });
     applyTable(MainCaptions::projectDataPage(), apply, report);

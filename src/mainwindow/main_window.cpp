@@ -119,7 +119,7 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
 {
     theMainWindow = this;
     setObjectName(QStringLiteral("Frm_Principal_NewDesign"));
-    setWindowTitle(QStringLiteral("VETrisol 7.1"));
+    setWindowTitle(programTitle);
     resize(WindowRules::pixels(16845), WindowRules::pixels(12615));
 
     ActiveBar2 = new CommandBar(this);
@@ -338,6 +338,8 @@ void Frm_Principal_NewDesign::Form_Load(const QString &commandLine)
             Form_Resize();
             Restaurar_Estado_Ventana(this);
             Form_Resize();
+            // The natural size is held to the screen the window opens on.
+            Centrar_Formulario(this);
         }
     });
     step([&storedFirstRun] {                                                                // 23
@@ -421,7 +423,8 @@ void Frm_Principal_NewDesign::Form_Resize()
         if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
             return;
         const QSize outer = frameGeometry().size();
-        const QSize wanted = WindowRules::raisedToMinimum(outer);
+        const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+        const QSize wanted = WindowRules::raisedToMinimum(outer, s ? s->availableGeometry().size() : outer);
         // A size the window manager refused once is not asked for again.
         if (wanted == outer) {
             m_refusedSize = QSize();

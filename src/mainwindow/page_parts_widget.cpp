@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
@@ -230,6 +231,13 @@ void WrappingCheckBox::paintEvent(QPaintEvent *)
 }
 
 namespace {
+// A line may also break after an elision's apostrophe ("nell'" / "affiancamento") or a hyphen.
+QString breakableText(QString text)
+{
+    static const QRegularExpression afterMark(QStringLiteral("(?<=\\w['\u2019-])(?=\\w)"));
+    return text.replace(afterMark, QStringLiteral("\u200B"));
+}
+
 QTextOption breakingOption(Qt::Alignment alignment)
 {
     QTextOption option(alignment);
@@ -238,10 +246,24 @@ QTextOption breakingOption(Qt::Alignment alignment)
 }
 } // namespace
 
+QFont BreakingLabel::fittedFont(int width) const
+{
+    const QMargins margins = contentsMargins();
+    const int room = width - margins.left() - margins.right();
+    QString widest;
+    for (const QString &word : breakableText(text()).split(QRegularExpression(QStringLiteral("\\s+|\u200B")), Qt::SkipEmptyParts))
+        if (word.size() > widest.size() || QFontMetrics(font()).horizontalAdvance(word) > QFontMetrics(font()).horizontalAdvance(widest))
+            widest = word;
+    QFont fitted = font();
+    while (fitted.pointSizeF() > 6 && QFontMetrics(fitted).horizontalAdvance(widest) > room)
+        fitted.setPointSizeF(std::max(6.0, fitted.pointSizeF() - 0.5));
+    return fitted;
+}
+
 int BreakingLabel::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins();
-    QTextLayout layout(text(), font());
+    QTextLayout layout(breakableText(text()), fittedFont(width));
     layout.setTextOption(breakingOption(alignment()));
     qreal height = 0;
     layout.beginLayout();
@@ -257,8 +279,8 @@ void BreakingLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    painter.setFont(font());
-    painter.drawText(QRectF(contentsRect()), text(), breakingOption(alignment()));
+    painter.setFont(fittedFont(width()));
+    painter.drawText(QRectF(contentsRect()), breakableText(text()), breakingOption(alignment()));
 }
 
 namespace PageParts {

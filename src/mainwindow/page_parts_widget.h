@@ -100,13 +100,16 @@ private:
     QRect captionRect(const QRect &box) const;
 };
 
-// A word-wrapped label whose lines also break inside a word wider than the label.
+// A word-wrapped label that keeps its words whole: a word wider than the label gets a smaller
+// font (down to 6 points) before it would break; only a word too wide even then breaks.
 class BreakingLabel : public QLabel
 {
     Q_OBJECT
 public:
     using QLabel::QLabel;
     int heightForWidth(int width) const override;
+    // The font the text is drawn in at that width (the label's own when its widest word fits).
+    QFont fittedFont(int width) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

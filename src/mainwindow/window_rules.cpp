@@ -11,9 +11,10 @@ QSize firstRunSize(const QSize &screenPixels)
     return QSize(1024, 768);
 }
 
-QSize raisedToMinimum(const QSize &outerPixels)
+QSize raisedToMinimum(const QSize &outerPixels, const QSize &screenArea)
 {
-    return QSize(qMax(outerPixels.width(), minimumWidth), qMax(outerPixels.height(), minimumHeight));
+    const QSize minimum = QSize(minimumWidth, minimumHeight).boundedTo(screenArea);
+    return outerPixels.expandedTo(minimum);
 }
 
 int firstRunFlag(const QString &stored)

@@ -13,11 +13,13 @@ inline int twips(int pixels) { return pixels * twipsPerPixel; }
 // 800 or lower than 600 pixels, else 1024 x 768.
 QSize firstRunSize(const QSize &screenPixels);
 
-// The smallest outer size of a window in the normal state: 1024 x 768 pixels.
+// The smallest outer size of a window in the normal state: 1024 x 768 pixels, or the screen's
+// available area when that is smaller.
 constexpr int minimumWidth = 1024;
 constexpr int minimumHeight = 768;
-// The outer size a normal-state window is raised to (unchanged when large enough).
-QSize raisedToMinimum(const QSize &outerPixels);
+// The outer size a normal-state window is raised to (unchanged when large enough), on a screen
+// whose available area is that large.
+QSize raisedToMinimum(const QSize &outerPixels, const QSize &screenArea = QSize(minimumWidth, minimumHeight));
 
 // The stored first-run flag as a whole number: a missing or empty value is 0; a text that is
 // no number, or outside 16 bits, fails (Failure), and the caller then counts it as 0.

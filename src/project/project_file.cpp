@@ -441,6 +441,9 @@ private:
     void numberBox(const QString &section, const QString &key, const QString &box,
                    const QString &twin = QString(), double (*toTwin)(double) = nullptr);
     void selectOption(const QString &base, int chosen, int count);
+    // The catalogue's name of a reference's range in the edition's language ("" when the
+    // catalogue lacks the reference).
+    QString catalogueRangeName(const QString &referencia) const;
 
     void readHeader();
     void readTemperatures();
@@ -457,6 +460,18 @@ private:
     ProjectModel &m_model;
     QString m_catalogue;
 };
+
+QString Reader::catalogueRangeName(const QString &referencia) const
+{
+    if (referencia.isEmpty())
+        return QString();
+    const QString range = Buscar_Valor_Tabla(m_catalogue, QStringLiteral("ARMARIOS"), QStringLiteral("Referencia"),
+                                             referencia, false, QStringLiteral("ID_SUBFAMILIA"), false)
+                              .toString();
+    return Buscar_Valor_Tabla(m_catalogue, QStringLiteral("TREEVIEW_ARMARIOS"), QStringLiteral("ID_ENCLOSURE"), range,
+                              false, Nombre_Campo_Idioma(QStringLiteral("FAMILIA")), false)
+        .toString();
+}
 
 void Reader::numberBox(const QString &section, const QString &key, const QString &box,
                        const QString &twin, double (*toTwin)(double))
@@ -637,6 +652,10 @@ void Reader::readLayout2()
         a.ANCHO = leadingNumber(ancho.text);
         a.PROFUNDO = leadingNumber(profundo.text);
         a.FAMILIA = read(ARMARIO, QStringLiteral("FAMILIA_") + suffix).text;
+        // The range as the catalogue names it in this edition's language, as the material: a
+        // file saved in another edition holds that edition's name.
+        if (const QString range = catalogueRangeName(a.REFERENCIA); !range.isEmpty())
+            a.FAMILIA = range;
         a.CONJUNTOARMARIOS = read(ARMARIO, QStringLiteral("CONJUNTOARMARIOS_") + suffix).text == QLatin1String("1") ? -1 : 0;
         a.ARMARIOS_CORRECTION = read(ARMARIO, QStringLiteral("ARMARIOS_CORRECTION_") + suffix).text;
         for (double *d : {&a.ALTO, &a.ANCHO, &a.PROFUNDO})

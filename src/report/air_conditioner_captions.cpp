@@ -3,6 +3,7 @@
 #include "common/prompts.h"
 #include "common/step_errors.h"
 #include "common/texts.h"
+#include "report/sheet_services.h"
 
 #include <array>
 
@@ -41,6 +42,13 @@ void writeAirConditionerSheetCaptions(Workbook &fpSpread3, qint16 marcaPropia)
     Sheet &sheet = fpSpread3.sheet();
     for (const Caption &c : sheetCaptions)
         write(sheet, c);
+    // The mounting of each solution stands centred over the solution's columns, not in the
+    // first one alone ("LATÉRAL" was cut to "ATÉRA").
+    step([&] {
+        sheet.addSpan(9, 24, 6, 1);
+        sheet.addSpan(15, 24, 5, 1);
+    });
+    step([&] { fitCaptionsBeforeValues(sheet, 25, 38, 3, 9); });
     step([&] { sheet.clearBlock(Block{1, 74, 6, 74}, true); });
     if (marcaPropia == 0)
         for (const Caption &c : brandNotes)

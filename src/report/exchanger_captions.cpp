@@ -5,6 +5,7 @@
 #include "common/prompts.h"
 #include "common/step_errors.h"
 #include "common/texts.h"
+#include "report/sheet_services.h"
 
 #include <array>
 #include <span>
@@ -46,6 +47,11 @@ void writeCaptions(Workbook &grid, std::span<const Caption> captions)
 }
 } // namespace
 
-void writeAirToAirExchangerCaptions(Workbook &fpSpread4) { writeCaptions(fpSpread4, airToAirCaptions); }
+void writeAirToAirExchangerCaptions(Workbook &fpSpread4)
+{
+    writeCaptions(fpSpread4, airToAirCaptions);
+    runGuarded([&] { fitCaptionsBeforeValues(fpSpread4.sheet(), 25, 38, 3, 9); },
+               [](const Failure &f) { Prompts::instance().message(f.description(), QString()); });
+}
 
 void writeAirToWaterExchangerCaptions(Workbook &fpSpread5) { writeCaptions(fpSpread5, airToWaterCaptions); }

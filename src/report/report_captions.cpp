@@ -136,6 +136,7 @@ void writeVentilationCaptions(Workbook &fpSpread7, bool fanBox)
                      {32, fanBox ? 9913 : 2015}, {33, fanBox ? 9914 : 266}, {34, fanBox ? 9915 : 274}});
     caption(sheet, 35, 4, text(345));
     captions(sheet, {{37, 351}, {39, 1030}, {40, 352}, {42, fanBox ? 9874 : 2042}});
+    step()([&] { fitCaptionsBeforeValues(sheet, 24, 34, 3, 7); });
 }
 
 void writePageTabCaptions(bool fanBox)
@@ -169,6 +170,8 @@ void writeHeaterCaptions(Workbook &fpSpread6)
     captions(sheet, {{4, 251}, {7, 370}, {17, 353}, {18, 2033}, {23, 2034}, {26, 2009}, {27, 347},
                      {28, 348}, {29, 265}, {30, 282}, {31, 283}, {32, 2015}, {33, 345}});
     step()([&] { sheet.clearBlock(Block{4, 32, 4, 32}, true); });
+    // The heading before the model the run writes in column 11.
+    step()([&] { fitCaptionsBeforeValues(sheet, 23, 23, 3, 11); });
     captions(sheet, {{37, 351}, {39, 1030}});
     const bool thin = Tipo_Calefactora == 4;
     caption(sheet, 40, 3, [thin] { return thin ? QString() : Texts::require(2035).toUpper(); });

@@ -1,6 +1,8 @@
 #include "report/report_viewer_window.h"
 
 #include "common/failure.h"
+#include "common/program_fonts.h"
+#include "common/tool_tip_widget.h"
 #include "common/number_text.h"
 #include "common/prompts.h"
 #include "common/texts.h"
@@ -236,7 +238,7 @@ frm_ver::frm_ver(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frm_ver"));
     setWindowTitle(QStringLiteral("Informe"));
-    QFont design(QStringLiteral("Arial"));
+    QFont design(ProgramFonts::family(QStringLiteral("Arial")));
     design.setPointSizeF(9.75);
     design.setBold(true);
     setFont(design);
@@ -421,7 +423,7 @@ void frm_ver::Form_Load()
             {pb_salir, 1107}, {pb_imprimir, 1108}, {pb_next1, 1109}, {pb_last1, 1110}, {pb_previous1, 1111},
             {pb_first1, 1112}, {Command1, 1113}, {pb_salvar1, 3417}, {Pb_Salvar2, 7050}};
         for (const auto &[button, text] : tips)
-            button->setToolTip(Cargar_Texto(text));
+            button->setToolTip(withoutMnemonic(Cargar_Texto(text)));
     });
     loadStep([this] { setWindowTitle(QString()); });
     loadStep([this] { Centrar_Formulario(this); });

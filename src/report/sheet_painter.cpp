@@ -1,5 +1,6 @@
 #include "report/sheet_painter.h"
 
+#include "common/program_fonts.h"
 #include "common/print_font.h"
 
 #include <QFontMetrics>
@@ -148,6 +149,34 @@ bool blocksOverflow(const Sheet &sheet, const std::vector<Block> &cellPictures, 
                 return true;
     return false;
 }
+// Pictures drawn over blocks of their own, not over a span.
+std::vector<Block> cellPictureBlocks(const Sheet &sheet)
+{
+    std::vector<Block> blocks;
+    for (const PictureRegion &region : sheet.pictureRegions()) {
+        const auto span = sheet.spanAt(region.block.row, region.block.col);
+        if (!span || !(*span == region.block))
+            blocks.push_back(region.block);
+    }
+    return blocks;
+}
+
+// The cell's own block, widened over the empty cells a text that does not wrap runs on.
+QRect runOnRect(const Sheet &sheet, const SheetGeometry &g, const std::vector<Block> &cellPictures, const Cell &cell,
+                int r, int c)
+{
+    int first = c, last = c;
+    if (!cell.wordWrap) {
+        const HAlign align = resolvedAlign(cell);
+        if (align == HAlign::Left)
+            while (last < g.columnCount() && !blocksOverflow(sheet, cellPictures, r, last + 1))
+                ++last;
+        else if (align == HAlign::Right)
+            while (first > 1 && !blocksOverflow(sheet, cellPictures, r, first - 1))
+                --first;
+    }
+    return g.blockRect(Block{first, r, last, r});
+}
 } // namespace
 
 SheetGeometry::SheetGeometry(const Sheet &sheet)
@@ -160,6 +189,14 @@ SheetGeometry::SheetGeometry(const Sheet &sheet)
 
 int SheetGeometry::rowAt(int y) const { return indexAt(m_rowEdges, y); }
 int SheetGeometry::columnAt(int x) const { return indexAt(m_colEdges, x); }
+
+QRect cellTextRect(const Sheet &sheet, const SheetGeometry &geometry, int row, int col)
+{
+    // A text under a picture span (a footer over a diagram) is drawn as in a cell of its own.
+    if (const auto span = sheet.spanAt(row, col); span && (!isPictureSpan(sheet, *span) || (span->row == row && span->col == col)))
+        return geometry.blockRect(*span);
+    return runOnRect(sheet, geometry, cellPictureBlocks(sheet), sheet.cellOrDefault(row, col), row, col);
+}
 
 QRect SheetGeometry::cellRect(int row, int col) const
 {
@@ -174,7 +211,7 @@ QRect SheetGeometry::blockRect(const Block &b) const
 
 QFont cellQFont(const CellFont &font)
 {
-    QFont f(font.name);
+    QFont f(ProgramFonts::family(font.name));
     f.setPixelSize(std::max(1, int(font.size * 96.0 / 72.0 + 0.5)));
     f.setBold(font.bold);
     f.setItalic(font.italic);
@@ -273,11 +310,8 @@ void paintSheet(QPainter &painter, const Sheet &sheet, const SheetGeometry &g, c
     }
 
     // Pictures, each once over its block.
-    std::vector<Block> cellPictures;
+    const std::vector<Block> cellPictures = cellPictureBlocks(sheet);
     for (const PictureRegion &region : sheet.pictureRegions()) {
-        const auto span = sheet.spanAt(region.block.row, region.block.col);
-        if (!span || !(*span == region.block))
-            cellPictures.push_back(region.block);
         const QRect target = g.blockRect(region.block);
         if (target.intersects(visible))
             drawPicture(painter, region, target);
@@ -298,17 +332,7 @@ void paintSheet(QPainter &painter, const Sheet &sheet, const SheetGeometry &g, c
             const QString text = cell->displayText();
             if (text.isEmpty())
                 continue;
-            int first = c, last = c;
-            if (!cell->wordWrap) {
-                const HAlign align = resolvedAlign(*cell);
-                if (align == HAlign::Left)
-                    while (last < g.columnCount() && !blocksOverflow(sheet, cellPictures, r, last + 1))
-                        ++last;
-                else if (align == HAlign::Right)
-                    while (first > 1 && !blocksOverflow(sheet, cellPictures, r, first - 1))
-                        --first;
-            }
-            const QRect rect = g.blockRect(Block{first, r, last, r});
+            const QRect rect = runOnRect(sheet, g, cellPictures, *cell, r, c);
             if (rect.intersects(visible))
                 drawText(painter, sheet, *cell, rect, text);
         }

@@ -55,6 +55,11 @@ QFont cellQFont(const CellFont &font);
 // The height, in twips, that the text of a cell takes in its column (or span) as it wraps.
 double cellTextHeight(const Sheet &sheet, int row, int col);
 
+// The rectangle (sheet pixels) the text of a cell is drawn in: its span (but a picture's); or its cell, widened
+// over the empty cells a left-aligned text that does not wrap runs on to the right (a
+// right-aligned one to the left).
+QRect cellTextRect(const Sheet &sheet, const SheetGeometry &geometry, int row, int col);
+
 // Paints the part `area` (sheet pixels) of the sheet; the painter's origin is the sheet's.
 void paintSheet(QPainter &painter, const Sheet &sheet, const SheetGeometry &geometry, const QRect &area,
                 const SheetPaintOptions &options);

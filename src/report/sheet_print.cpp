@@ -1,5 +1,6 @@
 #include "report/sheet_print.h"
 
+#include "common/program_fonts.h"
 #include "common/failure.h"
 #include "common/print_font.h"
 #include "common/texts.h"
@@ -510,7 +511,7 @@ int printSheet(QPainter &painter, QPagedPaintDevice &device, const Workbook &gri
             throw Failure(482, QStringLiteral("Vetrisol"), QStringLiteral("Printer error"));
         painter.save();
         if (!layout.title.isEmpty()) {
-            QFont font(sheet.defaultFont().name.isEmpty() ? QStringLiteral("Arial") : sheet.defaultFont().name);
+            QFont font(ProgramFonts::family(sheet.defaultFont().name.isEmpty() ? QStringLiteral("Arial") : sheet.defaultFont().name));
             font.setPixelSize(std::max(1, int(13 * toDevice + 0.5)));
             font.setBold(true);
             painter.setFont(printFont(font));

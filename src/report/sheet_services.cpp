@@ -196,6 +196,23 @@ void CargarNuevoLogoEnInformes(const QString &logo, Workbook &grid)
     Q_UNUSED(grid);
 }
 
+void fitCaptionsBeforeValues(Sheet &sheet, int first, int last, int col, int valueCol)
+{
+    double width = 0;
+    for (int c = col; c < valueCol; ++c)
+        width += sheet.columnWidth(c);
+    for (int row = first; row <= last; ++row) {
+        const Cell shown = sheet.cellOrDefault(row, col);
+        if (shown.displayText().isEmpty() || sheet.spanAt(row, col))
+            continue;
+        const QFontMetricsF metrics(cellQFont(sheet.effectiveFont(shown)));
+        if (metrics.horizontalAdvance(shown.displayText()) <= width / 15 - 6)
+            continue;
+        sheet.addSpan(col, row, valueCol - col, 1);
+        wrapTextInItsRow(sheet, row, col);
+    }
+}
+
 void wrapTextInItsRow(Sheet &sheet, int row, int col)
 {
     const Cell shown = sheet.cellOrDefault(row, col);

@@ -50,5 +50,8 @@ void CrearFooter_fpSpread(Workbook &grid, qint16 pagina, qint16 fila, qint16 col
 // The reports' hook for a new company logo: nothing to do.
 // A text wider than its cell (or the span it heads) wraps onto the lines of a taller row.
 void wrapTextInItsRow(Sheet &sheet, int row, int col);
+// The captions of rows first..last in column col, each before its value in valueCol: a caption
+// wider than its columns takes them as its span and wraps in its row (a longer edition's words).
+void fitCaptionsBeforeValues(Sheet &sheet, int first, int last, int col, int valueCol);
 
 void CargarNuevoLogoEnInformes(const QString &logo, Workbook &grid);

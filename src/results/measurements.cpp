@@ -4,8 +4,11 @@
 #include "common/number_text.h"
 #include "common/texts.h"
 #include "report/sheet.h"
+#include "report/sheet_painter.h"
 #include "results/possible_solutions.h"
 #include "results/solutions_panels.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <limits>
@@ -47,6 +50,38 @@ void applyLook(Sheet &grid, int row, MeasurementLook look)
         cell.font.size = l.size;
         cell.fore = l.text;
         cell.back = l.background;
+    }
+}
+
+// The two shown columns keep their design width together (the grid's frame holds no more):
+// the first as wide as its widest text, the second the rest; a heading of the second that is
+// still too wide takes the lines it needs.
+void fitMeasurementColumns(Sheet &grid)
+{
+    constexpr double together = 2450 + 3050, twipsPerPixel = 15, padding = 6;
+    const auto needed = [&](int row, int col) {
+        const Cell *cell = grid.cell(row, col);
+        if (!cell || cell->displayText().isEmpty())
+            return 0.0;
+        return (QFontMetrics(cellQFont(grid.effectiveFont(*cell))).horizontalAdvance(cell->displayText()) + padding)
+            * twipsPerPixel;
+    };
+    double first = 2450, second = 0;
+    for (int r = 1; r <= MeasurementsContent::Rows; ++r) {
+        first = std::max(first, needed(r, 1));
+        if (r != 2 && r != 10)
+            second = std::max(second, needed(r, 2));
+    }
+    first = std::min(first, together - second);
+    grid.setColumnWidth(1, first);
+    grid.setColumnWidth(2, together - first);
+    for (int r : {2, 10}) {
+        Cell &heading = grid.editCell(r, 2);
+        heading.wordWrap = needed(r, 2) > together - first;
+        const QFontMetrics fm(cellQFont(grid.effectiveFont(heading)));
+        const QRect room(0, 0, int((together - first) / twipsPerPixel) - 4, 10000);
+        const int high = fm.boundingRect(room, Qt::TextWordWrap, heading.displayText()).height();
+        grid.setRowHeight(r, std::max(300.0, heading.wordWrap ? (high + 4) * twipsPerPixel : 300.0));
     }
 }
 
@@ -158,6 +193,7 @@ void applyMeasurementsContent(Sheet &grid, const MeasurementsContent &content)
         applyLook(grid, 12, MeasurementLook::TotalShort);
         applyLook(grid, 13, MeasurementLook::TotalShort);
     }
+    fitMeasurementColumns(grid);
 }
 
 void CargarValores_En_Panel_Medidas_Soluciones_Frm_Resultados(const MeasurementsPanelArgs &args)

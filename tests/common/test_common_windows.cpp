@@ -3,6 +3,7 @@
 #include "common/external_programs.h"
 #include "common/failure.h"
 #include "common/input_box_dialog.h"
+#include "common/program_fonts.h"
 #include "common/program_paths.h"
 #include "common/qt_prompts_dialog.h"
 #include "common/qt_translation.h"
@@ -11,9 +12,17 @@
 #include "common/texts.h"
 #include "common/tool_tip_widget.h"
 #include "common/window_embedding_widget.h"
+#include "enclosure/drawing.h"
+#include "report/report_viewer_window.h"
+#include "report/sheet_painter.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -348,4 +357,49 @@ TEST_F(CommonWindows, missingQtTranslationLeavesEnglishAndTheProgramsTexts)
     EXPECT_EQ(prompts.message(Cargar_Texto(8504), QStringLiteral("t"), Prompts::Icon::Question,
                               Prompts::Buttons::YesNo), Prompts::Answer::Yes);
     EXPECT_TRUE(shown.contains(QStringLiteral("&Yes")) && shown.contains(QStringLiteral("&No"))) << shown.join(u',').toStdString();
+}
+
+// Every family the windows, the templates and the drawings name is drawn with the face the
+// program brings, whatever fonts the machine has (run the suite with and without a desktop's
+// fonts: Liberation or URW faces take "Arial" otherwise).
+TEST_F(CommonWindows, everyNamedFamilyIsDrawnWithTheBundledFace)
+{
+    const QString bundled = ProgramFonts::bundledFamily();
+    ASSERT_TRUE(QFileInfo::exists(QStringLiteral(VETRISOL_PROGRAM_DIR "/fonts/DejaVuSans.ttf")));
+    QStringList families = ProgramFonts::namedFamilies();
+    // The families of the report templates' cells.
+    const QRegularExpression fontName(QStringLiteral("\"font\"\\s*:\\s*\\{[^}]*\"name\"\\s*:\\s*\"([^\"]+)\""));
+    const QDir templates(QStringLiteral(VETRISOL_RESOURCES_DIR "/esquemas"));
+    for (const QString &name : templates.entryList({QStringLiteral("*.json")})) {
+        QFile file(templates.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const auto &match : fontName.globalMatch(QString::fromUtf8(file.readAll())))
+            if (!families.contains(match.captured(1)))
+                families << match.captured(1);
+    }
+    EXPECT_TRUE(families.contains(QStringLiteral("Arial")));
+    for (const QString &named : families) {
+        SCOPED_TRACE(named.toStdString());
+        for (const bool bold : {false, true}) {
+            QFont resolved(ProgramFonts::family(named));
+            resolved.setBold(bold);
+            EXPECT_EQ(QFontInfo(resolved).family().toStdString(), bundled.toStdString());
+            EXPECT_EQ(QRawFont::fromFont(resolved).familyName().toLower().toStdString(), bundled.toLower().toStdString());
+            QFont substituted(named); // a style sheet's or a widget's family
+            substituted.setBold(bold);
+            EXPECT_EQ(QRawFont::fromFont(substituted).familyName().toLower().toStdString(), bundled.toLower().toStdString());
+        }
+    }
+    // The faces the program actually draws with: the windows' default, the report cells, the
+    // drawing's dimensions and the report viewer.
+    EXPECT_EQ(QFontInfo(QApplication::font()).family().toStdString(), bundled.toStdString());
+    EXPECT_EQ(QFontInfo(cellQFont(CellFont{QStringLiteral("Arial"), 8.25})).family().toStdString(), bundled.toStdString());
+    EXPECT_EQ(QFontInfo(cellQFont(CellFont{QStringLiteral("Ms Sans Serif"), 8.25, true})).family().toStdString(), bundled.toStdString());
+    EXPECT_EQ(QFontInfo(drawingTextFont(10)).family().toStdString(), bundled.toStdString());
+    frm_ver viewer;
+    EXPECT_EQ(QFontInfo(viewer.font()).family().toStdString(), bundled.toStdString());
+    QLabel label(QStringLiteral("Arial"));
+    label.setStyleSheet(QStringLiteral("QLabel { font-family: 'MS Sans Serif'; font-size: 8pt; }"));
+    label.ensurePolished();
+    EXPECT_EQ(QRawFont::fromFont(label.font()).familyName().toLower().toStdString(), bundled.toLower().toStdString());
 }

@@ -265,3 +265,27 @@ TEST(TextTables, enclosureMaterialsAreTheCatalogueWords)
     }
     Texts::clear();
 }
+
+// Spelling of the tables: none of the misspellings users met stands in any table, the launcher's
+// English language names are English, and one unit has a word of its own.
+TEST(TextTables, noKnownMisspellingAndOneUnitInTheSingular)
+{
+    QStringList faults;
+    const QStringList wrong = {QStringLiteral("Farenheit"), QStringLiteral("Centigrados"), QStringLiteral("º Cent"),
+                               QStringLiteral("éstas condiciones"), QStringLiteral("dissipating loses"),
+                               QStringLiteral("Healt "), QStringLiteral("installations projects")};
+    for (const char *name : {"SP", "EN", "FR", "DE", "IT", "RU", "USA", "launcher"}) {
+        const QMap<int, QString> table = readTable(QString::fromLatin1(name), &faults);
+        for (auto it = table.cbegin(); it != table.cend(); ++it)
+            for (const QString &w : wrong)
+                if (it.value().contains(w))
+                    faults.append(QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(name)).arg(it.key()).arg(it.value()));
+    }
+    const QMap<int, QString> launcher = readTable(QStringLiteral("launcher"), &faults);
+    for (int english : {290, 291, 292, 293, 298, 299, 282}) // the English language names
+        EXPECT_NE(launcher.value(english), QStringLiteral("Deutsch")) << english;
+    EXPECT_EQ(launcher.value(293), QStringLiteral("German"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+
+    EXPECT_EQ(readTable(QStringLiteral("FR"), &faults).value(31501), QStringLiteral("appareil"));
+}

@@ -284,3 +284,16 @@ TEST_F(LoggerChoice, refreshReadsTheFoldersFromTheSettings)
     ASSERT_FALSE(texts.isEmpty());
     EXPECT_EQ(texts.last(), Cargar_Texto(10064) + u' ' + settingsDir.path());
 }
+
+// The first entry is shown as text 1082 of the edition and read back as "NO".
+TEST(LoggerListEntries, theNoEntryIsShownInTheEditionsLanguageAndReadAsNo)
+{
+    Texts::clear();
+    Texts::loadTableData(QByteArray("1082\tNEIN\n"));
+    EXPECT_EQ(shownLoggerEntry(QStringLiteral("NO")), QStringLiteral("NEIN"));
+    EXPECT_EQ(shownLoggerEntry(QStringLiteral("NOSERIAL")), QStringLiteral("NOSERIAL"));
+    EXPECT_EQ(loggerEntryOf(QStringLiteral("NEIN"), QStringLiteral("NO")), QStringLiteral("NO"));
+    EXPECT_EQ(loggerEntryOf(QStringLiteral("IN#A1"), QString()), QStringLiteral("IN#A1"));
+    Texts::clear();
+    EXPECT_EQ(shownLoggerEntry(QStringLiteral("NO")), QStringLiteral("NO"));
+}

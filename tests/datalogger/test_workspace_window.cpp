@@ -967,3 +967,38 @@ TEST_F(Workspace, temperatureImportOverAnUnreadableLineTakesBothDays)
     EXPECT_EQ(w.temperaturePage()->fld_te_min->text(), QStringLiteral("-5"));
     EXPECT_EQ(w.temperaturePage()->fld_Humedad->text(), QStringLiteral("94"));
 }
+
+// The logger lists show the edition's word for "NO" (text 1082); what the workspace compares and
+// keeps stays "NO".
+TEST_F(Workspace, theListsShowTheEditionsWordForNoAndKeepNo)
+{
+    for (const char *edition : {"FR", "DE", "RU"}) {
+        SCOPED_TRACE(edition);
+        Texts::clear();
+        ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/") + QString::fromLatin1(edition)
+                                     + QStringLiteral(".tsv")));
+        start();
+        LoggerFolders folders;
+        writeLoggers(folders);
+        Tipo_Proyecto = 2;
+        USB_ModoDialogo = -1;
+        Frm_USB *usb = Frm_USB::load();
+        ASSERT_NE(usb, nullptr);
+        for (int list : {0, 2}) {
+            EXPECT_EQ(usb->Cmb_USB[std::size_t(list)]->itemText(0), Texts::require(1082));
+            EXPECT_NE(usb->Cmb_USB[std::size_t(list)]->itemText(0), QStringLiteral("NO"));
+            EXPECT_GE(usb->Cmb_USB[std::size_t(list)]->findText(QStringLiteral("IN#A1")), 1);
+        }
+        // What the workspace reads from a list (loggerEntryOf): the entry kept with the item.
+        for (int list : {0, 2}) {
+            const QComboBox *c = usb->Cmb_USB[std::size_t(list)];
+            EXPECT_EQ(loggerEntryOf(c->itemText(0), c->itemData(0).toString()), QStringLiteral("NO"));
+            const int in = c->findText(QStringLiteral("IN#A1"));
+            EXPECT_EQ(loggerEntryOf(c->itemText(in), c->itemData(in).toString()), QStringLiteral("IN#A1"));
+        }
+        Frm_USB::unload();
+        window.reset();
+        Catalogue::releaseConnections();
+        prompts.clear();
+    }
+}

@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineView>
@@ -116,7 +118,7 @@ protected:
     }
     static bool loaded(Frm_Internet *window)
     {
-        return waitFor([&] { return window->windowTitle().endsWith(QLatin1String(" Loaded")); });
+        return waitFor([&] { return window->mapLoaded(); });
     }
     static void clickMarker(Frm_Internet *window, const QString &code)
     {
@@ -137,7 +139,7 @@ TEST_F(StationWindow, showsOneMarkerPerStationAndAClickFillsTheFields)
 {
     auto window = open();
     ASSERT_TRUE(loaded(window.get()));
-    EXPECT_EQ(window->windowTitle(), Cargar_Texto(9650) + QStringLiteral(" Loaded"));
+    EXPECT_EQ(window->windowTitle(), Cargar_Texto(9650)); // the caption alone, also once loaded
     // 15 codes; one has no position.
     EXPECT_EQ(runScript(window->W, QStringLiteral("document.querySelectorAll('.marker').length")).toInt(), 14);
     EXPECT_EQ(runScript(window->W, QStringLiteral("document.querySelector('#continent-0').classList.contains('chosen')"))
@@ -424,6 +426,21 @@ TEST_P(StationWindowEdition, theBrowserButtonSaysWhenNoProgramCouldOpenThePage)
     ASSERT_TRUE(tried[0].isLocalFile());
     EXPECT_EQ(boxes.texts(), QStringList{Cargar_Texto(kDocumentNotOpenedText).arg(QDir::toNativeSeparators(tried[0].toLocalFile()))});
     EXPECT_FALSE(Cargar_Texto(kDocumentNotOpenedText).trimmed().isEmpty());
+}
+
+// The window opens inside the available area of its screen, centred, no larger than it (also run
+// on a 1024 x 768 screen, where its design height does not fit).
+TEST_F(StationWindow, opensInsideTheAvailableAreaOfItsScreen)
+{
+    auto window = open();
+    QApplication::processEvents();
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << frame.width() << "x" << frame.height() << " at " << frame.x() << "," << frame.y();
+    EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
+    EXPECT_TRUE(window->Pb_Aceptar->isVisible());
+    EXPECT_TRUE(window->rect().contains(window->Pb_Aceptar->geometry())) << "the buttons inside the window";
 }
 
 } // namespace

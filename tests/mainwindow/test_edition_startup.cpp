@@ -21,7 +21,7 @@ TEST(EditionStartup, mainWindowShowsCaptionAndClosesCleanly)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     QApplication::processEvents();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("VETrisol 7.1"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("VetRisol 7.1"));
     EXPECT_TRUE(window->close());
     Settings::setStorageFile(QString());
 }

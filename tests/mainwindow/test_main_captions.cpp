@@ -220,7 +220,7 @@ TEST_F(CaptionPassTest, startUpCaptionsTipsAndListsInTheEnglishEdition)
 {
     Frm_Principal_NewDesign &w = start();
     EXPECT_EQ(prompts.texts(), QStringList());
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("VETrisol 7.1"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("VetRisol 7.1")); // the program's one name
     EXPECT_EQ(w.ActiveBar2->tool(QStringLiteral("mnuMain"), QStringLiteral("mnuHelp"))->text(),
               w.ActiveBar2->tool(QStringLiteral("mnuHelp"), QStringLiteral("menu_indice"))->text());
     EXPECT_FALSE(w.ActiveBar2->tool(QStringLiteral("mnuFile"), QStringLiteral("miFExport"))->isVisible());
@@ -304,4 +304,36 @@ TEST_F(CaptionPassTest, theRussianEditionHidesTheLastCatalogueEntryOnly)
     }
     Idioma = 1;
     EXPECT_EQ(prompts.texts(), QStringList());
+}
+
+// Tooltips never show a menu's mnemonic (the help button's tip is the Help menu's caption, text
+// 233), in any edition; the window's title is the program's one name.
+TEST_F(CaptionPassTest, tooltipsShowNoMnemonicInAnyEdition)
+{
+    const QRegularExpression mnemonic(QStringLiteral("&[^&\\s]"));
+    for (const char *edition : {"SP", "EN", "FR", "DE", "IT", "RU", "USA"}) {
+        SCOPED_TRACE(edition);
+        Texts::clear();
+        const bool usa = QByteArray(edition) == "USA";
+        ASSERT_TRUE(Texts::loadTable(textsDir + QString::fromLatin1(usa ? "EN" : edition) + QStringLiteral(".tsv")));
+        if (usa)
+            ASSERT_TRUE(Texts::loadTable(textsDir + QStringLiteral("USA.tsv")));
+        window = std::make_unique<Frm_Principal_NewDesign>();
+        window->Form_Load(QString());
+        EXPECT_EQ(window->windowTitle(), programTitle);
+        ASSERT_TRUE(Cargar_Texto(233).contains(u'&'));
+        const QString help = window->ActiveBar2->tool(QStringLiteral("tbStandard"), QStringLiteral("tHelp"))->toolTip();
+        EXPECT_EQ(help, withoutMnemonic(Cargar_Texto(233)));
+        QStringList shown;
+        for (const QAction *action : window->findChildren<QAction *>())
+            if (action->toolTip().contains(mnemonic))
+                shown << action->objectName() + QStringLiteral(": ") + action->toolTip();
+        for (QWidget *w : window->findChildren<QWidget *>())
+            for (const QString &tip : {w->toolTip(), window->toolTips()->ToolText(w)})
+                if (tip.contains(mnemonic))
+                    shown << w->objectName() + QStringLiteral(": ") + tip;
+        EXPECT_TRUE(shown.isEmpty()) << shown.join(QStringLiteral(" | ")).toStdString();
+        window.reset();
+    }
+    EXPECT_EQ(withoutMnemonic(QStringLiteral("A&yuda && m&ás&")), QStringLiteral("Ayuda & más&"));
 }

@@ -1,3 +1,4 @@
+#include "../support/program_folder.h"
 #include "common/catalogue.h"
 #include "common/desktop_open.h"
 #include "common/program_paths.h"
@@ -6,6 +7,7 @@
 #include "common/texts.h"
 #include "common/tree_list_widget.h"
 #include "enclosure/enclosure_page.h"
+#include "inputs/project_data_page.h"
 #include "launcher/launcher_choices.h"
 #include "mainwindow/command_bar_widget.h"
 #include "mainwindow/main_state.h"
@@ -18,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -546,4 +549,40 @@ TEST_F(MainWindowTest, aNormalWindowIsKeptAtTheMinimumSizeAndItsPagesFollowIt)
             << panel;
     // The layout pass gives the tab strip the window's outer width.
     EXPECT_EQ(w.C1Elastic_TabPrincipal->width(), w.frameGeometry().width());
+}
+
+// An edition started directly speaks its own language whatever eco.ini holds (the launcher's
+// last choice): the catalogue tree in it, the length units of the United States edition.
+TEST_F(MainWindowTest, anEditionSpeaksItsOwnLanguageWhateverEcoIniHolds)
+{
+    const ProgramFolder folder; // of its own: its eco.ini is written
+    ProgramPaths::setProgramFolder(folder.path());
+    struct Case { const char *edition; const char *eco; int language; const char *tree; const char *foreign; };
+    for (const Case &c : {Case{"DE", "2", 3, "Gehäuse für Innenräume", "Armoires d'intérieur"},
+                          Case{"USA", "3", 6, "Indoor enclosures", "Gehäuse für Innenräume"},
+                          Case{"FR", "0", 2, "Armoires d'intérieur", "Armarios de interior"}}) {
+        SCOPED_TRACE(c.edition);
+        QFile eco(folder.file(QStringLiteral("eco.ini")));
+        ASSERT_TRUE(eco.open(QIODevice::WriteOnly));
+        eco.write(QByteArray("[IDIOMA]\r\nIDIOMA=") + c.eco + "\r\n");
+        eco.close();
+        Texts::loadEdition(QString::fromLatin1(c.edition)); // the tables are built into the editions only
+        const QString table = QString::fromLatin1(QByteArray(c.edition) == "USA" ? "EN" : c.edition);
+        ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/") + table + QStringLiteral(".tsv")));
+        window = std::make_unique<Frm_Principal_NewDesign>();
+        window->Form_Load(QString());
+        window->show();
+        QApplication::processEvents();
+        EXPECT_EQ(Idioma, c.language);
+        QStringList names;
+        for (QTreeWidgetItem *node : window->enclosurePage()->dxTreeList2->allNodes())
+            names << node->text(0);
+        EXPECT_TRUE(names.contains(QString::fromUtf8(c.tree))) << names.join(u'|').toStdString();
+        EXPECT_FALSE(names.contains(QString::fromUtf8(c.foreign)));
+        EXPECT_EQ(!window->projectDataPage->Lst_metros_pulgadas->isHidden(), c.language == 6);
+        window.reset();
+        Catalogue::releaseConnections();
+    }
+    Texts::clear();
+    EXPECT_EQ(Leer_Idioma(), 0) << "without an edition (the launcher) eco.ini is read";
 }

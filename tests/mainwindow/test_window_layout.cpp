@@ -7,6 +7,7 @@
 #include "common/safety_coefficient_dialog.h"
 #include "launcher/launcher_window.h"
 #include "project/new_project_dialog.h"
+#include "report/report_pages.h"
 #include "results/results_window.h"
 #include "selection/heating/control_chooser_widget.h"
 #include "selection/heating/control_device_dialog.h"
@@ -15,8 +16,11 @@
 #include "thermal/solution_page.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 
@@ -75,6 +79,27 @@ protected:
             window->grab().save(QStringLiteral("%1/%2_%3.png").arg(shots, QString::fromLatin1(GetParam().name), what));
     }
 
+    // Every report page's cells whole, as the last run left them.
+    void expectReportPagesWhole(const QString &what)
+    {
+        for (int number : {1, 2, 3, 4, 5, 6, 7, 9}) {
+            Workbook &grid = reportGrids().grid(number);
+            const QStringList found = captioncheck::cutSheetCells(grid.sheet(grid.shownSheet()));
+            EXPECT_TRUE(found.isEmpty()) << GetParam().name << " " << what.toStdString() << " report grid " << number
+                                         << ":\n  " << found.join(QStringLiteral("\n  ")).toStdString();
+            const QString shots = qEnvironmentVariable("VETRISOL_SCREENSHOT_DIR");
+            if (!shots.isEmpty()) {
+                const Sheet &sheet = grid.sheet(grid.shownSheet());
+                const SheetGeometry g(sheet);
+                QImage image(g.width(), std::min(g.height(), 2400), QImage::Format_RGB32);
+                QPainter painter(&image);
+                paintSheet(painter, sheet, g, image.rect(), SheetPaintOptions{});
+                painter.end();
+                image.save(QStringLiteral("%1/%2_%3_grid%4.png").arg(shots, QString::fromLatin1(GetParam().name), what).arg(number));
+            }
+        }
+    }
+
     // The cold, humid project of the heater family: heaters ticked, the heater page on show.
     Frm_Principal_NewDesign &startColdHumid()
     {
@@ -125,6 +150,9 @@ TEST_P(WindowLayoutTest, heaterPageDeviceDialogAndResultsWindow)
     w.Pb_Tab_Principal_Click(5);
     QApplication::processEvents();
     atBothSizes(w, [&](const QString &size) { expectWhole(frm_resultados::instance(), QStringLiteral("results_") + size); });
+    w.Pb_Tab_Principal_Click(6);
+    QApplication::processEvents();
+    expectReportPagesWhole(QStringLiteral("heaters"));
 }
 
 // The fan-box panel of an outdoor heavy-duty enclosure.
@@ -174,3 +202,36 @@ TEST_P(WindowLayoutTest, safetyCoefficientNewProjectAndLauncher)
 
 INSTANTIATE_TEST_SUITE_P(Editions, WindowLayoutTest, ::testing::ValuesIn(editions),
                          [](const ::testing::TestParamInfo<Edition> &info) { return std::string(info.param.name); });
+
+// Each family's run on the cooling project: the options frame of the family on the solution page, the results window's
+// grids and every report page's cells.
+TEST_P(WindowLayoutTest, eachFamilysOptionsResultsAndReportPages)
+{
+    Frm_Principal_NewDesign &w = start(GetParam().index);
+    fillCoolingProject(w);
+    for (int tab = 1; tab <= 4; ++tab)
+        w.Pb_Tab_Principal_Click(tab);
+    SolutionPage *page = w.solutionPage();
+    int runs = 0;
+    for (QCheckBox *family : {page->chk_ventilador, page->chk_inter_aire, page->chk_inter_agua, page->chk_climatizacion}) {
+        w.Pb_Tab_Principal_Click(4);
+        QApplication::processEvents();
+        if (!family->isEnabled())
+            continue;
+        const QString name = family->objectName();
+        family->setChecked(true);
+        QApplication::processEvents();
+        atBothSizes(w, [&](const QString &size) { expectWhole(page, QStringLiteral("solution_%1_").arg(name) + size); });
+        prompts.clear();
+        w.Pb_Tab_Principal_Click(5);
+        QApplication::processEvents();
+        if (!frm_resultados::instance()->isVisible())
+            continue; // a family that proposes nothing for this project
+        ++runs;
+        atBothSizes(w, [&](const QString &size) { expectWhole(frm_resultados::instance(), QStringLiteral("results_%1_").arg(name) + size); });
+        w.Pb_Tab_Principal_Click(6);
+        QApplication::processEvents();
+        expectReportPagesWhole(name);
+    }
+    EXPECT_GE(runs, 2);
+}

@@ -965,3 +965,23 @@ TEST_F(ProjectFile, accentsTravelBetweenTheWesternAndRussianEditions)
     }
     IniFile::setAnsiCodePage("windows-1252");
 }
+
+// A project saved in another edition shows its range in this edition's language, as the
+// material; a reference the catalogue lacks keeps the range the file holds.
+TEST_F(ProjectFile, theRangeNameFollowsTheEditionsLanguage)
+{
+    const QString french = withKey(withKey(fixtureText(QStringLiteral("layout2_two_enclosures.cli")), QStringLiteral("ARMARIO"),
+                                           QStringLiteral("FAMILIA_0"), QStringLiteral("Armoires au sol")),
+                                   QStringLiteral("ARMARIO"), QStringLiteral("FAMILIA_1"), QStringLiteral("Armoires au sol"));
+    struct Case { int idioma; const char *range; };
+    for (const Case &c : {Case{0, "Armarios de pie"}, Case{3, "Standschränke"}, Case{2, "Armoires au sol"}}) {
+        SCOPED_TRACE(c.idioma);
+        Idioma = c.idioma;
+        ASSERT_TRUE(readText(french));
+        ASSERT_EQ(model.Numero_Armarios, 2);
+        EXPECT_EQ(model.Armarios[0].FAMILIA, QString::fromUtf8(c.range));
+    }
+    Idioma = 0;
+    ASSERT_TRUE(readText(withKey(french, QStringLiteral("ARMARIO"), QStringLiteral("REFERENCIA_0"), QStringLiteral("NOT.IN.CATALOGUE"))));
+    EXPECT_EQ(model.Armarios[0].FAMILIA, QStringLiteral("Armoires au sol"));
+}

@@ -5,6 +5,10 @@
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/wizard_tab_widget.h"
 #include "report/report_captions.h"
+#include "report/sheet.h"
+#include "report/sheet_painter.h"
+#include "report/sheet_view.h"
+#include "report/workbook.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -29,7 +33,7 @@ namespace captioncheck {
 inline QString widestWord(const QString &text)
 {
     QString widest;
-    // Lines break at blanks and after hyphens.
+    // Lines break at blanks and after hyphens (a breaking label also after an elision's apostrophe).
     for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+|(?<=-)")), Qt::SkipEmptyParts))
         if (word.size() > widest.size())
             widest = word;
@@ -100,12 +104,15 @@ inline QString cutCaption(QWidget *w)
         if (label->text().endsWith(QChar(0x2026)) && label->toolTip() != label->text()
             && label->toolTip().startsWith(label->text().chopped(1).trimmed()))
             return QStringLiteral("shortened to \"%1\"").arg(label->text());
-        const QFontMetrics fm(label->font());
+        auto *breaking = qobject_cast<BreakingLabel *>(label);
+        const QFontMetrics fm(breaking ? breaking->fittedFont(label->width()) : label->font());
         if (!label->wordWrap())
             return tooNarrow(label->sizeHint().width(), label->width());
-        // A breaking label breaks a word that is too long for a line.
-        QString reason = qobject_cast<BreakingLabel *>(label)
-            ? QString() : tooNarrow(fm.horizontalAdvance(widestWord(label->text())), label->contentsRect().width());
+        // No label breaks inside a word ("nell'affiancam / ento").
+        QString shownText = label->text();
+        if (breaking)
+            shownText.replace(QRegularExpression(QStringLiteral("(?<=\\w['\u2019])(?=\\w)")), QStringLiteral(" "));
+        QString reason = tooNarrow(fm.horizontalAdvance(widestWord(shownText)), label->contentsRect().width());
         if (reason.isEmpty())
             reason = tooNarrow(label->heightForWidth(label->width()), label->height());
         return reason;
@@ -241,6 +248,58 @@ inline QString cutTreeRows(QTreeWidget *tree)
     return QString();
 }
 
+// Why the texts of a grid (a results grid, a report page) do not show whole: each text within
+// the rectangle the grid draws it in (cellTextRect), in the cell's font, its lines within the
+// height; a wrapping text breaks only between words.
+inline QStringList cutSheetCells(const Sheet &sheet)
+{
+    QStringList found;
+    const SheetGeometry g(sheet);
+    for (int r = 1; r <= sheet.rowCount(); ++r) {
+        if (sheet.isRowHidden(r) || g.rowHeight(r) == 0)
+            continue;
+        for (int c = 1; c <= sheet.columnCount(); ++c) {
+            const Cell *cell = sheet.cell(r, c);
+            if (!cell || cell->type == CellType::Picture || sheet.isColumnHidden(c))
+                continue;
+            const QString text = cell->displayText();
+            if (text.trimmed().isEmpty())
+                continue;
+            const auto span = sheet.spanAt(r, c);
+            const Cell *anchor = span ? sheet.cell(span->row, span->col) : nullptr;
+            if (span && (span->row != r || span->col != c) && !(anchor && anchor->type == CellType::Picture))
+                continue; // inside another text's span
+            const QRect rect = cellTextRect(sheet, g, r, c);
+            const QRect room = rect.adjusted(2, 0, -2, 0);
+            if (room.width() <= 0)
+                continue;
+            const QFontMetrics fm(cellQFont(sheet.effectiveFont(*cell)));
+            const QString where = QStringLiteral("cell %1,%2 \"%3\"").arg(r).arg(c).arg(text);
+            QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+            if (cell->wordWrap) {
+                for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                    if (fm.horizontalAdvance(word) > room.width()) {
+                        found << where + QStringLiteral(": \"%1\" needs %2 has %3").arg(word).arg(fm.horizontalAdvance(word)).arg(room.width());
+                        break;
+                    }
+                const QRect needed = fm.boundingRect(room, Qt::TextWordWrap, text);
+                if (needed.height() > rect.height() + 2)
+                    found << where + QStringLiteral(": %1 high in %2").arg(needed.height()).arg(rect.height());
+                continue;
+            }
+            for (const QString &line : lines)
+                if (fm.horizontalAdvance(line.trimmed()) > room.width()) {
+                    found << where + QStringLiteral(": needs %1 has %2").arg(fm.horizontalAdvance(line.trimmed())).arg(room.width());
+                    break;
+                }
+            // One line needs its letters' height, more lines their whole spacing.
+            if (lines.size() > 1 ? int(lines.size()) * fm.height() > rect.height() + 2 : fm.ascent() > rect.height())
+                found << where + QStringLiteral(": %1 lines in %2 high").arg(lines.size()).arg(rect.height());
+        }
+    }
+    return found;
+}
+
 // Every cut caption, entry list and header among the visible controls of a window ("name: why"),
 // the window's own controls outside the window too.
 inline QStringList cutInWindow(QWidget *window)
@@ -265,6 +324,8 @@ inline QStringList cutInWindow(QWidget *window)
             cut = cutListBox(list);
         else if (auto *tree = qobject_cast<QTreeWidget *>(w); tree && !cutTreeRows(tree).isEmpty())
             cut = cutTreeRows(tree);
+        else if (auto *grid = qobject_cast<SheetView *>(w); grid && grid->workbook())
+            cut = cutSheetCells(grid->workbook()->sheet(grid->workbook()->shownSheet())).join(QStringLiteral("; "));
         else
             cut = cutCaption(w);
         if (!cut.isEmpty())

@@ -106,6 +106,16 @@ QStringList BuscarDirectorios(const QString &startFolder)
     return entries;
 }
 
+QString shownLoggerEntry(const QString &entry)
+{
+    return entry == QLatin1String("NO") && Texts::contains(1082) ? Cargar_Texto(1082) : entry;
+}
+
+QString loggerEntryOf(const QString &shown, const QString &kept)
+{
+    return kept.isEmpty() ? shown : kept;
+}
+
 ListadoLoggers UpdateNombresUSB()
 {
     ListadoLoggers out;

@@ -33,6 +33,11 @@ QString NombreDatalogger(const QString &entry);
 std::optional<QString> AnadirDataloggerCombo(const QString &startFolder, const QString &folderName);
 // "NO" and one entry per logger folder of the start folder.
 QStringList BuscarDirectorios(const QString &startFolder);
+// The word a logger list shows for an entry: text 1082 of the edition for "NO", else the entry.
+QString shownLoggerEntry(const QString &entry);
+// The entry a list item stands for: the one kept with it (its data) when there is one, else the
+// text it shows. "NO" is compared and stored as "NO" in every edition.
+QString loggerEntryOf(const QString &shown, const QString &kept);
 
 // The refresh: separator, folders and the entries of both lists. Warns with 10205 when the
 // decimal separator is neither "." nor ",", with 10064 when the loggers' program is missing from

@@ -221,7 +221,7 @@ void Frm_USB::buildControls()
     C1Elastic1 = make<QFrame>(MyFrame1_a, QStringLiteral("C1Elastic1"), 810, 300, 11535, 1635);
     for (int i = 0; i < 4; ++i) {
         Cmb_USB[std::size_t(i)] = make<QComboBox>(C1Elastic1, indexed(QStringLiteral("Cmb_USB"), i), 1900, i < 2 ? 180 : 510, 2000, 315);
-        Cmb_USB[std::size_t(i)]->addItem(QStringLiteral("NO"));
+        Cmb_USB[std::size_t(i)]->addItem(shownLoggerEntry(QStringLiteral("NO")), QStringLiteral("NO"));
     }
     Cmb_USB[1]->hide();
     Cmb_USB[3]->hide();
@@ -513,7 +513,8 @@ void Frm_USB::UpdateNombresUSB()
         QComboBox *c = Cmb_USB[std::size_t(i)];
         const QSignalBlocker quiet(c);
         c->clear();
-        c->addItems(l.entradas.isEmpty() ? QStringList{QStringLiteral("NO")} : l.entradas);
+        for (const QString &entry : l.entradas.isEmpty() ? QStringList{QStringLiteral("NO")} : l.entradas)
+            c->addItem(shownLoggerEntry(entry), entry);
         c->setCurrentIndex(0);
         m_acceptedEntry[std::size_t(i / 2)] = 0;
         // The drop-down is as wide as its longest entry.
@@ -637,7 +638,7 @@ VentanaLoggers Frm_USB::ventana() const
     VentanaLoggers v;
     for (int k = 0; k < 2; ++k) {
         const QComboBox *c = Cmb_USB[std::size_t(k * 2)];
-        v.listas[std::size_t(k)] = {!c->isHidden(), c->currentIndex(), c->currentText()};
+        v.listas[std::size_t(k)] = {!c->isHidden(), c->currentIndex(), loggerEntryOf(c->currentText(), c->currentData().toString())};
         v.serial[std::size_t(k)] = c->property("tag").toString();
         v.marcador[std::size_t(k)] = Lbl_USB[std::size_t(k)]->property("tag").toString();
         v.pickers[std::size_t(k)] = DTPicker1[std::size_t(k)]->values();
@@ -754,9 +755,9 @@ WorkspaceFields Frm_USB::fields() const
 {
     WorkspaceFields f;
     f.celsius = Chk_Temperatura[0]->isChecked();
-    f.usbInterno = Cmb_USB[0]->currentText();
+    f.usbInterno = loggerEntryOf(Cmb_USB[0]->currentText(), Cmb_USB[0]->currentData().toString());
     f.usbInternoSerial = Cmb_USB[0]->property("tag").toString();
-    f.usbExterno = Cmb_USB[2]->currentText();
+    f.usbExterno = loggerEntryOf(Cmb_USB[2]->currentText(), Cmb_USB[2]->currentData().toString());
     f.usbExternoSerial = Cmb_USB[2]->property("tag").toString();
     f.fechaInicio = DTPicker1[0]->values().value;
     f.fechaFinal = DTPicker1[1]->values().value;
@@ -789,9 +790,9 @@ LoggerReportSnapshot Frm_USB::reportSnapshot() const
     LoggerReportSnapshot s;
     s.tipoProyecto = Tipo_Proyecto;
     s.idioma = Idioma;
-    s.usbInterno = Cmb_USB[0]->currentText();
+    s.usbInterno = loggerEntryOf(Cmb_USB[0]->currentText(), Cmb_USB[0]->currentData().toString());
     s.usbInternoTag = Cmb_USB[0]->property("tag").toString();
-    s.usbExterno = Cmb_USB[2]->currentText();
+    s.usbExterno = loggerEntryOf(Cmb_USB[2]->currentText(), Cmb_USB[2]->currentData().toString());
     s.usbExternoTag = Cmb_USB[2]->property("tag").toString();
     s.usbExternoVisible = !Cmb_USB[2]->isHidden();
     s.pasoSegundosInterno = analysis.PasoSegundosInterno;

@@ -1,5 +1,7 @@
 #include "datalogger/workspace/reading_progress_dialog.h"
 
+#include "common/step_errors.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -15,7 +17,7 @@ public:
         setMinimumDuration(0);
         setAutoClose(false);
         setAutoReset(false);
-        setWindowTitle(QCoreApplication::applicationName());
+        setWindowTitle(programTitle);
     }
 
 protected:
