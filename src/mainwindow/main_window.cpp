@@ -39,6 +39,7 @@
 #include "mainwindow/window_rules.h"
 #include "mainwindow/wizard_navigation.h"
 #include "mainwindow/wizard_tab_widget.h"
+#include "mainwindow/thermal_hosts_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "project/enclosure_colours_panel.h"
 #include "project/project_file_window.h"
@@ -196,6 +197,7 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
     registerProjectResetAfterOpenError();
     installAirConditionerInputs(*this);
     installAirToWaterInputs(*this);
+    installDesignWindowHost();
     guardCodePageOfBoxes(this);
     layoutPanels();
 }

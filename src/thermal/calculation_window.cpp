@@ -12,7 +12,6 @@
 #include "enclosure/enclosure_drawing.h"
 #include "mainwindow/main_state.h"
 #include "common/tree_list_widget.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "selection/cooling/air_conditioner_selection.h"
 #include "selection/cooling/air_to_air_selection.h"
@@ -37,6 +36,7 @@
 #include "thermal/self_convection.h"
 #include "thermal/thermal_balance_window.h"
 #include "thermal/calculation_run.h"
+#include "thermal/design_window_host.h"
 #include "thermal/dissipated_power.h"
 #include "thermal/page_change.h"
 #include "thermal/page_hook.h"
@@ -53,18 +53,26 @@
 #include <QRadioButton>
 
 namespace {
-Frm_Principal_NewDesign *mainWindow()
+// The window of the wizard's pages; nullptr while there is none.
+QWidget *window()
 {
-    return Frm_Principal_NewDesign::instance();
+    DesignWindowHost *host = designWindowHost();
+    return host ? host->window() : nullptr;
+}
+
+SolutionPage *solutionPage()
+{
+    DesignWindowHost *host = designWindowHost();
+    return host && host->window() ? host->solutionPage() : nullptr;
 }
 
 template <typename T>
 T *child(const char *name)
 {
-    Frm_Principal_NewDesign *w = mainWindow();
+    QWidget *w = window();
     if (!w)
         return nullptr;
-    w->buildPages();
+    designWindowHost()->buildPages();
     return w->findChild<T *>(QString::fromLatin1(name));
 }
 
@@ -98,7 +106,7 @@ bool projectAdmitsFanBox()
 
 DesignInputs designInputs()
 {
-    return readDesignInputs(mainWindow());
+    return readDesignInputs(window());
 }
 
 std::span<const Armario> projectSet()
@@ -138,15 +146,15 @@ void showBareFailure(const Failure &failure)
     BalanceSteps::bare().report(failure);
 }
 
-// The page change and the calculation run on the main window.
+// The page change and the calculation run on the window of the wizard's pages.
 class WindowHost final : public PageChangeHost, public CalculationRunHost
 {
 public:
     int projectKind() const override { return Tipo_Proyecto; }
     QString estat() const override
     {
-        Frm_Principal_NewDesign *w = mainWindow();
-        return w && w->fld_estat ? w->fld_estat->text() : QString();
+        DesignWindowHost *host = designWindowHost();
+        return host ? host->pageChecksMark() : QString();
     }
     InputPagesState inputPages() const override
     {
@@ -177,17 +185,17 @@ public:
     std::array<FamilyBoxState, 5> familyBoxes() const override
     {
         std::array<FamilyBoxState, 5> boxes{};
-        if (Frm_Principal_NewDesign *w = mainWindow())
+        if (SolutionPage *page = solutionPage())
             for (int family = 1; family <= 5; ++family) {
-                QCheckBox *box = w->solutionPage()->familyCheck(family);
+                QCheckBox *box = page->familyCheck(family);
                 boxes[family - 1] = {box->isChecked(), box->isEnabled()};
             }
         return boxes;
     }
     void switchTab(int page) override
     {
-        if (Frm_Principal_NewDesign *w = mainWindow())
-            w->Pb_Tab_Principal_Click(page);
+        if (DesignWindowHost *host = designWindowHost())
+            host->switchToPage(page);
     }
     void errorMessage(int textNumber) override
     {
@@ -197,19 +205,18 @@ public:
     void possibleSolutions() override { Calcular_Soluciones_Posibles(); }
     void showResults() override
     {
-        Frm_Principal_NewDesign *w = mainWindow();
-        if (!w)
+        DesignWindowHost *host = designWindowHost();
+        if (!host || !host->window())
             return;
-        w->Picture_Resultados->show();
-        w->Picture_USB->hide();
+        host->showResultsArea();
         frm_resultados::instance()->show();
     }
     void prepareReportViewer() override
     {
-        Frm_Principal_NewDesign *w = mainWindow();
-        if (!w)
+        DesignWindowHost *host = designWindowHost();
+        if (!host || !host->window())
             return;
-        w->Picture_Informes->show();
+        host->setReportsAreaVisible(true);
         frm_ver *viewer = frm_ver::instance();
         viewer->show();
         viewer->fld_numero1->setText(QStringLiteral("1"));
@@ -219,14 +226,14 @@ public:
     }
     void hideReportsArea() override
     {
-        if (Frm_Principal_NewDesign *w = mainWindow())
-            w->Picture_Informes->hide();
+        if (DesignWindowHost *host = designWindowHost())
+            host->setReportsAreaVisible(false);
     }
     void pageHook(int page) override { PonerFotosyTexto(qint16(page)); }
     void layoutPowerPage() override
     {
-        if (Frm_Principal_NewDesign *w = mainWindow())
-            w->Ajustar_Controles_Pantalla(-1);
+        if (DesignWindowHost *host = designWindowHost())
+            host->layoutPowerPage();
     }
     void zoomEnclosureDrawing() override
     {
@@ -236,18 +243,17 @@ public:
     void setBusyCursor(bool busy) override { busy ? setBusyPointer() : setNormalPointer(); }
     void hideDataloggerArea() override
     {
-        if (Frm_Principal_NewDesign *w = mainWindow())
-            w->Picture_USB->hide();
+        if (DesignWindowHost *host = designWindowHost())
+            host->hideDataloggerArea();
     }
     void showDataloggerWorkspace() override
     {
-        Frm_Principal_NewDesign *w = mainWindow();
-        if (!w)
+        DesignWindowHost *host = designWindowHost();
+        QWidget *area = host ? host->showDataloggerArea() : nullptr;
+        if (!area)
             return;
-        w->Picture_Resultados->hide();
-        w->Picture_USB->show();
         // Showing the workspace loads it when it is not loaded; docked it has no title or buttons.
-        showFrmUsbDocked(w->Picture_USB);
+        showFrmUsbDocked(area);
         frm_resultados::instance()->hide();
     }
     bool dataloggerAnalysed() const override
@@ -280,19 +286,18 @@ public:
     std::array<bool, 5> familyTicks() const override
     {
         std::array<bool, 5> ticks{};
-        if (Frm_Principal_NewDesign *w = mainWindow())
+        if (SolutionPage *page = solutionPage())
             for (int family = 1; family <= 5; ++family)
-                ticks[family - 1] = w->solutionPage()->familyCheck(family)->isChecked();
+                ticks[family - 1] = page->familyCheck(family)->isChecked();
         return ticks;
     }
     bool powerFromEquipmentList() const override { return chosen("chk_desconocida"); }
     void initialCalculations() override { runCalculosIniciales(); }
     bool refreshFamilyPanels() override
     {
-        Frm_Principal_NewDesign *w = mainWindow();
-        if (!w)
+        SolutionPage *page = solutionPage();
+        if (!page)
             return false;
-        SolutionPage *page = w->solutionPage();
         bool refreshed = false;
         if (page->chk_ventilador->isChecked())
             if (Frm_Ventiladores_Fanbox *panel = Frm_Ventiladores_Fanbox::instance())
@@ -375,10 +380,9 @@ QString familyPanelInputsKey()
 
 void Calcular_Soluciones_Posibles()
 {
-    Frm_Principal_NewDesign *w = mainWindow();
-    if (!w)
+    SolutionPage *page = solutionPage();
+    if (!page)
         return;
-    SolutionPage *page = w->solutionPage();
     setBusyPointer();
     familyStep([&] {
         page->setMessageLine(2, QString());
@@ -465,10 +469,9 @@ void Calcular_Soluciones_Posibles()
 
 void Calcular_Temperatura_Autoconveccion()
 {
-    Frm_Principal_NewDesign *w = mainWindow();
-    if (!w)
+    SolutionPage *page = solutionPage();
+    if (!page)
         return;
-    SolutionPage *page = w->solutionPage();
     setBusyPointer();
     const BalanceSteps step(Cargar_Texto(1036).toUpper() + QStringLiteral("; Message"), false);
     const DesignInputs in = designInputs();
@@ -494,21 +497,21 @@ void connectSolutionPage(SolutionPage *page)
     page->hooks.fahrenheit = [] { return listIndex("Lst_Tipo_Temperatura") > 0; };
     page->hooks.plainFanTemplate = [] { loadPlainFanTemplate(); };
     page->hooks.controlDeviceChooser = [page] {
-        showControlDeviceDialog(page->chk_ventilador->isChecked(), mainWindow());
+        showControlDeviceDialog(page->chk_ventilador->isChecked(), window());
     };
     page->hooks.heaterPageLoad = [](Frm_ResistenciasCalefactoras &panel) {
-        Frm_Principal_NewDesign *w = mainWindow();
+        QWidget *w = window();
         HeaterPageInputs in{fieldText("fld_te_min"), fieldText("fld_Humedad"), fieldText("fld_tension"), {}, {}};
         in.normalCase = [w] {
             if (!w)
                 return 0.0;
-            w->calculo_pa_calefactoras();
+            runHeaterWallExchange(w, false);
             return Potencia_Autoconveccion;
         };
         in.humidCase = [w] {
             if (!w)
                 return 0.0;
-            w->calculo_pa_calefactoras_Caso_Humedad_Relativa_Alta();
+            runHeaterWallExchange(w, true);
             return Potencia_Autoconveccion;
         };
         panel.loadedInputs = familyPanelInputsKey();

@@ -1,6 +1,6 @@
 #pragma once
-// The page checks, the choice of the possible families and the calculation run on the main
-// window: the core routines given the window's controls.
+// The page checks, the choice of the possible families and the calculation run on the window
+// of the wizard's pages (its DesignWindowHost): the core routines given the window's controls.
 #include <QString>
 
 class SolutionPage;

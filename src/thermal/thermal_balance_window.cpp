@@ -2,10 +2,10 @@
 
 #include "common/mouse_pointer_widget.h"
 #include "enclosure/enclosure_page.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "project/project_state.h"
 #include "results/results_window.h"
+#include "thermal/design_window_host.h"
 #include "thermal/project_header.h"
 
 #include <QAbstractButton>
@@ -62,6 +62,12 @@ auto busyWhileRunning()
 {
     setBusyPointer();
     return qScopeGuard([] { setNormalPointer(); });
+}
+
+QWidget *designWindow()
+{
+    DesignWindowHost *host = designWindowHost();
+    return host ? host->window() : nullptr;
 }
 } // namespace
 
@@ -128,7 +134,7 @@ OutdoorModelContext outdoorModelContext()
 void runCalculosIniciales()
 {
     const auto busy = busyWhileRunning();
-    const DesignInputs in = readDesignInputs(Frm_Principal_NewDesign::instance());
+    const DesignInputs in = readDesignInputs(designWindow());
     CalculosIniciales(in.lst_modo_colocacion, in.fld_te_max, in.fld_td_max, in.Fld_Radiacion, -1, Numero_Armarios,
                       Armarios, in, outdoorModelContext(), balanceTargets());
 }
@@ -136,26 +142,23 @@ void runCalculosIniciales()
 void runRellenarInformeDatosGenerales()
 {
     const auto busy = busyWhileRunning();
-    const DesignInputs in = readDesignInputs(Frm_Principal_NewDesign::instance());
+    const DesignInputs in = readDesignInputs(designWindow());
     Rellenar_Informe_Datos_Generales(-1, Armarios, in, balanceTargets());
 }
 
-void Frm_Principal_NewDesign::Calculo_Superficie()
+void runCalculoSuperficie(QWidget *window)
 {
     const auto busy = busyWhileRunning();
-    ::Calculo_Superficie(Numero_Armarios, Armarios, readDesignInputs(this), *frm_resultados::instance(),
+    ::Calculo_Superficie(Numero_Armarios, Armarios, readDesignInputs(window), *frm_resultados::instance(),
                          reportGrids().fpSpread1.sheet());
 }
 
-void Frm_Principal_NewDesign::calculo_pa_calefactoras()
+void runHeaterWallExchange(QWidget *window, bool highHumidity)
 {
     const auto busy = busyWhileRunning();
-    ::calculo_pa_calefactoras(Numero_Armarios, Armarios, readDesignInputs(this), balanceTargets());
-}
-
-void Frm_Principal_NewDesign::calculo_pa_calefactoras_Caso_Humedad_Relativa_Alta()
-{
-    const auto busy = busyWhileRunning();
-    ::calculo_pa_calefactoras_Caso_Humedad_Relativa_Alta(Numero_Armarios, Armarios, readDesignInputs(this),
-                                                        balanceTargets());
+    if (highHumidity)
+        ::calculo_pa_calefactoras_Caso_Humedad_Relativa_Alta(Numero_Armarios, Armarios, readDesignInputs(window),
+                                                            balanceTargets());
+    else
+        ::calculo_pa_calefactoras(Numero_Armarios, Armarios, readDesignInputs(window), balanceTargets());
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The balance routines on the main window: the inputs read from its controls by name, the
-// results written into the results window and report page 1.
+// The balance routines on the window of the wizard's pages: the inputs read from its controls by
+// name, the results written into the results window and report page 1.
 #include "thermal/balance_report.h"
 
 class QWidget;
@@ -16,3 +16,7 @@ OutdoorModelContext outdoorModelContext();
 // the installation mode, fld_te_max, fld_td_max, Fld_Radiacion, write -1, the project's set.
 void runCalculosIniciales();
 void runRellenarInformeDatosGenerales();
+// Calculo_Superficie and the heaters' wall exchange (calculo_pa_calefactoras, at high humidity
+// its own case) on the inputs of the given window.
+void runCalculoSuperficie(QWidget *window);
+void runHeaterWallExchange(QWidget *window, bool highHumidity);

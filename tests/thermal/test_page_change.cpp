@@ -1,10 +1,18 @@
+#include "../support/modal_answers.h"
+#include "common/qt_prompts_dialog.h"
+#include "common/texts.h"
 #include "mainwindow/main_state.h"
+#include "project/project_state.h"
 #include "report/report_state.h"
 #include "results/fixed_unit_count.h"
+#include "thermal/calculation_window.h"
+#include "thermal/design_window_host.h"
 #include "thermal/page_change.h"
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QStringList>
 
 namespace {
@@ -221,4 +229,76 @@ TEST_F(PageChange, dataloggerProjects)
     w.current = 5;
     w.move(6);
     EXPECT_EQ(w.calls, (QStringList{"hide usb", "viewer ()"}));
+}
+
+namespace {
+// A window of plain controls named as the temperature page's; records what is asked of it.
+class FakeDesignWindow : public DesignWindowHost
+{
+public:
+    FakeDesignWindow()
+    {
+        for (const char *name : {"fld_te_max", "fld_td_max", "fld_td_min", "fld_te_min", "fld_h", "fld_Humedad"})
+            (new QLineEdit(&plain))->setObjectName(QString::fromLatin1(name));
+        (new QRadioButton(&plain))->setObjectName(QStringLiteral("Chk_TipoProyecto(0)"));
+    }
+    void fill(const QString &text)
+    {
+        for (QLineEdit *field : plain.findChildren<QLineEdit *>())
+            field->setText(text);
+        plain.findChild<QRadioButton *>()->setChecked(!text.isEmpty());
+    }
+
+    QWidget *window() override { return &plain; }
+    void buildPages() override {}
+    SolutionPage *solutionPage() override { return nullptr; }
+    QString pageChecksMark() const override { return mark; }
+    void switchToPage(int page) override { calls << QStringLiteral("tab %1").arg(page); }
+    void layoutPowerPage() override { calls << QStringLiteral("layout power"); }
+    void showResultsArea() override { calls << QStringLiteral("results"); }
+    void setReportsAreaVisible(bool visible) override { calls << QStringLiteral("reports %1").arg(visible); }
+    void hideDataloggerArea() override { calls << QStringLiteral("hide usb"); }
+    QWidget *showDataloggerArea() override { return nullptr; }
+
+    QWidget plain;
+    QString mark;
+    QStringList calls;
+};
+} // namespace
+
+// The program's page change reads the pages' controls from its window's host by name: an
+// incomplete temperature page is shown again with its message only while the checks are on.
+TEST(PageChangeOnTheWindowHost, theTemperaturePageIsCheckedOnTheHostsControls)
+{
+    const struct
+    {
+        QString mark, fields;
+        QStringList calls;
+        QStringList messages;
+    } cases[] = {
+        {QStringLiteral("NOU"), QString(), {"tab 2", "layout power"}, {Cargar_Texto(9632)}},
+        {QStringLiteral("NOU"), QStringLiteral("30"), {"layout power"}, {}},
+        {QString(), QString(), {"layout power"}, {}},
+    };
+    const qint32 kind = Tipo_Proyecto;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.mark + u'/' + c.fields));
+        FakeDesignWindow host;
+        host.mark = c.mark;
+        host.fill(c.fields);
+        setDesignWindowHost(&host);
+        Tipo_Proyecto = 1;
+        Validacion_Paginas.clear();
+        QtPrompts realBoxes;
+        ScopedPrompts real{realBoxes};
+        ModalAnswers user;
+        for (int i = 0; i < c.messages.size(); ++i)
+            user.button(QMessageBox::Ok);
+        Validar_Pagina_y_Cambiar(2, 3);
+        setDesignWindowHost(nullptr);
+        Tipo_Proyecto = kind;
+        EXPECT_EQ(host.calls, c.calls);
+        EXPECT_EQ(user.texts, c.messages);
+        EXPECT_TRUE(user.done());
+    }
 }
