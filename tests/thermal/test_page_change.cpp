@@ -302,3 +302,19 @@ TEST(PageChangeOnTheWindowHost, theTemperaturePageIsCheckedOnTheHostsControls)
         EXPECT_TRUE(user.done());
     }
 }
+
+// A family panel is worked out again when the inputs on its window's controls changed: the key
+// follows the host's fields and stays while they do.
+TEST(PageChangeOnTheWindowHost, theFamilyPanelsInputsFollowTheHostsFields)
+{
+    FakeDesignWindow host;
+    host.fill(QStringLiteral("30"));
+    setDesignWindowHost(&host);
+    const QString loaded = familyPanelInputsKey();
+    EXPECT_EQ(familyPanelInputsKey(), loaded);
+    host.plain.findChild<QLineEdit *>(QStringLiteral("fld_Humedad"))->setText(QStringLiteral("80"));
+    const QString humid = familyPanelInputsKey();
+    setDesignWindowHost(nullptr);
+    EXPECT_NE(humid, loaded);
+    EXPECT_NE(familyPanelInputsKey(), loaded) << "no window: no fields";
+}
