@@ -14,6 +14,7 @@
 #include "mainwindow/page_parts_widget.h"
 #include "report/report_pages.h"
 #include "report/report_state.h"
+#include "report/sheet.h"
 #include "report/report_viewer_window.h"
 #include "results/results_window.h"
 #include "results/solutions_panel.h"
@@ -23,6 +24,7 @@
 #include "selection/heating/heater_page_rules.h"
 #include "selection/heating/heater_panel.h"
 #include "selection/heating/heater_state.h"
+#include "selection/selection_fields_host.h"
 #include "thermal/calculation_results.h"
 #include "thermal/calculation_window.h"
 #include "thermal/solution_page.h"
@@ -364,3 +366,33 @@ TEST(HeaterPagePictures, DrawnWhenShippedPlaceholdersWhenUnreadable)
 }
 
 } // namespace
+
+namespace {
+// A window of its own with the length unit the heater report reads.
+class FakeSelectionFields : public SelectionFieldsHost
+{
+public:
+    QWidget window;
+    const QWidget *fieldsWindow() const override { return &window; }
+};
+} // namespace
+
+// The run's heater branch writes the dimensions in the unit of its host's list, not the main window's.
+TEST_F(HeaterWindow, theReportTakesTheLengthUnitOfItsHost)
+{
+    Frm_Principal_NewDesign &w = startColdHumid();
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    const Sheet &page8 = reportGrids().fpSpread6.sheet();
+    ASSERT_TRUE(page8.text(26, 9).endsWith(QStringLiteral(" mm"))) << qPrintable(page8.text(26, 9));
+
+    FakeSelectionFields fields;
+    auto *units = new QComboBox(&fields.window);
+    units->setObjectName(QStringLiteral("Lst_metros_pulgadas"));
+    units->addItems({QStringLiteral("mm"), QStringLiteral("in")});
+    units->setCurrentIndex(1);
+    setSelectionFieldsHost(&fields);
+    Calculos_Totales();
+    QApplication::processEvents();
+    EXPECT_TRUE(page8.text(26, 9).endsWith(QStringLiteral(" in"))) << qPrintable(page8.text(26, 9));
+}
