@@ -13,7 +13,6 @@
 #include "results/results_window.h"
 #include "results/solutions_panel.h"
 #include "enclosure/enclosure_page.h"
-#include "selection/selection_fields_host.h"
 #include "selection/ventilation/airflow.h"
 #include "selection/ventilation/fan_box.h"
 #include "selection/ventilation/fan_box_panel.h"
@@ -23,6 +22,7 @@
 
 #include "../support/cooling_project.h"
 #include "../support/main_window_fixture.h"
+#include "selection_fields_fake.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -278,21 +278,6 @@ TEST_F(FanBoxWindow, aRunAfterAnInputOfTheSizingChangedSizesAgain)
         Coeficiente_Solar_Color = solar;
     }
 }
-
-namespace {
-// A window of its own with the sizing's fields, a hotter inside limit than the project's.
-class FakeSelectionFields : public SelectionFieldsHost
-{
-public:
-    QWidget window;
-    const QWidget *fieldsWindow() const override { return &window; }
-    void addField(const char *name, const QString &text)
-    {
-        auto *field = new QLineEdit(text, &window);
-        field->setObjectName(QLatin1String(name));
-    }
-};
-} // namespace
 
 // The panel sizes on the fields of its host, not on those of the main window.
 TEST_F(FanBoxWindow, theSizingReadsTheFieldsOfItsHost)

@@ -5,12 +5,12 @@
 #include "results/solutions_panel.h"
 #include "report/report_pages.h"
 #include "report/report_state.h"
-#include "selection/selection_fields_host.h"
 #include "selection/ventilation/fan_inputs_view.h"
 #include "thermal/calculation_run.h"
 #include "thermal/calculation_results.h"
 
 #include "../support/main_window_fixture.h"
+#include "selection_fields_fake.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -83,28 +83,6 @@ TEST_F(FanWindow, indoorEnclosureGetsItsFansAndTheVoltageChangesTheModel)
     QApplication::processEvents();
     results->grab().save(QStringLiteral("/tmp/fan_results.png"));
 }
-
-namespace {
-// A window of its own holding the fields the fan selection reads by name.
-class FakeSelectionFields : public SelectionFieldsHost
-{
-public:
-    QWidget window;
-    const QWidget *fieldsWindow() const override { return &window; }
-    void addField(const char *name, const QString &text)
-    {
-        auto *field = new QLineEdit(text, &window);
-        field->setObjectName(QLatin1String(name));
-    }
-    void addTick(const char *name)
-    {
-        auto *button = new QRadioButton(&window);
-        button->setObjectName(QLatin1String(name));
-        button->setAutoExclusive(false);
-        button->setChecked(true);
-    }
-};
-} // namespace
 
 // The run's fan branch reads the fields of the host, not those of the main window.
 TEST_F(FanWindow, theRunReadsTheFieldsOfItsHost)

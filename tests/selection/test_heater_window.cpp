@@ -3,6 +3,7 @@
 #include "../support/cooling_project.h"
 #include "../support/edition_texts.h"
 #include "../support/main_window_fixture.h"
+#include "selection_fields_fake.h"
 #include "../support/message_box_closer.h"
 #include "enclosure/enclosure_page.h"
 #include "inputs/project_data_page.h"
@@ -24,7 +25,6 @@
 #include "selection/heating/heater_page_rules.h"
 #include "selection/heating/heater_panel.h"
 #include "selection/heating/heater_state.h"
-#include "selection/selection_fields_host.h"
 #include "thermal/calculation_results.h"
 #include "thermal/calculation_window.h"
 #include "thermal/solution_page.h"
@@ -365,16 +365,6 @@ TEST(HeaterPagePictures, DrawnWhenShippedPlaceholdersWhenUnreadable)
     Tipo_Calefactora = 0;
 }
 
-} // namespace
-
-namespace {
-// A window of its own with the length unit the heater report reads.
-class FakeSelectionFields : public SelectionFieldsHost
-{
-public:
-    QWidget window;
-    const QWidget *fieldsWindow() const override { return &window; }
-};
 } // namespace
 
 // The run's heater branch writes the dimensions in the unit of its host's list, not the main window's.
