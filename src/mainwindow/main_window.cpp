@@ -46,8 +46,7 @@
 #include "project/project_reset_window.h"
 #include "project/project_state.h"
 #include "report/report_state.h"
-#include "selection/cooling/air_conditioner_inputs_page.h"
-#include "selection/cooling/air_to_water_inputs_page.h"
+#include "mainwindow/selection_hosts_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -195,8 +194,7 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
 
     Settings::setMessageHandler([](const QString &text) { Prompts::instance().message(text, QString()); });
     registerProjectResetAfterOpenError();
-    installAirConditionerInputs(*this);
-    installAirToWaterInputs(*this);
+    installSelectionHosts(*this);
     installDesignWindowHost();
     guardCodePageOfBoxes(this);
     layoutPanels();

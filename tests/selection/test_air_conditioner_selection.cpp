@@ -1,4 +1,12 @@
 #include "air_conditioner_fakes.h"
+#include "inputs/temperature_page.h"
+#include "mainwindow/main_state.h"
+#include "selection/cooling/air_conditioner_host.h"
+#include "selection/cooling/air_conditioner_inputs_page.h"
+#include "selection/cooling/air_to_water_inputs_page.h"
+
+#include <QLineEdit>
+#include <QComboBox>
 
 #include <QFile>
 
@@ -314,4 +322,42 @@ TEST_F(AirConditionerTest, nestedSilentRunsShareOnlyThePowerAndTheOutputShowsThe
     EXPECT_EQ(Informe_Climatizadores, 0);
     EXPECT_EQ(Potencia_A_Evacuar, 1234);
     EXPECT_EQ(host.alternativesCalls, 1);
+}
+
+namespace {
+// The pages a test hands the cooling selections, and the page switches they asked for.
+class FakeCoolingInputs : public CoolingInputsHost
+{
+public:
+    CoolingPages shown;
+    int solutionPageShown = 0;
+    CoolingPages pages() const override { return shown; }
+    void showSolutionPage() override { ++solutionPageShown; }
+};
+} // namespace
+
+TEST(CoolingInputs, choicesComeFromTheHostsPagesAndARefusalShowsItsSolutionPage)
+{
+    FakeCoolingInputs inputs;
+    installAirConditionerInputs(inputs);
+    installAirToWaterInputs(inputs);
+    EXPECT_TRUE(currentAirConditionerChoices().fld_td_max_Fahrenheit.isEmpty());   // no page yet
+    TemperaturePage temperature;
+    temperature.fld_td_max_Fahrenheit->setText(QStringLiteral("95"));
+    temperature.fld_te_max_Fahrenheit->setText(QStringLiteral("77"));
+    inputs.shown.temperature = &temperature;
+    const AirConditionerChoices choices = currentAirConditionerChoices();
+    EXPECT_EQ(choices.fld_td_max_Fahrenheit, QStringLiteral("95"));
+    EXPECT_EQ(choices.fld_te_max_Fahrenheit, QStringLiteral("77"));
+    EXPECT_EQ(currentAirToWaterChoices().Lst_Tipo_Temperatura, temperature.Lst_Tipo_Temperatura->currentIndex());
+
+    Validacion_Paginas.clear();
+    airConditionerHost().backToSolutionPage();
+    EXPECT_EQ(inputs.solutionPageShown, 1);
+    EXPECT_EQ(Validacion_Paginas, QStringLiteral("SI"));
+
+    setAirConditionerHost(nullptr);
+    setAirConditionerChoicesSource({});
+    setAirToWaterChoicesSource({});
+    setAirConditionerWindowSource({});
 }

@@ -12,6 +12,8 @@
 #include "report/sheet_painter.h"
 #include "results/results_window.h"
 #include "results/solutions_panel.h"
+#include "enclosure/enclosure_page.h"
+#include "selection/ventilation/airflow.h"
 #include "selection/ventilation/fan_box.h"
 #include "selection/ventilation/fan_box_panel.h"
 #include "thermal/calculation_results.h"
@@ -20,8 +22,11 @@
 
 #include "../support/cooling_project.h"
 #include "../support/main_window_fixture.h"
+#include "selection_fields_fake.h"
 
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QImage>
 #include <QLabel>
@@ -272,4 +277,34 @@ TEST_F(FanBoxWindow, aRunAfterAnInputOfTheSizingChangedSizesAgain)
         EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
         Coeficiente_Solar_Color = solar;
     }
+}
+
+// The panel sizes on the fields of its host, not on those of the main window.
+TEST_F(FanBoxWindow, theSizingReadsTheFieldsOfItsHost)
+{
+    start();
+    heavyDutyProject(false);
+    tickFans(true);
+    ASSERT_NE(panel(), nullptr);
+    const double loaded = panel()->sizing().Caudal_Necesario_Fanbox;
+    TemperaturePage *page = window->temperaturePage();
+    const QString h = page->fld_h->text(), te = page->fld_te_max->text();
+    const QString td = QString::number(page->fld_td_max->text().toDouble() + 10);
+
+    FakeSelectionFields fields;
+    fields.addField("fld_h", h);
+    fields.addField("fld_td_max", td);
+    fields.addField("fld_te_max", te);
+    auto *mounting = new QComboBox(&fields.window);
+    mounting->setObjectName(QStringLiteral("lst_modo_colocacion"));
+    const QComboBox *shown = window->enclosurePage()->lst_modo_colocacion;
+    for (int i = 0; i < shown->count(); ++i)
+        mounting->addItem(shown->itemText(i));
+    mounting->setCurrentIndex(shown->currentIndex());
+    setSelectionFieldsHost(&fields);
+
+    panel()->CalculoVentiladoresFanbox_VariosArmarios();
+    const double expected = Calcular_Caudal_Necesario(h, td, te, 0);
+    EXPECT_NE(expected, loaded);
+    EXPECT_DOUBLE_EQ(panel()->sizing().Caudal_Necesario_Fanbox, expected);
 }

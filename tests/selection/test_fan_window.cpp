@@ -6,9 +6,11 @@
 #include "report/report_pages.h"
 #include "report/report_state.h"
 #include "selection/ventilation/fan_inputs_view.h"
+#include "thermal/calculation_run.h"
 #include "thermal/calculation_results.h"
 
 #include "../support/main_window_fixture.h"
+#include "selection_fields_fake.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -80,4 +82,27 @@ TEST_F(FanWindow, indoorEnclosureGetsItsFansAndTheVoltageChangesTheModel)
     results->show();
     QApplication::processEvents();
     results->grab().save(QStringLiteral("/tmp/fan_results.png"));
+}
+
+// The run's fan branch reads the fields of the host, not those of the main window.
+TEST_F(FanWindow, theRunReadsTheFieldsOfItsHost)
+{
+    start();
+    setField("fld_tension", QStringLiteral("230"));
+    FakeSelectionFields fields;
+    fields.addField("fld_td_max", QStringLiteral("35"));
+    fields.addField("fld_te_max", QStringLiteral("25"));
+    fields.addField("fld_h", QStringLiteral("1"));
+    fields.addField("fld_tension", QStringLiteral("24"));
+    for (const char *name : {"Chk_IP(0)", "chk_ventilador2(0)", "Chk_Color(1)"})
+        fields.addTick(name);
+    setSelectionFieldsHost(&fields);
+    Potencia_A_Evacuar = 1500;
+
+    FamilyArguments args;
+    EXPECT_EQ(Calculo_Ventiladores(args), 0);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(Informe_Ventiladores, 1);
+    EXPECT_EQ(reportGrids().fpSpread7.sheet().text(26, 7), QStringLiteral(" 24 V"));
+    EXPECT_TRUE(frm_resultados::instance()->Text4->toPlainText().endsWith(QStringLiteral("24V")));
 }

@@ -3,6 +3,7 @@
 #include "../support/cooling_project.h"
 #include "../support/edition_texts.h"
 #include "../support/main_window_fixture.h"
+#include "selection_fields_fake.h"
 #include "../support/message_box_closer.h"
 #include "enclosure/enclosure_page.h"
 #include "inputs/project_data_page.h"
@@ -14,6 +15,7 @@
 #include "mainwindow/page_parts_widget.h"
 #include "report/report_pages.h"
 #include "report/report_state.h"
+#include "report/sheet.h"
 #include "report/report_viewer_window.h"
 #include "results/results_window.h"
 #include "results/solutions_panel.h"
@@ -364,3 +366,23 @@ TEST(HeaterPagePictures, DrawnWhenShippedPlaceholdersWhenUnreadable)
 }
 
 } // namespace
+
+// The run's heater branch writes the dimensions in the unit of its host's list, not the main window's.
+TEST_F(HeaterWindow, theReportTakesTheLengthUnitOfItsHost)
+{
+    Frm_Principal_NewDesign &w = startColdHumid();
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    const Sheet &page8 = reportGrids().fpSpread6.sheet();
+    ASSERT_TRUE(page8.text(26, 9).endsWith(QStringLiteral(" mm"))) << qPrintable(page8.text(26, 9));
+
+    FakeSelectionFields fields;
+    auto *units = new QComboBox(&fields.window);
+    units->setObjectName(QStringLiteral("Lst_metros_pulgadas"));
+    units->addItems({QStringLiteral("mm"), QStringLiteral("in")});
+    units->setCurrentIndex(1);
+    setSelectionFieldsHost(&fields);
+    Calculos_Totales();
+    QApplication::processEvents();
+    EXPECT_TRUE(page8.text(26, 9).endsWith(QStringLiteral(" in"))) << qPrintable(page8.text(26, 9));
+}

@@ -3,7 +3,6 @@
 #include "enclosure/enclosure_page.h"
 #include "inputs/project_data_page.h"
 #include "inputs/temperature_page.h"
-#include "mainwindow/main_window.h"
 #include "thermal/solution_page.h"
 #include "results/results_window.h"
 #include "selection/cooling/air_conditioner_host.h"
@@ -18,10 +17,10 @@
 
 #include <memory>
 
-AirConditionerChoices readAirConditionerChoices(const Frm_Principal_NewDesign &w)
+AirConditionerChoices readAirConditionerChoices(const CoolingPages &pages)
 {
     AirConditionerChoices o;
-    if (const SolutionPage *p = w.solutionPage()) {
+    if (const SolutionPage *p = pages.solution) {
         o.chk_climatizacion = p->chk_climatizacion && p->chk_climatizacion->isChecked();
         o.chk_inter_aire = p->chk_inter_aire && p->chk_inter_aire->isChecked();
         o.range = -1;
@@ -35,14 +34,14 @@ AirConditionerChoices readAirConditionerChoices(const Frm_Principal_NewDesign &w
         o.Lst_Unidad = p->Lst_Unidad ? p->Lst_Unidad->currentIndex() : 0;
         o.Label15 = p->Label15 ? p->Label15->text() : QString();
     }
-    if (const ProjectDataPage *p = w.projectDataPage) {
+    if (const ProjectDataPage *p = pages.projectData) {
         if (p->Lst_Frecuencia)
             o.Lst_Frecuencia = p->Lst_Frecuencia->currentText();
         if (p->fld_frecuencia)
             o.fld_frecuencia = p->fld_frecuencia->text();
         o.Lst_metros_pulgadas = p->Lst_metros_pulgadas ? p->Lst_metros_pulgadas->currentIndex() : 0;
     }
-    if (const TemperaturePage *p = w.temperaturePage()) {
+    if (const TemperaturePage *p = pages.temperature) {
         o.Lst_Tipo_Temperatura = p->Lst_Tipo_Temperatura ? p->Lst_Tipo_Temperatura->currentIndex() : 0;
         if (p->fld_td_max_Fahrenheit)
             o.fld_td_max_Fahrenheit = p->fld_td_max_Fahrenheit->text();
@@ -54,37 +53,37 @@ AirConditionerChoices readAirConditionerChoices(const Frm_Principal_NewDesign &w
 
 namespace {
 // The program's host, the solution page shown first on a refusal.
-class MainWindowHost : public ProgramAirConditionerHost
+class InputsAirConditionerHost : public ProgramAirConditionerHost
 {
 public:
-    explicit MainWindowHost(Frm_Principal_NewDesign &window) : m_window(&window) {}
+    explicit InputsAirConditionerHost(CoolingInputsHost &host) : m_host(&host) {}
     void backToSolutionPage() override
     {
-        if (m_window)
-            m_window->Pb_Tab_Principal_Click(4);
+        m_host->showSolutionPage();
         ProgramAirConditionerHost::backToSolutionPage();
     }
 
 protected:
     qint16 roofPosition(qint16 position) const override
     {
-        if (!m_window || !m_window->enclosurePage() || !m_window->enclosurePage()->lst_modo_colocacion)
+        const EnclosurePage *page = m_host->pages().enclosure;
+        if (!page || !page->lst_modo_colocacion)
             return position;
-        return qint16(m_window->enclosurePage()->lst_modo_colocacion->currentIndex());
+        return qint16(page->lst_modo_colocacion->currentIndex());
     }
 
 private:
-    QPointer<Frm_Principal_NewDesign> m_window;
+    CoolingInputsHost *m_host;
 };
 } // namespace
 
-void installAirConditionerInputs(Frm_Principal_NewDesign &window)
+void installAirConditionerInputs(CoolingInputsHost &inputs)
 {
-    QPointer<Frm_Principal_NewDesign> w(&window);
-    setAirConditionerChoicesSource([w] { return w ? readAirConditionerChoices(*w) : AirConditionerChoices(); });
-    static MainWindowHost *host = nullptr;
+    CoolingInputsHost *source = &inputs;
+    setAirConditionerChoicesSource([source] { return readAirConditionerChoices(source->pages()); });
+    static InputsAirConditionerHost *host = nullptr;
     delete host;
-    host = new MainWindowHost(window);
+    host = new InputsAirConditionerHost(inputs);
     setAirConditionerHost(host);
     setAirConditionerWindowSource([]() -> AirConditionerWindow * {
         static QPointer<frm_resultados> shown;

@@ -2,22 +2,20 @@
 
 #include "inputs/project_data_page.h"
 #include "inputs/temperature_page.h"
-#include "mainwindow/main_window.h"
 #include "thermal/solution_page.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QRadioButton>
 
 #include <array>
 
-AirToWaterChoices readAirToWaterChoices(const Frm_Principal_NewDesign &w)
+AirToWaterChoices readAirToWaterChoices(const CoolingPages &pages)
 {
     AirToWaterChoices o;
-    if (const SolutionPage *p = w.solutionPage()) {
+    if (const SolutionPage *p = pages.solution) {
         o.chk_inter_agua = p->chk_inter_agua && p->chk_inter_agua->isChecked();
         if (p->Fld_Temperatura_Agua)
             o.Fld_Temperatura_Agua = p->Fld_Temperatura_Agua->text();
@@ -30,15 +28,15 @@ AirToWaterChoices readAirToWaterChoices(const Frm_Principal_NewDesign &w)
         o.ul = !(p->Chk_Certificacion[0] && p->Chk_Certificacion[0]->isChecked());
         o.Label15 = p->Label15 ? p->Label15->text() : QString();
     }
-    if (const ProjectDataPage *p = w.projectDataPage)
+    if (const ProjectDataPage *p = pages.projectData)
         o.Lst_metros_pulgadas = p->Lst_metros_pulgadas ? p->Lst_metros_pulgadas->currentIndex() : 0;
-    if (const TemperaturePage *p = w.temperaturePage())
+    if (const TemperaturePage *p = pages.temperature)
         o.Lst_Tipo_Temperatura = p->Lst_Tipo_Temperatura ? p->Lst_Tipo_Temperatura->currentIndex() : 0;
     return o;
 }
 
-void installAirToWaterInputs(Frm_Principal_NewDesign &window)
+void installAirToWaterInputs(CoolingInputsHost &host)
 {
-    QPointer<Frm_Principal_NewDesign> w(&window);
-    setAirToWaterChoicesSource([w] { return w ? readAirToWaterChoices(*w) : AirToWaterChoices(); });
+    CoolingInputsHost *source = &host;
+    setAirToWaterChoicesSource([source] { return readAirToWaterChoices(source->pages()); });
 }

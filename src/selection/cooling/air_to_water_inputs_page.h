@@ -1,10 +1,10 @@
 #pragma once
-// The main window's side of the air-to-water selection: its choices read from the pages.
+// The program's side of the air-to-water selection: its choices read from the pages.
 #include "selection/cooling/air_to_water_selection.h"
+#include "selection/cooling/cooling_inputs_host.h"
 
-class Frm_Principal_NewDesign;
+AirToWaterChoices readAirToWaterChoices(const CoolingPages &pages);
 
-AirToWaterChoices readAirToWaterChoices(const Frm_Principal_NewDesign &window);
-
-// Makes the selection read the window's choices at each call.
-void installAirToWaterInputs(Frm_Principal_NewDesign &window);
+// Makes the selection read the host's pages at each call. The host stays alive as long as the
+// program runs.
+void installAirToWaterInputs(CoolingInputsHost &host);

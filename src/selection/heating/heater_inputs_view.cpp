@@ -2,7 +2,6 @@
 
 #include "common/texts.h"
 #include "mainwindow/main_state.h"
-#include "mainwindow/main_window.h"
 #include "report/report_captions.h"
 #include "report/report_pages.h"
 #include "report/sheet_services.h"
@@ -12,6 +11,7 @@
 #include "results/solutions_panel.h"
 #include "selection/heating/heater_run.h"
 #include "selection/heating/heater_state.h"
+#include "selection/selection_fields_host.h"
 #include "thermal/calculation_results.h"
 #include "thermal/calculation_run.h"
 
@@ -49,7 +49,7 @@ qint16 Calculo_Resistencias_Calefactoras(FamilyArguments &args)
     context.Potencia_A_Evacuar = Potencia_A_Evacuar;
     context.Marca_Propia = Marca_Propia;
     context.Idioma = Idioma;
-    if (const Frm_Principal_NewDesign *main = Frm_Principal_NewDesign::instance())
+    if (const QWidget *main = selectionFieldsWindow())
         if (const auto *units = main->findChild<QComboBox *>(QStringLiteral("Lst_metros_pulgadas")))
             context.Lst_metros_pulgadas = std::max(units->currentIndex(), 0);
     context.panels = panels;

@@ -8,13 +8,13 @@
 #include "common/texts.h"
 #include "common/tool_tip_widget.h"
 #include "common/window_embedding_widget.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "project/project_state.h"
 #include "report/report_pages.h"
 #include "report/report_viewer_window.h"
 #include "results/results_window.h"
 #include "results/solutions_panel.h"
+#include "selection/selection_fields_host.h"
 #include "selection/ventilation/airflow.h"
 #include "selection/ventilation/fan_box.h"
 #include "selection/ventilation/fan_box_report.h"
@@ -37,35 +37,30 @@ const QColor kText(98, 100, 105);
 
 Frm_Ventiladores_Fanbox *s_instance = nullptr;
 
-QWidget *mainWindow()
-{
-    return Frm_Principal_NewDesign::instance();
-}
-
 QString fieldText(const char *name)
 {
-    QWidget *main = mainWindow();
+    const QWidget *main = selectionFieldsWindow();
     const auto *field = main ? main->findChild<QLineEdit *>(QLatin1String(name)) : nullptr;
     return field ? field->text() : QString();
 }
 
 int listIndex(const char *name, int missing)
 {
-    QWidget *main = mainWindow();
+    const QWidget *main = selectionFieldsWindow();
     const auto *list = main ? main->findChild<QComboBox *>(QLatin1String(name)) : nullptr;
     return list ? list->currentIndex() : missing;
 }
 
 QString listText(const char *name)
 {
-    QWidget *main = mainWindow();
+    const QWidget *main = selectionFieldsWindow();
     const auto *list = main ? main->findChild<QComboBox *>(QLatin1String(name)) : nullptr;
     return list ? list->currentText() : QString();
 }
 
 QString labelText(const char *name)
 {
-    QWidget *main = mainWindow();
+    const QWidget *main = selectionFieldsWindow();
     const auto *label = main ? main->findChild<QLabel *>(QLatin1String(name)) : nullptr;
     return label ? label->text() : QString();
 }

@@ -1,11 +1,11 @@
 #include "selection/ventilation/fan_inputs_view.h"
 
 #include "common/catalogue.h"
-#include "mainwindow/main_window.h"
 #include "common/tool_tip_widget.h"
 #include "report/report_pages.h"
 #include "results/results_window.h"
 #include "results/solutions_panel.h"
+#include "selection/selection_fields_host.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -103,5 +103,5 @@ qint16 runFanSelection(const QWidget *main)
 
 qint16 Calculo_Ventiladores(FamilyArguments &)
 {
-    return runFanSelection(Frm_Principal_NewDesign::instance());
+    return runFanSelection(selectionFieldsWindow());
 }

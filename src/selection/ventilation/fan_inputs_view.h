@@ -19,6 +19,6 @@ qint16 runFanSelection(const QWidget *main);
 // the completion's tips and Label1 with its caption.
 void showFanRecalculationRow(frm_resultados &results, const FanCompletion &completion);
 
-// The fan branch of the calculation run, on the main window; it reads none of the run's
-// arguments.
+// The fan branch of the calculation run, on the window of the selection fields host; it reads
+// none of the run's arguments.
 qint16 Calculo_Ventiladores(FamilyArguments &args);
