@@ -30,6 +30,7 @@
 #include "mainwindow/project_screens.h"
 #include "mainwindow/reports_page.h"
 #include "mainwindow/results_page.h"
+#include "mainwindow/results_logger_hosts_widget.h"
 #include "thermal/solution_page.h"
 #include "inputs/temperature_page.h"
 #include "thermal/calculation_window.h"
@@ -118,6 +119,7 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
     : QMainWindow(parent), m_navigation(new Navigation(this)), m_toolTips(new clsToolTip(this))
 {
     theMainWindow = this;
+    installResultsAndLoggerHosts();
     setObjectName(QStringLiteral("Frm_Principal_NewDesign"));
     setWindowTitle(programTitle);
     resize(WindowRules::pixels(16845), WindowRules::pixels(12615));

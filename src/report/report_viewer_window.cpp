@@ -10,6 +10,7 @@
 #include "report/main_window_switches.h"
 #include "report/report_captions.h"
 #include "report/report_export.h"
+#include "report/report_viewer_host.h"
 #include "report/sheet_print.h"
 #include "report/sheet_print_view.h"
 #include "report/sheet_services.h"
@@ -47,14 +48,6 @@ constexpr int kTemplateUnreadableText = 31470;
 
 int px(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
 QRect pxRect(const QRectF &t) { return QRect(px(t.left()), px(t.top()), px(t.width()), px(t.height())); }
-
-QWidget *mainWindow()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("Frm_Principal_NewDesign"))
-            return w;
-    return nullptr;
-}
 
 // Runs one step of the load; a failure shows its text and the load goes on.
 void loadStep(const std::function<void()> &step)
@@ -412,9 +405,11 @@ void frm_ver::applyTabStyle(int index, bool current)
 void frm_ver::Form_Load()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (QWidget *main = mainWindow()) {
-        setGeometry(main->geometry());
-        setWindowState(Qt::WindowMaximized);
+    if (ReportViewerHost *host = reportViewerHost()) {
+        if (const std::optional<QRect> frame = host->windowGeometry()) {
+            setGeometry(*frame);
+            setWindowState(Qt::WindowMaximized);
+        }
     }
     Label2[1]->setText(Cargar_Texto(1086));
 
@@ -504,12 +499,8 @@ void frm_ver::inicializar_fpSpread(SheetView *view)
 void frm_ver::poner_mensajes_excel(double NumeroSheet)
 {
     CaptionInputs inputs;
-    if (QWidget *main = mainWindow()) {
-        if (auto *indoor = main->findChild<QAbstractButton *>(QStringLiteral("Chk_TipoProyecto(0)")))
-            inputs.indoor = indoor->isChecked();
-        if (auto *units = main->findChild<QComboBox *>(QStringLiteral("Lst_metros_pulgadas")))
-            inputs.Lst_metros_pulgadas = units->currentIndex();
-    }
+    if (ReportViewerHost *host = reportViewerHost())
+        inputs = host->captionInputs();
     ::poner_mensajes_excel(reportGrids(), NumeroSheet, inputs);
     if (isVisible())
         Form_Resize(); // the tabs show the captions just written; a hidden viewer at its next layout
@@ -533,17 +524,8 @@ void frm_ver::CargarNuevoLogoEnInformes(const QString &logo, SheetView *view)
 
 PageListInputs frm_ver::mainWindowInputs() const
 {
-    PageListInputs in;
-    QWidget *main = mainWindow();
-    if (!main)
-        return in;
-    if (auto *option = main->findChild<QAbstractButton *>(QStringLiteral("chk_desconocida")))
-        in.chk_desconocida = option->isChecked();
-    if (auto *field = main->findChild<QLineEdit *>(QStringLiteral("fld_pd_desconocida")))
-        in.fld_pd_desconocida = field->text();
-    if (auto *fans = main->findChild<QWidget *>(QStringLiteral("chk_ventilador")))
-        in.chk_ventilador_tag = fans->property("tag").toString();
-    return in;
+    ReportViewerHost *host = reportViewerHost();
+    return host ? host->pageListInputs() : PageListInputs();
 }
 
 void frm_ver::inicio()
@@ -733,8 +715,8 @@ void frm_ver::Resize_fpSpread(SheetView *view)
 
 void frm_ver::dockIntoReportsPage()
 {
-    QWidget *main = mainWindow();
-    QWidget *container = main ? main->findChild<QWidget *>(QStringLiteral("Picture_Informes")) : nullptr;
+    ReportViewerHost *host = reportViewerHost();
+    QWidget *container = host ? host->reportsContainer() : nullptr;
     if (!container)
         return;
     container->setVisible(true);

@@ -8,6 +8,7 @@
 #include "enclosure/drawing_view.h"
 #include "mainwindow/main_state.h"
 #include "results/drawing_commands.h"
+#include "results/results_host.h"
 #include "report/sheet_print_view.h"
 #include "results/solutions_panel.h"
 
@@ -49,22 +50,11 @@ QString tabStyle(const QColor &shading, bool bold)
         .arg(shading.name(), bold ? QStringLiteral("bold") : QStringLiteral("normal"));
 }
 
-// Lst_metros_pulgadas of the main window; 0 without one.
+// Lst_metros_pulgadas of the design window; 0 without one.
 int lengthUnitsIndex()
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("Frm_Principal_NewDesign"))
-            if (auto *list = w->findChild<QComboBox *>(QStringLiteral("Lst_metros_pulgadas")))
-                return list->currentIndex();
-    return 0;
-}
-
-QWidget *mainWindow()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("Frm_Principal_NewDesign"))
-            return w;
-    return nullptr;
+    ResultsHost *host = resultsHost();
+    return host ? host->lengthUnitsIndex() : 0;
 }
 
 void setPointSize(QWidget *widget, double points)
@@ -330,8 +320,8 @@ void frm_resultados::Form_Resize()
     if (m_inResize)
         return;
     m_inResize = true;
-    if (QWidget *main = mainWindow()) {
-        if (auto *container = main->findChild<QWidget *>(QStringLiteral("Picture_Resultados"))) {
+    if (ResultsHost *host = resultsHost()) {
+        if (QWidget *container = host->resultsContainer()) {
             if (parentWidget() != container)
                 dockForm(this, container, true);
             else
@@ -497,12 +487,8 @@ void frm_resultados::closeEvent(QCloseEvent *event)
     // Refused: the window is hidden with its content and the main window comes back.
     event->ignore();
     hide();
-    if (QWidget *main = mainWindow()) {
-        main->setEnabled(true);
-        main->show();
-        main->activateWindow();
-        main->setFocus();
-    }
+    if (ResultsHost *host = resultsHost())
+        host->bringBack();
 }
 
 void frm_resultados::showEvent(QShowEvent *event)

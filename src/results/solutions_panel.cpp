@@ -3,14 +3,13 @@
 #include "common/input_box_dialog.h"
 #include "common/texts.h"
 #include "enclosure/enclosure_page.h"
-#include "inputs/project_data_page.h"
-#include "mainwindow/main_window.h"
 #include "thermal/calculation_window.h"
 #include "project/project_state.h"
 #include "report/sheet_view.h"
 #include "report/workbook.h"
 #include "thermal/outdoor_model.h"
 #include "results/possible_solutions.h"
+#include "results/results_host.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -143,8 +142,8 @@ ResultsSolutionsPanel::ResultsSolutionsPanel(QWidget *parent) : QWidget(parent),
         context.Coeficiente_Solar_Color = Coeficiente_Solar_Color;
         context.heavyDuty = EsArmarioHeavyDutySeleccionado();
         context.unpainted = EsArmarioSinPintarSeleccionado();
-        Frm_Principal_NewDesign *main = Frm_Principal_NewDesign::instance();
-        return !main || !main->projectDataPage || main->projectDataPage->Chk_TipoProyecto[0]->isChecked();
+        ResultsHost *host = resultsHost();
+        return !host || host->isIndoorProject();
     });
 }
 
@@ -158,18 +157,12 @@ RecalculationHooks ResultsSolutionsPanel::programHooks()
 {
     RecalculationHooks hooks;
     hooks.selectVoltage = [](int index) {
-        Frm_Principal_NewDesign *main = Frm_Principal_NewDesign::instance();
-        if (!main || !main->projectDataPage || index < 0 || index >= main->projectDataPage->Lst_Tension->count())
-            return false;
-        QComboBox *list = main->projectDataPage->Lst_Tension;
-        if (list->currentIndex() == index)
-            main->projectDataPage->Lst_Tension_Click();
-        else
-            list->setCurrentIndex(index);
-        return true;
+        ResultsHost *host = resultsHost();
+        return host && host->selectVoltage(index);
     };
     hooks.takeAlternative = [] {
-        if (!Frm_Principal_NewDesign::instance())
+        ResultsHost *host = resultsHost();
+        if (!host || !host->hasDesignWindow())
             return false;
         ActualizarVariableGlobalArmarios(-1);
         return true;

@@ -5,6 +5,7 @@
 #include "datalogger/workspace/chart_plan_view.h"
 #include "datalogger/workspace/frm_usb_info_dialog.h"
 #include "datalogger/workspace/frm_usb_window.h"
+#include "datalogger/workspace/logger_workspace_host.h"
 #include "datalogger/workspace/proyecto_usb.h"
 #include "logger_fixture.h"
 #include "common/qt_prompts_dialog.h"
@@ -550,6 +551,42 @@ TEST_F(Workspace, kindFourLabelsStayClearOfTheLines)
     // Both series shown or one: the labels move when a line comes or goes.
     usb->Chk_Series[0]->setChecked(false);
     EXPECT_EQ(labelsOnLines(usb->Chart2D1_Indoor, texts).join(u'|').toStdString(), "");
+}
+
+// A host standing in for the design window: it only notes what the workspace asks of it.
+class FakeWorkspaceHost : public LoggerWorkspaceHost
+{
+public:
+    QWidget *workspaceParent() const override { return parent; }
+    qint16 mountingMode() const override { return 2; }
+    void handOverResults(const HandOverSource &source) override { handedOver.push_back(source); }
+    void calculoSuperficie() override {}
+    void calculosIniciales() override {}
+
+    QWidget *parent = nullptr;
+    std::vector<HandOverSource> handedOver;
+};
+
+TEST_F(Workspace, loadsIntoItsHostsWindowAndHandsTheResultsOverOnOk)
+{
+    LoggerWorkspaceHost *const programHost = loggerWorkspaceHost();
+    QWidget design;
+    FakeWorkspaceHost host;
+    host.parent = &design;
+    setLoggerWorkspaceHost(&host);
+    Tipo_Proyecto = 2;
+    USB_ModoDialogo = -1;
+    Frm_USB *usb = Frm_USB::load();
+    EXPECT_EQ(usb->parentWidget(), &design);
+    usb->Fld_Power_Max->setText(QStringLiteral("640"));
+    usb->Fld_Power_Min->setText(QStringLiteral("410"));
+    usb->Pb_Aceptar->click();
+    ASSERT_EQ(host.handedOver.size(), 1u);
+    EXPECT_EQ(host.handedOver[0].tipoProyecto, 2);
+    EXPECT_EQ(host.handedOver[0].powerMax, QStringLiteral("640"));
+    EXPECT_EQ(host.handedOver[0].powerMin, QStringLiteral("410"));
+    Frm_USB::unload();
+    setLoggerWorkspaceHost(programHost);
 }
 
 TEST_F(Workspace, everyKindLoadsAndShowsItsSetUp)

@@ -6,6 +6,7 @@
 #include "common/scripted_prompts.h"
 #include "report/report_captions.h"
 #include "report/report_state.h"
+#include "report/report_viewer_host.h"
 #include "report/report_viewer_window.h"
 #include "report/trace_log.h"
 #include "report/sheet_view.h"
@@ -80,6 +81,36 @@ TEST_F(ViewerWindow, buildsWithItsControlsFoundByName)
     QApplication::sendEvent(viewer.pb_next1, &enter);
     EXPECT_EQ(viewer.status->text(), QStringLiteral("Go to the next page"));
     EXPECT_TRUE(alerts().isEmpty()) << alerts().join(u'|').toStdString();
+}
+
+// A host standing in for the design window: its frame and its reports page.
+class FakeViewerHost : public ReportViewerHost
+{
+public:
+    std::optional<QRect> windowGeometry() const override { return QRect(40, 30, 1000, 700); }
+    CaptionInputs captionInputs() const override { return {}; }
+    PageListInputs pageListInputs() const override { return {}; }
+    QWidget *reportsContainer() const override { return container; }
+
+    QWidget *container = nullptr;
+};
+
+TEST_F(ViewerWindow, takesItsHostsFrameAndDocksIntoItsReportsPage)
+{
+    ReportViewerHost *const programHost = reportViewerHost();
+    QWidget page;
+    page.resize(1000, 640);
+    FakeViewerHost host;
+    host.container = &page;
+    setReportViewerHost(&host);
+    {
+        frm_ver viewer;
+        EXPECT_TRUE(viewer.windowState() & Qt::WindowMaximized);
+        viewer.Form_Resize();
+        EXPECT_EQ(viewer.parentWidget(), &page);
+        EXPECT_EQ(viewer.geometry(), page.contentsRect());
+    }
+    setReportViewerHost(programHost);
 }
 
 TEST_F(ViewerWindow, loadsEveryTemplateShowsPageOneAndNavigates)

@@ -7,7 +7,9 @@
 #include "project/project_state.h"
 #include "report/report_pages.h"
 #include "report/report_viewer_window.h"
+#include "results/results_host.h"
 #include "results/results_window.h"
+#include "results/solutions_panel.h"
 #include "results/temperature_frame.h"
 #include "thermal/calculation_results.h"
 #include "thermal/thermal_balance_window.h"
@@ -104,6 +106,48 @@ TEST_F(ResultsWindow, holdsEveryControlByNameOnItsPages)
     window.setText(QStringLiteral("fld_armario2"), QStringLiteral("a\r\nb"));
     EXPECT_EQ(window.text(QStringLiteral("fld_armario2")), QStringLiteral("a\r\nb"));
     EXPECT_THROW(window.setText(QStringLiteral("Text99"), QString()), Failure);
+}
+
+// A host standing in for the design window: a container to dock into and a voltage list.
+class FakeResultsHost : public ResultsHost
+{
+public:
+    bool hasDesignWindow() const override { return false; }
+    bool isIndoorProject() const override { return true; }
+    bool selectVoltage(int index) override
+    {
+        selected.push_back(index);
+        return index < 2;
+    }
+    int lengthUnitsIndex() const override { return 0; }
+    QWidget *resultsContainer() const override { return container; }
+    void bringBack() override {}
+
+    QWidget *container = nullptr;
+    std::vector<int> selected;
+};
+
+TEST_F(ResultsWindow, docksIntoItsHostsContainerAndAsksItForTheVoltage)
+{
+    ResultsHost *const programHost = resultsHost();
+    QWidget container;
+    container.resize(900, 600);
+    FakeResultsHost host;
+    host.container = &container;
+    setResultsHost(&host);
+    {
+        frm_resultados window;
+        window.Form_Resize();
+        EXPECT_EQ(window.parentWidget(), &container);
+
+        const RecalculationHooks hooks = ResultsSolutionsPanel::programHooks();
+        EXPECT_TRUE(hooks.selectVoltage(1));
+        EXPECT_FALSE(hooks.selectVoltage(3));
+        EXPECT_EQ(host.selected, (std::vector<int>{1, 3}));
+        // Without a design window there is no alternative enclosure to take.
+        EXPECT_FALSE(hooks.takeAlternative());
+    }
+    setResultsHost(programHost);
 }
 
 TEST_F(ResultsWindow, balanceOfTheMainWindowFillsThePanelsAndPageOne)

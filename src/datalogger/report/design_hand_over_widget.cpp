@@ -4,7 +4,6 @@
 #include "inputs/power_checks.h"
 #include "inputs/power_page.h"
 #include "inputs/temperature_page.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 
 #include <QComboBox>
@@ -52,13 +51,4 @@ void DesignPagesHandOver::leave(Field field)
 void DesignPagesHandOver::hideStabilisedTemperatures()
 {
     m_power->showStabilisedTemperatures(false);
-}
-
-void handOverToMainWindow(const HandOverSource &source)
-{
-    Frm_Principal_NewDesign *window = Frm_Principal_NewDesign::instance();
-    if (!window || !window->temperaturePage() || !window->powerPage())
-        return;
-    DesignPagesHandOver target(window->temperaturePage(), window->powerPage());
-    handOverResults(source, target);
 }

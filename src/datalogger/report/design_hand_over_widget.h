@@ -20,6 +20,3 @@ private:
     TemperaturePage *m_temperatures;
     PowerPage *m_power;
 };
-
-// Pb_Aceptar's copy into the main window's pages (nothing when there is no main window).
-void handOverToMainWindow(const HandOverSource &source);

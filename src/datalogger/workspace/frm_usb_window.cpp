@@ -9,17 +9,15 @@
 #include "common/window_helpers_widget.h"
 #include "datalogger/import/enclosure_constants.h"
 #include "datalogger/import/result_tables.h"
-#include "datalogger/report/design_hand_over_widget.h"
-#include "datalogger/report/main_window_balance_widget.h"
 #include "datalogger/report/result_export.h"
 #include "datalogger/workspace/chart_plan_view.h"
 #include "datalogger/workspace/frm_usb_info_dialog.h"
 #include "datalogger/workspace/frm_usb_intervalos_dialog.h"
+#include "datalogger/workspace/logger_workspace_host.h"
 #include "datalogger/workspace/picker_range.h"
 #include "datalogger/workspace/proyecto_usb.h"
 #include "datalogger/workspace/reading_progress_dialog.h"
 #include "datalogger/workspace/workspace_captions.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "project/project_state.h"
 #include "report/report_pages.h"
@@ -145,6 +143,26 @@ QIcon chartToolIcon(QLatin1String tool)
     }
     return QIcon(pm);
 }
+
+// lst_modo_colocacion of the design window; -1 without one.
+qint16 mountingMode()
+{
+    LoggerWorkspaceHost *host = loggerWorkspaceHost();
+    return host ? host->mountingMode() : qint16(-1);
+}
+
+// Page 1's balance for report page 9: nothing without a design window.
+LoggerReportBalance &reportBalance()
+{
+    struct NoBalance : LoggerReportBalance
+    {
+        void calculoSuperficie() override {}
+        void calculosIniciales() override {}
+    };
+    static NoBalance none;
+    LoggerWorkspaceHost *host = loggerWorkspaceHost();
+    return host ? static_cast<LoggerReportBalance &>(*host) : none;
+}
 } // namespace
 
 // ---- the window
@@ -157,7 +175,7 @@ Frm_USB *Frm_USB::instance()
 Frm_USB *Frm_USB::load()
 {
     if (!g_instance)
-        g_instance = new Frm_USB(Frm_Principal_NewDesign::instance());
+        g_instance = new Frm_USB(loggerWorkspaceHost() ? loggerWorkspaceHost()->workspaceParent() : nullptr);
     return g_instance;
 }
 
@@ -492,10 +510,7 @@ void Frm_USB::runLoad()
     analysis.FilaOutdoor = 2;
     runStep(load, [&] { ProyectoUSB_Abrir(); });
     runStep(load, [&] {
-        qint16 modo = -1;
-        if (auto *main = Frm_Principal_NewDesign::instance())
-            if (auto *list = main->findChild<QComboBox *>(QStringLiteral("lst_modo_colocacion")))
-                modo = qint16(list->currentIndex());
+        const qint16 modo = mountingMode();
         CalcularCoeficienteSuperficie(modo, analysis.CoeficienteK, analysis.SuperficieEfectiva);
     });
     runStep(load, [&] { Centrar_Formulario(this); });
@@ -703,9 +718,8 @@ EntradasAnalisis Frm_USB::entradas() const
     e.fahrenheit = Chk_Temperatura[1]->isChecked();
     e.promedio = Chk_Average->isChecked();
     e.separadorDecimal = QLocale().decimalPoint();
-    if (auto *main = Frm_Principal_NewDesign::instance())
-        if (auto *list = main->findChild<QComboBox *>(QStringLiteral("lst_modo_colocacion")))
-            e.modoColocacion = qint16(list->currentIndex());
+    if (LoggerWorkspaceHost *host = loggerWorkspaceHost())
+        e.modoColocacion = host->mountingMode();
     return e;
 }
 
@@ -941,10 +955,9 @@ void Frm_USB::showStoredFigures(const ProyectoUSB_Datos &stored)
     Pb_Analizar->setProperty("tag", QStringLiteral("OK"));
     // The report page as stored: the record kept as it was read.
     frm_ver::instance();
-    MainWindowBalance balance;
     ReportGrids &grids = reportGrids();
     Rellenar_Informe_F1book9(reportSnapshot(), grids.fpSpread9, grids.fpSpread1, fpSpreadIndoorBook,
-                             fpSpreadOutdoorBook, balance);
+                             fpSpreadOutdoorBook, reportBalance());
     Informe_Datalogger = 1;
 }
 
@@ -977,10 +990,9 @@ void Frm_USB::ProyectoUSB_Guardar()
         return;
     }
     frm_ver::instance(); // its load fills the pages from their templates: before they are written
-    MainWindowBalance balance;
     ReportGrids &grids = reportGrids();
     Rellenar_Informe_F1book9(reportSnapshot(), grids.fpSpread9, grids.fpSpread1, fpSpreadIndoorBook,
-                             fpSpreadOutdoorBook, balance);
+                             fpSpreadOutdoorBook, reportBalance());
 }
 
 void Frm_USB::ExportarResultadosTemp()
@@ -1002,7 +1014,8 @@ void Frm_USB::TraspasarResultadosDiseno()
     source.powerMax = Fld_Power_Max->text();
     source.powerMin = Fld_Power_Min->text();
     source.average = Chk_Average->isChecked();
-    handOverToMainWindow(source);
+    if (LoggerWorkspaceHost *host = loggerWorkspaceHost())
+        host->handOverResults(source);
 }
 
 void Frm_USB::showResults(const ResultadosAnalisis &r)
