@@ -27,6 +27,7 @@
 #include "report/report_tab_view.h"
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
+#include "mainwindow/project_hosts_window.h"
 #include "mainwindow/project_screens.h"
 #include "mainwindow/reports_page.h"
 #include "mainwindow/results_page.h"
@@ -118,6 +119,7 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
     : QMainWindow(parent), m_navigation(new Navigation(this)), m_toolTips(new clsToolTip(this))
 {
     theMainWindow = this;
+    installProjectHosts(*this);
     setObjectName(QStringLiteral("Frm_Principal_NewDesign"));
     setWindowTitle(programTitle);
     resize(WindowRules::pixels(16845), WindowRules::pixels(12615));
@@ -246,6 +248,7 @@ Frm_Principal_NewDesign::~Frm_Principal_NewDesign()
 {
     if (theMainWindow == this)
         theMainWindow = nullptr;
+    removeProjectHosts(*this);
     Settings::setMessageHandler({});
     delete m_navigation;
 }
