@@ -18,9 +18,8 @@
 #include "common/window_helpers_widget.h"
 #include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_drawing.h"
+#include "enclosure/enclosure_page_host.h"
 #include "enclosure/enclosure_state.h"
-#include "mainwindow/command_bar_widget.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "thermal/page_hook.h"
 #include "project/basket_grid_panel.h"
@@ -286,21 +285,21 @@ void EnclosurePage::build()
 
 namespace {
 
-Frm_Principal_NewDesign *mainWindow()
+EnclosurePageHost *pageHost()
 {
-    return Frm_Principal_NewDesign::instance();
+    return enclosurePageHost();
 }
 
 EnclosurePage *mainEnclosurePage()
 {
-    Frm_Principal_NewDesign *w = mainWindow();
+    EnclosurePageHost *w = pageHost();
     return w ? w->enclosurePage() : nullptr;
 }
 
 // The page when it is filled; before that its tree is empty and has no current node.
 EnclosurePage *filledEnclosurePage()
 {
-    Frm_Principal_NewDesign *w = mainWindow();
+    EnclosurePageHost *w = pageHost();
     return w && w->pagesBuilt() ? w->enclosurePage() : nullptr;
 }
 
@@ -436,8 +435,8 @@ qint16 EnclosurePage::lengthUnitIndex() const
 
 void EnclosurePage::setStatusText(const QString &text)
 {
-    if (Frm_Principal_NewDesign *w = mainWindow())
-        w->ActiveBar2->setStatusText(text);
+    if (EnclosurePageHost *w = pageHost())
+        w->setStatusText(text);
 }
 
 // ---- The catalogue tree ----
@@ -888,19 +887,19 @@ void EnclosurePage::leaveSizeField(QLineEdit *field)
 {
     const bool inches = field == Fld_Alto2_Pulgadas || field == Fld_Ancho2_Pulgadas || field == Fld_Profundo2_Pulgadas;
     const SizeFieldLeave leave = ::leaveSizeField(field->text(), inches, field->isModified());
-    Frm_Principal_NewDesign *w = mainWindow();
+    EnclosurePageHost *w = pageHost();
     const auto message69 = [] {
         Prompts::instance().message(Cargar_Texto(69), Cargar_Texto(62), Prompts::Icon::None, Prompts::Buttons::Ok);
     };
     if (leave.outcome == SizeFieldLeave::Outcome::NotANumber) {
         message69();
         if (w)
-            w->Pb_Tab_Principal_Click(1);
+            w->showEnclosurePage();
         field->setText(leave.fieldText);
         field->setFocus();
     } else if (leave.outcome == SizeFieldLeave::Outcome::Negative) {
         if (w)
-            w->Pb_Tab_Principal_Click(1);
+            w->showEnclosurePage();
         field->setText(leave.fieldText);
         message69();
     }
@@ -937,19 +936,19 @@ bool EnclosurePage::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::MouseMove:
         case QEvent::Enter:
-            if (Frm_Principal_NewDesign *w = mainWindow()) {
+            if (EnclosurePageHost *w = pageHost()) {
                 QString tip = w->toolTips()->ToolText(inches ? twinOf(size) : size);
                 if (inches)
                     tip = Convertir_Texto_mm_a_Pulgadas(tip);
-                if (tip != w->ActiveBar2->statusText())
-                    w->ActiveBar2->setStatusText(tip);
+                if (tip != w->statusText())
+                    w->setStatusText(tip);
             }
             break;
         default:
             break;
         }
     } else if (watched == lst_material && event->type() == QEvent::FocusIn) {
-        if (Frm_Principal_NewDesign *w = mainWindow())
+        if (EnclosurePageHost *w = pageHost())
             setStatusText(w->toolTips()->ToolText(lst_material));
     } else if (watched == fpSpread_Armarios && event->type() == QEvent::KeyPress
                && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
@@ -1077,7 +1076,7 @@ void EnclosurePage::prpMenu_ItemSelected(QTreeWidgetItem *entry)
         return;
     // The list's tooltip is emptied; it needs no display switch of its own.
     prpMenu->setToolTip(QString());
-    Frm_Principal_NewDesign *w = mainWindow();
+    EnclosurePageHost *w = pageHost();
     if (w && w->toolTips())
         w->toolTips()->setToolText(prpMenu, QString());
     const QString name = entry->data(0, Qt::UserRole).toString();

@@ -27,6 +27,7 @@
 #include "report/report_tab_view.h"
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
+#include "mainwindow/project_hosts_window.h"
 #include "mainwindow/project_screens.h"
 #include "mainwindow/reports_page.h"
 #include "mainwindow/results_page.h"
@@ -120,6 +121,7 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
 {
     theMainWindow = this;
     installResultsAndLoggerHosts();
+    installProjectHosts(*this);
     setObjectName(QStringLiteral("Frm_Principal_NewDesign"));
     setWindowTitle(programTitle);
     resize(WindowRules::pixels(16845), WindowRules::pixels(12615));
@@ -248,6 +250,7 @@ Frm_Principal_NewDesign::~Frm_Principal_NewDesign()
 {
     if (theMainWindow == this)
         theMainWindow = nullptr;
+    removeProjectHosts(*this);
     Settings::setMessageHandler({});
     delete m_navigation;
 }

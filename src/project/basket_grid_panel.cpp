@@ -5,8 +5,8 @@
 #include "common/prompts.h"
 #include "common/texts.h"
 #include "enclosure/enclosure_page.h"
-#include "mainwindow/main_window.h"
 #include "inputs/project_data_page.h"
+#include "project/project_pages_host.h"
 #include "project/project_state.h"
 
 #include <QComboBox>
@@ -91,9 +91,11 @@ void VaciarCestaDeLaCompraArmarios()
         empty.Unidades_Max_Techo = Armarios[i].Unidades_Max_Techo;
         Armarios[i] = empty;
     }
-    Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
-    if (!w)
+    ProjectPagesHost *host = projectPagesHost();
+    EnclosurePage *page = host ? host->enclosurePage() : nullptr;
+    ProjectDataPage *data = host ? host->projectDataPage() : nullptr;
+    if (!page || !data)
         return;
-    ActualizarListaCestaDeLaCompra(Numero_Armarios, Armarios, w->enclosurePage()->fpSpread_Armarios,
-                                   qint16(qMax(0, w->projectDataPage->Lst_metros_pulgadas->currentIndex())));
+    ActualizarListaCestaDeLaCompra(Numero_Armarios, Armarios, page->fpSpread_Armarios,
+                                   qint16(qMax(0, data->Lst_metros_pulgadas->currentIndex())));
 }

@@ -4,11 +4,11 @@
 #include "common/failure.h"
 #include "common/program_paths.h"
 #include "enclosure/enclosure_page.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "inputs/project_data_page.h"
 #include "thermal/solution_page.h"
 #include "project/family_tiles.h"
+#include "project/project_pages_host.h"
 #include "project/project_state.h"
 
 #include <QCheckBox>
@@ -18,10 +18,10 @@
 
 void Cargar_Modos_Colocacion()
 {
-    Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
-    if (!w)
+    ProjectPagesHost *host = projectPagesHost();
+    EnclosurePage *page = host ? host->enclosurePage() : nullptr;
+    if (!page)
         return;
-    EnclosurePage *page = w->enclosurePage();
     const QSignalBlocker quiet(page->lst_modo_colocacion);
     page->lst_modo_colocacion->clear();
     for (int k = 0; k <= 6; ++k)
@@ -36,11 +36,12 @@ void Cargar_Modos_Colocacion()
 
 void Actualizar_Imagenes_Familias()
 {
-    Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
-    if (!w)
+    ProjectPagesHost *host = projectPagesHost();
+    SolutionPage *page = host ? host->solutionPage() : nullptr;
+    ProjectDataPage *data = host ? host->projectDataPage() : nullptr;
+    if (!page || !data)
         return;
-    SolutionPage *page = w->solutionPage();
-    const bool indoor = w->projectDataPage->Chk_TipoProyecto[0]->isChecked();
+    const bool indoor = data->Chk_TipoProyecto[0]->isChecked();
     const bool fanBox = EsCasoArmarioOutdoor2(Numero_Armarios, Armarios, indoor, Ruta_Base_Datos()) != 0;
     for (int family = 1; family <= 5; ++family) {
         const FamilyTileLook look = familyTileLook(family, page->familyCheck(family)->isEnabled(), fanBox);

@@ -6,25 +6,19 @@
 #include "common/mouse_pointer_widget.h"
 #include "common/project_file_errors.h"
 #include "common/tree_list_widget.h"
-#include "datalogger/workspace/frm_usb_window.h"
 #include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_drawing.h"
-#include "mainwindow/command_bar_widget.h"
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/main_state.h"
-#include "mainwindow/main_window.h"
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
 #include "power/equipment_tree_panel.h"
 #include "project/basket_grid_panel.h"
 #include "project/enclosure_colours_panel.h"
-#include "project/new_project_dialog.h"
-#include "thermal/page_hook.h"
 #include "project/project_file.h"
+#include "project/project_pages_host.h"
 #include "project/project_reset_window.h"
 #include "project/project_state.h"
-#include "report/report_viewer_window.h"
-#include "results/results_window.h"
 
 #include <QAbstractButton>
 #include <algorithm>
@@ -38,14 +32,23 @@
 
 namespace {
 
-Frm_Principal_NewDesign *mainWindow()
+ProjectFileHost *theFileHost = nullptr;
+
+ProjectFileHost *fileHost()
 {
-    return Frm_Principal_NewDesign::instance();
+    return theFileHost;
 }
 
-QAction *tool(const char *band, const char *name)
+EnclosurePage *enclosurePage()
 {
-    return mainWindow()->ActiveBar2->tool(QLatin1String(band), QLatin1String(name));
+    ProjectPagesHost *pages = projectPagesHost();
+    return pages ? pages->enclosurePage() : nullptr;
+}
+
+PowerPage *powerPage()
+{
+    ProjectPagesHost *pages = projectPagesHost();
+    return pages ? pages->powerPage() : nullptr;
 }
 
 bool isColourList(const QString &name)
@@ -55,7 +58,7 @@ bool isColourList(const QString &name)
 
 void paintWithVisibleLists()
 {
-    EnclosurePage *page = mainWindow()->enclosurePage();
+    EnclosurePage *page = enclosurePage();
     for (QTreeWidget *list : page->PropertiesListColors) {
         if (list->isHidden() || !list->currentItem())
             continue;
@@ -72,72 +75,10 @@ public:
     ProjectFileSession session;
 };
 
-ProjectFileSession *sessionOf(QWidget *window, bool create)
-{
-    if (!window)
-        return nullptr;
-    static const QString name = QStringLiteral("projectFileSession");
-    auto *holder = dynamic_cast<WindowFileSession *>(window->findChild<QObject *>(name, Qt::FindDirectChildrenOnly));
-    if (!holder && create) {
-        holder = new WindowFileSession(window);
-        holder->setObjectName(name);
-    }
-    return holder ? &holder->session : nullptr;
-}
-
-// The main window as the file commands see it.
-class MainWindowHost : public ProjectWindowHost
-{
-public:
-    bool isWindowVisible() const override { return mainWindow()->isVisible(); }
-    void setBusyCursor(bool busy) override { busy ? setBusyPointer() : setNormalPointer(); }
-    void loadHiddenWindows() override
-    {
-        loadResultsWindowHidden();
-        frm_ver::instance()->hide();
-    }
-    void setPageCheckMarker(const QString &marker) override { mainWindow()->fld_estat->setText(marker); }
-    void setStatusCaption(const QString &caption) override { tool("StatusBar", "status2")->setText(caption); }
-    QString statusCaption() const override { return tool("StatusBar", "status2")->text(); }
-    void resetProject() override { Inicializar_Proyecto_Nuevo(); }
-    bool isDataLoggerWindowLoaded() const override { return Frm_USB::instance() != nullptr; }
-    void unloadDataLoggerWindow() override { Frm_USB::unload(); }
-    void showNewProjectChooser() override
-    {
-        Frm_Nuevo chooser(mainWindow());
-        chooser.exec();
-    }
-    void applyProjectTypeScreens() override { mainWindow()->VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto(); }
-    void showFirstPage() override { mainWindow()->Pb_Tab_Principal_Click(0); }
-    void showFirstPageOfNewProject() override { mainWindow()->showFirstPageOfNewProject(); }
-    bool isFirstPageShown() const override { return !mainWindow()->C1Elastic1_Principal[1]->isHidden(); }
-    void setToolsOfNewProject() override
-    {
-        tool("mnuFile", "menu_guardar")->setEnabled(false);
-        tool("mnuFile", "menu_guardar_como")->setEnabled(true);
-        tool("tbStandard", "tSave")->setEnabled(true);
-        tool("tbStandard", "tVista1")->setChecked(false);
-        tool("tbStandard", "tVista2")->setChecked(false);
-    }
-    bool isSaveEnabled() const override { return tool("mnuFile", "menu_guardar")->isEnabled(); }
-    void setSaveEnabled(bool enabled) override { tool("mnuFile", "menu_guardar")->setEnabled(enabled); }
-    void relayoutToolbar() override { mainWindow()->ActiveBar2->RecalcLayout(); }
-    void refreshSolutionPage() override { PonerFotosyTexto(0); }
-    void readProject() override { Proyecto_Abrir(); }
-    ProjectWriteResult writeProject(const QString &path) override { return Escribir_Fichero_Proyecto(path); }
-    ProjectFileSession &fileSession() override
-    {
-        if (ProjectFileSession *session = sessionOf(mainWindow(), true))
-            return *session;
-        return ProjectWindowHost::fileSession();
-    }
-};
-
 ProjectCommands &commands()
 {
-    static MainWindowHost host;
-    static ProjectCommands theCommands(host);
-    theCommands.Sin_Preguntar_Guardar = mainWindow() ? mainWindow()->Omitir_Pregunta_Guardar : 0;
+    static ProjectCommands theCommands(*fileHost());
+    theCommands.Sin_Preguntar_Guardar = fileHost()->skipSaveQuestion();
     return theCommands;
 }
 
@@ -148,8 +89,8 @@ ProjectValues projectControlsOf(QWidget *window)
     ProjectValues values;
     if (!window)
         return values;
-    if (auto *main = qobject_cast<Frm_Principal_NewDesign *>(window))
-        main->buildPages();
+    if (ProjectFileHost *host = fileHost())
+        host->fillPagesOf(window);
     for (QWidget *control : window->findChildren<QWidget *>()) {
         const QString name = control->objectName();
         if (name.isEmpty())
@@ -180,8 +121,8 @@ ProjectValues projectControlsOf(QWidget *window)
 
 WindowControlSink::WindowControlSink(QWidget *window) : m_window(window)
 {
-    if (auto *main = qobject_cast<Frm_Principal_NewDesign *>(window))
-        main->buildPages();
+    if (ProjectFileHost *host = fileHost())
+        host->fillPagesOf(window);
 }
 
 void WindowControlSink::setText(const QString &control, const QString &text)
@@ -218,19 +159,19 @@ void WindowControlSink::setItems(const QString &control, const QStringList &item
 
 void WindowControlSink::runAction(const QString &action, int argument)
 {
-    Frm_Principal_NewDesign *w = mainWindow();
-    EnclosurePage *page = w->enclosurePage();
+    ProjectPagesHost *pages = projectPagesHost();
+    EnclosurePage *page = pages->enclosurePage();
     if (action == QLatin1String(ProjectFileAction::RedrawBasket)) {
         ActualizarListaCestaDeLaCompra(Numero_Armarios, Armarios, page->fpSpread_Armarios,
-                                       qint16(qMax(0, w->projectDataPage->Lst_metros_pulgadas->currentIndex())));
+                                       qint16(qMax(0, pages->projectDataPage()->Lst_metros_pulgadas->currentIndex())));
     } else if (action == QLatin1String(ProjectFileAction::DrawEnclosures)) {
         CargarPlanoAutocad(Numero_Armarios, Armarios, page->VDPro1->drawing(), 0);
         paintWithVisibleLists();
     } else if (action == QLatin1String(ProjectFileAction::EquipmentTreeFromList)) {
-        dxTreelistPotencia_Abrir_Datos(w->powerPage()->dxTreeList4_1, nullptr);
+        dxTreelistPotencia_Abrir_Datos(pages->powerPage()->dxTreeList4_1, nullptr);
     } else if (action == QLatin1String(ProjectFileAction::EquipmentGridFromTree)) {
-        dxTreelistPotencia_AnadirNodo_Cesta(w->powerPage()->dxTreeList4_1, nullptr,
-                                            w->powerPage()->fpSpread_MaterialDisipaPotencia, true);
+        dxTreelistPotencia_AnadirNodo_Cesta(pages->powerPage()->dxTreeList4_1, nullptr,
+                                            pages->powerPage()->fpSpread_MaterialDisipaPotencia, true);
     } else if (action == QLatin1String(ProjectFileAction::IgnoreMaterialClick)) {
         Ignorar_Click_Material = qint16(argument);
     } else if (action == QLatin1String(ProjectFileAction::ColourOfFile)) {
@@ -257,22 +198,21 @@ void WindowControlSink::runAction(const QString &action, int argument)
         }
         paintWithVisibleLists();
     } else if (action == QLatin1String(ProjectFileAction::ProjectTypeScreens)) {
-        runStep(QStringLiteral("Proyecto_Abrir"), [w] { w->VETrisol7_Pantallas_En_Funcion_Tipo_Proyecto(); });
+        runStep(QStringLiteral("Proyecto_Abrir"), [] { fileHost()->applyProjectTypeScreens(); });
     }
 }
 
 void Proyecto_Abrir()
 {
-    Frm_Principal_NewDesign *w = mainWindow();
+    ProjectFileHost *host = fileHost();
+    QWidget *w = host ? host->projectWindow() : nullptr;
     if (!w)
         return;
     setBusyPointer();
     Inicializar_Proyecto_Nuevo();
     setBusyPointer();
-    tool("mnuFile", "menu_guardar")->setEnabled(true);
-    tool("mnuFile", "menu_guardar_como")->setEnabled(true);
-    tool("tbStandard", "tSave")->setEnabled(true);
-    w->ActiveBar2->RecalcLayout();
+    host->setToolsOfOpenedProject();
+    host->relayoutToolbar();
 
     IniFile file;
     QString refusal;
@@ -280,16 +220,16 @@ void Proyecto_Abrir()
         // Told why, and as for any file that fails: a new project, no Save over the file.
         Error_Fichero_Mostrado = QStringLiteral("NO");
         Mensaje_Error_Abrir(refusal);
-        tool("mnuFile", "menu_guardar")->setEnabled(false);
-        w->ActiveBar2->RecalcLayout();
+        host->setSaveEnabled(false);
+        host->relayoutToolbar();
         return;
     }
     ProjectValues values = projectControlsOf(w);
     ProjectModel model = ProjectModel::current();
     if (!readProjectFile(file, values, model, Ruta_Base_Datos())) {
         // A reset project is saved only under a new name, never over the file that failed.
-        tool("mnuFile", "menu_guardar")->setEnabled(false);
-        w->ActiveBar2->RecalcLayout();
+        host->setSaveEnabled(false);
+        host->relayoutToolbar();
         return;
     }
     model.makeCurrent();
@@ -302,18 +242,19 @@ void Proyecto_Abrir()
         // no Save over the file.
         Error_Fichero_Mostrado = QStringLiteral("NO");
         Mensaje_Error_Abrir();
-        tool("mnuFile", "menu_guardar")->setEnabled(false);
-        w->ActiveBar2->RecalcLayout();
+        host->setSaveEnabled(false);
+        host->relayoutToolbar();
     }
 }
 
 ProjectWriteResult Escribir_Fichero_Proyecto(const QString &path)
 {
-    Frm_Principal_NewDesign *w = mainWindow();
+    QWidget *w = fileHost()->projectWindow();
+    PowerPage *power = powerPage();
     setBusyPointer();
-    if (!w->powerPage()->chk_conocida->isChecked()) {
+    if (!power->chk_conocida->isChecked()) {
         qint16 row = 13;
-        dxTreelistPotencia_Guardar_Datos(w->powerPage()->dxTreeList4_1, nullptr, row, false);
+        dxTreelistPotencia_Guardar_Datos(power->dxTreeList4_1, nullptr, row, false);
     }
     const ProjectValues values = projectControlsOf(w);
     ProjectModel model = ProjectModel::current();
@@ -353,9 +294,32 @@ bool Guardar_Como()
     return result == SaveResult::Saved;
 }
 
+ProjectFileSession *projectFileSessionOf(QWidget *window, bool create)
+{
+    if (!window)
+        return nullptr;
+    static const QString name = QStringLiteral("projectFileSession");
+    auto *holder = dynamic_cast<WindowFileSession *>(window->findChild<QObject *>(name, Qt::FindDirectChildrenOnly));
+    if (!holder && create) {
+        holder = new WindowFileSession(window);
+        holder->setObjectName(name);
+    }
+    return holder ? &holder->session : nullptr;
+}
+
+ProjectFileHost *projectFileHost()
+{
+    return theFileHost;
+}
+
+void setProjectFileHost(ProjectFileHost *host)
+{
+    theFileHost = host;
+}
+
 void releaseProjectFile(QWidget *window)
 {
-    if (ProjectFileSession *session = sessionOf(window, false))
+    if (ProjectFileSession *session = projectFileSessionOf(window, false))
         session->release();
 }
 

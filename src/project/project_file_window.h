@@ -8,6 +8,22 @@
 
 class QWidget;
 
+// What the file routines need of the main window beyond the commands' own needs.
+class ProjectFileHost : public ProjectWindowHost
+{
+public:
+    // The window whose controls hold the project; null when there is none.
+    virtual QWidget *projectWindow() const = 0;
+    // Fills the pages not yet filled when `window` is the program's window.
+    virtual void fillPagesOf(QWidget *window) = 0;
+    // Save, Save As and tSave on, for a file that was opened.
+    virtual void setToolsOfOpenedProject() = 0;
+    virtual qint16 skipSaveQuestion() const = 0;     // Omitir_Pregunta_Guardar
+};
+// The host of the file routines and the commands; set once with the first main window.
+ProjectFileHost *projectFileHost();
+void setProjectFileHost(ProjectFileHost *host);
+
 // The values of the main window's input controls, by object name.
 ProjectValues projectControlsOf(QWidget *window);
 // Control changes made on the main window's controls, found by object name.
@@ -43,6 +59,8 @@ void openProjectFile(const QString &path);
 bool Guardar();
 bool Guardar_Como();
 
+// The lock and stamp of the project file of a window (made on first use when `create`).
+ProjectFileSession *projectFileSessionOf(QWidget *window, bool create);
 // Lets go of the lock of the window's project file (the window closes).
 void releaseProjectFile(QWidget *window);
 

@@ -10,7 +10,6 @@
 #include "datalogger/workspace/proyecto_usb.h"
 #include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_page.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
@@ -23,6 +22,7 @@
 #include "project/enclosure_colours_panel.h"
 #include "project/installation_positions_panel.h"
 #include "project/new_project_defaults.h"
+#include "project/project_pages_host.h"
 #include "selection/heating/control_devices.h"
 #include "project/project_state.h"
 #include "report/report_state.h"
@@ -76,10 +76,10 @@ void step(const std::function<void()> &action)
 
 void Inicializar_Proyecto_Nuevo()
 {
-    Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
-    if (!w)
+    ProjectPagesHost *w = projectPagesHost();
+    if (!w || !w->projectDataPage())
         return;
-    ProjectDataPage *data = w->projectDataPage;
+    ProjectDataPage *data = w->projectDataPage();
     const bool us = Idioma == 6;
 
     w->whenShown([] { setBusyPointer(); });                                                 // 1
@@ -146,7 +146,7 @@ void Inicializar_Proyecto_Nuevo()
     });
     // The window is shown before the pages that are not on show are filled and the catalogue
     // is read for them.
-    step([&] { w->show(); });                                                               // 16
+    step([&] { w->showWindow(); });                                                         // 16
     w->runWorkAfterShow();
     EnclosurePage *enclosure = w->enclosurePage();
     TemperaturePage *temperature = w->temperaturePage();

@@ -11,6 +11,7 @@
 #include "common/tree_list_widget.h"
 #include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_page.h"
+#include "enclosure/enclosure_page_host.h"
 #include "enclosure/enclosure_state.h"
 #include "mainwindow/command_bar_widget.h"
 #include "mainwindow/main_window.h"
@@ -511,4 +512,62 @@ TEST_F(EnclosurePageTest, positionListWritesThePositionAlone)
     EXPECT_TRUE(list->toolTip().isEmpty());
     EXPECT_TRUE(window->ActiveBar2->statusText().isEmpty());
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+namespace {
+// The page's host without the window: it counts the page switches and keeps the status text.
+class FakeEnclosureHost : public EnclosurePageHost
+{
+public:
+    explicit FakeEnclosureHost(EnclosurePage *page) : m_page(page) {}
+    EnclosurePage *enclosurePage() const override { return m_page; }
+    bool pagesBuilt() const override { return true; }
+    void showEnclosurePage() override { ++pageShows; }
+    clsToolTip *toolTips() const override { return nullptr; }
+    QString statusText() const override { return status; }
+    void setStatusText(const QString &text) override { status = text; }
+
+    int pageShows = 0;
+    QString status;
+
+private:
+    EnclosurePage *m_page;
+};
+
+// The host in place of the window's while it lives.
+struct ScopedEnclosureHost
+{
+    explicit ScopedEnclosureHost(EnclosurePageHost *host) : previous(enclosurePageHost()) { setEnclosurePageHost(host); }
+    ~ScopedEnclosureHost() { setEnclosurePageHost(previous); }
+    EnclosurePageHost *previous;
+};
+} // namespace
+
+TEST_F(EnclosurePageTest, aBadSizeBringsTheHostBackToThePageAndTheListSpeaksToItsStatus)
+{
+    choose(30);
+    FakeEnclosureHost host(page);
+    const ScopedEnclosureHost scoped(&host);
+    QFocusEvent out(QEvent::FocusOut);
+
+    // A number leaves the page where it is; letters and a minus go back to it.
+    page->fld_alto2->setText(QStringLiteral("1200"));
+    page->fld_alto2->setModified(true);
+    QApplication::sendEvent(page->fld_alto2, &out);
+    EXPECT_EQ(host.pageShows, 0);
+    page->fld_alto2->setText(QStringLiteral("abc"));
+    QApplication::sendEvent(page->fld_alto2, &out);
+    EXPECT_EQ(host.pageShows, 1);
+    page->fld_ancho2->setText(QStringLiteral("-5"));
+    page->fld_ancho2->setModified(true);
+    QApplication::sendEvent(page->fld_ancho2, &out);
+    EXPECT_EQ(host.pageShows, 2);
+
+    // Without tooltips the position list shows its own (emptied) tip as the status text.
+    host.status = QStringLiteral("old");
+    page->prpMenu->setToolTip(QStringLiteral("tip"));
+    ASSERT_GT(page->prpMenu->topLevelItemCount(), 0);
+    page->prpMenu_ItemSelected(page->prpMenu->topLevelItem(0));
+    EXPECT_TRUE(host.status.isEmpty());
+    EXPECT_TRUE(page->prpMenu->toolTip().isEmpty());
 }

@@ -4,7 +4,17 @@
 
 #include "common/catalogue.h"
 #include "common/scripted_prompts.h"
+#include "enclosure/enclosure_page.h"
+#include "inputs/project_data_page.h"
+#include "project/basket_grid_panel.h"
 #include "project/enclosure_basket.h"
+#include "project/family_tiles.h"
+#include "project/installation_positions_panel.h"
+#include "project/project_pages_host.h"
+#include "project/project_state.h"
+
+#include <QComboBox>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -168,4 +178,61 @@ TEST_F(Basket, gridRowsShowMillimetresOrInches)
     EXPECT_EQ(inches[0].dimensiones, QStringLiteral(" 78.74x 31.5x 15.75"));
     EXPECT_EQ(set[0].ALTO, 2000); // the set stays in millimetres
     EXPECT_EQ(basketGridTag(count), QStringLiteral("2"));
+}
+
+namespace {
+// The panels' host without the window: two pages of its own.
+class FakePagesHost : public ProjectPagesHost
+{
+public:
+    ProjectDataPage *projectDataPage() const override { return data; }
+    EnclosurePage *enclosurePage() const override { return enclosure; }
+    TemperaturePage *temperaturePage() const override { return nullptr; }
+    PowerPage *powerPage() const override { return nullptr; }
+    SolutionPage *solutionPage() const override { return nullptr; }
+    void whenShown(std::function<void()> work) override { work(); }
+    void showWindow() override {}
+    void runWorkAfterShow() override {}
+
+    ProjectDataPage *data = nullptr;
+    EnclosurePage *enclosure = nullptr;
+};
+
+struct ScopedPagesHost
+{
+    explicit ScopedPagesHost(ProjectPagesHost *host) : previous(projectPagesHost()) { setProjectPagesHost(host); }
+    ~ScopedPagesHost() { setProjectPagesHost(previous); }
+    ProjectPagesHost *previous;
+};
+} // namespace
+
+TEST_F(Basket, emptyingTheBasketRedrawsTheHostsGridAndThePositionsFillItsList)
+{
+    ProjectDataPage data;
+    EnclosurePage enclosure;
+    FakePagesHost host;
+    const ScopedPagesHost scoped(&host);
+
+    // No pages: the project's set is emptied, nothing else is touched.
+    Numero_Armarios = 1;
+    Armarios[0].REFERENCIA = QStringLiteral("SF200.080.040");
+    Armarios[0].Unidades_Max_Techo = 3;
+    VaciarCestaDeLaCompraArmarios();
+    Cargar_Modos_Colocacion();
+    EXPECT_EQ(Numero_Armarios, 0);
+    EXPECT_TRUE(Armarios[0].REFERENCIA.isEmpty());
+    EXPECT_EQ(Armarios[0].Unidades_Max_Techo, 3);
+    EXPECT_EQ(enclosure.lst_modo_colocacion->count(), 0);
+
+    // With the pages: the grid shows the empty basket, the list the seven positions.
+    host.data = &data;
+    host.enclosure = &enclosure;
+    enclosure.fpSpread_Armarios->setRowCount(4);
+    VaciarCestaDeLaCompraArmarios();
+    EXPECT_EQ(enclosure.fpSpread_Armarios->rowCount(), 1);
+    EXPECT_EQ(enclosure.fpSpread_Armarios->property("tag").toString(), basketGridTag(0));
+    Cargar_Modos_Colocacion();
+    ASSERT_EQ(enclosure.lst_modo_colocacion->count(), 7);
+    EXPECT_EQ(enclosure.lst_modo_colocacion->currentIndex(), -1);
+    EXPECT_EQ(enclosure.lst_modo_colocacion->itemText(3), positionShortText(3));
 }

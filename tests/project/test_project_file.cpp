@@ -7,11 +7,13 @@
 #include "common/number_text.h"
 #include "common/scripted_prompts.h"
 #include "common/catalogue.h"
+#include "project/project_file_window.h"
 #include "project/project_state.h"
 #include "thermal/heat_transfer.h"
 #include "../common/catalogue_fixture.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QImage>
 #include <QSaveFile>
@@ -984,4 +986,60 @@ TEST_F(ProjectFile, theRangeNameFollowsTheEditionsLanguage)
     Idioma = 0;
     ASSERT_TRUE(readText(withKey(french, QStringLiteral("ARMARIO"), QStringLiteral("REFERENCIA_0"), QStringLiteral("NOT.IN.CATALOGUE"))));
     EXPECT_EQ(model.Armarios[0].FAMILIA, QStringLiteral("Armoires au sol"));
+}
+
+namespace {
+// The file routines' host without the window: it records the windows whose pages it fills.
+class FakeFileHost : public ProjectFileHost
+{
+public:
+    bool isWindowVisible() const override { return false; }
+    void setBusyCursor(bool) override {}
+    void loadHiddenWindows() override {}
+    void setPageCheckMarker(const QString &) override {}
+    void setStatusCaption(const QString &) override {}
+    QString statusCaption() const override { return {}; }
+    void resetProject() override {}
+    bool isDataLoggerWindowLoaded() const override { return false; }
+    void unloadDataLoggerWindow() override {}
+    void showNewProjectChooser() override {}
+    void applyProjectTypeScreens() override {}
+    void showFirstPage() override {}
+    bool isFirstPageShown() const override { return true; }
+    void setToolsOfNewProject() override {}
+    bool isSaveEnabled() const override { return false; }
+    void setSaveEnabled(bool) override {}
+    void relayoutToolbar() override {}
+    void refreshSolutionPage() override {}
+    void readProject() override {}
+    ProjectWriteResult writeProject(const QString &) override { return ProjectWriteResult::Written; }
+    QWidget *projectWindow() const override { return nullptr; }
+    void fillPagesOf(QWidget *window) override
+    {
+        // A page the window builds only when asked for.
+        filled << window;
+        if (!window->findChild<QLineEdit *>(QStringLiteral("fld_cliente")))
+            (new QLineEdit(window))->setObjectName(QStringLiteral("fld_cliente"));
+    }
+    void setToolsOfOpenedProject() override {}
+    qint16 skipSaveQuestion() const override { return 0; }
+
+    QList<QWidget *> filled;
+};
+} // namespace
+
+TEST(ProjectFileHostTest, theWindowsPagesAreFilledBeforeItsControlsAreReadOrWritten)
+{
+    FakeFileHost host;
+    ProjectFileHost *previous = projectFileHost();
+    setProjectFileHost(&host);
+    QWidget window;
+    const ProjectValues values = projectControlsOf(&window);
+    EXPECT_EQ(host.filled, QList<QWidget *>{&window});
+    EXPECT_TRUE(values.has(QStringLiteral("fld_cliente")));
+    WindowControlSink sink(&window);
+    sink.setText(QStringLiteral("fld_cliente"), QStringLiteral("ACME"));
+    EXPECT_EQ(host.filled.size(), 2);
+    EXPECT_EQ(window.findChild<QLineEdit *>(QStringLiteral("fld_cliente"))->text(), QStringLiteral("ACME"));
+    setProjectFileHost(previous);
 }
