@@ -4,7 +4,6 @@
 #include "common/program_paths.h"
 #include "inputs/temperature_page.h"
 #include "inputs/station_window_process.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 
 #include <QComboBox>
@@ -181,9 +180,8 @@ void ContinentMapPanel::openWindow()
         m_page->takeStation(*choice);
 }
 
-void Colocar_Mapa_Continentes(double width)
+void Colocar_Mapa_Continentes(TemperaturePage *page, double width)
 {
-    Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
-    if (w && w->temperaturePage() && w->temperaturePage()->continentMap)
-        w->temperaturePage()->continentMap->layOut(width);
+    if (page && page->continentMap)
+        page->continentMap->layOut(width);
 }

@@ -52,6 +52,5 @@ private:
     ContinentMap::State m_state;
 };
 
-// The map of the main window's temperature page laid out for a width (twips); nothing when
-// there is no main window yet.
-void Colocar_Mapa_Continentes(double width);
+// The map of a temperature page laid out for a width (twips); nothing without a page or map.
+void Colocar_Mapa_Continentes(TemperaturePage *page, double width);

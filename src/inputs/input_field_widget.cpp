@@ -7,9 +7,7 @@
 #include "common/prompts.h"
 #include "common/step_errors.h"
 #include "common/texts.h"
-#include "common/tool_tip_widget.h"
-#include "mainwindow/command_bar_widget.h"
-#include "mainwindow/main_window.h"
+#include "inputs/input_field_host.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -18,6 +16,8 @@
 #include <QTimer>
 
 namespace {
+InputFieldHost *fieldHost = nullptr;
+
 // Set while a mirror is written, so that the mirrored field is not written back.
 bool mirroring = false;
 
@@ -149,21 +149,22 @@ void giveFocusBack(QLineEdit *field)
     });
 }
 
+void setHost(InputFieldHost *host)
+{
+    fieldHost = host;
+}
+
 QString registeredHelpText(const QLineEdit *field)
 {
-    Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
-    if (!w || !w->toolTips())
-        return QString();
-    return w->toolTips()->ToolText(const_cast<QLineEdit *>(field));
+    return fieldHost ? fieldHost->helpText(field) : QString();
 }
 
 void echoToStatusBar(const QString &text)
 {
-    Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
-    if (!w || !w->ActiveBar2)
+    if (!fieldHost || !fieldHost->hasStatusBar())
         return;
-    if (w->ActiveBar2->statusText() != text)
-        w->ActiveBar2->setStatusText(text);
+    if (fieldHost->statusText() != text)
+        fieldHost->setStatusText(text);
 }
 
 void apply(const Inputs::FieldCheck &check, QLineEdit *field, QLineEdit *twin,

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+class InputFieldHost;
 class QLineEdit;
 
 class InputField : public QObject
@@ -54,7 +55,9 @@ void linkTwins(QLineEdit *a, QLineEdit *b, std::function<QString(const QString &
 // Gives a field the focus once the events in hand are done (a rejection hands it back).
 void giveFocusBack(QLineEdit *field);
 
-// The help text of a field as the main window's tooltips hold it.
+// The window the fields sit in (their help texts, the status bar); set once by the window.
+void setHost(InputFieldHost *host);
+// The help text of a field as the window's tooltips hold it.
 QString registeredHelpText(const QLineEdit *field);
 // Puts a text into the status bar's "status" tool when it differs from what is there.
 void echoToStatusBar(const QString &text);

@@ -14,11 +14,8 @@
 #include "inputs/datalogger_buttons.h"
 #include "inputs/input_field_widget.h"
 #include "inputs/power_checks.h"
+#include "inputs/power_page_host.h"
 #include "inputs/temperature_checks.h"
-#include "inputs/temperature_page.h"
-#include "mainwindow/command_bar_widget.h"
-#include "enclosure/enclosure_page.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/window_rules.h"
 #include "power/equipment_tree_panel.h"
@@ -45,11 +42,6 @@
 #include <QToolTip>
 
 namespace {
-Frm_Principal_NewDesign *mainWindow()
-{
-    return Frm_Principal_NewDesign::instance();
-}
-
 // The tips of the equipment tree's cells.
 class EquipmentTipFilter : public QObject
 {
@@ -240,22 +232,19 @@ void PowerPage::fld_pd_conocida_GotFocus()
         return;
     }
     // The known power is not edited while another method is chosen.
-    if (Frm_Principal_NewDesign *w = mainWindow())
-        QTimer::singleShot(0, w, [w, field = fld_pd_conocida] {
-            QWidget *bar = w->ActiveBar2->band(QStringLiteral("tbStandard"));
-            if (bar && bar->focusPolicy() != Qt::NoFocus)
-                bar->setFocus(Qt::OtherFocusReason);
-            else
-                field->clearFocus();
+    if (m_host)
+        QTimer::singleShot(0, this, [this] {
+            if (m_host && !m_host->focusCommandBar())
+                fld_pd_conocida->clearFocus();
         });
 }
 
 void PowerPage::fld_pd_conocida_LostFocus()
 {
     Inputs::FieldCheck check = Inputs::knownPowerCheck(fld_pd_conocida->text());
-    auto stepFour = [] {
-        if (Frm_Principal_NewDesign *w = mainWindow())
-            w->ActiveBar2_ToolClick(QStringLiteral("Paso4"));
+    auto stepFour = [this] {
+        if (m_host)
+            m_host->showStepFour();
     };
     // Above the limit the page comes first, then the message.
     if (check.pageForward && check.text == QStringLiteral("20000")) {
@@ -282,15 +271,14 @@ void PowerPage::measuredTemperatureLeft(QLineEdit *field)
 {
     const bool inside = field == Fld_ti;
     QLineEdit *other = inside ? Fld_te : Fld_ti;
-    Frm_Principal_NewDesign *w = mainWindow();
-    const QString teMax = w && w->temperaturePage() ? w->temperaturePage()->fld_te_max->text() : QString();
+    const QString teMax = m_host ? m_host->outsideMaxTemperature() : QString();
     const Inputs::FieldCheck check = Inputs::measuredTemperatureCheck(
         inside ? Inputs::MeasuredField::Fld_ti : Inputs::MeasuredField::Fld_te, field->text(), other->text(), teMax);
     InputFields::apply(check, field, nullptr, nullptr);
     if (!check.notices.isEmpty() || Fld_ti->text().trimmed().isEmpty() || Fld_te->text().trimmed().isEmpty())
         return;
     MeasuredPower page{fld_pd_desconocida2->text(), Ti_Medida, Te_Medida};
-    const qint16 position = w && w->enclosurePage() ? qint16(w->enclosurePage()->lst_modo_colocacion->currentIndex()) : 0;
+    const qint16 position = m_host ? qint16(m_host->mountingPosition()) : 0;
     runGuarded([&] {
         Calcular_Potencia_Por_Temperatura(Fld_ti->text().trimmed(), Fld_te->text().trimmed(), position, Numero_Armarios,
                                           Armarios, K_Usuario, page);

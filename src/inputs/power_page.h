@@ -12,6 +12,7 @@ class QRadioButton;
 class QTableWidget;
 class QToolBar;
 class QTreeWidgetItem;
+class PowerPageHost;
 class TreeList;
 
 class PowerPage : public QFrame
@@ -22,6 +23,8 @@ public:
     // window is on show (or when the page is first asked for).
     explicit PowerPage(QWidget *parent = nullptr, bool buildNow = true);
     void build();
+    // The window the page sits in; set once, right after construction.
+    void setHost(PowerPageHost *host) { m_host = host; }
 
     // The method: the option selected shows its panel and hides the other two.
     void chk_Click(QRadioButton *option);
@@ -82,5 +85,6 @@ protected:
 private:
     void attachBehaviour();
     void measuredTemperatureLeft(QLineEdit *field);
+    PowerPageHost *m_host = nullptr;
     bool m_built = false;
 };

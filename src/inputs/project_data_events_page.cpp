@@ -10,11 +10,10 @@
 #include "common/tree_list_widget.h"
 #include "inputs/continent_map_panel.h"
 #include "inputs/input_field_widget.h"
+#include "inputs/project_data_page_host.h"
 #include "inputs/project_data_rules.h"
 #include "inputs/temperature_page.h"
-#include "mainwindow/command_bar_widget.h"
 #include "enclosure/enclosure_page.h"
-#include "mainwindow/main_window.h"
 #include "mainwindow/page_parts_widget.h"
 #include "mainwindow/window_rules.h"
 #include "project/company_logo.h"
@@ -33,23 +32,16 @@
 #include <QTreeWidget>
 
 namespace {
-constexpr int projectDataPageIndex = 0;
 constexpr const char *metricCaptionProperty = "vetrisolMetricCaption";
 
-Frm_Principal_NewDesign *mainWindow()
-{
-    return Frm_Principal_NewDesign::instance();
-}
-
 // The TIPO of the enclosure tree's current node; none without a current node.
-std::optional<QString> currentEnclosureKind()
+std::optional<QString> currentEnclosureKind(const ProjectDataPageHost *host)
 {
-    Frm_Principal_NewDesign *w = mainWindow();
     // The enclosure page, before it is filled, has no node.
-    if (!w || !w->pagesBuilt() || !w->enclosurePage()->dxTreeList2)
+    if (!host || !host->pagesBuilt() || !host->enclosurePage()->dxTreeList2)
         return std::nullopt;
-    TreeList *tree = w->enclosurePage()->dxTreeList2;
-    QTreeWidgetItem *node = w->enclosurePage()->Nodo_Armario_Seleccionado;
+    TreeList *tree = host->enclosurePage()->dxTreeList2;
+    QTreeWidgetItem *node = host->enclosurePage()->Nodo_Armario_Seleccionado;
     if (!node)
         return std::nullopt;
     return tree->value(node, QStringLiteral("TIPO")).toString();
@@ -139,11 +131,11 @@ void ProjectDataPage::fld_fecha_LostFocus()
 
 void ProjectDataPage::Chk_TipoProyecto_Click(int)
 {
-    Frm_Principal_NewDesign *w = mainWindow();
+    ProjectDataPageHost *w = m_host;
     if (!w)
         return;
     const bool indoor = Chk_TipoProyecto[0]->isChecked();
-    const std::optional<QString> kind = currentEnclosureKind();
+    const std::optional<QString> kind = currentEnclosureKind(w);
     const Inputs::InstallationView view = Inputs::installationView(indoor, kind, kind && EsArmarioHeavyDutySeleccionado());
 
     if (view.outdoorOption) {
@@ -161,7 +153,7 @@ void ProjectDataPage::Chk_TipoProyecto_Click(int)
         TemperaturePage *temperature = w->temperaturePage();
         setShown(temperature->Fld_Radiacion, view.radiation);
         setShown(temperature->Label6[11], view.radiation);
-        if (auto *head = w->findChild<QLabel *>(QStringLiteral("Label6(12)")))
+        if (auto *head = w->windowRoot()->findChild<QLabel *>(QStringLiteral("Label6(12)")))
             head->setText(Inputs::tableText(view.headText));
         setShown(enclosure->Label12[2], view.colourCaption);
         setShown(enclosure->MyFrame1_b, view.colourFrame);
@@ -170,7 +162,7 @@ void ProjectDataPage::Chk_TipoProyecto_Click(int)
                 setShown(list, false);
         }
         if (!indoor)
-            Colocar_Mapa_Continentes(WindowRules::twips(temperature->Pb_Internet->width()) - 600);
+            Colocar_Mapa_Continentes(temperature, WindowRules::twips(temperature->Pb_Internet->width()) - 600);
         for (QWidget *map : {static_cast<QWidget *>(temperature->Pb_Internet), static_cast<QWidget *>(temperature->Lbl_Internet),
                              static_cast<QWidget *>(temperature->MyFrame_3_3_1)})
             setShown(map, view.map);
@@ -205,13 +197,9 @@ void ProjectDataPage::Chk_TipoProyecto_Click(int)
     });
     if (!view.relayout)
         return;
-    if (view.indoorTool) {
-        const QString band = QStringLiteral("tbStandard");
-        w->ActiveBar2->tool(band, QStringLiteral("tVista1"))->setVisible(*view.indoorTool);
-        w->ActiveBar2->tool(band, QStringLiteral("tVista2"))->setVisible(!*view.indoorTool);
-        w->ActiveBar2->RecalcLayout();
-    }
-    w->Ajustar_Controles_Pantalla(0);
+    if (view.indoorTool)
+        w->showInstallationViewTool(*view.indoorTool);
+    w->layOutWindow();
     Seleccionar_Armario_Por_Defecto();
 }
 
@@ -231,7 +219,7 @@ void ProjectDataPage::Chk_AreaInstalacion_Click(int)
 
 void ProjectDataPage::Lst_metros_pulgadas_Click()
 {
-    const auto convert = [](Frm_Principal_NewDesign *w, bool imperial, bool special, bool pagesFilled) {
+    const auto convert = [](ProjectDataPageHost *w, bool imperial, bool special, bool pagesFilled) {
         EnclosurePage *enclosure = w->enclosurePage();
         TemperaturePage *temperature = w->temperaturePage();
         struct Pair { QWidget *metric; QWidget *inches; };
@@ -258,7 +246,7 @@ void ProjectDataPage::Lst_metros_pulgadas_Click()
         // The other captions with a unit first, then the ones named here from their texts.
         if (!pagesFilled)
             for (int page = 2; page <= 5; ++page)
-                convertUnitCaptions(w->C1Elastic1_Principal[page], imperial);
+                convertUnitCaptions(w->pagePanel(page), imperial);
         const QStringList captions = Inputs::dimensionCaptions(imperial);
         const int labels[6] = {7, 8, 9, 1, 2, 3};
         for (int k = 0; k < 6; ++k)
@@ -273,16 +261,16 @@ void ProjectDataPage::Lst_metros_pulgadas_Click()
     };
     const QString stepName = QStringLiteral("Lst_Metros_Pulgadas_Click");
     runStep(stepName, [this, &convert, &stepName] {
-        Frm_Principal_NewDesign *w = mainWindow();
+        ProjectDataPageHost *w = m_host;
         const int position = Lst_metros_pulgadas->currentIndex();
         if (!w || (position != 0 && position != 1))
             return;
         const bool imperial = position == 1;
-        const std::optional<QString> kind = currentEnclosureKind();
+        const std::optional<QString> kind = currentEnclosureKind(w);
         const bool special = kind && kind->trimmed().compare(QLatin1String("ESPECIAL"), Qt::CaseInsensitive) == 0;
         // The captions of the window as it is now; the pages not filled yet follow once they are.
         const bool pagesFilled = w->pagesBuilt();
-        convertUnitCaptions(w, imperial);
+        convertUnitCaptions(w->windowRoot(), imperial);
         w->whenPagesBuilt([w, imperial, special, pagesFilled, convert, stepName] {
             runStep(stepName, [&] { convert(w, imperial, special, pagesFilled); });
         });
@@ -336,8 +324,8 @@ void ProjectDataPage::Lst_Frecuencia_Click()
 
 void ProjectDataPage::fld_intensidad_LostFocus()
 {
-    InputFields::apply(Inputs::currentCheck(fld_intensidad->text()), fld_intensidad, nullptr, [] {
-        if (Frm_Principal_NewDesign *w = mainWindow())
-            w->Pb_Tab_Principal_Click(projectDataPageIndex);
+    InputFields::apply(Inputs::currentCheck(fld_intensidad->text()), fld_intensidad, nullptr, [this] {
+        if (m_host)
+            m_host->showProjectDataPage();
     });
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 class PageFrame;
+class ProjectDataPageHost;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -15,6 +16,8 @@ class ProjectDataPage : public QFrame
     Q_OBJECT
 public:
     explicit ProjectDataPage(QWidget *parent = nullptr);
+    // The window the page sits in; set once, right after construction.
+    void setHost(ProjectDataPageHost *host) { m_host = host; }
 
     void fld_fecha_LostFocus();
     // Indoor or outdoor, and the area of an outdoor installation: what they show, hide and
@@ -61,4 +64,5 @@ public:
 
 private:
     void attachBehaviour();
+    ProjectDataPageHost *m_host = nullptr;
 };

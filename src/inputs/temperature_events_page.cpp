@@ -9,13 +9,11 @@
 #include "datalogger/workspace/frm_usb_window.h"
 #include "inputs/datalogger_buttons.h"
 #include "inputs/input_field_widget.h"
-#include "inputs/project_data_page.h"
 #include "inputs/site_checks.h"
 #include "inputs/station_window_exchange.h"
 #include "inputs/temperature_checks.h"
-#include "mainwindow/main_window.h"
+#include "inputs/temperature_page_host.h"
 #include "mainwindow/page_parts_widget.h"
-#include "thermal/solution_page.h"
 #include "project/project_state.h"
 
 #include <QComboBox>
@@ -27,21 +25,13 @@
 
 using Inputs::TemperatureField;
 
-namespace {
-constexpr int temperaturePageIndex = 2;
-
-void bringTemperaturePageForward()
+std::function<void()> TemperaturePage::pageForward()
 {
-    if (Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance())
-        w->Pb_Tab_Principal_Click(temperaturePageIndex);
+    return [this] {
+        if (m_host)
+            m_host->showTemperaturePage();
+    };
 }
-
-bool indoorInstallation()
-{
-    Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
-    return w && w->projectDataPage && w->projectDataPage->Chk_TipoProyecto[0]->isChecked();
-}
-} // namespace
 
 void TemperaturePage::attachBehaviour()
 {
@@ -110,8 +100,8 @@ void TemperaturePage::temperatureLostFocus(TemperatureField field)
     QLineEdit *partner = temperatureField(Inputs::partnerOf(field));
     QLineEdit *twin = temperatureField(Inputs::twinOf(field));
     const Inputs::FieldCheck check = Inputs::temperatureLeaveCheck(
-        field, box->text(), partner->text(), indoorInstallation(), InputFields::askTemperatureQuestion);
-    InputFields::apply(check, box, twin, bringTemperaturePageForward);
+        field, box->text(), partner->text(), m_host && m_host->indoorInstallation(), InputFields::askTemperatureQuestion);
+    InputFields::apply(check, box, twin, pageForward());
 }
 
 void TemperaturePage::fld_te_max_LostFocus() { temperatureLostFocus(TemperatureField::te_max); }
@@ -150,21 +140,17 @@ void TemperaturePage::Lst_Tipo_Temperatura_Click()
         if (!Chk_Temperatura[scale]->isChecked())
             Chk_Temperatura[scale]->setChecked(true);
     }
-    Frm_Principal_NewDesign *w = Frm_Principal_NewDesign::instance();
-    if (!w || !w->solutionPage())
+    if (!m_host)
         return;
     const Inputs::WaterTemperature water = Inputs::waterTemperatureReset(scale == 0 ? 0 : 1);
-    if (w->solutionPage()->SSFrame_Intercambiadores_Aire_Agua03)
-        w->solutionPage()->SSFrame_Intercambiadores_Aire_Agua03->setCaption(water.title);
-    if (w->solutionPage()->Fld_Temperatura_Agua)
-        w->solutionPage()->Fld_Temperatura_Agua->setText(water.text);
+    m_host->setWaterTemperature(water.title, water.text);
 }
 
 void TemperaturePage::fld_Humedad_LostFocus()
 {
     setBusyPointer();
     const Inputs::HumidityCheck check = Inputs::humidityCheck(fld_Humedad->text(), fld_te_min->text());
-    InputFields::apply(check, fld_Humedad, nullptr, bringTemperaturePageForward);
+    InputFields::apply(check, fld_Humedad, nullptr, pageForward());
     if (check.setsDewPoints) {
         // No dew point is computed: both come out 0.
         Rocio1 = 0;
@@ -175,18 +161,18 @@ void TemperaturePage::fld_Humedad_LostFocus()
 
 void TemperaturePage::fld_h_LostFocus()
 {
-    InputFields::apply(Inputs::altitudeCheck(fld_h->text()), fld_h, Fld_h_Pies, bringTemperaturePageForward);
+    InputFields::apply(Inputs::altitudeCheck(fld_h->text()), fld_h, Fld_h_Pies, pageForward());
 }
 
 void TemperaturePage::Fld_h_Pies_LostFocus()
 {
-    InputFields::apply(Inputs::feetCheck(Fld_h_Pies->text()), Fld_h_Pies, fld_h, bringTemperaturePageForward);
+    InputFields::apply(Inputs::feetCheck(Fld_h_Pies->text()), Fld_h_Pies, fld_h, pageForward());
 }
 
 void TemperaturePage::Fld_Radiacion_LostFocus()
 {
     InputFields::apply(Inputs::radiationCheck(Fld_Radiacion->text()), Fld_Radiacion, nullptr,
-                       bringTemperaturePageForward);
+                       pageForward());
 }
 
 void TemperaturePage::takeStation(const StationWindow::Choice &choice)

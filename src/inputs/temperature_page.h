@@ -3,6 +3,7 @@
 // the assistants (world weather map, data loggers).
 #include <QFrame>
 #include <array>
+#include <functional>
 
 class ContinentMapPanel;
 class PageFrame;
@@ -13,6 +14,7 @@ class QPushButton;
 class QRadioButton;
 namespace Inputs { enum class TemperatureField; }
 namespace StationWindow { struct Choice; }
+class TemperaturePageHost;
 
 class TemperaturePage : public QFrame
 {
@@ -22,6 +24,8 @@ public:
     // window is on show (or when the page is first asked for).
     explicit TemperaturePage(QWidget *parent = nullptr, bool buildNow = true);
     void build();
+    // The window the page sits in; set once, right after construction.
+    void setHost(TemperaturePageHost *host) { m_host = host; }
 
     // The leave checks of the outside temperatures, also run by the data-logger hand-over
     // right after it has written a measured value into the field of the scale shown.
@@ -90,5 +94,7 @@ public:
 
 private:
     void attachBehaviour();
+    std::function<void()> pageForward();
+    TemperaturePageHost *m_host = nullptr;
     bool m_built = false;
 };

@@ -187,7 +187,7 @@ void Frm_Principal_NewDesign::layOutPages(const MainLayout::Result &out)
             t->DescriptionBox1->hide();
             t->Image_Temperature->hide();
             t->MyFrame_3_3_1->show();
-            Colocar_Mapa_Continentes(*out.continentMapWidth);
+            Colocar_Mapa_Continentes(t, *out.continentMapWidth);
         }
     });
     if (out.resizeHeaterPanel)

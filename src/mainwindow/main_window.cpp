@@ -1,4 +1,5 @@
 #include "mainwindow/main_window.h"
+#include "mainwindow/input_hosts_window.h"
 #include "common/code_page_guard_widget.h"
 
 #include "common/about_dialog.h"
@@ -157,6 +158,7 @@ Frm_Principal_NewDesign::Frm_Principal_NewDesign(QWidget *parent)
     m_enclosurePage = new EnclosurePage(area, false);
     m_temperaturePage = new TemperaturePage(area, false);
     m_powerPage = new PowerPage(area, false);
+    installInputHosts(this, projectDataPage, m_temperaturePage, m_powerPage);
     m_solutionPage = new SolutionPage(area, false);
     resultsPage = new ResultsPage(area);
     reportsPage = new ReportsPage(area);

@@ -13,9 +13,15 @@
 #include "common/settings.h"
 #include "common/texts.h"
 #include "datalogger/workspace/frm_usb_window.h"
+#include "inputs/input_field_host.h"
+#include "inputs/input_field_widget.h"
 #include "inputs/power_page.h"
+#include "inputs/power_page_host.h"
 #include "inputs/project_data_page.h"
+#include "inputs/project_data_page_host.h"
+#include "inputs/temperature_checks.h"
 #include "inputs/temperature_page.h"
+#include "inputs/temperature_page_host.h"
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/command_bar_widget.h"
 #include "mainwindow/main_window.h"
@@ -25,6 +31,7 @@
 #include "project/company_logo.h"
 #include "project/project_file_window.h"
 #include "project/project_reset_window.h"
+#include "project/new_project_defaults.h"
 #include "project/project_state.h"
 
 #include <QTimer>
@@ -41,6 +48,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlDatabase>
@@ -535,4 +543,139 @@ TEST_F(InputPages, photoNamesOfTheCatalogueStayInThePictureFolder)
     p->dxTreeList4_1->setCurrentItem(Nodo_Encontrado);
     QApplication::processEvents();
     EXPECT_FALSE(p->Pix4->pixmap().isNull());
+}
+
+// The pages on their own, each with a fake of the window it sits in.
+namespace {
+
+class FakeFieldHost : public InputFieldHost
+{
+public:
+    QString helpText(const QLineEdit *) const override { return help; }
+    bool hasStatusBar() const override { return true; }
+    QString statusText() const override { return status; }
+    void setStatusText(const QString &text) override
+    {
+        status = text;
+        ++writes;
+    }
+    QString help = QStringLiteral("The current in amperes");
+    QString status;
+    int writes = 0;
+};
+
+class FakeTemperatureHost : public TemperaturePageHost
+{
+public:
+    void showTemperaturePage() override { ++shown; }
+    bool indoorInstallation() const override { return indoor; }
+    void setWaterTemperature(const QString &caption, const QString &text) override
+    {
+        waterCaption = caption;
+        waterText = text;
+    }
+    bool indoor = false;
+    int shown = 0;
+    QString waterCaption, waterText;
+};
+
+class FakePowerHost : public PowerPageHost
+{
+public:
+    bool focusCommandBar() override { return false; }
+    void showStepFour() override { ++stepFour; }
+    QString outsideMaxTemperature() const override { return QStringLiteral("35"); }
+    int mountingPosition() const override { return 0; }
+    int stepFour = 0;
+};
+
+class FakeProjectDataHost : public ProjectDataPageHost
+{
+public:
+    void showProjectDataPage() override { ++shown; }
+    bool pagesBuilt() const override { return false; }
+    void whenPagesBuilt(std::function<void()>) override {}
+    EnclosurePage *enclosurePage() const override { return nullptr; }
+    TemperaturePage *temperaturePage() const override { return nullptr; }
+    QWidget *windowRoot() const override { return root; }
+    QWidget *pagePanel(int) const override { return root; }
+    void showInstallationViewTool(bool) override {}
+    void layOutWindow() override {}
+    QWidget *root = nullptr;
+    int shown = 0;
+};
+
+class InputPagesOnFakeHosts : public MainWindowTest
+{
+};
+
+} // namespace
+
+TEST_F(InputPagesOnFakeHosts, aFieldEchoesItsHelpTextToTheHostsStatusBarOnce)
+{
+    QLineEdit field;
+    new InputField(&field, QString());
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &move);   // no host: nothing to echo to
+
+    FakeFieldHost host;
+    InputFields::setHost(&host);
+    QApplication::sendEvent(&field, &move);
+    QApplication::sendEvent(&field, &move);
+    InputFields::setHost(nullptr);
+    EXPECT_EQ(host.status, host.help);
+    EXPECT_EQ(host.writes, 1);
+}
+
+TEST_F(InputPagesOnFakeHosts, theInsideMaximumFallsBackByTheHostsInstallationAndBringsThePageForward)
+{
+    for (const bool indoor : {true, false}) {
+        TemperaturePage page;
+        FakeTemperatureHost host;
+        host.indoor = indoor;
+        page.setHost(&host);
+        page.fld_td_max->setText(QStringLiteral("abc"));
+        page.temperatureLostFocus(Inputs::TemperatureField::td_max);
+        EXPECT_EQ(page.fld_td_max->text(), indoor ? QStringLiteral("35") : QStringLiteral("45")) << indoor;
+        EXPECT_EQ(host.shown, 1) << indoor;
+        EXPECT_EQ(prompts.count(Kind::Message), 1) << indoor;
+        prompts.clear();
+    }
+}
+
+TEST_F(InputPagesOnFakeHosts, theScaleChosenResetsTheHostsWaterTemperature)
+{
+    TemperaturePage page;
+    FakeTemperatureHost host;
+    page.setHost(&host);
+    // The list as a new project fills it.
+    page.Lst_Tipo_Temperatura->addItems(NewProject::temperatureScaleEntries());
+    page.Lst_Tipo_Temperatura->setCurrentIndex(1);
+    const Inputs::WaterTemperature fahrenheit = Inputs::waterTemperatureReset(1);
+    EXPECT_EQ(host.waterCaption, fahrenheit.title);
+    EXPECT_EQ(host.waterText, fahrenheit.text);
+}
+
+TEST_F(InputPagesOnFakeHosts, aKnownPowerAboveTheLimitGoesToStepFourOnce)
+{
+    PowerPage page;
+    FakePowerHost host;
+    page.setHost(&host);
+    page.fld_pd_conocida->setText(QStringLiteral("30000"));
+    page.fld_pd_conocida_LostFocus();
+    EXPECT_EQ(host.stepFour, 1);
+    EXPECT_EQ(page.fld_pd_conocida->text(), QStringLiteral("20000"));
+    EXPECT_EQ(prompts.count(Kind::Message), 1);
+}
+
+TEST_F(InputPagesOnFakeHosts, aCurrentThatIsNoNumberBringsTheProjectDataPageForward)
+{
+    ProjectDataPage page;
+    FakeProjectDataHost host;
+    host.root = &page;
+    page.setHost(&host);
+    page.fld_intensidad->setText(QStringLiteral("x"));
+    page.fld_intensidad_LostFocus();
+    EXPECT_EQ(host.shown, 1);
+    EXPECT_EQ(page.fld_intensidad->text(), QStringLiteral("200"));
 }
