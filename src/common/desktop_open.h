@@ -6,6 +6,9 @@
 
 #include <functional>
 
+// No program could open a document or page ("%1" is the file or address).
+inline constexpr int kDocumentNotOpenedText = 31356;
+
 namespace Desktop {
 using Opener = std::function<bool(const QUrl &)>;
 // Opens the file or address; false when the desktop could not.

@@ -20,7 +20,7 @@
 #include "enclosure/enclosure_drawing.h"
 #include "enclosure/enclosure_page_host.h"
 #include "enclosure/enclosure_state.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "thermal/page_hook.h"
 #include "project/basket_grid_panel.h"
 #include "project/enclosure_basket.h"

@@ -4,7 +4,7 @@
 #include "common/program_paths.h"
 #include "inputs/temperature_page.h"
 #include "inputs/station_window_process.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -2,7 +2,7 @@
 
 #include "common/texts.h"
 #include "common/tree_list_widget.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 
 #include <QHeaderView>
 #include <QLabel>

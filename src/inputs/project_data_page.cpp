@@ -1,6 +1,6 @@
 #include "inputs/project_data_page.h"
 
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "inputs/station_window_exchange.h"
 #include "inputs/temperature_checks.h"
 #include "inputs/temperature_page_host.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "project/project_state.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "inputs/temperature_page.h"
 
 #include "inputs/continent_map_panel.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -10,9 +10,8 @@
 #include "common/step_errors.h"
 #include "common/texts.h"
 #include "inputs/weather_map.h"
-#include "mainwindow/page_parts_widget.h"
-#include "mainwindow/tool_commands.h"
-#include "mainwindow/window_rules.h"
+#include "common/page_parts_widget.h"
+#include "common/window_rules.h"
 #include "project/project_state.h"
 
 #include <QApplication>

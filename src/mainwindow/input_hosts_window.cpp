@@ -12,7 +12,7 @@
 #include "inputs/temperature_page_host.h"
 #include "mainwindow/command_bar_widget.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "thermal/solution_page.h"
 
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "mainwindow/command_bar_widget.h"
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/main_captions.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "thermal/solution_page.h"
 #include "inputs/temperature_page.h"
 #include "project/enclosure_colours_panel.h"

@@ -8,7 +8,7 @@
 #include "datalogger/workspace/frm_usb_window.h"
 #include "inputs/continent_map_panel.h"
 #include "mainwindow/main_layout.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "selection/heating/heater_panel.h"
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
@@ -16,7 +16,7 @@
 #include "thermal/solution_page.h"
 #include "inputs/temperature_page.h"
 #include "enclosure/enclosure_page.h"
-#include "mainwindow/window_rules.h"
+#include "common/window_rules.h"
 #include "report/report_viewer_window.h"
 #include "results/results_window.h"
 

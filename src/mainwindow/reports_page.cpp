@@ -1,6 +1,6 @@
 #include "mainwindow/reports_page.h"
 
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 
 ReportsPage::ReportsPage(QWidget *parent) : QFrame(parent)
 {

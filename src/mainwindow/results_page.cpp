@@ -1,6 +1,6 @@
 #include "mainwindow/results_page.h"
 
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 
 ResultsPage::ResultsPage(QWidget *parent) : QFrame(parent)
 {

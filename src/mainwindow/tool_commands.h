@@ -23,8 +23,6 @@ QString catalogueDocument(int entry, int idioma);
 inline constexpr int kDocumentMissingText = 31350;
 // The message for the spare-parts entry without a usable web address ("%1" is the setting).
 inline constexpr int kSparePartsAddressMissingText = 31351;
-// No program could open a document of the Help menu ("%1" is the file).
-inline constexpr int kDocumentNotOpenedText = 31356;
 // The messages for a program of the program folder that is missing or would not start ("%1"
 // is its name).
 inline constexpr int kProgramMissingText = 31352;

@@ -4,7 +4,7 @@
 #include "common/failure.h"
 #include "common/program_paths.h"
 #include "enclosure/enclosure_page.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "inputs/project_data_page.h"
 #include "thermal/solution_page.h"
 #include "project/family_tiles.h"

@@ -9,7 +9,7 @@
 #include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_drawing.h"
 #include "enclosure/enclosure_page.h"
-#include "mainwindow/main_state.h"
+#include "common/main_state.h"
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
 #include "power/equipment_tree_panel.h"

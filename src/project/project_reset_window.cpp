@@ -10,7 +10,7 @@
 #include "datalogger/workspace/proyecto_usb.h"
 #include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_page.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
 #include "thermal/solution_page.h"

@@ -4,7 +4,7 @@
 #include "common/units.h"
 #include "common/prompts.h"
 #include "common/step_errors.h"
-#include "mainwindow/main_state.h"
+#include "common/main_state.h"
 #include "report/air_conditioner_captions.h"
 #include "report/sheet_services.h"
 #include "selection/heating/control_devices.h"

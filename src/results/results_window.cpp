@@ -6,7 +6,7 @@
 #include "common/tool_tip_widget.h"
 #include "common/window_embedding_widget.h"
 #include "enclosure/drawing_view.h"
-#include "mainwindow/main_state.h"
+#include "common/main_state.h"
 #include "results/drawing_commands.h"
 #include "results/results_host.h"
 #include "report/sheet_print_view.h"

@@ -1,7 +1,7 @@
 #include "thermal/calculation_run.h"
 
 #include "common/step_errors.h"
-#include "mainwindow/main_state.h"
+#include "common/main_state.h"
 #include "thermal/page_change.h"
 
 void Calculos_Totales(CalculationRunHost &host)

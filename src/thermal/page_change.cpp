@@ -2,7 +2,7 @@
 
 #include "common/input_helpers.h"
 #include "common/step_errors.h"
-#include "mainwindow/main_state.h"
+#include "common/main_state.h"
 #include "report/report_state.h"
 #include "results/fixed_unit_count.h"
 

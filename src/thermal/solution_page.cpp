@@ -9,7 +9,7 @@
 #include "common/safety_coefficient_dialog.h"
 #include "common/texts.h"
 #include "common/units.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "project/project_state.h"
 #include "selection/heating/heater_panel.h"
 #include "selection/heating/heater_panel_state.h"

@@ -2,7 +2,7 @@
 
 #include "common/mouse_pointer_widget.h"
 #include "enclosure/enclosure_page.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "project/project_state.h"
 #include "results/results_window.h"
 #include "thermal/design_window_host.h"

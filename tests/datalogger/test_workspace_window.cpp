@@ -19,7 +19,7 @@
 #include "report/sheet_view.h"
 #include "inputs/power_page.h"
 #include "inputs/temperature_page.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -15,7 +15,7 @@
 #include "enclosure/enclosure_state.h"
 #include "mainwindow/command_bar_widget.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "project/enclosure_colours_panel.h"
 #include "project/project_state.h"
 

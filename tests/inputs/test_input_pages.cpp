@@ -25,7 +25,7 @@
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/command_bar_widget.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "thermal/solution_page.h"
 #include "project/armario.h"
 #include "project/company_logo.h"

@@ -10,7 +10,7 @@
 #include "inputs/continent_map_panel.h"
 #include "inputs/station_window_process.h"
 #include "inputs/temperature_page.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "project/project_state.h"
 
 #include <QApplication>

@@ -15,7 +15,7 @@
 #include "inputs/continent_map_panel.h"
 #include "inputs/site_checks.h"
 #include "inputs/weather_station_dialog.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "inputs/temperature_page.h"
 #include "project/project_state.h"
 

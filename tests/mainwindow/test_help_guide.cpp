@@ -3,6 +3,7 @@
 #include "../support/edition_texts.h"
 #include "../support/main_window_fixture.h"
 #include "../support/message_box_closer.h"
+#include "common/desktop_open.h"
 #include "common/qt_prompts_dialog.h"
 #include "common/step_errors.h"
 #include "datalogger/import/logger_choice.h"

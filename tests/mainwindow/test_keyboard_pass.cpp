@@ -7,7 +7,7 @@
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
 #include "inputs/temperature_page.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "mainwindow/wizard_tab_widget.h"
 #include "report/report_page_list.h"
 #include "report/report_state.h"

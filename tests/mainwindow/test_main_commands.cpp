@@ -1,9 +1,9 @@
 #include "common/failure.h"
-#include "mainwindow/main_state.h"
+#include "common/main_state.h"
 #include "mainwindow/project_screens.h"
 #include "launcher/launcher_choices.h"
 #include "mainwindow/tool_commands.h"
-#include "mainwindow/window_rules.h"
+#include "common/window_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "mainwindow/command_bar_widget.h"
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
 #include "thermal/solution_page.h"

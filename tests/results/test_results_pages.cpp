@@ -2,7 +2,7 @@
 #include "../support/main_window_fixture.h"
 
 #include "enclosure/drawing_view.h"
-#include "mainwindow/main_state.h"
+#include "common/main_state.h"
 #include "mainwindow/main_window.h"
 #include "results/fixed_unit_count.h"
 #include "report/sheet.h"

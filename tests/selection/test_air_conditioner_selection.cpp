@@ -1,6 +1,6 @@
 #include "air_conditioner_fakes.h"
 #include "inputs/temperature_page.h"
-#include "mainwindow/main_state.h"
+#include "common/main_state.h"
 #include "selection/cooling/air_conditioner_host.h"
 #include "selection/cooling/air_conditioner_inputs_page.h"
 #include "selection/cooling/air_to_water_inputs_page.h"

@@ -4,7 +4,7 @@
 #include "inputs/power_page.h"
 #include "inputs/temperature_page.h"
 #include "common/tool_tip_widget.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "project/project_state.h"
 #include "report/report_pages.h"
 #include "report/report_state.h"

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include "common/number_text.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "report/report_pages.h"
 #include "report/report_state.h"
 #include "report/sheet.h"

@@ -2,7 +2,7 @@
 
 // Why a control's caption does not show whole, for the layout tests of every window.
 
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "mainwindow/wizard_tab_widget.h"
 #include "report/report_captions.h"
 #include "report/sheet.h"

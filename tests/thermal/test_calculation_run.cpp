@@ -1,4 +1,4 @@
-#include "mainwindow/main_state.h"
+#include "common/main_state.h"
 #include "thermal/calculation_run.h"
 
 #include <gtest/gtest.h>

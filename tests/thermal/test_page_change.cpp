@@ -1,7 +1,7 @@
 #include "../support/modal_answers.h"
 #include "common/qt_prompts_dialog.h"
 #include "common/texts.h"
-#include "mainwindow/main_state.h"
+#include "common/main_state.h"
 #include "project/project_state.h"
 #include "report/report_state.h"
 #include "results/fixed_unit_count.h"

@@ -11,7 +11,7 @@
 #include "inputs/project_data_page.h"
 #include "inputs/temperature_page.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "selection/heating/heater_panel.h"
 #include "report/report_viewer_window.h"
 #include "results/results_window.h"

@@ -4,7 +4,7 @@
 #include "inputs/power_checks.h"
 #include "inputs/power_page.h"
 #include "inputs/temperature_page.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -18,7 +18,7 @@
 #include "datalogger/workspace/proyecto_usb.h"
 #include "datalogger/workspace/reading_progress_dialog.h"
 #include "datalogger/workspace/workspace_captions.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "project/project_state.h"
 #include "report/report_pages.h"
 #include "report/report_state.h"

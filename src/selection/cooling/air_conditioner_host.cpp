@@ -1,6 +1,6 @@
 #include "selection/cooling/air_conditioner_host.h"
 
-#include "mainwindow/main_state.h"
+#include "common/main_state.h"
 #include "results/fixed_unit_count.h"
 #include "results/measurements.h"
 #include "results/mounting_fit.h"

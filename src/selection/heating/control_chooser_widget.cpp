@@ -5,7 +5,7 @@
 #include "common/prompts.h"
 #include "common/step_errors.h"
 #include "common/texts.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "selection/heating/heater_inputs_view.h"
 
 #include "common/texts.h"
-#include "mainwindow/main_state.h"
+#include "common/main_state.h"
 #include "report/report_captions.h"
 #include "report/report_pages.h"
 #include "report/sheet_services.h"

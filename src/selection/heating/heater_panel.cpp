@@ -1,7 +1,7 @@
 #include "selection/heating/heater_panel.h"
 
 #include "common/window_embedding_widget.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "selection/heating/heater_panel_state.h"
 
 #include "common/number_text.h"

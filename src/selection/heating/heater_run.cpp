@@ -7,7 +7,7 @@
 #include "common/prompts.h"
 #include "common/texts.h"
 #include "common/units.h"
-#include "mainwindow/main_state.h"
+#include "common/main_state.h"
 #include "report/report_captions.h"
 #include "report/sheet_services.h"
 #include "selection/heating/heater_state.h"

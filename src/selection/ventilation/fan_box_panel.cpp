@@ -8,7 +8,7 @@
 #include "common/texts.h"
 #include "common/tool_tip_widget.h"
 #include "common/window_embedding_widget.h"
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 #include "project/project_state.h"
 #include "report/report_pages.h"
 #include "report/report_viewer_window.h"

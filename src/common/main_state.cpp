@@ -1,4 +1,4 @@
-#include "mainwindow/main_state.h"
+#include "common/main_state.h"
 
 qint16 Marca_Propia = 0;
 QColor Color_Verde_1;

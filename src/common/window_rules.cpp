@@ -1,4 +1,4 @@
-#include "mainwindow/window_rules.h"
+#include "common/window_rules.h"
 
 #include "common/failure.h"
 #include "common/number_text.h"

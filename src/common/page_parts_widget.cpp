@@ -1,4 +1,4 @@
-#include "mainwindow/page_parts_widget.h"
+#include "common/page_parts_widget.h"
 
 #include "common/program_paths.h"
 #include "common/texts.h"
