@@ -24,7 +24,6 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Vetrisol"));
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
     DeferredIconStyle::install();
-    ProgramFonts::install();
     installWindowPlacement();
     texts.join();
     // Without Qt's translation its own buttons and dialogs stay English.
@@ -33,6 +32,8 @@ int main(int argc, char **argv)
     Prompts::setInstance(&prompts);
 
     fonts.wait();
+    // After the warm-up: the bundled faces join the font configuration it has read.
+    ProgramFonts::install();
     Frm_Principal_NewDesign window;
     QuitOnFirstShow quitOnShow;
     if (qEnvironmentVariable("VETRISOL_QUIT_ON_SHOW") == QLatin1String("1"))
