@@ -1,5 +1,7 @@
 #pragma once
 // What the enclosure page and its routines need of the main window.
+#include "common/installed_host.h"
+
 #include <QString>
 
 class EnclosurePage;
@@ -19,5 +21,5 @@ public:
 };
 
 // The host of the program's window, set once it is built (null before and after it).
-EnclosurePageHost *enclosurePageHost();
-void setEnclosurePageHost(EnclosurePageHost *host);
+inline EnclosurePageHost *enclosurePageHost() { return installedHost<EnclosurePageHost>(); }
+inline void setEnclosurePageHost(EnclosurePageHost *host) { installedHost<EnclosurePageHost>() = host; }

@@ -1,6 +1,8 @@
 #pragma once
 // What the project's own panels (the new-project reset, the basket, the positions and the
 // family tiles) need of the main window: its pages and its first show.
+#include "common/installed_host.h"
+
 #include <functional>
 
 class EnclosurePage;
@@ -27,5 +29,5 @@ public:
 };
 
 // The host of the program's window, set once it is built (null before and after it).
-ProjectPagesHost *projectPagesHost();
-void setProjectPagesHost(ProjectPagesHost *host);
+inline ProjectPagesHost *projectPagesHost() { return installedHost<ProjectPagesHost>(); }
+inline void setProjectPagesHost(ProjectPagesHost *host) { installedHost<ProjectPagesHost>() = host; }

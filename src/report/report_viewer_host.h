@@ -1,5 +1,6 @@
 #pragma once
 // What the report viewer needs of the window it belongs to.
+#include "common/installed_host.h"
 #include "report/report_captions.h"
 #include "report/report_page_list.h"
 
@@ -23,5 +24,5 @@ public:
 };
 
 // The host of the program's viewer, set once by the design window (nullptr: none).
-ReportViewerHost *reportViewerHost();
-void setReportViewerHost(ReportViewerHost *host);
+inline ReportViewerHost *reportViewerHost() { return installedHost<ReportViewerHost>(); }
+inline void setReportViewerHost(ReportViewerHost *host) { installedHost<ReportViewerHost>() = host; }

@@ -1,5 +1,7 @@
 #pragma once
 // What the results window and its solutions panel need of the window they belong to.
+#include "common/installed_host.h"
+
 class QWidget;
 
 class ResultsHost
@@ -22,5 +24,5 @@ public:
 };
 
 // The host of the program's results window, set once by the design window (nullptr: none).
-ResultsHost *resultsHost();
-void setResultsHost(ResultsHost *host);
+inline ResultsHost *resultsHost() { return installedHost<ResultsHost>(); }
+inline void setResultsHost(ResultsHost *host) { installedHost<ResultsHost>() = host; }

@@ -1,6 +1,8 @@
 #pragma once
 // What the page checks, the family choice and the calculation run need of the window that
 // holds the wizard's pages: its controls (read by name), the solution page and its areas.
+#include "common/installed_host.h"
+
 #include <QString>
 
 class QWidget;
@@ -29,5 +31,5 @@ public:
 };
 
 // The host of the program's window; nullptr while there is none.
-DesignWindowHost *designWindowHost();
-void setDesignWindowHost(DesignWindowHost *host);
+inline DesignWindowHost *designWindowHost() { return installedHost<DesignWindowHost>(); }
+inline void setDesignWindowHost(DesignWindowHost *host) { installedHost<DesignWindowHost>() = host; }

@@ -2,6 +2,7 @@
 // What the logger workspace needs of the design window it belongs to: page 1's balance for
 // report page 9 (LoggerReportBalance) and the calls below. Without a design window each does
 // nothing.
+#include "common/installed_host.h"
 #include "datalogger/report/hand_over.h"
 #include "datalogger/report/logger_report.h"
 
@@ -21,5 +22,5 @@ public:
 };
 
 // The host of the program's workspace, set once by the design window (nullptr: none).
-LoggerWorkspaceHost *loggerWorkspaceHost();
-void setLoggerWorkspaceHost(LoggerWorkspaceHost *host);
+inline LoggerWorkspaceHost *loggerWorkspaceHost() { return installedHost<LoggerWorkspaceHost>(); }
+inline void setLoggerWorkspaceHost(LoggerWorkspaceHost *host) { installedHost<LoggerWorkspaceHost>() = host; }
