@@ -9,6 +9,10 @@
 #include "datalogger/workspace/workspace_views.h"
 #include "logger_fixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -448,4 +452,22 @@ TEST(ChartPlans, valueTicksFallOnRoundSteps)
     const Case cases[] = {{146.5, 10, 20}, {140, 7, 20}, {140, 5, 50}, {100, 10, 10}, {3.2, 8, 0.5}, {0, 5, 1}, {-4, 5, 1}};
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(roundTickStep(c.span, c.ticks), c.step) << c.span << " in " << c.ticks;
+}
+
+// The set-up pictures are shown beside the guidance of every edition: their texts are symbols
+// and formulas (Ti, Te, P = ...), never words of one language.
+TEST(TestKinds, setupPicturesCarryNoWords)
+{
+    const QDir bmp(QStringLiteral(VETRISOL_RESOURCES_DIR "/bmp"));
+    const QStringList drawings = bmp.entryList({QStringLiteral("algo*_v2*.jpg.svg")}, QDir::Files);
+    ASSERT_EQ(drawings.size(), 12);
+    const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
+    for (const QString &name : drawings) {
+        QFile file(bmp.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(name);
+        const QString svg = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch &m : text.globalMatch(svg))
+            EXPECT_FALSE(word.match(m.captured(1)).hasMatch()) << qPrintable(name) << ": " << qPrintable(m.captured(1));
+    }
 }
