@@ -8,7 +8,10 @@
 namespace HelpGuide {
 QString firstPage(int idioma)
 {
-    return QStringLiteral("\\help\\%1\\").arg(idioma == 0 ? QLatin1String("sp") : QLatin1String("en")) + contentsPage;
+    // SP EN FR DE IT RU; the US edition reads the English guide.
+    static const char *const folders[] = {"sp", "en", "fr", "de", "it", "ru"};
+    const char *folder = (idioma >= 0 && idioma <= 5) ? folders[idioma] : "en";
+    return QStringLiteral("\\help\\%1\\").arg(QLatin1String(folder)) + contentsPage;
 }
 
 Topic wizardTopic(int tab, int projectKind)
@@ -24,7 +27,15 @@ Topic wizardTopic(int tab, int projectKind)
 
 QUrl address(const QString &firstPagePath, const Topic &topic)
 {
-    QUrl url = QUrl::fromLocalFile(QFileInfo(firstPagePath).absoluteDir().filePath(topic.page));
+    const QDir guide = QFileInfo(firstPagePath).absoluteDir();
+    QString path = guide.filePath(topic.page);
+    // A page the edition's guide lacks is read from the English one, if that has it.
+    if (!QFileInfo(path).isFile()) {
+        const QString english = QDir(guide.filePath(QStringLiteral("../en"))).filePath(topic.page);
+        if (QFileInfo(english).isFile())
+            path = QDir::cleanPath(english);
+    }
+    QUrl url = QUrl::fromLocalFile(path);
     if (!topic.anchor.isEmpty())
         url.setFragment(topic.anchor);
     return url;

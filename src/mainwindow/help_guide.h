@@ -1,6 +1,7 @@
 #pragma once
 // The program's help guide: HTML pages in help/ of the program folder, opened in the desktop's
-// browser. Spanish has a guide of its own; every other edition reads the English one.
+// browser. Each language has a guide of its own in help/<sp|en|fr|de|it|ru>/; the US edition
+// reads the English one, and a page missing from a guide is read from the English guide.
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -23,7 +24,8 @@ struct Topic {
 };
 Topic wizardTopic(int tab, int projectKind);
 
-// The address of a page of the guide whose first page is at firstPagePath.
+// The address of a page of the guide whose first page is at firstPagePath; a page that guide
+// lacks is taken from the English guide beside it when that has it.
 QUrl address(const QString &firstPagePath, const Topic &topic);
 
 // The program's one desktop opener (common/desktop_open) opens the guide's pages; tests put

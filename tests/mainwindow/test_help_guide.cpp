@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -99,9 +101,10 @@ protected:
 TEST_F(HelpGuideTest, contentsLookForAndF1OpenTheEditionsGuideOnEveryPage)
 {
     struct Edition { int idioma; const char *guide; const char *table; };
-    // French and US English have no guide of their own and open the English one.
+    // Each language opens its own guide; US English reads the English one.
     for (const Edition edition :
-         {Edition{1, "en", "en"}, Edition{0, "sp", "sp"}, Edition{2, "en", "fr"}, Edition{6, "en", "usa"}}) {
+         {Edition{1, "en", "en"}, Edition{0, "sp", "sp"}, Edition{2, "fr", "fr"}, Edition{3, "de", "de"},
+          Edition{4, "it", "it"}, Edition{5, "ru", "ru"}, Edition{6, "en", "usa"}}) {
         SCOPED_TRACE(edition.idioma);
         installGuide(edition.idioma);
         Frm_Principal_NewDesign &w = start(edition.idioma);
@@ -138,7 +141,8 @@ TEST_F(HelpGuideTest, contentsLookForAndF1OpenTheEditionsGuideOnEveryPage)
 
 TEST_F(HelpGuideTest, f1OnTheWorkspaceOfATestProjectOpensTheDataloggerPage)
 {
-    for (const auto &[idioma, language] : {std::pair{1, "en"}, std::pair{0, "sp"}}) {
+    for (const auto &[idioma, language] : {std::pair{1, "en"}, std::pair{0, "sp"}, std::pair{2, "fr"},
+                                           std::pair{3, "de"}, std::pair{4, "it"}, std::pair{5, "ru"}}) {
         SCOPED_TRACE(idioma);
         installGuide(idioma);
         Frm_Principal_NewDesign &w = start(idioma);
@@ -156,6 +160,77 @@ TEST_F(HelpGuideTest, f1OnTheWorkspaceOfATestProjectOpensTheDataloggerPage)
         EXPECT_TRUE(pageHoldsAnchor(url));
         window.reset();
         QFile::remove(folder.file(QStringLiteral("help")));
+    }
+}
+
+namespace {
+QString readPage(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QSet<QString> captures(const QString &text, const char *pattern)
+{
+    QSet<QString> found;
+    for (const QRegularExpressionMatch &m : QRegularExpression(QLatin1String(pattern)).globalMatch(text))
+        found.insert(m.captured(1));
+    return found;
+}
+} // namespace
+
+// The built guide of every edition is whole and in its language: the pages and anchors of the
+// English guide, every link and picture found.
+TEST(HelpGuideFolders, everyEditionsGuideHoldsThePagesAndAnchorsOfTheEnglishOne)
+{
+    const QDir help(QStringLiteral(VETRISOL_PROGRAM_DIR "/help"));
+    const QStringList pages = QDir(help.filePath(QStringLiteral("en"))).entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_EQ(pages.size(), 7);
+    const char *const languages[] = {"es", "en", "fr", "de", "it", "ru", "en"};
+    for (int idioma = 0; idioma <= 6; ++idioma) {
+        SCOPED_TRACE(idioma);
+        const QString firstPage = HelpGuide::firstPage(idioma).replace(u'\\', u'/');
+        const QDir guide = QFileInfo(QStringLiteral(VETRISOL_PROGRAM_DIR "/") + firstPage).absoluteDir();
+        EXPECT_EQ(guide.dirName() == QLatin1String("en"), idioma == 1 || idioma == 6);
+        for (const QString &page : pages) {
+            const QString text = readPage(guide.filePath(page));
+            ASSERT_FALSE(text.isEmpty()) << qPrintable(guide.filePath(page));
+            EXPECT_TRUE(text.contains(QStringLiteral("<html lang=\"%1\">").arg(QLatin1String(languages[idioma]))))
+                << qPrintable(page);
+            EXPECT_EQ(captures(text, "id=\"([^\"]+)\""), captures(readPage(help.filePath(QStringLiteral("en/") + page)), "id=\"([^\"]+)\""))
+                << qPrintable(page);
+            for (const QString &link : captures(text, "(?:href|src)=\"([^\"]+)\"")) {
+                const QString file = link.section(u'#', 0, 0);
+                const QString target = file.isEmpty() ? guide.filePath(page) : QDir::cleanPath(guide.filePath(file));
+                ASSERT_TRUE(QFileInfo(target).isFile()) << qPrintable(page) << " -> " << qPrintable(link);
+                const QString anchor = link.section(u'#', 1);
+                if (!anchor.isEmpty())
+                    EXPECT_TRUE(captures(readPage(target), "id=\"([^\"]+)\"").contains(anchor))
+                        << qPrintable(page) << " -> " << qPrintable(link);
+            }
+        }
+    }
+}
+
+// A page that an edition's guide lacks opens from the English guide; one that neither has is
+// looked for in the edition's guide, so that the message names that file.
+TEST(HelpGuideFolders, aPageTheGuideLacksIsReadFromTheEnglishOne)
+{
+    QTemporaryDir dir;
+    const QDir help(dir.path());
+    for (const char *file : {"en/index.html", "en/workflow.html", "fr/index.html"}) {
+        help.mkpath(QFileInfo(help.filePath(QLatin1String(file))).path());
+        QFile page(help.filePath(QLatin1String(file)));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    }
+    const QString french = help.filePath(QStringLiteral("fr/index.html"));
+    struct Case { const char *page, *anchor, *expected; };
+    for (const Case c : {Case{"index.html", "", "fr/index.html"}, Case{"workflow.html", "power", "en/workflow.html"},
+                         Case{"keywords.html", "", "fr/keywords.html"}}) {
+        QUrl expected = QUrl::fromLocalFile(help.filePath(QLatin1String(c.expected)));
+        if (*c.anchor)
+            expected.setFragment(QLatin1String(c.anchor));
+        EXPECT_EQ(HelpGuide::address(french, {QLatin1String(c.page), QLatin1String(c.anchor)}), expected) << c.page;
     }
 }
 

@@ -61,9 +61,11 @@ TEST(MainCommands, catalogueDocumentsAreTheLaunchersDocuments)
 
 TEST(MainCommands, helpFileAndIndicatorPicturesByLanguage)
 {
-    // Spanish has a guide of its own; every other edition, and any other index, reads the English one.
-    EXPECT_EQ(helpFileName(0), QStringLiteral("\\help\\sp\\index.html"));
-    for (int idioma : {1, 2, 3, 4, 5, 6, 7, -1})
+    // Each language reads its own guide; the US edition, and any other index, the English one.
+    const char *const guides[] = {"sp", "en", "fr", "de", "it", "ru"};
+    for (int idioma = 0; idioma <= 5; ++idioma)
+        EXPECT_EQ(helpFileName(idioma), QStringLiteral("\\help\\%1\\index.html").arg(QLatin1String(guides[idioma])));
+    for (int idioma : {6, 7, -1})
         EXPECT_EQ(helpFileName(idioma), QStringLiteral("\\help\\en\\index.html")) << idioma;
 
     struct Case { int k, idioma; const char *picture; };
