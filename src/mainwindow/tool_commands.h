@@ -28,7 +28,7 @@ inline constexpr int kSparePartsAddressMissingText = 31351;
 inline constexpr int kProgramMissingText = 31352;
 inline constexpr int kProgramNotStartedText = 31353;
 // The first page of the help guide of a language index ("\help\sp\index.html" for Spanish,
-// the English guide for every other index).
+// "\help\fr\index.html" for French, ...; the English guide for the US edition and any other index).
 QString helpFileName(int idioma);
 
 // The text the status bar shows for a tool without a command.
