@@ -38,6 +38,7 @@
 #include "project/project_reset_window.h"
 #include "project/project_state.h"
 #include "report/report_state.h"
+#include "report/report_viewer_window.h"
 #include "results/results_window.h"
 #include "common/tree_list_widget.h"
 #include "thermal/calculation_results.h"
@@ -1315,46 +1316,52 @@ TEST_F(ProjectWindow, aRepeatedEquipmentLineIsKeptAsItsSumOrTold)
     EXPECT_EQ(linesOf(saved, 4, 2), QStringList{QStringLiteral("3/")});
 }
 
-// File > Open from the results page, No to saving first, then No to losing the thermal solution:
-// the whole Open is given up; the project, its results and the page on show stay as they were.
+// File > Open from the results or the reports page, No to saving first, then No to losing the
+// thermal solution: the whole Open is given up; the project, its results and the page on show
+// stay as they were.
 TEST_F(ProjectWindow, openGivenUpOnTheSolutionQuestionKeepsTheResultsOnShow)
 {
-    Frm_Principal_NewDesign &w = start();
-    fillCoolingProject(w);
-    w.projectDataPage->fld_cliente->setText(QStringLiteral("Cliente de antes"));
-    for (int tab = 1; tab <= 4; ++tab)
-        w.Pb_Tab_Principal_Click(tab);
-    w.solutionPage()->chk_climatizacion->setChecked(true);
-    w.Pb_Tab_Principal[5]->click();
-    QApplication::processEvents();
-    frm_resultados *results = frm_resultados::instance();
-    ASSERT_FALSE(w.C1Elastic1_Principal[6]->isHidden());
-    ASSERT_TRUE(results->isVisible());
-    const QString shown = results->text2->toPlainText();
-    ASSERT_FALSE(shown.isEmpty());
-    const QString status = tool("StatusBar", "status2")->text();
     const QString other = work.filePath(QStringLiteral("otra.CLI"));
     ASSERT_TRUE(QFile::copy(fixture(QStringLiteral("layout2_two_enclosures.cli")), other));
+    for (const int page : {5, 6}) {
+        SCOPED_TRACE(page);
+        Frm_Principal_NewDesign &w = start();
+        fillCoolingProject(w);
+        w.projectDataPage->fld_cliente->setText(QStringLiteral("Cliente de antes"));
+        for (int tab = 1; tab <= 4; ++tab)
+            w.Pb_Tab_Principal_Click(tab);
+        w.solutionPage()->chk_climatizacion->setChecked(true);
+        w.Pb_Tab_Principal[5]->click();
+        w.Pb_Tab_Principal[page]->click();
+        QApplication::processEvents();
+        QWidget *output = page == 5 ? static_cast<QWidget *>(frm_resultados::instance()) : frm_ver::instance();
+        ASSERT_FALSE(w.C1Elastic1_Principal[page + 1]->isHidden());
+        ASSERT_TRUE(output->isVisible());
+        const QString shown = frm_resultados::instance()->text2->toPlainText();
+        ASSERT_FALSE(shown.isEmpty());
+        const QString status = tool("StatusBar", "status2")->text();
 
-    QtPrompts realBoxes;
-    ScopedPrompts real(realBoxes);
-    ModalAnswers user;
-    user.button(QMessageBox::No); // save the current project first?
-    user.file(other);
-    user.button(QMessageBox::No); // the thermal solution will be deleted
-    tool("mnuFile", "menu_abrir")->trigger();
-    QApplication::processEvents();
-    ASSERT_TRUE(user.done());
-    ASSERT_EQ(user.texts.size(), 2);
-    EXPECT_EQ(user.texts.last(), Cargar_Texto(9991));
-    EXPECT_FALSE(w.C1Elastic1_Principal[6]->isHidden()) << "the results page stays on show";
-    EXPECT_TRUE(results->isVisible()) << "with its results";
-    EXPECT_EQ(results->text2->toPlainText(), shown);
-    EXPECT_EQ(Informe_Climatizadores, 1);
-    EXPECT_EQ(w.projectDataPage->fld_cliente->text(), QStringLiteral("Cliente de antes"));
-    EXPECT_TRUE(Fichero_Proyecto.isEmpty());
-    EXPECT_EQ(tool("StatusBar", "status2")->text(), status);
-    Numero_Armarios = 0;
+        QtPrompts realBoxes;
+        ScopedPrompts real(realBoxes);
+        ModalAnswers user;
+        user.button(QMessageBox::No); // save the current project first?
+        user.file(other);
+        user.button(QMessageBox::No); // the thermal solution will be deleted
+        tool("mnuFile", "menu_abrir")->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(user.done());
+        ASSERT_EQ(user.texts.size(), 2);
+        EXPECT_EQ(user.texts.last(), Cargar_Texto(9991));
+        EXPECT_FALSE(w.C1Elastic1_Principal[page + 1]->isHidden()) << "the page stays on show";
+        EXPECT_TRUE(output->isVisible()) << "with its results";
+        EXPECT_EQ(frm_resultados::instance()->text2->toPlainText(), shown);
+        EXPECT_EQ(Informe_Climatizadores, 1);
+        EXPECT_EQ(w.projectDataPage->fld_cliente->text(), QStringLiteral("Cliente de antes"));
+        EXPECT_TRUE(Fichero_Proyecto.isEmpty());
+        EXPECT_EQ(tool("StatusBar", "status2")->text(), status);
+        window.reset();
+        Numero_Armarios = 0;
+    }
 }
 
 // A Save As that cannot write (a folder the user may not write into, a name the system
