@@ -57,6 +57,50 @@ public:
     ArrowWhileOpen() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
     ~ArrowWhileOpen() { QGuiApplication::restoreOverrideCursor(); }
 };
+
+// The ending a name filter gives a name typed without one: that of its first pattern
+// ("Format HTML (*.HTM *.htm)" gives "HTM"), else the fallback ("*.*" names none).
+QString filterExtension(const QString &nameFilter, const QString &fallback)
+{
+    const qsizetype open = nameFilter.lastIndexOf(u'(');
+    const qsizetype close = nameFilter.lastIndexOf(u')');
+    if (open < 0 || close <= open)
+        return fallback;
+    const QString first = nameFilter.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts).value(0);
+    if (!first.startsWith(QLatin1String("*.")))
+        return fallback;
+    const QString extension = first.mid(2);
+    if (extension.isEmpty() || extension.contains(u'*') || extension.contains(u'?'))
+        return fallback;
+    return extension;
+}
+
+// A file dialog whose default ending follows the filter chosen, whether the user picked it
+// or it was picked for him, up to the moment the name is taken.
+class FilterEndingDialog : public QFileDialog
+{
+public:
+    FilterEndingDialog(QWidget *parent, const QString &title, const QString &folder, const QString &fallback)
+        : QFileDialog(parent, title, folder), m_fallback(fallback)
+    {
+        connect(this, &QFileDialog::filterSelected, this, [this](const QString &filter) { follow(filter); });
+    }
+    void follow(const QString &filter)
+    {
+        const QString extension = filterExtension(filter, m_fallback);
+        if (!extension.isEmpty())
+            setDefaultSuffix(extension);
+    }
+    void accept() override
+    {
+        if (!m_fallback.isEmpty())
+            follow(selectedNameFilter());
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_fallback;
+};
 } // namespace
 
 QtPrompts::QtPrompts(QWidget *parent) : m_parent(parent) {}
@@ -108,14 +152,14 @@ QString QtPrompts::inputBox(const QString &message, const QString &title,
 
 QString QtPrompts::fileDialog(const FileRequest &request, bool save)
 {
-    QFileDialog dialog(owner(), boxTitle(request.title), request.folder);
+    FilterEndingDialog dialog(owner(), boxTitle(request.title), request.folder, request.defaultExtension);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = nameFilters(request.filter);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
     if (!request.defaultExtension.isEmpty())
-        dialog.setDefaultSuffix(request.defaultExtension);
+        dialog.follow(dialog.selectedNameFilter());
     if (save && !request.confirmOverwrite)
         dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!request.fileName.isEmpty())

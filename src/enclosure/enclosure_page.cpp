@@ -646,6 +646,51 @@ void EnclosurePage::Seleccionar_Armario_Por_Defecto()
     });
 }
 
+bool EnclosurePage::standOnRangeOf(const QString &reference)
+{
+    const bool special = reference.trimmed().isEmpty();
+    QString target;
+    if (!special) {
+        const qint64 id = qint64(Buscar_Valor_Tabla(Ruta_Base_Datos(), QStringLiteral("ARMARIOS"),
+                                                    QStringLiteral("Referencia"), reference.trimmed(), false,
+                                                    QStringLiteral("ID_SUBFAMILIA"), true)
+                                     .toDouble());
+        if (id <= 0)
+            return false;
+        target = QString::number(id);
+    }
+    QTreeWidgetItem *found = nullptr;
+    const std::function<void(QTreeWidgetItem *)> walk = [&](QTreeWidgetItem *node) {
+        for (int i = 0; i < node->childCount() && !found; ++i)
+            walk(node->child(i));
+        if (found || node->childCount() > 0)
+            return;
+        const QString kind = nodeText(dxTreeList2, node, "TIPO");
+        if (special ? kind == QLatin1String("ESPECIAL")
+                    : kind == QLatin1String("ARMARIO") && nodeText(dxTreeList2, node, "ID_ENCLOSURE") == target)
+            found = node;
+    };
+    for (int i = 0; i < dxTreeList2->topLevelItemCount() && !found; ++i)
+        walk(dxTreeList2->topLevelItem(i));
+    if (!found)
+        return false;
+    dxTreeList2->collapseAll();
+    for (QTreeWidgetItem *up = found->parent(); up; up = up->parent())
+        up->setExpanded(true);
+    dxTreeList2_OnChangeNode(nullptr, found);
+    m_choosingFromCode = true;
+    dxTreeList2->setCurrentItem(found);
+    found->setSelected(true);
+    m_choosingFromCode = false;
+    dxTreeList2->scrollToItem(found);
+    if (!special) {
+        const int index = Lst_Referencia->findText(reference.trimmed(), Qt::MatchFixedString);
+        if (index >= 0)
+            Seleccionar_Referencia_Armario(qint16(index + 1));
+    }
+    return true;
+}
+
 bool EnclosurePage::EsArmarioHeavyDutySeleccionado() const
 {
     return Nodo_Armario_Seleccionado && isHeavyDutyRange(nodeText(dxTreeList2, Nodo_Armario_Seleccionado, "ID_ENCLOSURE"));
@@ -1095,6 +1140,13 @@ void Seleccionar_Armario_Por_Defecto()
 {
     if (EnclosurePage *page = filledEnclosurePage())
         page->Seleccionar_Armario_Por_Defecto();
+}
+
+void showRangeOfLastEnclosure()
+{
+    EnclosurePage *page = filledEnclosurePage();
+    if (page && Numero_Armarios > 0 && Numero_Armarios <= qint16(std::size(Armarios)))
+        page->standOnRangeOf(Armarios[Numero_Armarios - 1].REFERENCIA);
 }
 
 bool EsArmarioHeavyDutySeleccionado()

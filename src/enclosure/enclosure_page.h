@@ -39,6 +39,10 @@ public:
     void dxTreeList2_OnChangeNode(QTreeWidgetItem *OldNode, QTreeWidgetItem *Node);
     // The default range for the installation type and area of the project-data page.
     void Seleccionar_Armario_Por_Defecto();
+    // The tree and lists on the range of an enclosure of the basket, its reference chosen; an
+    // enclosure without a reference stands on the special size. False when the catalogue or
+    // the tree has no such range (the choice then stays as it was).
+    bool standOnRangeOf(const QString &reference);
     bool EsArmarioHeavyDutySeleccionado() const;
     bool EsArmarioSinPintarSeleccionado() const;
     // The chosen node (any kind); null before the first choice.
@@ -160,6 +164,9 @@ private:
 // nothing and answer False or the empty text.
 // The default range for the installation type and area (Chk_TipoProyecto, Chk_AreaInstalacion).
 void Seleccionar_Armario_Por_Defecto();
+// The tree and lists on the range of the basket's last enclosure (a project just read); an
+// empty basket leaves them as they are.
+void showRangeOfLastEnclosure();
 // True when the chosen catalogue node is one of the heavy-duty ranges.
 bool EsArmarioHeavyDutySeleccionado();
 // True when the first colour list has the unpainted finish selected; False when it cannot be read.

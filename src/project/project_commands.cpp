@@ -153,7 +153,6 @@ void ProjectCommands::menu_abrir_Click()
     }
     QString chosen;
     runOpenStep([&] { chosen = Prompts::instance().openFileName(projectFileRequest(118)); });
-    runOpenStep([&] { m_host.loadHiddenWindows(); });
     ProjectFileSession &session = m_host.fileSession();
     bool proceed = !chosen.isEmpty();
     bool readOnly = false;
@@ -172,6 +171,9 @@ void ProjectCommands::menu_abrir_Click()
         }
     }
     if (proceed) {
+        // Only an Open that goes ahead hides the results and the report: one given up leaves
+        // the page on show as it was.
+        runOpenStep([&] { m_host.loadHiddenWindows(); });
         // The workspace was loaded with the kind of the project left; the next showing takes the new one.
         runOpenStep([&] {
             if (m_host.isDataLoggerWindowLoaded())
@@ -339,17 +341,20 @@ SaveResult ProjectCommands::Guardar_Como()
         return SaveResult::Cancelled;
     rememberFolderOf(chosen);
     const QString previousFile = Fichero_Proyecto;
-    const QString previousCaption = m_host.statusCaption();
     Fichero_Proyecto = chosen;
-    m_host.setStatusCaption(Obtener_Nombre_Fichero(Fichero_Proyecto));
-    m_host.relayoutToolbar();
     m_overwriteRefused = false;
     const SaveResult result = Guardar_Proyecto_Como();
-    if (result != SaveResult::Saved && !m_overwriteRefused) {
-        // Nothing was written: the project keeps its file and the status bar its name.
-        Fichero_Proyecto = previousFile;
-        m_host.setStatusCaption(previousCaption);
+    // The status bar names the file the project is held in, so it changes only once that file
+    // is written (a refused overwrite shows the name refused). Until then, also while a box
+    // says that the file could not be made, it names the file the project stays in.
+    if (result == SaveResult::Saved) {
+        m_host.setStatusCaption(captionOf(Fichero_Proyecto));
         m_host.relayoutToolbar();
+    } else if (m_overwriteRefused) {
+        m_host.setStatusCaption(Obtener_Nombre_Fichero(m_refusedName));
+        m_host.relayoutToolbar();
+    } else {
+        Fichero_Proyecto = previousFile;
     }
     return result;
 }
@@ -361,6 +366,7 @@ SaveResult ProjectCommands::Guardar_Proyecto_Como()
             Cargar_Texto(79) + crlf() + Cargar_Texto(80), Cargar_Texto(78), Prompts::Icon::None,
             Prompts::Buttons::YesNo, Prompts::DefaultButton::Second);
         if (answer != Prompts::Answer::Yes) {
+            m_refusedName = Fichero_Proyecto;
             Fichero_Proyecto.clear();
             m_overwriteRefused = true;
             return SaveResult::Cancelled;

@@ -62,7 +62,7 @@ public:
     void menu_nuevo_Click(qint16 mostrarSelector);
     // Open: asks as New does, then the Open dialog. A chosen file that another program holds
     // is opened read-only or not at all; the page question comes before the file is read, and
-    // its No keeps the project as it was.
+    // its No gives the Open up: the project, its results and the page on show stay as they were.
     void menu_abrir_Click();
     // A file named at start-up: taken as Open takes it (its lock, or read-only, or not at all)
     // and read. False when the user did not open it.
@@ -98,6 +98,7 @@ private:
 
     ProjectWindowHost &m_host;
     bool m_overwriteRefused = false;
+    QString m_refusedName;
 };
 
 // The file name of a path: what follows its last "\" or "/"; empty without one.

@@ -237,6 +237,9 @@ void Proyecto_Abrir()
     sink.setColourNotInList(model.colourNotInList);
     try {
         replayChanges(values.changes(), sink);
+        // The installation choices read before the basket chose their default range: the page
+        // goes back to the range of the basket.
+        runStep(QStringLiteral("Proyecto_Abrir"), [] { showRangeOfLastEnclosure(); });
     } catch (...) {
         // A file that cannot be shown counts as unreadable: one box, a clean new project, and
         // no Save over the file.

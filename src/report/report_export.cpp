@@ -71,9 +71,11 @@ XlsxPageSetup pageSetupOf(const Sheet &sheet, int gridNumber)
 
 using Trace = std::function<void(const QString &)>;
 
-// Puts a finished Excel 2007 workbook in place: under the twin name (or the chosen one when
-// that names an .xlsx), and converted to the old format under the chosen name when
-// LibreOffice is there. Traces each file written and the conversion, or why there was none.
+// Puts a finished Excel 2007 workbook in place: converted to the old format under the chosen
+// name when LibreOffice is there, else under the twin name (or the chosen one when that names
+// an .xlsx). The workbook converted stays in the scratch folder, so that the chosen file is
+// the only one the export leaves. Traces each file written and the conversion, or why there
+// was none.
 void placeExcel(const QString &workbook, const QString &fileName, const ScratchFolder &scratch, ExportResult &result,
                 const Trace &trace = {}, int sheets = 1)
 {
@@ -82,21 +84,25 @@ void placeExcel(const QString &workbook, const QString &fileName, const ScratchF
             trace(line);
     };
     const QString twin = excel2007TwinName(fileName);
-    const QString target2007 = twin.isEmpty() ? fileName : twin;
     const QByteArray bytes = readWhole(workbook);
-    saveWhole(target2007, bytes);
-    result.written << target2007;
-    result.workbook2007 = target2007;
-    tell(QStringLiteral("Workbook written: %1 (%2 sheets, %3 bytes)").arg(target2007).arg(sheets).arg(bytes.size()));
+    const auto place2007 = [&](const QString &target) {
+        saveWhole(target, bytes);
+        result.written << target;
+        result.workbook2007 = target;
+        tell(QStringLiteral("Workbook written: %1 (%2 sheets, %3 bytes)").arg(target).arg(sheets).arg(bytes.size()));
+    };
     if (twin.isEmpty()) {
+        place2007(fileName);
         tell(QStringLiteral("Old format skipped: the chosen file is an Excel 2007 workbook"));
         return;
     }
     if (LibreOffice::program().isEmpty()) {
+        place2007(twin);
         result.oldFormatSkipped = true;
         tell(QStringLiteral("Old format skipped: LibreOffice is not installed"));
         return;
     }
+    tell(QStringLiteral("Workbook made: %1 (%2 sheets, %3 bytes)").arg(workbook).arg(sheets).arg(bytes.size()));
     LibreOffice::Run run;
     QString old;
     try {

@@ -31,8 +31,9 @@ struct ExportResult
 };
 
 // Writes one page (`gridNumber` gives its page set-up) to `fileName` in the kind its name
-// gives. An Excel export writes the Excel 2007 twin and, through LibreOffice, the old format
-// under the chosen name; HTML writes its pictures beside the document. Never throws.
+// gives. An Excel export writes the old format under the chosen name through LibreOffice, and
+// only without LibreOffice the Excel 2007 twin in its place; HTML writes its pictures beside
+// the document. Never throws.
 ExportResult exportReportPage(const Sheet &sheet, int gridNumber, const QString &fileName);
 
 struct AllPagesHooks

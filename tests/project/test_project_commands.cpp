@@ -224,6 +224,7 @@ TEST_F(Commands, openStateTable)
     EXPECT_TRUE(Fichero_Proyecto.isEmpty());
     EXPECT_EQ(window.caption, QStringLiteral("antes"));
     EXPECT_EQ(window.marker, QStringLiteral("NOU"));
+    EXPECT_EQ(window.hiddenWindowLoads, 0);
 
     EXPECT_EQ(window.loggerUnloads, 0);
 
@@ -537,6 +538,7 @@ TEST_F(Commands, openRefusedOnThePageQuestionKeepsTheProject)
     commands.menu_abrir_Click();
     EXPECT_EQ(window.firstPages, 1);
     EXPECT_EQ(window.reads, 0);
+    EXPECT_EQ(window.hiddenWindowLoads, 0) << "the results and the report stay on show";
     EXPECT_TRUE(Fichero_Proyecto.isEmpty());
     EXPECT_EQ(window.caption, QStringLiteral("antes"));
     EXPECT_FALSE(QFileInfo::exists(ProjectFileSession::lockFileOf(path("obra.CLI"))));

@@ -7,6 +7,8 @@
 #include "../support/main_window_fixture.h"
 #include "../support/message_box_closer.h"
 #include "../support/small_disk.h"
+#include "../support/cooling_project.h"
+#include "../support/unwritable_folder.h"
 
 #include "../support/modal_answers.h"
 
@@ -36,6 +38,9 @@
 #include "project/project_reset_window.h"
 #include "project/project_state.h"
 #include "report/report_state.h"
+#include "report/report_viewer_window.h"
+#include "results/results_window.h"
+#include "common/tree_list_widget.h"
 #include "thermal/calculation_results.h"
 #include "thermal/effective_surface.h"
 #include "thermal/heat_transfer.h"
@@ -62,6 +67,8 @@
 #include <QFileDialog>
 #include <QTest>
 #include <QTreeWidget>
+#include <QPlainTextEdit>
+#include <optional>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -1307,4 +1314,188 @@ TEST_F(ProjectWindow, aRepeatedEquipmentLineIsKeptAsItsSumOrTold)
     EXPECT_EQ(shown, QStringList{Cargar_Texto(31479).arg(1)});
     EXPECT_EQ(linesOf(saved, 19, 1), QStringList{QStringLiteral("1/200")});
     EXPECT_EQ(linesOf(saved, 4, 2), QStringList{QStringLiteral("3/")});
+}
+
+// File > Open from the results or the reports page, No to saving first, then No to losing the
+// thermal solution: the whole Open is given up; the project, its results and the page on show
+// stay as they were.
+TEST_F(ProjectWindow, openGivenUpOnTheSolutionQuestionKeepsTheResultsOnShow)
+{
+    const QString other = work.filePath(QStringLiteral("otra.CLI"));
+    ASSERT_TRUE(QFile::copy(fixture(QStringLiteral("layout2_two_enclosures.cli")), other));
+    for (const int page : {5, 6}) {
+        SCOPED_TRACE(page);
+        Frm_Principal_NewDesign &w = start();
+        fillCoolingProject(w);
+        w.projectDataPage->fld_cliente->setText(QStringLiteral("Cliente de antes"));
+        for (int tab = 1; tab <= 4; ++tab)
+            w.Pb_Tab_Principal_Click(tab);
+        w.solutionPage()->chk_climatizacion->setChecked(true);
+        w.Pb_Tab_Principal[5]->click();
+        w.Pb_Tab_Principal[page]->click();
+        QApplication::processEvents();
+        QWidget *output = page == 5 ? static_cast<QWidget *>(frm_resultados::instance()) : frm_ver::instance();
+        ASSERT_FALSE(w.C1Elastic1_Principal[page + 1]->isHidden());
+        ASSERT_TRUE(output->isVisible());
+        const QString shown = frm_resultados::instance()->text2->toPlainText();
+        ASSERT_FALSE(shown.isEmpty());
+        const QString status = tool("StatusBar", "status2")->text();
+
+        QtPrompts realBoxes;
+        ScopedPrompts real(realBoxes);
+        ModalAnswers user;
+        user.button(QMessageBox::No); // save the current project first?
+        user.file(other);
+        user.button(QMessageBox::No); // the thermal solution will be deleted
+        tool("mnuFile", "menu_abrir")->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(user.done());
+        ASSERT_EQ(user.texts.size(), 2);
+        EXPECT_EQ(user.texts.last(), Cargar_Texto(9991));
+        EXPECT_FALSE(w.C1Elastic1_Principal[page + 1]->isHidden()) << "the page stays on show";
+        EXPECT_TRUE(output->isVisible()) << "with its results";
+        EXPECT_EQ(frm_resultados::instance()->text2->toPlainText(), shown);
+        EXPECT_EQ(Informe_Climatizadores, 1);
+        EXPECT_EQ(w.projectDataPage->fld_cliente->text(), QStringLiteral("Cliente de antes"));
+        EXPECT_TRUE(Fichero_Proyecto.isEmpty());
+        EXPECT_EQ(tool("StatusBar", "status2")->text(), status);
+        window.reset();
+        Numero_Armarios = 0;
+    }
+}
+
+// A Save As that cannot write (a folder the user may not write into, a name the system
+// refuses) leaves the project in its file: the status bar names that file, also while the box
+// says that the new one could not be made, and the next Save writes there.
+TEST_F(ProjectWindow, aFailedSaveAsLeavesTheProjectInItsFile)
+{
+    QtPrompts realBoxes;
+    ScopedPrompts real(realBoxes);
+    Frm_Principal_NewDesign &w = start();
+    const QString path = work.filePath(QStringLiteral("obra.CLI"));
+    ModalAnswers user;
+    user.file(path);
+    tool("mnuFile", "menu_guardar_como")->trigger();
+    ASSERT_TRUE(user.done());
+    ASSERT_TRUE(QFileInfo::exists(path));
+    ASSERT_EQ(tool("StatusBar", "status2")->text(), QStringLiteral("obra.CLI"));
+    // The box that says the file could not be made: what the status bar says while it is
+    // open, then closed with its OK.
+    QStringList whileBoxes;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box->property("seen").toBool())
+            return;
+        box->setProperty("seen", true);
+        whileBoxes << tool("StatusBar", "status2")->text();
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+    });
+    look.start(10);
+
+    const QString closed = work.filePath(QStringLiteral("cerrada"));
+    ASSERT_TRUE(QDir(work.path()).mkdir(QStringLiteral("cerrada")));
+    struct Case { QString target; bool unwritable; };
+    const Case cases[] = {
+        {closed + QStringLiteral("/nueva.CLI"), true},
+        // Typed with a folder that is not there: no file can be made under that name.
+        {work.filePath(QStringLiteral("falta/nueva.CLI")), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.target));
+        std::optional<UnwritableFolder> guard;
+        if (c.unwritable)
+            guard.emplace(closed);
+        whileBoxes.clear();
+        user.file(c.target);
+        tool("mnuFile", "menu_guardar_como")->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(user.done());
+        EXPECT_EQ(whileBoxes, QStringList{QStringLiteral("obra.CLI")});
+        EXPECT_FALSE(QFileInfo::exists(c.target));
+        EXPECT_EQ(tool("StatusBar", "status2")->text(), QStringLiteral("obra.CLI"));
+        EXPECT_EQ(Fichero_Proyecto, path);
+    }
+    w.projectDataPage->fld_cliente->setText(QStringLiteral("Guardado luego"));
+    tool("tbStandard", "tSave")->trigger();
+    EXPECT_EQ(IniFile::readString(path, QStringLiteral("PROJECTO"), QStringLiteral("CLIENTE")),
+              QStringLiteral("Guardado luego"));
+}
+
+// A project reopened shows on its enclosure page the range of the basket's last enclosure,
+// with its reference, so that Add puts in an enclosure of that range, whatever range the
+// installation type and area of the project would choose by themselves.
+TEST_F(ProjectWindow, aReopenedProjectsEnclosurePageStandsOnTheRangeOfItsBasket)
+{
+    struct Case { bool publicArea; QString range; QStringList references; QString byItself; };
+    const Case cases[] = {
+        // ZRTHD plain, where an outdoor public area chooses ZRTHD anti-posting.
+        {true, QStringLiteral("2001"), {QStringLiteral("ZHP150.060.040")}, QStringLiteral("2000")},
+        // An SF suite, where an outdoor private area chooses V7NHD stainless.
+        {false, QStringLiteral("3010"), {QStringLiteral("SF200.080.040"), QStringLiteral("SF200.060.040")},
+         QStringLiteral("2004")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.range));
+        QtPrompts realBoxes;
+        ScopedPrompts real(realBoxes);
+        Frm_Principal_NewDesign &w = start();
+        EnclosurePage *page = w.enclosurePage();
+        TreeList *tree = page->dxTreeList2;
+        const auto nodeOf = [&](const QString &range) -> QTreeWidgetItem * {
+            for (QTreeWidgetItem *node : tree->allNodes())
+                if (node->childCount() == 0 && tree->value(node, QStringLiteral("ID_ENCLOSURE")).toString() == range)
+                    return node;
+            return nullptr;
+        };
+        const auto chosenRange = [&] {
+            return page->Nodo_Armario_Seleccionado
+                       ? tree->value(page->Nodo_Armario_Seleccionado, QStringLiteral("ID_ENCLOSURE")).toString()
+                       : QString();
+        };
+        w.projectDataPage->Chk_TipoProyecto[1]->setChecked(true);
+        w.projectDataPage->Chk_AreaInstalacion[c.publicArea ? 0 : 1]->setChecked(true);
+        ASSERT_EQ(chosenRange(), c.byItself);
+        w.fld_estat->clear(); // the enclosure page of a project whose data are not complete
+        w.Pb_Tab_Principal[1]->click();
+        QApplication::processEvents();
+        ASSERT_FALSE(w.C1Elastic1_Principal[2]->isHidden());
+        for (const QString &reference : c.references) {
+            tree->setCurrentItem(nodeOf(c.range));
+            ASSERT_EQ(chosenRange(), c.range);
+            page->Lst_Referencia->setCurrentIndex(page->Lst_Referencia->findText(reference));
+            page->Pb_Anadir->click();
+        }
+        ASSERT_EQ(Numero_Armarios, c.references.size());
+        const QString path = work.filePath(c.range + QStringLiteral(".CLI"));
+        ModalAnswers user;
+        user.file(path);
+        tool("mnuFile", "menu_guardar_como")->trigger();
+        ASSERT_TRUE(user.done());
+
+        // The page left on another range, and the project opened again.
+        tree->setCurrentItem(nodeOf(c.byItself));
+        ASSERT_EQ(chosenRange(), c.byItself);
+        user.button(QMessageBox::No); // save the current project first?
+        user.file(path);
+        tool("mnuFile", "menu_abrir")->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(user.done());
+        ASSERT_EQ(Numero_Armarios, c.references.size());
+        EXPECT_EQ(chosenRange(), c.range);
+        EXPECT_EQ(tree->currentItem(), nodeOf(c.range));
+        EXPECT_EQ(page->Lst_Referencia->currentText(), c.references.last());
+
+        w.fld_estat->clear();
+        w.Pb_Tab_Principal[1]->click();
+        QApplication::processEvents();
+        if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS"))
+            w.grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/reopened_range_%1.png").arg(c.range));
+        page->Pb_Anadir->click();
+        ASSERT_EQ(Numero_Armarios, c.references.size() + 1);
+        EXPECT_EQ(Armarios[Numero_Armarios - 1].REFERENCIA, c.references.last());
+        window.reset();
+        Numero_Armarios = 0;
+    }
 }

@@ -189,7 +189,9 @@ TEST_F(PageExport, oldExcelFormatRoundTripsThroughLibreOffice)
     const ExportResult result = exportReportPage(samplePage(), 1, xls);
     ASSERT_TRUE(result.ok()) << result.failure.toStdString();
     EXPECT_FALSE(result.oldFormatSkipped);
-    EXPECT_EQ(result.written, (QStringList{path(QStringLiteral("report.xlsx")), xls}));
+    // The workbook it was converted from is not left beside it.
+    EXPECT_EQ(result.written, QStringList{xls});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("report.xls")});
     EXPECT_TRUE(contents(xls).startsWith("\xD0\xCF\x11\xE0"));  // the old compound-file format
 
     QTemporaryDir back;

@@ -5,10 +5,13 @@
 #include "../support/cooling_project.h"
 #include "../support/main_window_fixture.h"
 #include "../support/message_box_closer.h"
+#include "../support/modal_answers.h"
+#include "common/qt_prompts_dialog.h"
 #include "common/number_text.h"
 #include "inputs/project_data_page.h"
 #include "mainwindow/main_window.h"
 #include "project/project_file_window.h"
+#include "report/libreoffice_conversion.h"
 #include "report/report_pages.h"
 #include "report/report_state.h"
 #include "report/report_viewer_window.h"
@@ -38,6 +41,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QFontInfo>
 #include <QToolButton>
 
@@ -159,6 +163,44 @@ bool inked(const QImage &image, const SheetGeometry &g, int row, int fromCol, in
 }
 
 } // namespace
+
+// The page on show saved from the report under a name typed without an ending: the kind picked
+// in the save dialog gives the ending, and the Excel kind leaves one file only (the workbook it
+// is converted from is not left beside it; without LibreOffice the user is told where it is).
+TEST_F(ReportAfterRun, theKindPickedInTheSaveDialogGivesTheEndingOfANameTypedWithoutOne)
+{
+    Frm_Principal_NewDesign &w = toSolutionPage();
+    w.solutionPage()->chk_climatizacion->setChecked(true);
+    toTab(w, 5);
+    toTab(w, 6);
+    frm_ver *viewer = frm_ver::instance();
+    ASSERT_TRUE(viewer->isVisible());
+    const bool converts = !LibreOffice::program().isEmpty();
+    QtPrompts realBoxes;
+    ScopedPrompts real(realBoxes);
+    ModalAnswers user;
+    struct Case { int filter; QStringList files; };
+    const Case cases[] = {
+        {1, {QStringLiteral("page.HTM")}},
+        {2, {QStringLiteral("page.TXT")}},
+        {0, {converts ? QStringLiteral("page.XLS") : QStringLiteral("page.XLSx")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.filter);
+        QTemporaryDir out;
+        user.file(out.filePath(QStringLiteral("page")), c.filter);
+        if (c.filter == 0 && !converts)
+            user.button(QMessageBox::Ok);
+        viewer->pb_salvar1->click();
+        ASSERT_TRUE(user.done());
+        // An HTML page writes its pictures beside it; nothing else is there.
+        QStringList files = QDir(out.path()).entryList(QDir::Files);
+        files.removeIf([](const QString &f) { return f.startsWith(QLatin1String("page_")) && f.endsWith(QLatin1String(".png")); });
+        EXPECT_EQ(files.join(u'|'), c.files.join(u'|'));
+    }
+    if (!converts)
+        EXPECT_TRUE(user.texts.last().contains(QLatin1String("page.XLSx"))) << qPrintable(user.texts.last());
+}
 
 TEST_F(ReportAfterRun, aFamilyNoLongerTickedLeavesNoPageAfterTheNextRun)
 {

@@ -4,6 +4,7 @@
 // box said and the folder each dialog opened in are kept.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -20,7 +21,8 @@ public:
         m_timer.start();
     }
     void button(QMessageBox::StandardButton b) { m_steps.push_back({false, b, QString()}); }
-    void file(const QString &path) { m_steps.push_back({true, QMessageBox::NoButton, path}); }
+    // `filter`: the entry picked first in the dialog's list of file kinds (-1: the one offered).
+    void file(const QString &path, int filter = -1) { m_steps.push_back({true, QMessageBox::NoButton, path, filter}); }
     bool done() const { return m_steps.empty(); }
 
     QStringList titles;   // of the boxes
@@ -33,6 +35,7 @@ private:
         bool file;
         QMessageBox::StandardButton button;
         QString path;
+        int filter = -1;
     };
     void poll()
     {
@@ -56,6 +59,15 @@ private:
             if (step.path.isEmpty()) {
                 dialog->reject();
             } else {
+                if (step.filter >= 0) {
+                    // Picked from the list as a user picks it.
+                    if (auto *kinds = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
+                        kinds->setCurrentIndex(step.filter);
+                        emit kinds->activated(step.filter);
+                    } else {
+                        dialog->selectNameFilter(dialog->nameFilters().value(step.filter));
+                    }
+                }
                 dialog->selectFile(step.path);
                 // As the Open or Save button, once this poll is over: a box the dialog opens
                 // (replace the file?) is then answered by the next poll.
