@@ -7,6 +7,7 @@
 #include "report/sheet_print_view.h"
 
 #include <QLabel>
+#include <QPainter>
 
 using namespace exportfixtures;
 
@@ -379,4 +380,29 @@ TEST(SheetPrintLayout, shrinksByATenthAtMostToSaveASheetAndRepeatsThreeHeadingRo
         EXPECT_EQ(layout.pageRows[k].front(), std::make_pair(10, 12)) << k;
         EXPECT_EQ(layout.pageRows[k][1].first, layout.pages[k].row) << k;
     }
+}
+
+// A diagram stands at the top of its block, right under its heading, not centred in it.
+TEST(SheetPrint, aPictureStandsAtTheTopOfItsBlock)
+{
+    Sheet sheet = sheetOfRows(40);
+    QImage wide(200, 50, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    sheet.setBlockPicture(Block{2, 5, 19, 35}, wide, QStringLiteral("wide.png"));
+    sheet.editBlock(Block{2, 5, 19, 35}, [](Cell &c) { c.pictureStretch = c.pictureKeepAspect = true; });
+    sheet.addSpan(2, 5, 17, 30);
+    const SheetGeometry g(sheet);
+    QImage image(g.width(), g.height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    SheetPaintOptions options;
+    options.horizontalGridLines = options.verticalGridLines = options.activeCellFrame = false;
+    paintSheet(painter, sheet, g, image.rect(), options);
+    painter.end();
+    const int x = g.blockRect(Block{2, 5, 18, 34}).center().x();
+    int top = -1;
+    for (int y = 0; y < image.height() && top < 0; ++y)
+        if (image.pixel(x, y) == qRgb(0, 0, 255))
+            top = y;
+    EXPECT_NEAR(top, g.cellRect(5, 2).top(), 1);
 }

@@ -279,10 +279,14 @@ TEST_F(ReportAfterRun, printedPagesBreakOutsidePicturesAndMergedCells)
     const QSizeF page(700, 1000);
     const SheetPrintLayout layout = layoutSheetPrint(tall, SheetGeometry(tall), byFactor, page);
     EXPECT_LT(layout.scale, 1.0);
-    for (const Block &b : layout.pages) {
+    for (std::size_t k = 0; k < layout.pages.size(); ++k) {
+        const Block &b = layout.pages[k];
         for (const Block &kept : {Block{2, 30, 18, 110}, Block{2, 10, 11, 24}})
             EXPECT_FALSE(b.row > kept.row && b.row <= kept.row2) << b.row;
-        EXPECT_LE(SheetGeometry(tall).blockRect(b).height() * layout.scale, page.height() + 1);
+        int printed = 0;  // the rows the page prints
+        for (const auto &[first, last] : layout.pageRows[k])
+            printed += SheetGeometry(tall).blockRect(Block{b.col, first, b.col2, last}).height();
+        EXPECT_LE(printed * layout.scale, page.height() + 1);
     }
 }
 
