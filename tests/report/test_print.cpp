@@ -296,7 +296,7 @@ TEST(SheetPrintLayout, theFooterGoesWithTheBlockAboveItAndNoPageHoldsATitleAlone
         std::size_t pages;
     };
     // 76 equipment lines: two pages, not the title, the list and the total on three.
-    for (const Case c : {Case{"76 lines", 76, 80, 2}, Case{"40 lines", 40, 48, 2}, Case{"short", 20, 52, 1}}) {
+    for (const Case c : {Case{"76 lines", 76, 80, 2}, Case{"40 lines", 40, 50, 2}, Case{"short", 20, 52, 1}}) {
         SCOPED_TRACE(c.name);
         Sheet sheet = sheetOfRows(10 + c.tableRows + 10);
         headingRow(sheet, 4, QStringLiteral("Dissipated power"));
@@ -315,6 +315,33 @@ TEST(SheetPrintLayout, theFooterGoesWithTheBlockAboveItAndNoPageHoldsATitleAlone
         for (std::size_t k = 0; k < layout.pages.size(); ++k)
             EXPECT_GE(filledRows(sheet, layout, k), 4) << "page " << k + 1;
     }
+
+    // Without shrinking (no scaling set), a table whose second page ends with its last line:
+    // its last lines go on with the footer.
+    const PrintSettings asItIs;
+    Sheet table = sheetOfRows(104);
+    headingRow(table, 1, QStringLiteral("Equipment"));
+    textRows(table, 2, 99, QStringLiteral("Line"));
+    for (int r = 101; r <= 104; ++r)
+        table.setStaticText(r, 3, QStringLiteral("Footer %1").arg(r));
+    const SheetGeometry g(table);
+    const SheetPrintLayout layout = layoutSheetPrint(table, g, asItIs, QSizeF(g.width(), 50 * g.rowHeight(2)));
+    ASSERT_EQ(layout.pages.size(), 3u);
+    EXPECT_EQ(pageOf(layout, 101), pageOf(layout, 99));
+    EXPECT_EQ(layout.pageRows[2].front(), std::make_pair(1, 1));
+
+    // A title and a note over a table that fits a page of its own: not alone on the first page.
+    Sheet titled = sheetOfRows(60);
+    headingRow(titled, 4, QStringLiteral("Dissipated power"));
+    titled.setStaticText(6, 3, QStringLiteral("A note"));
+    headingRow(titled, 9, QStringLiteral("Equipment"));
+    textRows(titled, 10, 52, QStringLiteral("Equipment line"));
+    for (int r = 54; r <= 57; ++r)
+        titled.setStaticText(r, 3, QStringLiteral("Footer %1").arg(r));
+    const SheetGeometry tg(titled);
+    const SheetPrintLayout split = layoutSheetPrint(titled, tg, asItIs, QSizeF(tg.width(), 50 * tg.rowHeight(2)));
+    ASSERT_EQ(split.pages.size(), 2u);
+    EXPECT_GE(filledRows(titled, split, 0), 4);
 }
 
 TEST(SheetPrintLayout, eachLabelGoesWithTheDiagramItNames)
