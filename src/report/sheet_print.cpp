@@ -407,13 +407,6 @@ private:
     {
         return a > b ? 0 : m_heights[std::size_t(b - m_top + 1)] - m_heights[std::size_t(a - m_top)];
     }
-    double runsHeight(const RowRuns &runs) const
-    {
-        double h = 0;
-        for (const auto &[a, b] : runs)
-            h += runHeight(a, b);
-        return h;
-    }
     // A sheet that holds next to nothing: a title, a note, no picture, with other sheets.
     bool nearlyEmpty(const RowRuns &own) const
     {

@@ -687,6 +687,7 @@ TEST_F(ReportAfterRun, printedSheetsKeepTheFooterAndEachHeadingWithItsBlock)
                     EXPECT_TRUE(info.contains(letter ? QLatin1String("612 x 792") : QLatin1String("595 x 842")) ||
                                 info.contains(letter ? QLatin1String("612.0") : QLatin1String("595."))) << qPrintable(info);
                     const QList<QStringList> printed = sheetLines(converted);
+                    const QSet<int> convertedPictures = sheetsWithPictures(converted);
                     int wholeFooters = 0;
                     for (int k = 0; k < printed.size(); ++k) {
                         const QString text = printed[k].join(u' ');
@@ -698,7 +699,7 @@ TEST_F(ReportAfterRun, printedSheetsKeepTheFooterAndEachHeadingWithItsBlock)
                         int rest = 0;
                         for (const QString &line : printed[k])
                             rest += !footerLine(line);
-                        EXPECT_TRUE(sheetsWithPictures(converted).contains(k) || rest >= 4)
+                        EXPECT_TRUE(convertedPictures.contains(k) || rest >= 4)
                             << "workbook sheet " << k + 1 << ": " << qPrintable(printed[k].join(u'|'));
                     }
                     EXPECT_EQ(wholeFooters, pages);
