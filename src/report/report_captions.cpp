@@ -181,8 +181,9 @@ void writeHeaterCaptions(Workbook &fpSpread6)
         caption(sheet, 41, 3, [&] { return advice->first; });
     if (advice && advice->second)
         caption(sheet, 42, 3, [&] { return *advice->second; });
-    // The breaker note has a row of its own, so that a long advice keeps its remainder.
+    // The breaker note has a row of its own, so that a long advice keeps its remainder, right
+    // under the advice.
     if (hasBreakerNote(Tipo_Calefactora, Idioma))
-        caption(sheet, 43, 3, [] { return breakerNote(); });
+        caption(sheet, breakerNoteRow(advice && advice->second), 3, [] { return breakerNote(); });
     captions(sheet, {{44, 2036}});
 }

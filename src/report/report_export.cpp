@@ -6,6 +6,7 @@
 #include "common/scratch_location.h"
 #include "report/html_text_export.h"
 #include "report/libreoffice_conversion.h"
+#include "report/sheet_painter.h"
 #include "report/sheet_print.h"
 #include "report/xlsx_writer.h"
 
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 Failure fileFailure(const QString &reason)
@@ -52,6 +55,68 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The workbook prints as the program does: on the edition's paper, at the scale of the
+// program's print, with its page breaks and the heading rows it prints again on top. A page
+// of the workbook prints every row from its break to the next one, so the scale leaves room
+// for the empty rows the program leaves out.
+void carryPrintedPages(XlsxPageSetup &setup, const Sheet &sheet)
+{
+    setup.paper = reportPaperIsLetter() ? 1 : 9;
+    if (!setup.printArea.isValid())
+        return;
+    PrintSettings print;
+    print.rangeMode = 1;
+    print.block = setup.printArea;
+    if (setup.fitPagesWide > 0 || setup.fitPagesTall > 0) {
+        print.scalingMode = 3;
+        print.pageCount = std::max(1, setup.fitPagesTall);
+    } else {
+        print.scalingMode = 2;
+        print.scaleFactor = setup.printScale / 100.0;
+    }
+    const SheetGeometry g(sheet);
+    const QSizeF room = reportPrintableArea();
+    const SheetPrintLayout layout = layoutSheetPrint(sheet, g, print, room);
+    if (!layout.block.isValid())
+        return;
+    std::vector<std::size_t> down;  // the pages of the first band of columns
+    for (std::size_t k = 0; k < layout.pages.size(); ++k)
+        if (layout.pages[k].col == layout.block.col)
+            down.push_back(k);
+    double scale = layout.scale;
+    std::optional<std::pair<int, int>> repeat;
+    bool oneRepeat = down.size() > 1;
+    for (std::size_t i = 0; i < down.size(); ++i) {
+        const Block &page = layout.pages[down[i]];
+        const int lastRow = i + 1 < down.size() ? layout.pages[down[i + 1]].row - 1 : layout.block.row2;
+        double height = g.blockRect(Block{page.col, page.row, page.col2, lastRow}).height();
+        const auto &runs = layout.pageRows[down[i]];
+        if (i > 0) {
+            const std::pair<int, int> heading = !runs.empty() && runs.front().second < page.row ? runs.front() : std::pair{0, -1};
+            if (!repeat)
+                repeat = heading;
+            oneRepeat = oneRepeat && *repeat == heading && heading.first > 0;
+        }
+        if (repeat && repeat->first > 0)
+            height += g.blockRect(Block{page.col, repeat->first, page.col2, repeat->second}).height();
+        if (height > 0)
+            scale = std::min(scale, room.height() / height);
+        if (i > 0)
+            setup.rowBreaks.push_back(page.row);
+    }
+    const int width = g.blockRect(Block{layout.block.col, 1, layout.block.col2, 1}).width();
+    if (width > 0)
+        scale = std::min(scale, room.width() / (width * 1.08));  // the spreadsheet's columns run wider
+    if (oneRepeat) {
+        setup.repeatFirst = repeat->first;
+        setup.repeatLast = repeat->second;
+    }
+    // With breaks the scale is the program's (a fit to pages would have them ignored), a point
+    // less for the spreadsheet's own rounding of row heights.
+    if (!setup.rowBreaks.empty())
+        setup.printScale = std::clamp(int(scale * 100) - 1, 10, 100);
+}
+
 // The page set-up of a page's own workbook, after the way the page prints.
 XlsxPageSetup pageSetupOf(const Sheet &sheet, int gridNumber)
 {
@@ -66,6 +131,7 @@ XlsxPageSetup pageSetupOf(const Sheet &sheet, int gridNumber)
     } else if (print && print->scalingMode == 2) {
         setup.printScale = int(roundHalfEven(print->scaleFactor * 100));
     }
+    carryPrintedPages(setup, sheet);
     return setup;
 }
 
@@ -159,6 +225,7 @@ XlsxPageSetup AjustarHoja(Sheet &hoja1, int pagesTall)
     s.fitPagesTall = pagesTall;
     if (usedRange.isValid())
         s.printArea = usedRange;
+    carryPrintedPages(s, hoja1);
     return s;
 }
 

@@ -123,6 +123,7 @@ void drawPicture(QPainter &p, const PictureRegion &region, const QRect &target)
         const QSize size = region.stretch ? natural.scaled(target.size(), Qt::KeepAspectRatio) : natural;
         where = QRect(QPoint(0, 0), size);
         where.moveCenter(target.center());
+        where.moveTop(target.top());  // under the heading above its block
     }
     p.drawImage(where, region.image);
     p.restore();

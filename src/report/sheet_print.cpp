@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace {
 constexpr double kTitleHeight = 28;  // 96-dpi pixels above the sheet when a title prints
@@ -105,17 +107,84 @@ public:
             m_unit[std::size_t(r - block.row)] = int(m_units.size()) - 1;
             previous = r;
         }
+        // The heading rows that close a longer text block stand over the picture that follows
+        // (at once, or under a label of a row or two): they go with it, not with the rows above.
+        for (std::size_t k = 0; k + 1 < m_units.size(); ++k) {
+            Unit &u = m_units[k];
+            const bool pictureNext = m_units[k + 1].picture ||
+                                     (k + 2 < m_units.size() && m_units[k + 2].picture && shortUnit(m_units[k + 1]));
+            if (u.picture || !pictureNext || shortUnit(u))
+                continue;
+            int h = u.last + 1, headingRows = 0;
+            for (int r = u.last; r > u.first && headingRows < 2; --r) {
+                if (g.rowHeight(r) <= 0)
+                    continue;
+                if (!headingRow(r))
+                    break;
+                h = r;
+                ++headingRows;
+            }
+            if (h > u.last || rowBreakForbidden(h))
+                continue;
+            const Unit heading{h, u.last, false, false};
+            u.last = h - 1;
+            while (u.last > u.first && g.rowHeight(u.last) <= 0)
+                --u.last;
+            m_units.insert(m_units.begin() + std::ptrdiff_t(k) + 1, heading);
+        }
+        std::fill(m_unit.begin(), m_unit.end(), -1);
+        for (std::size_t k = 0; k < m_units.size(); ++k)
+            for (int r = m_units[k].first; r <= m_units[k].last; ++r)
+                if (g.rowHeight(r) > 0)
+                    m_unit[std::size_t(r - block.row)] = int(k);
         // A short text block heads the block under it when its rows are headings, or when a
         // picture follows.
         for (std::size_t k = 0; k + 1 < m_units.size(); ++k) {
             Unit &u = m_units[k];
-            if (u.picture || u.last - u.first + 1 > 2 + hiddenRows(u.first, u.last))
+            if (u.picture || !shortUnit(u))
                 continue;
             bool headings = true;
             for (int r = u.first; r <= u.last && headings; ++r)
                 headings = g.rowHeight(r) <= 0 || headingRow(r);
             u.heads = headings || m_units[k + 1].picture;
         }
+        // Between a heading and what it heads, more than two empty rows print as one.
+        m_collapsed.assign(std::size_t(n), false);
+        for (std::size_t k = 0; k + 1 < m_units.size(); ++k) {
+            if (!m_units[k].heads)
+                continue;
+            int shown = 0;
+            for (int r = m_units[k].last + 1; r < m_units[k + 1].first; ++r)
+                if (g.rowHeight(r) > 0 && ++shown > 1 && !rowBreakForbidden(r))
+                    m_collapsed[std::size_t(r - block.row)] = true;
+            if (shown <= 2)
+                for (int r = m_units[k].last + 1; r < m_units[k + 1].first; ++r)
+                    m_collapsed[std::size_t(r - block.row)] = false;
+        }
+        // The footer: a last text block of four rows at most, after others.
+        if (m_units.size() > 1 && !m_units.back().picture &&
+            m_units.back().last - m_units.back().first + 1 <= 4 + hiddenRows(m_units.back().first, m_units.back().last))
+            m_footer = m_units.back().first;
+        // Counts of the visible text rows and picture rows up to each row, for what a page holds.
+        m_textRows.assign(std::size_t(n) + 1, 0);
+        m_pictureRows.assign(std::size_t(n) + 1, 0);
+        for (int r = block.row; r <= block.row2; ++r) {
+            const int u = unitOf(r);
+            const std::size_t i = std::size_t(r - block.row);
+            m_textRows[i + 1] = m_textRows[i] + (u >= 0 && !m_units[std::size_t(u)].picture);
+            m_pictureRows[i + 1] = m_pictureRows[i] + (u >= 0 && m_units[std::size_t(u)].picture);
+        }
+    }
+
+    // The first row of the footer; 0 without one.
+    int footerRow() const { return m_footer; }
+    // An empty row left out between a heading and what it heads.
+    bool collapsed(int r) const { return r >= m_block.row && r <= m_block.row2 && m_collapsed[std::size_t(r - m_block.row)]; }
+    // Filled text rows and picture rows in [a, b].
+    int textRows(int a, int b) const { return a > b ? 0 : m_textRows[std::size_t(b - m_block.row + 1)] - m_textRows[std::size_t(a - m_block.row)]; }
+    int pictureRows(int a, int b) const
+    {
+        return a > b ? 0 : m_pictureRows[std::size_t(b - m_block.row + 1)] - m_pictureRows[std::size_t(a - m_block.row)];
     }
 
     bool hasContent() const { return !m_units.empty(); }
@@ -213,6 +282,7 @@ private:
         bool heads;  // stays with the unit after it
     };
 
+    bool shortUnit(const Unit &u) const { return u.last - u.first + 1 <= 2 + hiddenRows(u.first, u.last); }
     int unitOf(int r) const
     {
         return r < m_block.row || r > m_block.row2 ? -1 : m_unit[std::size_t(r - m_block.row)];
@@ -263,6 +333,9 @@ private:
     const std::vector<Block> &m_unbreakable;
     std::vector<Unit> m_units;
     std::vector<int> m_unit;  // per row of the block: its unit, -1 for an empty row
+    int m_footer = 0;
+    std::vector<int> m_textRows, m_pictureRows;
+    std::vector<bool> m_collapsed;
 };
 
 using RowRuns = std::vector<std::pair<int, int>>;
@@ -274,103 +347,264 @@ struct RowPage
     RowRuns runs;
 };
 
+// What a way of breaking costs, compared in this order: the breaks that part what belongs
+// together (a heading from what it heads, the footer from the block above it, a table's
+// heading from its rows) and the sheets that hold next to nothing; the sheets; the tables cut.
+struct BreakCost
+{
+    int faults = 0;
+    int sheets = 0;
+    int cuts = 0;
+    BreakCost operator+(const BreakCost &o) const { return {faults + o.faults, sheets + o.sheets, cuts + o.cuts}; }
+    bool operator<(const BreakCost &o) const
+    {
+        return std::tie(faults, sheets, cuts) < std::tie(o.faults, o.sheets, o.cuts);
+    }
+};
+
+// Lays rows first..last out on pages `room` high. Among the ways to break that keep every
+// picture and span whole, the one of least cost; of those, the one with the fuller pages first.
+class RowPager
+{
+public:
+    RowPager(const RowStructure &rows, int first, int last, double room, const std::function<int(int)> &height)
+        : m_rows(rows), m_last(last), m_room(room + 1e-6), m_top(first)
+    {
+        m_heights.assign(std::size_t(last - first + 2), 0);
+        for (int r = first; r <= last; ++r)
+            m_heights[std::size_t(r - first + 1)] = m_heights[std::size_t(r - first)] + height(r);
+    }
+
+    std::vector<RowPage> pages()
+    {
+        std::vector<RowPage> out;
+        int start = m_top;
+        std::pair<int, int> repeat{0, -1};
+        solve(start, repeat);
+        while (start > 0) {
+            const Plan &plan = m_plans.at(key(start, repeat));
+            out.push_back(plan.page);
+            start = plan.next;
+            repeat = plan.nextRepeat;
+        }
+        return out;
+    }
+
+private:
+    struct Plan
+    {
+        BreakCost cost;
+        RowPage page;
+        int next = 0;  // the first row of the next page; 0: the last page
+        std::pair<int, int> nextRepeat{0, -1};
+    };
+
+    static long long key(int start, const std::pair<int, int> &repeat)
+    {
+        return (static_cast<long long>(start) << 32) | (static_cast<long long>(repeat.first) << 16) | (repeat.second & 0xffff);
+    }
+    double runHeight(int a, int b) const
+    {
+        return a > b ? 0 : m_heights[std::size_t(b - m_top + 1)] - m_heights[std::size_t(a - m_top)];
+    }
+    // A sheet that holds next to nothing: a title, a note, no picture, with other sheets.
+    bool nearlyEmpty(const RowRuns &own) const
+    {
+        int text = 0, pictures = 0;
+        for (const auto &[a, b] : own) {
+            text += m_rows.textRows(a, b);
+            pictures += m_rows.pictureRows(a, b);
+        }
+        return pictures == 0 && text < 4;
+    }
+
+    const BreakCost &solve(int start, const std::pair<int, int> &repeat)
+    {
+        using Break = RowStructure::Break;
+        const long long k = key(start, repeat);
+        if (const auto it = m_plans.find(k); it != m_plans.end())
+            return it->second.cost;
+
+        RowRuns head;  // the page's rows before `from`
+        double used = 0;
+        if (repeat.first > 0) {
+            head.emplace_back(repeat);
+            used = runHeight(repeat.first, repeat.second);
+        }
+        int from = start;
+        // A heading that would not reach what it heads across its empty rows stands right
+        // above it.
+        if (m_rows.filled(start)) {
+            const auto kept = m_rows.keptTogether(start);
+            double keptHeight = 0;
+            for (const auto &[a, b] : kept)
+                keptHeight += runHeight(a, b);
+            if (kept.size() > 1 && used + runHeight(start, kept.back().second) > m_room && used + keptHeight <= m_room) {
+                for (std::size_t j = 0; j + 1 < kept.size(); ++j) {
+                    head.emplace_back(kept[j]);
+                    used += runHeight(kept[j].first, kept[j].second);
+                }
+                from = kept.back().first;
+            }
+        }
+        int reach = from;  // the first row that does not fit
+        while (reach <= m_last && (reach == from || used + runHeight(from, reach) <= m_room))
+            ++reach;
+
+        Plan best;
+        bool found = false;
+        auto consider = [&](Plan plan, const RowRuns &own) {
+            plan.cost.sheets += 1;
+            if ((plan.next > 0 || start != m_top) && nearlyEmpty(own))
+                plan.cost.faults += 1;
+            if (!found || plan.cost < best.cost) {
+                best = std::move(plan);
+                found = true;
+            }
+        };
+        auto withHead = [&](const RowRuns &own) {
+            RowRuns runs = head;
+            runs.insert(runs.end(), own.begin(), own.end());
+            return runs;
+        };
+        // The own rows of the page (without heading rows printed again).
+        auto ownRuns = [&](const RowRuns &runs) {
+            return repeat.first > 0 ? RowRuns(runs.begin() + 1, runs.end()) : runs;
+        };
+
+        if (reach > m_last) {
+            const RowRuns runs = withHead({{from, m_last}});
+            consider(Plan{{}, RowPage{start, m_last, runs}}, ownRuns(runs));
+        } else if (const auto gap = m_rows.gapBeforeLastBlock();
+                   gap.first > from && gap.second < m_last &&
+                   used + runHeight(from, m_last) - runHeight(gap.first, gap.second) <= m_room) {
+            // The rest fits when the empty rows before the last block are left out.
+            const RowRuns runs = withHead({{from, gap.first - 1}, {gap.second + 1, m_last}});
+            consider(Plan{{}, RowPage{start, m_last, runs}}, ownRuns(runs));
+        } else {
+            bool anyAllowed = false;
+            for (int c = reach; c > from; --c) {
+                const Break kind = m_rows.breakBefore(c);
+                if (kind == Break::Forbidden)
+                    continue;
+                anyAllowed = true;
+                // Cuts inside a run of empty rows are all the same cut: take the last one.
+                if (c < reach && !m_rows.filled(c) && !m_rows.filled(c - 1) && m_rows.breakBefore(c + 1) != Break::Forbidden)
+                    continue;
+                considerCut(c, kind, start, from, consider, withHead, ownRuns);
+            }
+            if (!anyAllowed)
+                considerCut(reach, Break::Forbidden, start, from, consider, withHead, ownRuns);
+        }
+        auto [it, inserted] = m_plans.emplace(k, std::move(best));
+        return it->second.cost;
+    }
+
+    template <typename Consider, typename WithHead, typename OwnRuns>
+    void considerCut(int c, RowStructure::Break kind, int start, int from, Consider &consider, WithHead &withHead,
+                     OwnRuns &ownRuns)
+    {
+        using Break = RowStructure::Break;
+        Plan plan;
+        const RowRuns runs = withHead({{from, c - 1}});
+        plan.page = RowPage{start, c - 1, runs};
+        BreakCost cost;
+        std::pair<int, int> repeat{0, -1};
+        switch (kind) {
+        case Break::Free:
+            break;
+        case Break::InsideTable:
+            cost.cuts = 1;
+            if (m_rows.leavesHeadingAlone(c))
+                cost.faults = 1;
+            else
+                repeat = m_rows.tableHeadingRows(c);
+            break;
+        case Break::AfterHeading:
+        case Break::Forbidden:
+            cost.faults = 1;
+            break;
+        }
+        const int next = m_rows.nextFilled(c);
+        if (next > 0 && next == m_rows.footerRow() && kind != Break::InsideTable)
+            cost.faults += 1;  // the footer goes with the block above it
+        plan.next = next;
+        plan.nextRepeat = next > 0 ? repeat : std::pair{0, -1};
+        if (next > 0)
+            cost = cost + solve(next, plan.nextRepeat);
+        plan.cost = cost;
+        consider(std::move(plan), ownRuns(runs));
+    }
+
+    const RowStructure &m_rows;
+    int m_last;
+    double m_room;
+    int m_top;
+    std::vector<double> m_heights;
+    std::map<long long, Plan> m_plans;
+};
+
 std::vector<RowPage> rowPages(const RowStructure &rows, int first, int last, double room, const std::function<int(int)> &height)
 {
-    using Break = RowStructure::Break;
-    auto runHeight = [&](int a, int b) {
-        double h = 0;
-        for (int r = a; r <= b; ++r)
-            h += height(r);
-        return h;
-    };
-    std::vector<RowPage> out;
     if (!rows.hasContent()) {
         // Nothing to keep together: plain bands.
+        std::vector<RowPage> out;
         for (const auto &[a, b] : bands(first, last, room, height, [](int) { return true; }))
             out.push_back(RowPage{a, b, RowRuns{{a, b}}});
         return out;
     }
-    // The height of blocks kept together, without the empty rows between a heading and what
-    // it heads (left out when they would not fit).
-    auto keptHeight = [&](const std::vector<std::pair<int, int>> &kept) {
-        double h = 0;
-        for (const auto &[a, b] : kept)
-            h += runHeight(a, b);
-        return h;
-    };
-    int start = first;
-    std::pair<int, int> repeat{0, -1};
-    while (start <= last) {
-        RowRuns page;
-        double used = 0;
-        const int pageFirst = start;
-        if (repeat.first > 0) {
-            page.emplace_back(repeat);
-            used = runHeight(repeat.first, repeat.second);
-        }
-        // A heading that would not reach what it heads across its empty rows stands right
-        // above it.
-        if (rows.filled(start)) {
-            const auto kept = rows.keptTogether(start);
-            if (kept.size() > 1 && used + runHeight(start, kept.back().second) > room + 1e-6 &&
-                used + keptHeight(kept) <= room + 1e-6) {
-                for (std::size_t k = 0; k + 1 < kept.size(); ++k) {
-                    page.emplace_back(kept[k]);
-                    used += runHeight(kept[k].first, kept[k].second);
+    const auto shown = [&](int r) { return rows.collapsed(r) ? 0 : height(r); };
+    std::vector<RowPage> pages = RowPager(rows, first, last, room, shown).pages();
+    // The rows left out are not printed.
+    for (RowPage &page : pages) {
+        RowRuns runs;
+        for (const auto &[a, b] : page.runs) {
+            int start = a;
+            for (int r = a; r <= b + 1; ++r)
+                if (r > b || rows.collapsed(r)) {
+                    if (r > start)
+                        runs.emplace_back(start, r - 1);
+                    start = r + 1;
                 }
-                start = kept.back().first;
-            }
         }
-        int i = start;
-        while (i <= last && (i == start || used + height(i) <= room + 1e-6))
-            used += height(i++);
-        if (i > last) {
-            page.emplace_back(start, last);
-            out.push_back(RowPage{pageFirst, last, page});
-            break;
-        }
-        // The rest fits when the empty rows before the last block are left out.
-        if (const auto gap = rows.gapBeforeLastBlock(); gap.first > start && gap.second < last &&
-            used - runHeight(start, i - 1) + runHeight(start, last) - runHeight(gap.first, gap.second) <= room + 1e-6) {
-            page.emplace_back(start, gap.first - 1);
-            page.emplace_back(gap.second + 1, last);
-            out.push_back(RowPage{pageFirst, last, page});
-            break;
-        }
-        auto latest = [&](const std::function<bool(int)> &ok) {
-            for (int c = i; c > start; --c)
-                if (ok(c))
-                    return c;
-            return 0;
-        };
-        // Between blocks, where what follows fits a page of its own (else it breaks anyway).
-        int cut = latest([&](int c) {
-            if (rows.breakBefore(c) != Break::Free)
-                return false;
-            const int b = rows.nextFilled(c);
-            return b == 0 || keptHeight(rows.keptTogether(b)) <= room + 1e-6;
-        });
-        bool insideTable = false;
-        if (cut == 0) {
-            cut = latest([&](int c) { return rows.breakBefore(c) == Break::InsideTable && !rows.leavesHeadingAlone(c); });
-            insideTable = cut != 0;
-        }
-        if (cut == 0)
-            cut = latest([&](int c) { return rows.breakBefore(c) == Break::AfterHeading; });
-        if (cut == 0)
-            cut = latest([&](int c) { return rows.breakBefore(c) != Break::Forbidden; });
-        if (cut == 0)
-            cut = i;
-        page.emplace_back(start, cut - 1);
-        out.push_back(RowPage{pageFirst, cut - 1, page});
-        repeat = insideTable ? rows.tableHeadingRows(cut) : std::pair{0, -1};
-        // A later page starts at its first filled row; nothing but empty rows is not printed.
-        const int next = rows.nextFilled(cut);
-        if (next == 0)
-            break;
-        start = next;
+        page.runs = runs;
     }
-    return out;
+    return pages;
+}
+// The left and right edges (sheet pixels) of what a block prints: its shaded bars, or without
+// them its texts' cells, framed cells and pictures; the whole block when it prints nothing.
+std::pair<int, int> inkedColumns(const Sheet &sheet, const SheetGeometry &g, const Block &block)
+{
+    int firstShaded = 0, lastShaded = 0;
+    for (int r = block.row; r <= block.row2; ++r)
+        for (int c = block.col; c <= block.col2; ++c)
+            if (const Cell *cell = sheet.cell(r, c); cell && cell->back.isValid() && g.rowHeight(r) > 0 && g.columnWidth(c) > 0) {
+                firstShaded = firstShaded == 0 ? c : std::min(firstShaded, c);
+                lastShaded = std::max(lastShaded, c);
+            }
+    if (firstShaded > 0)
+        return {g.columnLeft(firstShaded), g.columnLeft(lastShaded + 1)};
+    int first = 0, last = 0;
+    for (int r = block.row; r <= block.row2; ++r) {
+        if (g.rowHeight(r) <= 0)
+            continue;
+        for (int c = block.col; c <= block.col2; ++c) {
+            const Cell *cell = sheet.cell(r, c);
+            if (!cell || g.columnWidth(c) <= 0)
+                continue;
+            const bool inked = !cell->displayText().trimmed().isEmpty() || cell->back.isValid() ||
+                               (cell->type == CellType::Picture && !cell->picture.isNull()) ||
+                               cell->left.line != BorderLine::None || cell->right.line != BorderLine::None ||
+                               cell->top.line != BorderLine::None || cell->bottom.line != BorderLine::None;
+            if (!inked)
+                continue;
+            first = first == 0 ? c : std::min(first, c);
+            last = std::max(last, c);
+        }
+    }
+    if (first == 0)
+        return {g.columnLeft(block.col), g.columnLeft(block.col2 + 1)};
+    return {g.columnLeft(first), g.columnLeft(last + 1)};
 }
 } // namespace
 
@@ -457,10 +691,14 @@ SheetPrintLayout layoutSheetPrint(const Sheet &sheet, const SheetGeometry &g, co
         // Pages break between rows, which can need a little more room than the plain ratio.
         for (int i = 0; i < 60 && (columnBands(scale).size() > 1 || int(rowBands(scale).size()) > tall); ++i)
             scale *= 0.97;
-        // One sheet fewer when it takes shrinking by a tenth at most (no sheet for a footer alone).
+    }
+    // By factor or fitted, one sheet fewer when it takes shrinking by a tenth at most (no sheet
+    // for a footer or a diagram that nearly fits the sheet before).
+    if (settings.scalingMode == 2 || settings.scalingMode == 3) {
         const std::size_t pages = rowBands(scale).size();
+        const std::size_t across = columnBands(scale).size();
         for (double fewer = scale * 0.98; pages > 1 && fewer >= scale * 0.9 - 1e-9; fewer *= 0.98)
-            if (rowBands(fewer).size() < pages && columnBands(fewer).size() == 1) {
+            if (rowBands(fewer).size() < pages && columnBands(fewer).size() <= across) {
                 scale = fewer;
                 break;
             }
@@ -482,6 +720,14 @@ SheetPrintLayout layoutSheetPrint(const Sheet &sheet, const SheetGeometry &g, co
             layout.pageRows.push_back(rowPage.runs);
         }
     return layout;
+}
+
+bool reportPaperIsLetter() { return Idioma == 6; }
+
+QSizeF reportPrintableArea()
+{
+    const QSizeF inches = reportPaperIsLetter() ? QSizeF(8.5, 11) : QSizeF(210 / 25.4, 297 / 25.4);
+    return QSizeF((inches.width() - 0.5) * 96, (inches.height() - 1.0) * 96);
 }
 
 SheetPaintOptions printPaintOptions(const Workbook &grid)
@@ -520,7 +766,11 @@ int printSheet(QPainter &painter, QPagedPaintDevice &device, const Workbook &gri
                              layout.title);
         }
         if (pageBlock.isValid()) {
-            painter.translate(0, layout.titleHeight * toDevice);
+            // What the page prints centred across the sheet.
+            const auto [left, right] = inkedColumns(sheet, g, Block{pageBlock.col, layout.block.row, pageBlock.col2, layout.block.row2});
+            const double offset = (device.width() - (right - left) * layout.scale * toDevice) / 2 -
+                                  (left - g.columnLeft(pageBlock.col)) * layout.scale * toDevice;
+            painter.translate(std::max(0.0, offset), layout.titleHeight * toDevice);
             painter.scale(toDevice * layout.scale, toDevice * layout.scale);
             int top = 0;
             for (const auto &[r0, r1] : layout.pageRows[std::size_t(painted)]) {

@@ -55,6 +55,12 @@ struct SheetPrintLayout
 SheetPrintLayout layoutSheetPrint(const Sheet &sheet, const SheetGeometry &geometry, const PrintSettings &settings,
                                   const QSizeF &pageSize);
 
+// The report's paper, portrait: US Letter in the United States edition, A4 in the others.
+bool reportPaperIsLetter();
+// Its printable area in 96-dpi pixels, inside the report's margins of a quarter inch left and
+// right and half an inch top and bottom.
+QSizeF reportPrintableArea();
+
 // The look of a grid on paper: its background, no grid lines, no active-cell frame.
 SheetPaintOptions printPaintOptions(const Workbook &grid);
 

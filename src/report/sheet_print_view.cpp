@@ -36,7 +36,7 @@ QString docNameOf(const Workbook &grid)
 // A4 in the others.
 QPageLayout reportPageLayout()
 {
-    const QPageSize paper(Idioma == 6 ? QPageSize::Letter : QPageSize::A4);
+    const QPageSize paper(reportPaperIsLetter() ? QPageSize::Letter : QPageSize::A4);
     return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(6.35, 12.7, 6.35, 12.7), QPageLayout::Millimeter);
 }
 } // namespace

@@ -16,6 +16,8 @@ qint16 Fila_Esquema = 0;
 
 namespace {
 constexpr int kLastColumn = 19;
+// The footer's fine print, at a size that reads on paper.
+constexpr int kFooterPoints = 6;
 
 void showMessage(const QString &text) { Prompts::instance().message(text, QString()); }
 
@@ -45,12 +47,23 @@ void footerSteps(Sheet &sheet, int row, int firstCol, int lastCol, const std::fu
     for (int k = 0; k < 4; ++k) {
         for (int c = firstCol; c <= lastCol; ++c) {
             step([&] { sheet.editCell(row + k, c).font.name = QStringLiteral("MS Sans Serif"); });
-            step([&] { sheet.editCell(row + k, c).font.size = 4; });
+            step([&] { sheet.editCell(row + k, c).font.size = kFooterPoints; });
             step([&] { sheet.editCell(row + k, c).hAlign = hAlignFromCode(0); });
             step([&] { sheet.editCell(row + k, c).vAlign = vAlignFromCode(0); });
             step([&] { sheet.editCell(row + k, c).wordWrap = false; });
         }
     }
+    // A line too long for the page's width at that size wraps within its row, over the
+    // footer's columns.
+    for (int k = 0; k < 4 && lastCol > firstCol; ++k)
+        step([&] {
+            if (sheet.cellOrDefault(row + k, firstCol).displayText().trimmed().isEmpty())
+                return;
+            sheet.addSpan(firstCol, row + k, lastCol - firstCol + 1, 1);
+            wrapTextInItsRow(sheet, row + k, firstCol);
+            if (!sheet.cellOrDefault(row + k, firstCol).wordWrap)
+                sheet.removeSpan(firstCol, row + k);  // it fits: it runs on as before
+        });
 }
 
 QImage loadPicture(const QString &file)
@@ -87,8 +100,9 @@ std::optional<DiagramLayout> diagramLayout(int kind, const QString &word)
             l.clearFirst = 63; l.clearLast = 100;
             l.firstRow = 70; l.lastRow = 100; l.firstColumn = 1;
         } else {
-            l.clearFirst = 100; l.clearLast = 130;
-            l.firstRow = 100; l.lastRow = 130; l.firstColumn = 1;
+            // A row under the side diagram's block for the label of this one.
+            l.clearFirst = 100; l.clearLast = 131;
+            l.firstRow = 101; l.lastRow = 131; l.firstColumn = 1;
         }
         break;
     case 4:

@@ -14,7 +14,8 @@
     X(workbook_new_opt) X(workbook_validate_sheet_name) X(worksheet_center_horizontally)          \
     X(worksheet_center_vertically) X(worksheet_fit_to_pages) X(worksheet_gridlines)               \
     X(worksheet_insert_image_buffer_opt) X(worksheet_merge_range) X(worksheet_print_across)       \
-    X(worksheet_print_area) X(worksheet_print_row_col_headers) X(worksheet_set_column_pixels_opt) \
+    X(worksheet_print_area) X(worksheet_print_row_col_headers) X(worksheet_repeat_rows)           \
+    X(worksheet_set_column_pixels_opt) X(worksheet_set_h_pagebreaks)                              \
     X(worksheet_set_default_row) X(worksheet_set_footer_opt) X(worksheet_set_header_opt)          \
     X(worksheet_set_landscape) X(worksheet_set_margins) X(worksheet_set_paper)                    \
     X(worksheet_set_portrait) X(worksheet_set_print_scale) X(worksheet_set_row_opt)               \

@@ -464,6 +464,7 @@ void XlsxBookWriter::Private::writePictures(const Sheet &sheet)
         } else {
             where = QRect(QPoint(0, 0), region.stretch ? natural.scaled(target.size(), Qt::KeepAspectRatio) : natural);
             where.moveCenter(target.center());
+            where.moveTop(target.top());
         }
         if (where.isEmpty())
             continue;
@@ -519,13 +520,25 @@ void XlsxBookWriter::setPageSetup(const XlsxPageSetup &s)
     d->lib.worksheet_set_paper(ws, uint8_t(s.paper));
     if (s.acrossThenDown)
         d->lib.worksheet_print_across(ws);
-    if (s.fitPagesWide > 0 || s.fitPagesTall > 0)
+    if ((s.fitPagesWide > 0 || s.fitPagesTall > 0) && s.rowBreaks.empty())
         d->lib.worksheet_fit_to_pages(ws, uint16_t(std::max(0, s.fitPagesWide)), uint16_t(std::max(0, s.fitPagesTall)));
     else if (s.printScale != 100)
         d->lib.worksheet_set_print_scale(ws, uint16_t(std::clamp(s.printScale, 10, 400)));
     if (s.printArea.isValid())
         d->lib.worksheet_print_area(ws, lxw_row_t(s.printArea.row - 1), lxw_col_t(s.printArea.col - 1),
                              lxw_row_t(s.printArea.row2 - 1), lxw_col_t(s.printArea.col2 - 1));
+    if (!s.rowBreaks.empty()) {
+        // Zero-based: a break at n falls between rows n and n + 1 counted from 1.
+        std::vector<lxw_row_t> breaks;
+        for (const int row : s.rowBreaks)
+            if (row > 1)
+                breaks.push_back(lxw_row_t(row - 1));
+        breaks.push_back(0);
+        if (breaks.size() > 1)
+            d->lib.worksheet_set_h_pagebreaks(ws, breaks.data());
+    }
+    if (s.repeatFirst > 0 && s.repeatLast >= s.repeatFirst)
+        d->lib.worksheet_repeat_rows(ws, lxw_row_t(s.repeatFirst - 1), lxw_row_t(s.repeatLast - 1));
 }
 
 void XlsxBookWriter::close()

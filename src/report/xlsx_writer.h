@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 // Page set-up of one worksheet. Margins in inches.
 struct XlsxPageSetup
@@ -29,6 +30,10 @@ struct XlsxPageSetup
     bool centerVertically = false;
     bool acrossThenDown = false;  // page order; down, then over by default
     Block printArea{0, 0, 0, 0};  // rows and columns printed; invalid (the default): none declared
+    std::vector<int> rowBreaks;   // rows (from 1) that start a printed page, after the first; the
+                                  // print scale holds then, not the fit
+    int repeatFirst = 0;          // rows printed on top of every page; 0: none
+    int repeatLast = 0;
 };
 
 class XlsxBookWriter

@@ -94,6 +94,7 @@ for ws in wb.worksheets:
         "paper": str(ws.page_setup.paperSize), "orientation": ws.page_setup.orientation,
         "margins": [m.left, m.right, m.top, m.bottom, m.header, m.footer],
         "gridLines": ws.sheet_view.showGridLines,
+        "rowBreaks": [b.id for b in ws.row_breaks.brk], "titleRows": ws.print_title_rows, "scale": ws.page_setup.scale,
         "printArea": ",".join(ws.print_area) if isinstance(ws.print_area, list) else ws.print_area}
 with zipfile.ZipFile(path) as z:
     names = z.namelist()

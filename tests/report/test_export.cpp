@@ -731,3 +731,44 @@ TEST_F(ViewerExport, thePageSavedAsTextOnAFullDiskKeepsTheEarlierFileAndSaysSo)
     EXPECT_EQ(QDir(SmallDisk::folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{QStringLiteral("filler"), QStringLiteral("page.txt")}));
 }
+
+// The page's workbook prints as the program does: on the edition's paper, broken where the
+// program breaks, the table's heading row repeated on top; its HTML keeps the footer at 6 pt.
+TEST_F(PageExport, thePagesWorkbookCarriesThePrintsPaperBreaksAndHeadingRowsAndTheFooterReads)
+{
+    Texts::clear();
+    ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv")));
+    Workbook grid;
+    grid.reset(130, 19);
+    Sheet &sheet = grid.sheet();
+    sheet.setDefaultColumnWidth(600);
+    sheet.setStaticText(2, 3, QStringLiteral("Hours"));
+    sheet.editCell(2, 3).font.bold = true;
+    for (int r = 3; r <= 110; ++r)
+        sheet.setStaticText(r, 3, QStringLiteral("Line %1").arg(r));
+    CrearFooter_fpSpread(grid, 6, 126, 1, 18);
+    for (const int edition : {1, 6}) {
+        SCOPED_TRACE(edition);
+        Idioma = edition;
+        const QString book = path(QStringLiteral("page%1.xlsx").arg(edition));
+        ASSERT_TRUE(exportReportPage(sheet, 6, book).ok());
+        const QJsonObject read = runPythonReader(kXlsxReader, {book});
+        const QJsonObject page = read["data"]["1"].toObject();
+        EXPECT_EQ(page["paper"].toString(), edition == 6 ? QStringLiteral("1") : QStringLiteral("9"));
+        const QJsonArray breaks = page["rowBreaks"].toArray();
+        ASSERT_EQ(breaks.size(), 1);
+        EXPECT_GT(breaks[0].toInt(), 2);
+        EXPECT_LE(breaks[0].toInt(), 110);
+        EXPECT_EQ(page["titleRows"].toString().remove(u'$'), QStringLiteral("2:2"));
+        EXPECT_LT(page["scale"].toInt(), 100);
+    }
+    Idioma = 0;
+
+    const QString html = path(QStringLiteral("page.htm"));
+    ASSERT_TRUE(exportReportPage(sheet, 6, html).ok());
+    QFile file(html);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QLatin1String("font-size:6pt"))) << qPrintable(text.left(2000));
+    EXPECT_FALSE(text.contains(QLatin1String("font-size:4pt")));
+}

@@ -7,6 +7,7 @@
 #include "report/sheet_print_view.h"
 
 #include <QLabel>
+#include <QPainter>
 
 using namespace exportfixtures;
 
@@ -209,4 +210,226 @@ TEST(SheetPrintLayout, aTableTallerThanAPagePrintsItsHeadingRowsAgainAndAFooterS
         }
     }
     EXPECT_EQ(footerPages, 1);
+}
+
+namespace {
+// A sheet of 19 columns 40 pixels wide, its rows of the default height.
+Sheet sheetOfRows(int rows)
+{
+    Sheet sheet(rows, 19);
+    sheet.setDefaultColumnWidth(600);
+    return sheet;
+}
+void textRows(Sheet &sheet, int first, int last, const QString &stem)
+{
+    for (int r = first; r <= last; ++r)
+        sheet.setStaticText(r, 3, QStringLiteral("%1 %2").arg(stem).arg(r));
+}
+void headingRow(Sheet &sheet, int row, const QString &text)
+{
+    sheet.setStaticText(row, 3, text);
+    sheet.editCell(row, 3).font.bold = true;
+}
+void pictureRows(Sheet &sheet, int first, int last)
+{
+    QImage blue(40, 40, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    sheet.setBlockPicture(Block{2, first, 19, last}, blue, QStringLiteral("blue.png"));
+    sheet.addSpan(2, first, 17, last - first);
+}
+PrintSettings byFactor(double factor)
+{
+    PrintSettings p;
+    p.scalingMode = 2;
+    p.scaleFactor = factor;
+    return p;
+}
+// The page (from 0) that prints row r among its own rows.
+int pageOf(const SheetPrintLayout &layout, int r)
+{
+    for (std::size_t k = 0; k < layout.pages.size(); ++k)
+        for (const auto &[a, b] : layout.pageRows[k])
+            if (a <= r && r <= b && layout.pages[k].row <= r)
+                return int(k);
+    return -1;
+}
+// Filled rows (text or picture) each page prints of its own.
+int filledRows(const Sheet &sheet, const SheetPrintLayout &layout, std::size_t k)
+{
+    int n = 0;
+    for (const auto &[a, b] : layout.pageRows[k])
+        for (int r = std::max(a, layout.pages[k].row); r <= b; ++r)
+            n += !sheet.text(r, 3).isEmpty() || sheet.cellOrDefault(r, 2).type == CellType::Picture;
+    return n;
+}
+} // namespace
+
+// Where the pages of a report sheet break: what stands over a picture goes with it, the footer
+// with the block above it, no page holds next to nothing, and kept blocks take no more pages
+// than they need.
+TEST(SheetPrintLayout, aHeadingClosingATextBlockGoesWithThePictureUnderIt)
+{
+    // A table of 30 lines whose last row is the diagram's heading, a label, then the picture.
+    Sheet sheet = sheetOfRows(100);
+    textRows(sheet, 2, 31, QStringLiteral("Line"));
+    headingRow(sheet, 32, QStringLiteral("Exchangers diagram"));
+    sheet.setStaticText(34, 5, QStringLiteral("(SIDE MOUNTING)"));
+    pictureRows(sheet, 36, 70);
+    for (int r = 96; r <= 99; ++r)
+        sheet.setStaticText(r, 3, QStringLiteral("Footer %1").arg(r));
+    const SheetGeometry g(sheet);
+    const SheetPrintLayout layout = layoutSheetPrint(sheet, g, byFactor(1.0), QSizeF(g.width(), 50 * g.rowHeight(2)));
+    ASSERT_EQ(layout.pages.size(), 2u);
+    EXPECT_EQ(pageOf(layout, 31), 0);
+    for (int r : {32, 34, 36})
+        EXPECT_EQ(pageOf(layout, r), 1) << r;
+    EXPECT_EQ(pageOf(layout, 99), 1);
+}
+
+TEST(SheetPrintLayout, theFooterGoesWithTheBlockAboveItAndNoPageHoldsATitleAlone)
+{
+    struct Case
+    {
+        const char *name;
+        int tableRows;  // from row 10
+        int pageRows;   // the page's height in rows
+        std::size_t pages;
+    };
+    // 76 equipment lines: two pages, not the title, the list and the total on three.
+    for (const Case c : {Case{"76 lines", 76, 80, 2}, Case{"40 lines", 40, 50, 2}, Case{"short", 20, 52, 1}}) {
+        SCOPED_TRACE(c.name);
+        Sheet sheet = sheetOfRows(10 + c.tableRows + 10);
+        headingRow(sheet, 4, QStringLiteral("Dissipated power"));
+        sheet.setStaticText(6, 3, QStringLiteral("A note"));
+        headingRow(sheet, 9, QStringLiteral("Equipment"));
+        textRows(sheet, 10, 9 + c.tableRows, QStringLiteral("Equipment line"));
+        const int total = 12 + c.tableRows, footer = total + 2;
+        headingRow(sheet, total, QStringLiteral("DISSIPATED POWER 3000 W"));
+        for (int r = footer; r < footer + 4; ++r)
+            sheet.setStaticText(r, 3, QStringLiteral("Footer %1").arg(r));
+        const SheetGeometry g(sheet);
+        const SheetPrintLayout layout = layoutSheetPrint(sheet, g, byFactor(1.0), QSizeF(g.width(), c.pageRows * g.rowHeight(2)));
+        EXPECT_EQ(layout.pages.size(), c.pages);
+        EXPECT_EQ(pageOf(layout, footer), pageOf(layout, total));
+        EXPECT_EQ(pageOf(layout, footer + 3), pageOf(layout, footer));
+        for (std::size_t k = 0; k < layout.pages.size(); ++k)
+            EXPECT_GE(filledRows(sheet, layout, k), 4) << "page " << k + 1;
+    }
+
+    // Without shrinking (no scaling set), a table whose second page ends with its last line:
+    // its last lines go on with the footer.
+    const PrintSettings asItIs;
+    Sheet table = sheetOfRows(104);
+    headingRow(table, 1, QStringLiteral("Equipment"));
+    textRows(table, 2, 99, QStringLiteral("Line"));
+    for (int r = 101; r <= 104; ++r)
+        table.setStaticText(r, 3, QStringLiteral("Footer %1").arg(r));
+    const SheetGeometry g(table);
+    const SheetPrintLayout layout = layoutSheetPrint(table, g, asItIs, QSizeF(g.width(), 50 * g.rowHeight(2)));
+    ASSERT_EQ(layout.pages.size(), 3u);
+    EXPECT_EQ(pageOf(layout, 101), pageOf(layout, 99));
+    EXPECT_EQ(layout.pageRows[2].front(), std::make_pair(1, 1));
+
+    // A title and a note over a table that fits a page of its own: not alone on the first page.
+    Sheet titled = sheetOfRows(60);
+    headingRow(titled, 4, QStringLiteral("Dissipated power"));
+    titled.setStaticText(6, 3, QStringLiteral("A note"));
+    headingRow(titled, 9, QStringLiteral("Equipment"));
+    textRows(titled, 10, 52, QStringLiteral("Equipment line"));
+    for (int r = 54; r <= 57; ++r)
+        titled.setStaticText(r, 3, QStringLiteral("Footer %1").arg(r));
+    const SheetGeometry tg(titled);
+    const SheetPrintLayout split = layoutSheetPrint(titled, tg, asItIs, QSizeF(tg.width(), 50 * tg.rowHeight(2)));
+    ASSERT_EQ(split.pages.size(), 2u);
+    EXPECT_GE(filledRows(titled, split, 0), 4);
+}
+
+TEST(SheetPrintLayout, eachLabelGoesWithTheDiagramItNames)
+{
+    // A page of characteristics, then two diagrams each under its label: two pages hold it.
+    Sheet sheet = sheetOfRows(114);
+    headingRow(sheet, 4, QStringLiteral("Cooling units"));
+    textRows(sheet, 6, 45, QStringLiteral("Characteristic"));
+    headingRow(sheet, 47, QStringLiteral("Diagram"));
+    sheet.setStaticText(49, 3, QStringLiteral("(SIDE MOUNTING)"));
+    pictureRows(sheet, 52, 83);
+    sheet.setCellType(83, 5, CellType::StaticText);  // the block's last row, under its span
+    sheet.setStaticText(83, 5, QStringLiteral("(TOP MOUNTING)"));
+    pictureRows(sheet, 84, 109);
+    for (int r = 110; r <= 113; ++r)
+        sheet.setStaticText(r, 3, QStringLiteral("Footer %1").arg(r));
+    const SheetGeometry g(sheet);
+    const SheetPrintLayout layout = layoutSheetPrint(sheet, g, byFactor(1.0), QSizeF(g.width(), 68 * g.rowHeight(2)));
+    ASSERT_EQ(layout.pages.size(), 2u);
+    EXPECT_EQ(pageOf(layout, 49), pageOf(layout, 52));
+    EXPECT_EQ(pageOf(layout, 83), pageOf(layout, 84));
+    EXPECT_EQ(pageOf(layout, 110), pageOf(layout, 109));
+}
+
+// Fitted onto a page count, a page is shrunk by a tenth at most to save a sheet; a page after
+// a break starts at its first filled row; a table's heading rows, three of them, print again
+// on top of the next page.
+TEST(SheetPrintLayout, shrinksByATenthAtMostToSaveASheetAndRepeatsThreeHeadingRows)
+{
+    PrintSettings fit;
+    fit.scalingMode = 3;
+    fit.pageCount = 2;
+    for (const auto &[extra, pages] : {std::pair{5, 1u}, std::pair{20, 2u}}) {
+        // A text block of 60 rows on a page of 60: `extra` rows more need shrinking by
+        // 60 / (60 + extra).
+        Sheet sheet = sheetOfRows(60 + extra);
+        textRows(sheet, 1, 60 + extra, QStringLiteral("Row"));
+        const SheetGeometry g(sheet);
+        const SheetPrintLayout layout = layoutSheetPrint(sheet, g, fit, QSizeF(g.width(), 60 * g.rowHeight(2)));
+        EXPECT_EQ(layout.pages.size(), pages) << extra;
+        if (pages == 2u)
+            EXPECT_DOUBLE_EQ(layout.scale, 1.0) << "printed at its scale on the extra sheet";
+        else
+            EXPECT_GE(layout.scale, 0.9);
+    }
+
+    Sheet gapped = sheetOfRows(90);
+    textRows(gapped, 1, 40, QStringLiteral("Row"));
+    textRows(gapped, 56, 90, QStringLiteral("Later row"));
+    const SheetGeometry gg(gapped);
+    const SheetPrintLayout afterGap = layoutSheetPrint(gapped, gg, byFactor(1.0), QSizeF(gg.width(), 50 * gg.rowHeight(2)));
+    ASSERT_EQ(afterGap.pages.size(), 2u);
+    EXPECT_EQ(afterGap.pages[1].row, 56) << "the empty rows at the break are not printed";
+
+    Sheet sheet = sheetOfRows(100);
+    for (int r = 10; r <= 12; ++r)
+        headingRow(sheet, r, QStringLiteral("Heading %1").arg(r));
+    textRows(sheet, 13, 100, QStringLiteral("Hours"));
+    const SheetGeometry g(sheet);
+    const SheetPrintLayout layout = layoutSheetPrint(sheet, g, byFactor(1.0), QSizeF(g.width(), 50 * g.rowHeight(2)));
+    ASSERT_GE(layout.pages.size(), 2u);
+    for (std::size_t k = 1; k < layout.pages.size(); ++k) {
+        EXPECT_EQ(layout.pageRows[k].front(), std::make_pair(10, 12)) << k;
+        EXPECT_EQ(layout.pageRows[k][1].first, layout.pages[k].row) << k;
+    }
+}
+
+// A diagram stands at the top of its block, right under its heading, not centred in it.
+TEST(SheetPrint, aPictureStandsAtTheTopOfItsBlock)
+{
+    Sheet sheet = sheetOfRows(40);
+    QImage wide(200, 50, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    sheet.setBlockPicture(Block{2, 5, 19, 35}, wide, QStringLiteral("wide.png"));
+    sheet.editBlock(Block{2, 5, 19, 35}, [](Cell &c) { c.pictureStretch = c.pictureKeepAspect = true; });
+    sheet.addSpan(2, 5, 17, 30);
+    const SheetGeometry g(sheet);
+    QImage image(g.width(), g.height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    SheetPaintOptions options;
+    options.horizontalGridLines = options.verticalGridLines = options.activeCellFrame = false;
+    paintSheet(painter, sheet, g, image.rect(), options);
+    painter.end();
+    const int x = g.blockRect(Block{2, 5, 18, 34}).center().x();
+    int top = -1;
+    for (int y = 0; y < image.height() && top < 0; ++y)
+        if (image.pixel(x, y) == qRgb(0, 0, 255))
+            top = y;
+    EXPECT_NEAR(top, g.cellRect(5, 2).top(), 1);
 }

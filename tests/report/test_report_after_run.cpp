@@ -7,11 +7,14 @@
 #include "../support/message_box_closer.h"
 #include "../support/modal_answers.h"
 #include "common/qt_prompts_dialog.h"
+#include "../support/python_reader.h"
+#include "export_fixtures.h"
 #include "common/number_text.h"
 #include "inputs/project_data_page.h"
 #include "mainwindow/main_window.h"
 #include "project/project_file_window.h"
 #include "report/libreoffice_conversion.h"
+#include "report/report_export.h"
 #include "report/report_pages.h"
 #include "report/report_state.h"
 #include "report/report_viewer_window.h"
@@ -31,6 +34,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -316,10 +321,14 @@ TEST_F(ReportAfterRun, printedPagesBreakOutsidePicturesAndMergedCells)
     const QSizeF page(700, 1000);
     const SheetPrintLayout layout = layoutSheetPrint(tall, SheetGeometry(tall), byFactor, page);
     EXPECT_LT(layout.scale, 1.0);
-    for (const Block &b : layout.pages) {
+    for (std::size_t k = 0; k < layout.pages.size(); ++k) {
+        const Block &b = layout.pages[k];
         for (const Block &kept : {Block{2, 30, 18, 110}, Block{2, 10, 11, 24}})
             EXPECT_FALSE(b.row > kept.row && b.row <= kept.row2) << b.row;
-        EXPECT_LE(SheetGeometry(tall).blockRect(b).height() * layout.scale, page.height() + 1);
+        int printed = 0;  // the rows the page prints
+        for (const auto &[first, last] : layout.pageRows[k])
+            printed += SheetGeometry(tall).blockRect(Block{b.col, first, b.col2, last}).height();
+        EXPECT_LE(printed * layout.scale, page.height() + 1);
     }
 }
 
@@ -449,19 +458,97 @@ QString leading(const QString &text, int words)
 {
     return text.normalized(QString::NormalizationForm_KC).simplified().section(u' ', 0, words - 1);
 }
+// The sheet (from 0) of each picture of a PDF, in the order they are painted.
+QList<int> pictureSheets(const QString &pdf)
+{
+    QList<int> out;
+    const QStringList rows = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype k = 2; k < rows.size(); ++k)
+        out << rows[k].simplified().section(u' ', 0, 0).toInt() - 1;
+    return out;
+}
+// The printed lines of each sheet, blanks simplified, empty lines left out.
+QList<QStringList> sheetLines(const QString &pdf)
+{
+    QList<QStringList> out;
+    for (const QString &sheet : run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(u'\f')) {
+        QStringList lines;
+        for (const QString &line : sheet.split(u'\n'))
+            if (const QString l = line.normalized(QString::NormalizationForm_KC).simplified(); !l.isEmpty())
+                lines << l;
+        out << lines;
+    }
+    while (!out.isEmpty() && out.last().isEmpty())
+        out.removeLast();
+    return out;
+}
+// The height in points of each printed word (as pdftotext boxes it: the font's ascent to its
+// descent), per sheet.
+QList<QMultiHash<QString, double>> wordHeights(const QString &pdf)
+{
+    QList<QMultiHash<QString, double>> out;
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression page(QStringLiteral("<page "));
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const QStringList pages = html.split(page);
+    for (qsizetype k = 1; k < pages.size(); ++k) {
+        QMultiHash<QString, double> heights;
+        for (auto it = word.globalMatch(pages[k]); it.hasNext();) {
+            const auto m = it.next();
+            heights.insert(m.captured(3), m.captured(2).toDouble() - m.captured(1).toDouble());
+        }
+        out << heights;
+    }
+    return out;
+}
+// The blank before and after the green bars of each sheet (the width of the page's blocks),
+// rendered at 36 dpi, in points; {-1, -1} on a sheet without one.
+QList<std::pair<double, double>> sideMargins(const QString &pdf, const QString &folder)
+{
+    QList<std::pair<double, double>> out;
+    const QString stem = QDir(folder).filePath(QStringLiteral("sheet"));
+    for (const QString &old : QDir(folder).entryList({QStringLiteral("sheet-*.png")}))
+        QFile::remove(QDir(folder).filePath(old));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-png"), pdf, stem});
+    QStringList files = QDir(folder).entryList({QStringLiteral("sheet-*.png")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QImage image(QDir(folder).filePath(file));
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            int l = image.width(), r = -1;
+            for (int x = 0; x < image.width(); ++x)
+                if (const QColor c = image.pixelColor(x, y); c.green() > 110 && c.red() < 60 && c.blue() < 90) {
+                    l = std::min(l, x);
+                    r = std::max(r, x);
+                }
+            if (r - l > image.width() / 3) {  // a bar, not a green caption
+                left = std::min(left, l);
+                right = std::max(right, r);
+            }
+        }
+        const double points = 72.0 / 36;
+        out << (right < 0 ? std::pair{-1.0, -1.0} : std::pair{left * points, (image.width() - 1 - right) * points});
+    }
+    return out;
+}
 } // namespace
 
-// The cooling-unit page of three enclosures (two diagrams) and the fans page, printed with
-// every page of the report on A4 and US Letter: the four footer lines share a sheet, a
-// diagram's heading stands on the sheet of its picture, and the fans page takes one sheet.
+// Every page of the report of each family (the cooling units of three and of two enclosures,
+// fans, air-to-water and air-to-air exchangers, heaters), printed with all pages on A4 (EN,
+// DE) and US Letter (USA), every sheet read back: the four footer lines share a sheet, at a
+// size that reads on paper; what stands over a diagram in its block (heading, label, the rows
+// between) is on its picture's sheet; no sheet holds only the footer or a title; each sheet's
+// print is centred. The workbook of all pages, printed by LibreOffice, keeps the same rules on
+// the edition's paper.
 TEST_F(ReportAfterRun, printedSheetsKeepTheFooterAndEachHeadingWithItsBlock)
 {
     MessageBoxCloser boxes;
     struct Edition { int language; const char *table; const char *over; };
-    enum Family { Cooling, Fans, Water, AirToAir, Heaters };
+    enum Family { Cooling, CoolingTwo, Fans, Water, AirToAir, Heaters };
     for (const Edition edition : {Edition{1, "EN", nullptr}, Edition{6, "EN", "USA"}, Edition{3, "DE", nullptr}}) {
-        for (const Family family : {Cooling, Fans, Water, AirToAir, Heaters}) {
+        for (const Family family : {Cooling, CoolingTwo, Fans, Water, AirToAir, Heaters}) {
             const bool fans = family == Fans;
+            const bool letter = edition.language == 6;
             SCOPED_TRACE(std::string(edition.over ? edition.over : edition.table) + " family " + std::to_string(int(family)));
             Texts::clear();
             Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/%1.tsv").arg(QLatin1String(edition.table)));
@@ -472,11 +559,11 @@ TEST_F(ReportAfterRun, printedSheetsKeepTheFooterAndEachHeadingWithItsBlock)
                 fillCoolingProject(w);
                 Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
             }
-            if (family == Cooling) {
-                // Three enclosures side by side, 1500 W, 40 °C outside: a side and a roof solution.
-                Armarios[1] = Armarios[0];
-                Armarios[2] = Armarios[0];
-                Numero_Armarios = 3;
+            if (family == Cooling || family == CoolingTwo) {
+                // Enclosures side by side, 1500 W, 40 °C outside: a side and a roof solution.
+                for (int k = 1; k < (family == Cooling ? 3 : 2); ++k)
+                    Armarios[k] = Armarios[0];
+                Numero_Armarios = family == Cooling ? 3 : 2;
             }
             const bool cool = family == Fans || family == AirToAir;
             if (family != Heaters) {
@@ -486,7 +573,7 @@ TEST_F(ReportAfterRun, printedSheetsKeepTheFooterAndEachHeadingWithItsBlock)
             for (int tab = 1; tab <= 4; ++tab)
                 toTab(w, tab);
             if (family != Heaters) {
-                w.solutionPage()->chk_climatizacion->setChecked(family == Cooling);
+                w.solutionPage()->chk_climatizacion->setChecked(family == Cooling || family == CoolingTwo);
                 w.solutionPage()->chk_ventilador->setChecked(family == Fans);
                 w.solutionPage()->chk_inter_agua->setChecked(family == Water);
                 w.solutionPage()->chk_inter_aire->setChecked(family == AirToAir);
@@ -503,48 +590,112 @@ TEST_F(ReportAfterRun, printedSheetsKeepTheFooterAndEachHeadingWithItsBlock)
             ASSERT_EQ(int(pdfs().size()), before + 1);
             const QString pdf = newestPdf();
             const QStringList sheets = sheetTexts(pdf);
-            const QSet<int> pictured = sheetsWithPictures(pdf);
+            const QList<QStringList> lines = sheetLines(pdf);
+            const QList<int> pictures = pictureSheets(pdf);
+            ASSERT_EQ(lines.size(), sheets.size());
 
-            // Every page's footer whole on one sheet.
-            int footers = 0;
-            for (int k = 0; k < sheets.size(); ++k) {
-                int lines = 0;
+            // Every page's footer whole on one sheet, the last of its page.
+            QList<int> footerSheets;
+            const auto footerLine = [](const QString &line) {
                 for (int t = 9971; t <= 9974; ++t)
-                    lines += sheets[k].contains(leading(Cargar_Texto(t), 4));
-                EXPECT_TRUE(lines == 0 || lines == 4) << "sheet " << k + 1 << ": " << lines << " footer lines";
-                footers += lines == 4;
+                    if (line.contains(leading(Cargar_Texto(t), 4)))
+                        return true;
+                return false;
+            };
+            for (int k = 0; k < sheets.size(); ++k) {
+                int found = 0;
+                for (int t = 9971; t <= 9974; ++t)
+                    found += sheets[k].contains(leading(Cargar_Texto(t), 4));
+                EXPECT_TRUE(found == 0 || found == 4) << "sheet " << k + 1 << ": " << found << " footer lines";
+                if (found == 4)
+                    footerSheets << k;
             }
             const int pages = int(leadingNumber(frm_ver::instance()->fld_total1->text()));
             EXPECT_GE(pages, 2);
-            EXPECT_EQ(footers, pages);
+            ASSERT_EQ(footerSheets.size(), pages);
 
-            // On every page, each picture's heading (the filled row over it) on a sheet with a
-            // picture (headings printed once in the document).
-            int headings = 0;
+            // The footer prints at 6 points or more, at its page's scale (a word's box is the
+            // font's ascent to descent, 1.17 times its size).
+            const QList<QMultiHash<QString, double>> heights = wordHeights(pdf);
+            for (int position = 1; position <= pages; ++position) {
+                const Sheet &page = reportGrids().grid(reportGridOfPage(int(leadingNumber(frm_ver::instance()->pageList().pagina[position])))).sheet();
+                const double scale = layoutSheetPrint(page, SheetGeometry(page), page.printSettings(), reportPrintableArea()).scale;
+                const int k = footerSheets[position - 1];
+                for (int t = 9971; t <= 9974; ++t) {
+                    QString longest;
+                    for (const QString &word : Cargar_Texto(t).split(u' '))
+                        if (word.size() > longest.size() && !word.contains(u'f'))  // no ligature
+                            longest = word;
+                    const QList<double> seen = heights.value(k).values(longest);
+                    ASSERT_FALSE(seen.isEmpty()) << qPrintable(longest) << " on sheet " << k + 1;
+                    EXPECT_GE(*std::max_element(seen.begin(), seen.end()) / 1.17 / scale, 5.9) << qPrintable(longest) << " on sheet " << k + 1;
+                }
+            }
+
+            // On every page, each picture's heading, label and the rows between on its sheet.
+            int placed = 0;
             for (int position = 1; position <= pages; ++position) {
                 const int gridNumber = reportGridOfPage(int(leadingNumber(frm_ver::instance()->pageList().pagina[position])));
                 ASSERT_GT(gridNumber, 0) << position;
                 const Sheet &page = reportGrids().grid(gridNumber).sheet();
-                for (const PictureRegion &picture : page.pictureRegions()) {
-                    QString heading;
-                    for (int r = picture.block.row - 1; r >= std::max(1, picture.block.row - 30) && heading.isEmpty(); --r)
-                        for (int c = 1; c <= 19 && heading.isEmpty(); ++c)
-                            heading = page.text(r, c).trimmed();
-                    if (heading.isEmpty())
-                        continue;
-                    const QString words = leading(heading, 3);
-                    QList<int> on;
-                    for (int k = 0; k < sheets.size(); ++k)
-                        if (sheets[k].contains(words))
-                            on << k;
-                    EXPECT_FALSE(on.isEmpty()) << qPrintable(heading);
-                    if (on.size() == 1) {
-                        ++headings;
-                        EXPECT_TRUE(pictured.contains(on[0])) << qPrintable(heading) << " on sheet " << on[0] + 1 << " without its picture";
+                const int firstSheet = position == 1 ? 0 : footerSheets[position - 2] + 1, lastSheet = footerSheets[position - 1];
+                QList<int> onPage;
+                for (const int k : pictures)
+                    if (firstSheet <= k && k <= lastSheet)
+                        onPage << k;
+                // Two enclosures' cooling units and both their diagrams on two sheets, as they fit
+                // at a tenth less than the page's scale.
+                if (family == CoolingTwo && edition.language == 1 && gridNumber == 3)
+                    EXPECT_EQ(lastSheet - firstSheet + 1, 2);
+                std::vector<PictureRegion> regions = page.pictureRegions();
+                std::sort(regions.begin(), regions.end(), [](const PictureRegion &a, const PictureRegion &b) { return a.block.row < b.block.row; });
+                ASSERT_EQ(qsizetype(regions.size()), onPage.size()) << "page " << position;
+                for (std::size_t i = 0; i < regions.size(); ++i) {
+                    const Block &picture = regions[i].block;
+                    for (int r = picture.row - 1; r >= std::max(1, picture.row - 30); --r) {
+                        if (std::any_of(regions.begin(), regions.end(), [r](const PictureRegion &o) { return o.block.row <= r && r <= o.block.row2; }))
+                            break;
+                        QString text;
+                        bool section = false;
+                        for (int c = 1; c <= 19 && text.isEmpty(); ++c) {
+                            text = page.text(r, c).trimmed();
+                            section = !text.isEmpty() && page.cellOrDefault(r, c).back.isValid();
+                        }
+                        if (text.isEmpty())
+                            continue;
+                        QList<int> on;
+                        for (int k = firstSheet; k <= lastSheet; ++k)
+                            if (sheets[k].contains(leading(text, 3)))
+                                on << k;
+                        EXPECT_FALSE(on.isEmpty()) << qPrintable(text);
+                        if (on.size() == 1) {
+                            ++placed;
+                            EXPECT_EQ(on[0], onPage[qsizetype(i)]) << qPrintable(text) << " (row " << r << ") on sheet " << on[0] + 1
+                                                                 << ", its picture (row " << picture.row << ") on sheet " << onPage[qsizetype(i)] + 1;
+                        }
+                        if (section)
+                            break;
                     }
                 }
+                // No sheet of the page holds only its footer, or only a title and a line or two.
+                const PrintSettings &print = reportGrids().grid(gridNumber).sheet().printSettings();
+                for (int k = firstSheet; k <= lastSheet; ++k) {
+                    int rest = 0;
+                    for (const QString &line : lines[k])
+                        rest += !footerLine(line) && line != print.title.simplified();
+                    EXPECT_TRUE(pictures.contains(k) || rest >= 4) << "sheet " << k + 1 << " of page " << position << ": "
+                                                                   << qPrintable(lines[k].join(u'|'));
+                }
             }
-            EXPECT_GE(headings, family == Cooling ? 2 : 1);
+            EXPECT_GE(placed, family == Cooling ? 2 : 1);
+
+            // Each sheet's print centred across the paper (to a point or two of the rendering).
+            const QList<std::pair<double, double>> margins = sideMargins(pdf, work.path());
+            ASSERT_EQ(margins.size(), sheets.size());
+            for (int k = 0; k < margins.size(); ++k)
+                if (margins[k].first >= 0)
+                    EXPECT_NEAR(margins[k].first, margins[k].second, 5.0) << "sheet " << k + 1;
+
             // The fans page, with its footer, on a single sheet.
             if (fans) {
                 const QString title = leading(grid.sheet().text(4, 3), 3);
@@ -555,6 +706,58 @@ TEST_F(ReportAfterRun, printedSheetsKeepTheFooterAndEachHeadingWithItsBlock)
                         EXPECT_TRUE(text.contains(leading(Cargar_Texto(9974), 4)));
                     }
                 EXPECT_EQ(onSheets, 1) << qPrintable(title);
+            }
+
+            // The workbook of all pages on the edition's paper, with the print's breaks; printed
+            // by LibreOffice, each footer whole and with the block above it.
+            if (family == Water || family == Heaters) {
+                const QString book = work.filePath(QStringLiteral("all.xlsx"));
+                QFile::remove(book);
+                std::vector<Sheet> inOrder;
+                for (int position = 1; position <= pages; ++position)
+                    inOrder.push_back(reportGrids().grid(reportGridOfPage(int(leadingNumber(frm_ver::instance()->pageList().pagina[position])))).sheet());
+                ASSERT_TRUE(exportReportPages(inOrder, book, AllPagesHooks{}).ok());
+                ASSERT_TRUE(QFile::exists(book));
+                const QJsonObject read = runPythonReader(exportfixtures::kXlsxReader, {book});
+                const QJsonArray names = read["sheets"].toArray();
+                ASSERT_EQ(names.size(), pages);
+                for (const QJsonValue name : names)
+                    EXPECT_EQ(read["data"][name.toString()]["paper"].toString(), letter ? QStringLiteral("1") : QStringLiteral("9"));
+                if (exportfixtures::hasLibreOffice()) {
+                    const QString converted = LibreOffice::convert(book, QStringLiteral("pdf"), work.path());
+                    const QString info = run(QStringLiteral("pdfinfo"), {converted});
+                    EXPECT_TRUE(info.contains(letter ? QLatin1String("612 x 792") : QLatin1String("595 x 842")) ||
+                                info.contains(letter ? QLatin1String("612.0") : QLatin1String("595."))) << qPrintable(info);
+                    const QList<QStringList> printed = sheetLines(converted);
+                    const QSet<int> convertedPictures = sheetsWithPictures(converted);
+                    int wholeFooters = 0;
+                    for (int k = 0; k < printed.size(); ++k) {
+                        const QString text = printed[k].join(u' ');
+                        int found = 0;
+                        for (int t = 9971; t <= 9974; ++t)
+                            found += text.contains(leading(Cargar_Texto(t), 4));
+                        EXPECT_TRUE(found == 0 || found == 4) << "workbook sheet " << k + 1 << ": " << found << " footer lines";
+                        wholeFooters += found == 4;
+                        int rest = 0;
+                        for (const QString &line : printed[k])
+                            rest += !footerLine(line);
+                        EXPECT_TRUE(convertedPictures.contains(k) || rest >= 4)
+                            << "workbook sheet " << k + 1 << ": " << qPrintable(printed[k].join(u'|'));
+                    }
+                    EXPECT_EQ(wholeFooters, pages);
+                    // A page printed on more than one sheet has its breaks in the workbook.
+                    int sheetOfPage = 0, page = 0;
+                    for (int k = 0; k < printed.size() && page < pages; ++k) {
+                        ++sheetOfPage;
+                        const QString text = printed[k].join(u' ');
+                        if (!text.contains(leading(Cargar_Texto(9974), 4)))
+                            continue;
+                        if (sheetOfPage > 1)
+                            EXPECT_EQ(read["data"][names[page].toString()]["rowBreaks"].toArray().size(), sheetOfPage - 1) << "workbook page " << page + 1;
+                        ++page;
+                        sheetOfPage = 0;
+                    }
+                }
             }
             window.reset();
             Numero_Armarios = 0;

@@ -138,6 +138,7 @@ TEST_F(ReportCaptions, heaterSheetAloneWithItsAdviceRows)
         {"EN", 1, 0, 0, false, false},           {"EN", 1, 0, 100 - base, false, false},
         {"EN", 1, 2, 101 - base, true, false},   {"USA", 6, 4, 101 - base, true, true},
         {"USA", 6, 2, 10, false, false},         {"EN", 1, 4, 10, false, false},
+        {"USA", 6, 4, 10, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.edition << " type " << c.tipo << " +" << c.deviceLength);
@@ -163,8 +164,10 @@ TEST_F(ReportCaptions, heaterSheetAloneWithItsAdviceRows)
         EXPECT_EQ(page8.text(40, 3), c.tipo == 4 ? QString() : Cargar_Texto(2035).toUpper());
         const QString advice = Cargar_Texto(1032) + Dispositivo_Control;
         EXPECT_EQ(page8.text(41, 3), c.split ? advice.left(88) : advice);
-        EXPECT_EQ(page8.text(42, 3), c.split ? advice.mid(88) : QStringLiteral("earlier"));
-        EXPECT_EQ(page8.text(43, 3), c.breaker ? Cargar_Texto(9205) + QStringLiteral(" (RW58172)") : QString());
+        // The breaker note right under the advice, in row 43 or 42.
+        const QString breaker = Cargar_Texto(9205) + QStringLiteral(" (RW58172)");
+        EXPECT_EQ(page8.text(42, 3), c.split ? advice.mid(88) : c.breaker ? breaker : QStringLiteral("earlier"));
+        EXPECT_EQ(page8.text(43, 3), c.breaker && c.split ? breaker : QString());
     }
     Idioma = 0;
     Tipo_Calefactora = 0;

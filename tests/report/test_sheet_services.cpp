@@ -67,7 +67,7 @@ TEST_F(SheetServices, layoutsFollowKindAndPositionWord)
         {1, QStringLiteral("ANY"), L(0, 84, 110, false, 0, 0, 84, 109, 2)},
         {2, QStringLiteral("TECHO"), L(0, 44, 110, false, 75, 0, 44, 75, 2)},
         {3, QStringLiteral("LATERAL"), L(0, 63, 100, false, 0, 0, 70, 100, 1)},
-        {3, QStringLiteral(""), L(0, 100, 130, false, 0, 0, 100, 130, 1)},
+        {3, QStringLiteral(""), L(0, 100, 131, false, 0, 0, 101, 131, 1)},
         {4, QStringLiteral("LATERAL"), L(0, 43, 55, true, 64, 60, 43, 55, 4)},
         {4, QStringLiteral("TECHO"), L(74, 55, 70, true, 0, 70, 56, 70, 4)},
         {4, QStringLiteral("LATERAL_FANBOX"), L(103, 43, 110, false, 0, 0, 43, 73, 1)},
@@ -202,7 +202,7 @@ TEST_F(SheetServices, theFooterGrowsTheSheetCutsLongTextsAndFormatsItsColumns)
         EXPECT_EQ(s.text(c.first + 1, 1), longText.left(254));
         const Cell &corner = *s.cell(c.first + 3, 18);
         EXPECT_EQ(corner.font.name, QStringLiteral("MS Sans Serif"));
-        EXPECT_EQ(corner.font.size, 4);
+        EXPECT_EQ(corner.font.size, 6);
         EXPECT_EQ(corner.hAlign, HAlign::Left);
         EXPECT_EQ(corner.vAlign, VAlign::Top);
         EXPECT_FALSE(corner.wordWrap);
@@ -224,7 +224,7 @@ TEST_F(SheetServices, aFailingFooterStepIsShownAndTheOthersStillRun)
     CrearFooter_fpSpread(grid, 1, 0, 1, 2);  // row 0 cannot be written; rows 1-3 can
     EXPECT_FALSE(alerts().isEmpty());
     EXPECT_EQ(grid.sheet().text(1, 1), Cargar_Texto(9972));
-    EXPECT_EQ(grid.sheet().cell(3, 2)->font.size, 4);
+    EXPECT_EQ(grid.sheet().cell(3, 2)->font.size, 6);
 }
 
 TEST_F(SheetServices, theTemperatureNoteGoesToTheFourCoolingAndVentilationPagesInTheScaleShown)

@@ -40,14 +40,17 @@ TEST_F(AirToWaterTest, reportingCallWithRoofSolutionFillsBothColumnsAndTheWindow
         EXPECT_EQ(s.text(25 + i, 15), roof.at(i)) << 25 + i;
     }
     EXPECT_EQ(s.cell(30, 9), nullptr);
-    EXPECT_EQ(s.text(98, 2), QStringLiteral("(SOLUCION DE TECHO)"));
+    // Each mounting label right above the diagram it names, outside the other one's span.
+    EXPECT_EQ(s.text(100, 2), QStringLiteral("(SOLUCION DE TECHO)"));
+    EXPECT_EQ(s.text(69, 2), Texts::require(2018));
+    EXPECT_EQ(s.text(98, 2), QString());
     EXPECT_EQ(s.text(15, 3), QStringLiteral("(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230V)"));
     EXPECT_EQ(s.text(20, 2), options.Label15);
-    EXPECT_EQ(s.rowCount(), 134);
+    EXPECT_EQ(s.rowCount(), 135);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(s.text(130 + i, 1), Texts::require(9971 + i).left(254)) << i;
+        EXPECT_EQ(s.text(131 + i, 1), Texts::require(9971 + i).left(254)) << i;
     EXPECT_TRUE(hasPictureFrom(s, 70));
-    EXPECT_TRUE(hasPictureFrom(s, 100));
+    EXPECT_TRUE(hasPictureFrom(s, 101));
     EXPECT_EQ(Dibujo_Intercambiador_Agua, QStringLiteral("awt_1200"));
 
     EXPECT_EQ(box("Text3"), S + "RENDIMIENTO NECESARIO =  2500 W" + crlf + S + "Rendimiento de la solución lateral =  2600 W"
@@ -70,7 +73,7 @@ TEST_F(AirToWaterTest, reportingCallWithRoofSolutionFillsBothColumnsAndTheWindow
 
     // Repeated within the project, the page keeps its length.
     run();
-    EXPECT_EQ(sheet5().rowCount(), 134);
+    EXPECT_EQ(sheet5().rowCount(), 135);
 }
 
 TEST_F(AirToWaterTest, reportingCallWithoutRoofSolutionBlanksTheRoofColumnAndShortensThePage)
@@ -119,7 +122,7 @@ TEST_F(AirToWaterTest, verdictsInchesAndLargePowers)
     EXPECT_TRUE(box("Text6").endsWith(S + "Medidas:   23.6x15.7x9.8 in  "));
     EXPECT_TRUE(box("Text6x").endsWith(S + "Medidas:19.7x23.6x15.7 in"));
     // The page keeps its look whether the units fit or not.
-    EXPECT_EQ(s.rowCount(), 134);
+    EXPECT_EQ(s.rowCount(), 135);
 
     host.sideFit.fit = 40;
     Potencia_A_Evacuar = 40000;

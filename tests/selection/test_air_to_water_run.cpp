@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, runWithAirToWaterExchangersFillsTheResultsAndListsThePage
     const Sheet &sheet = reportGrids().fpSpread5.sheet();
     EXPECT_EQ(sheet.text(40, 3), QStringLiteral("Cálculo para 300 l/h"));
     EXPECT_EQ(sheet.text(39, 9), QStringLiteral(" 20 ºC"));
-    EXPECT_EQ(sheet.rowCount(), 134);
+    EXPECT_EQ(sheet.rowCount(), 135);
     if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS")) {
         w.grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/air_to_water_run.png"));
         results->grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/air_to_water_results.png"));

@@ -326,7 +326,14 @@ void writeRoof(Steps &step, const Seleccion_Climatizador &s, const AirConditione
         cargar_esquema_fpSpread(Dibujo_Climatizador_Techo, word, grid, 1);
     });
     step([&] { sheet.setRowCount(114); });
-    step([&] { writeStaticCell(sheet, 83, 5, T(2017)); });
+    step([&] {
+        // The label in the look of the side diagram's (row 49), which the side layout keeps.
+        writeStaticCell(sheet, 83, 5, T(2017));
+        const Cell side = sheet.cellOrDefault(49, 3);
+        Cell &label = sheet.editCell(83, 5);
+        label.font = side.font;
+        label.fore = side.fore;
+    });
     const bool fits = s.Unidades_Caben_Techo >= n;
     const bool admitted = s.Unidades_Admitidas_Techo >= n;
     const double depth = armarios.empty() ? 0 : armarios.front().PROFUNDO;

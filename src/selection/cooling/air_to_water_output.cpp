@@ -32,6 +32,18 @@ void onWindow(AirConditionerWindow *w, const std::function<void(AirConditionerWi
             f(*w);
     });
 }
+// The mounting labels: each in the row right above the diagram it names, in the look of the
+// sheet's leading line (row 7).
+constexpr int kSideLabelRow = 69;
+constexpr int kRoofLabelRow = 100;
+void writeMountingLabel(Sheet &sheet, int row, const QString &text)
+{
+    writeStaticCell(sheet, row, 2, text);
+    const Cell lead = sheet.cellOrDefault(7, 2);
+    Cell &label = sheet.editCell(row, 2);
+    label.font = lead.font;
+    label.fore = lead.fore;
+}
 } // namespace
 
 namespace AirToWaterTexts {
@@ -193,6 +205,7 @@ void writeSide(const Seleccion_Intercambiador_Agua &s, double potencia, const Ai
         QString word = QStringLiteral("LATERAL");
         cargar_esquema_fpSpread(Dibujo_Intercambiador_Agua, word, grid, 3);
     });
+    step([&] { writeMountingLabel(sheet, kSideLabelRow, T(2018)); });
 
     step([&] { writeStaticCell(sheet, 25, 9, sizeCell(e, o.Lst_metros_pulgadas)); });
     const bool fits = s.Unidades_Caben_Lateral >= s.Unidades_Necesarias_Lateral;
@@ -245,8 +258,8 @@ void writeRoof(const Seleccion_Intercambiador_Agua &s, const AirToWaterChoices &
         QString word = QStringLiteral("TECHO");
         cargar_esquema_fpSpread(Dibujo_Intercambiador_Agua, word, grid, 3);
     });
-    step([&] { writeStaticCell(sheet, 98, 2, T(2017)); });
-    step([&] { sheet.setRowCount(130); });
+    step([&] { writeMountingLabel(sheet, kRoofLabelRow, T(2017)); });
+    step([&] { sheet.setRowCount(131); });
 }
 
 void writeNoRoof(const Seleccion_Intercambiador_Agua &s, AirConditionerWindow *w, Workbook &grid)
@@ -272,13 +285,16 @@ void writeTail(const Seleccion_Intercambiador_Agua &s, const AirToWaterChoices &
 {
     Sheet &sheet = grid.sheet();
     step([&] {
+        // The footers of an earlier run; the roof label stands where the side's was.
         for (int i = 0; i <= 3; ++i) {
-            writeStaticCell(sheet, 100 + i, 2, QString());
-            writeStaticCell(sheet, 130 + i, 2, QString());
+            if (s.Solucion_Techo != -1)
+                writeStaticCell(sheet, 100 + i, 2, QString());
+            writeStaticCell(sheet, 131 + i, 2, QString());
         }
     });
     step([&] { sheet.setRowCount(sheet.rowCount() + 4); });
-    step([&] { CrearFooter_fpSpread(grid, 5, toInt16(sheet.rowCount() - 4), 1, 18); });
+    // Over the columns the page prints (16), so that a wrapped line shows whole.
+    step([&] { CrearFooter_fpSpread(grid, 5, toInt16(sheet.rowCount() - 4), 1, 16); });
 
     const QString voltage = voltageText(s.lateral());
     onWindow(w, [&](AirConditionerWindow &w) { w.appendText(QStringLiteral("Text4"), voltageLine(s.Sangria, voltage)); });

@@ -16,6 +16,8 @@ bool hasBreakerNote(int Tipo_Calefactora, int idioma)
     return Tipo_Calefactora == 4 && idioma == 6;
 }
 
+int breakerNoteRow(bool adviceOfTwoRows) { return adviceOfTwoRows ? 43 : 42; }
+
 QString breakerNote()
 {
     return Texts::require(9205) + QStringLiteral(" (RW58172)");

@@ -14,3 +14,5 @@ HeaterAdviceRows splitHeaterAdvice(const QString &advice);
 // The breaker note of the thin heaters in the United States edition (row 43).
 bool hasBreakerNote(int Tipo_Calefactora, int idioma);
 QString breakerNote(); // text 9205 + " (RW58172)"
+// Its row: under the advice of rows 41 and 42 (43), or of row 41 alone (42).
+int breakerNoteRow(bool adviceOfTwoRows);

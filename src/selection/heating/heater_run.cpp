@@ -251,11 +251,12 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
         cell(page8, 42, 3, advice.second.value_or(QString()));
         panels.appendText(QStringLiteral("Text4"), Texts::require(1032).toUpper() + Dispositivo_Control);
     });
-    // The breaker note of the thin heaters has its own row, C43.
+    // The breaker note of the thin heaters has its own row, right under the advice.
     if (hasBreakerNote(c.Tipo_Calefactora, c.Idioma))
         step([&] {
             panels.appendText(QStringLiteral("Text4"), crlf + breakerNote());
-            cell(page8, 43, 3, breakerNote());
+            const bool twoRows = splitHeaterAdvice(Texts::require(1032) + Dispositivo_Control).second.has_value();
+            cell(page8, breakerNoteRow(twoRows), 3, breakerNote());
         });
 
     // 15-18: voltage line, closing texts and footer.
