@@ -7,6 +7,8 @@
 #include "launcher/launcher_choices.h"
 #include "launcher/launcher_window.h"
 #include "../support/message_box_closer.h"
+#include "../support/small_disk.h"
+#include "../support/unwritable_folder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -393,6 +395,49 @@ TEST_F(LauncherTest, lockOfALauncherThatDiedIsTakenOver)
 
     LauncherInstanceLock lock(lockPath);
     EXPECT_TRUE(lock.tryLock());
+}
+
+// Where no lock can be made, or a dead launcher's lock cannot be taken away, no launcher
+// runs: this one does, holding no lock.
+TEST_F(LauncherTest, aLockThatCannotBeMadeLetsTheLauncherRun)
+{
+    // A dead launcher's lock, left in a folder that became read-only.
+    const QString stale = path(QStringLiteral("stale/vetrisol7.lock"));
+    QDir().mkpath(QFileInfo(stale).absolutePath());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        LauncherInstanceLock lock(stale);
+        _exit(lock.tryLock() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QDir().mkpath(path(QStringLiteral("readonly")));
+    {
+        UnwritableFolder readOnly(path(QStringLiteral("readonly")));
+        UnwritableFolder staleReadOnly(QFileInfo(stale).absolutePath());
+        for (const QString &lockPath : {path(QStringLiteral("readonly/vetrisol7.lock")),
+                                        path(QStringLiteral("missing/vetrisol7.lock")), stale}) {
+            LauncherInstanceLock lock(lockPath);
+            EXPECT_TRUE(lock.tryLock()) << lockPath.toStdString();
+            EXPECT_FALSE(lock.isLocked());
+        }
+    }
+    // A live launcher's lock still refuses.
+    LauncherInstanceLock first(path(QStringLiteral("vetrisol7.lock")));
+    ASSERT_TRUE(first.tryLock());
+    EXPECT_FALSE(LauncherInstanceLock(path(QStringLiteral("vetrisol7.lock"))).tryLock());
+}
+
+TEST_F(LauncherTest, aLockOnAFullDiskLetsTheLauncherRun)
+{
+    if (SmallDisk::runsElsewhere())
+        return;
+    SmallDisk::fill();
+    LauncherInstanceLock lock(SmallDisk::folder() + QStringLiteral("/vetrisol7.lock"));
+    EXPECT_TRUE(lock.tryLock());
+    EXPECT_FALSE(lock.isLocked());
 }
 
 TEST_F(LauncherTest, secondLauncherShowsMessageAndLeavesEcoIni)
