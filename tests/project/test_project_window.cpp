@@ -59,6 +59,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QStringEncoder>
 #include <QFileDialog>
 #include <QTest>
 #include <QTreeWidget>
@@ -70,6 +71,24 @@ using namespace ProjectTest;
 using Kind = ScriptedPrompts::Kind;
 
 namespace {
+
+// Qt's warnings while it lives (a text given an argument it has no place for, say).
+struct QtWarnings
+{
+    QtWarnings()
+    {
+        texts.clear();
+        previous = qInstallMessageHandler(&QtWarnings::record);
+    }
+    ~QtWarnings() { qInstallMessageHandler(previous); }
+    static void record(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtWarningMsg && message.startsWith(QLatin1String("QString::")))
+            texts << message;
+    }
+    static inline QStringList texts;
+    QtMessageHandler previous = nullptr;
+};
 
 class ProjectWindow : public MainWindowTest
 {
@@ -889,6 +908,68 @@ TEST_F(ProjectWindow, characterTheCodePageCannotHoldIsRefusedWhenTyped)
     IniFile::setAnsiCodePage("windows-1252");
 }
 
+// A project saved by one edition and opened in another whose code page lacks some of its
+// letters: a key typed at the end of the customer keeps every letter there, a character that
+// code page lacks is refused alone, and Ctrl+Z gives back the customer as read.
+TEST_F(ProjectWindow, aKeyTypedIntoATextFromAnotherEditionKeepsItsLetters)
+{
+    struct Case
+    {
+        int savedBy;
+        const char *savedCodePage;
+        int openedIn;
+        const char *openedCodePage;
+        QString customer;
+        QString lacking;
+    };
+    const Case cases[] = {
+        {5, "windows-1251", 4, "windows-1252", QStringLiteral("ООО «Ёлка-Щит» Жёлтый"), QStringLiteral("Щ")},
+        {2, "windows-1252", 5, "windows-1251", QStringLiteral("Cœur de l'usine é ç œ"), QStringLiteral("œ")},
+    };
+    Frm_Principal_NewDesign &w = start();
+    QApplication::setActiveWindow(&w);
+    QLineEdit *client = w.projectDataPage->fld_cliente;
+    const QString path = work.filePath(QStringLiteral("obra.CLI"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.customer.toStdString());
+        MessageBoxCloser boxes;
+        ASSERT_TRUE(loadEditionTexts(c.savedBy));
+        IniFile::setAnsiCodePage(c.savedCodePage);
+        client->setText(c.customer);
+        ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+        ASSERT_TRUE(loadEditionTexts(c.openedIn));
+        IniFile::setAnsiCodePage(c.openedCodePage);
+        client->clear();
+        Fichero_Proyecto = path;
+        Proyecto_Abrir();
+        ASSERT_EQ(client->text(), c.customer);
+        boxes.clear();
+
+        QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, QPoint(client->width() - 4, client->height() / 2));
+        ASSERT_EQ(client->cursorPosition(), c.customer.size());
+        QTest::keyClick(client, Qt::Key_X);
+        EXPECT_EQ(client->text(), c.customer + u'x');
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+
+        // Typed, or pasted with a digit: the lacking character alone is refused and named.
+        QKeyEvent lacking(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c.lacking);
+        QApplication::sendEvent(client, &lacking);
+        EXPECT_EQ(client->text(), c.customer + u'x');
+        QGuiApplication::clipboard()->setText(c.lacking + u'1');
+        QTest::keyClick(client, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(client->text(), c.customer + QStringLiteral("x1"));
+        const QString told = Cargar_Texto(31600).arg(c.lacking);
+        EXPECT_EQ(boxes.texts(), (QStringList{told, told}));
+
+        for (int undo = 0; undo < 3 && client->text() != c.customer; ++undo)
+            QTest::keyClick(client, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(client->text(), c.customer);
+        QTest::keyClick(client, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(client->text(), c.customer) << "the text as read is where undo stops";
+    }
+    IniFile::setAnsiCodePage("windows-1252");
+}
+
 // The project on a disk that filled behind the program: Ctrl+S tells the user the save failed
 // and the file keeps what it held (it used to be replaced by an empty file, without a word).
 TEST_F(ProjectWindow, saveOnAFullDiskKeepsTheFileAndSaysSo)
@@ -1221,6 +1302,36 @@ TEST_F(ProjectWindow, aLockFileThatIsNoLockIsStaleAndAHeldFileNamesItsLock)
 
 // A file over the size bound, or one holding NUL bytes, opened: the box says which, and the
 // project is a new one that Save does not write over the file.
+// A project written again by a Windows editor as "Unicode" (UTF-16 with a byte-order mark, either
+// byte order) opens with its accents, whatever code page it names.
+TEST_F(ProjectWindow, aProjectSavedAsUtf16WithItsMarkOpens)
+{
+    Frm_Principal_NewDesign &w = start();
+    const QString customer = QStringLiteral("Société Œuvre");
+    w.projectDataPage->fld_cliente->setText(customer);
+    const QString path = work.filePath(QStringLiteral("obra.CLI"));
+    ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+    QFile source(path);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString text = IniFile::decode(source.readAll(), "1252");
+    source.close();
+    ASSERT_TRUE(text.contains(QStringLiteral("CODEPAGE=1252")));
+    for (const QStringConverter::Encoding encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        SCOPED_TRACE(int(encoding));
+        QStringEncoder encode(encoding, QStringEncoder::Flag::WriteBom);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(encode(text));
+        file.close();
+        w.projectDataPage->fld_cliente->clear();
+        MessageBoxCloser boxes;
+        Fichero_Proyecto = path;
+        Proyecto_Abrir();
+        EXPECT_EQ(boxes.texts(), QStringList());
+        EXPECT_EQ(w.projectDataPage->fld_cliente->text(), customer);
+    }
+}
+
 TEST_F(ProjectWindow, openNamesWhyAFileIsNoProjectFile)
 {
     Frm_Principal_NewDesign &w = start();
@@ -1247,7 +1358,9 @@ TEST_F(ProjectWindow, openNamesWhyAFileIsNoProjectFile)
         file.close();
         MessageBoxCloser boxes;
         Fichero_Proyecto = path;
+        QtWarnings warnings;
         Proyecto_Abrir();
+        EXPECT_EQ(warnings.texts, QStringList());
         EXPECT_EQ(boxes.texts(), QStringList{Cargar_Texto(60) + u'\n' + c.cause}); // the box shows one line end
         EXPECT_TRUE(w.projectDataPage->fld_cliente->text().isEmpty());
         EXPECT_FALSE(w.ActiveBar2->tool(QStringLiteral("mnuFile"), QStringLiteral("menu_guardar"))->isEnabled());
