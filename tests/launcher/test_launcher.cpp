@@ -636,6 +636,41 @@ TEST_F(LauncherTest, panelClickStartsTheEditionAndCloses)
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// On a full disk eco.ini cannot take the language: the edition starts all the same, and one
+// box says that the choice is not kept, naming the file.
+TEST_F(LauncherTest, aLanguageChoiceThatCannotBeWrittenIsTold)
+{
+    if (SmallDisk::runsElsewhere())
+        return;
+    ProgramPaths::setProgramFolder(SmallDisk::folder());
+    const QString ecoIni = SmallDisk::folder() + QStringLiteral("/eco.ini");
+    QFile eco(ecoIni);
+    ASSERT_TRUE(eco.open(QIODevice::WriteOnly));
+    eco.write("[IDIOMA]\r\nIDIOMA=1\r\n");
+    eco.close();
+    QFile edition(SmallDisk::folder() + QStringLiteral("/vetrisol7_DE"));
+    ASSERT_TRUE(edition.open(QIODevice::WriteOnly));
+    edition.write("#!/bin/sh\n");
+    edition.close();
+    edition.setPermissions(edition.permissions() | QFile::ExeOwner);
+    SmallDisk::fill();
+
+    Idioma = 3;
+    MessageBoxCloser boxes;
+    {
+        Frm_Inicio_NewDesign window;
+        window.show();
+        window.MyFrame1_Click(0);
+        ASSERT_EQ(started.size(), 1);
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_EQ(boxes.texts(), QStringList{Cargar_Texto(kTextChoiceNotKept + 3).arg(ecoIni)});
+    EXPECT_TRUE(boxes.texts().value(0).startsWith(QStringLiteral("Die gewählte Sprache")));
+    QFile read(ecoIni);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), QByteArray("[IDIOMA]\r\nIDIOMA=1\r\n"));
+}
+
 TEST_F(LauncherTest, missingOrFailingEditionIsReportedAndTheWindowStays)
 {
     Idioma = 1;
