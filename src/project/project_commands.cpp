@@ -325,7 +325,7 @@ SaveResult ProjectCommands::Guardar_Proyecto()
     }
     if (newlyLocked)
         m_host.fileSession().rollback();
-    Mensaje_Error_Guardar();
+    Mensaje_Error_Guardar(Fichero_Proyecto);
     return SaveResult::Failed;
 }
 
@@ -383,7 +383,7 @@ SaveResult ProjectCommands::Guardar_Proyecto_Como()
                                     Prompts::Buttons::Ok);
         return SaveResult::Failed;
     case ProjectWriteResult::WriteFailed:
-        Mensaje_Error_Guardar();
+        Mensaje_Error_Guardar(Fichero_Proyecto);
         return SaveResult::Failed;
     }
     return SaveResult::Failed;

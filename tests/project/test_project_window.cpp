@@ -996,8 +996,8 @@ TEST_F(ProjectWindow, saveOnAFullDiskKeepsTheFileAndSaysSo)
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(user.done()) << "no message after the failed save";
     EXPECT_EQ(user.titles.last(), Cargar_Texto(62));
-    EXPECT_TRUE(user.texts.last().startsWith(Cargar_Texto(1073))) << qPrintable(user.texts.last());
-    EXPECT_TRUE(user.texts.last().endsWith(Cargar_Texto(1074))) << qPrintable(user.texts.last());
+    // The box shows one line end for each CR LF.
+    EXPECT_EQ(user.texts.last(), Cargar_Texto(1073) + u'\n' + Cargar_Texto(1074) + u'\n' + Cargar_Texto(31601).arg(path));
     EXPECT_EQ(fileBytes(path), before);
     // No temporary file is left beside it.
     QStringList expected{QStringLiteral("filler"), QStringLiteral("obra.CLI"),
