@@ -2,6 +2,7 @@
 // Save and Open through the window's controls, the chooser, the logo and the family tiles.
 #include "project_test_support.h"
 #include "../support/print_qt.h"
+#include "../support/cooling_project.h"
 #include "../support/edition_texts.h"
 #include "../support/tile_ink.h"
 #include "../support/main_window_fixture.h"
@@ -59,6 +60,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStringEncoder>
 #include <QFileDialog>
 #include <QTest>
@@ -968,6 +972,70 @@ TEST_F(ProjectWindow, aKeyTypedIntoATextFromAnotherEditionKeepsItsLetters)
         EXPECT_EQ(client->text(), c.customer) << "the text as read is where undo stops";
     }
     IniFile::setAnsiCodePage("windows-1252");
+}
+
+// A damaged program folder, driven as a user would: start, save, open again and walk the pages.
+// A missing picture folder, or a catalogue lacking one of the tables read at start, gives one
+// message in the user's words naming what is missing, and the program goes on.
+TEST_F(ProjectWindow, aMissingPictureFolderOrCatalogueTableIsToldOnceByName)
+{
+    struct Case
+    {
+        const char *table; // empty: the bmp folder is missing
+    };
+    const Case cases[] = {{""}, {"COLORES_ARMARIOS"}, {"CONTROL"}, {"TREEVIEW_DISSIPATED_POWER"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QString::fromLatin1(c.table);
+        ProgramFolder damaged;
+        ProgramPaths::setProgramFolder(damaged.path());
+        Catalogue::releaseConnections();
+        const QString catalogue = damaged.file(QStringLiteral("BDD/VETRISOL6.sqlite"));
+        QString expected;
+        if (table.isEmpty()) {
+            ASSERT_TRUE(QDir(damaged.file(QStringLiteral("bmp"))).removeRecursively());
+            expected = Cargar_Texto(31604).arg(damaged.file(QStringLiteral("bmp")));
+        } else {
+            const QString linked = QFileInfo(catalogue).symLinkTarget();
+            ASSERT_TRUE(QFile::remove(catalogue));
+            ASSERT_TRUE(QFile::copy(linked, catalogue));
+            QFile::setPermissions(catalogue, QFile::ReadOwner | QFile::WriteOwner);
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+                db.setDatabaseName(catalogue);
+                ASSERT_TRUE(db.open());
+                QSqlQuery drop(db);
+                ASSERT_TRUE(drop.exec(QStringLiteral("DROP TABLE \"%1\"").arg(table))) << drop.lastError().text().toStdString();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+            expected = Cargar_Texto(31603).arg(catalogue, table);
+        }
+        MessageBoxCloser boxes;
+        Frm_Principal_NewDesign &w = start();
+        // Cold enough outside for heaters, whose control devices the catalogue lists.
+        fillCoolingProject(w);
+        Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
+        w.temperaturePage()->fld_te_max->setText(QStringLiteral("20"));
+        w.temperaturePage()->fld_te_min->setText(QStringLiteral("-3"));
+        w.temperaturePage()->fld_td_min->setText(QStringLiteral("10"));
+        w.temperaturePage()->fld_Humedad->setText(QStringLiteral("80"));
+        w.powerPage()->fld_pd_conocida->setText(QStringLiteral("50"));
+        const QString project = work.filePath(QStringLiteral("obra.CLI"));
+        ASSERT_EQ(Escribir_Fichero_Proyecto(project), ProjectWriteResult::Written);
+        Fichero_Proyecto = project;
+        Proyecto_Abrir();
+        for (int tab = 1; tab <= 5; ++tab) {
+            w.Pb_Tab_Principal_Click(tab);
+            QApplication::processEvents();
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.texts(), QStringList{expected});
+        EXPECT_TRUE(w.isVisible());
+        window.reset();
+        Catalogue::releaseConnections();
+    }
+    ProgramPaths::setProgramFolder(folder.path());
 }
 
 // The project on a disk that filled behind the program: Ctrl+S tells the user the save failed
