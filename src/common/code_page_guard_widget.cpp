@@ -43,6 +43,19 @@ QString withoutRefused(const QString &text)
     return kept;
 }
 
+// The Paste entry of a box's standard menu: by its name where Qt gives one, else by the
+// shortcut shown after its text.
+QAction *pasteActionOf(const QMenu *menu)
+{
+    if (auto *named = menu->findChild<QAction *>(QStringLiteral("edit-paste")))
+        return named;
+    const QString shortcut = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction *action : menu->actions())
+        if (!action->isSeparator() && action->text().endsWith(shortcut))
+            return action;
+    return nullptr;
+}
+
 // Watches what comes into the box (keys, paste, drop, input method) before the box takes it:
 // the text already in the box is never touched, and the box's undo history stays whole.
 class CodePageGuard : public QObject
@@ -104,7 +117,7 @@ protected:
             if (m_box->contextMenuPolicy() != Qt::DefaultContextMenu)
                 return false;
             QMenu *menu = m_box->createStandardContextMenu();
-            QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+            QAction *paste = pasteActionOf(menu);
             if (!paste) {
                 delete menu;
                 return false;

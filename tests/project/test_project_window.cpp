@@ -60,6 +60,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -962,8 +964,22 @@ TEST_F(ProjectWindow, aKeyTypedIntoATextFromAnotherEditionKeepsItsLetters)
         QGuiApplication::clipboard()->setText(c.lacking + u'1');
         QTest::keyClick(client, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(client->text(), c.customer + QStringLiteral("x1"));
+        // Paste from the field's own menu.
+        QGuiApplication::clipboard()->setText(c.lacking + u'2');
+        QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(4, 4), client->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(client, &menuAsked);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text().contains(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)))
+                paste = action;
+        ASSERT_NE(paste, nullptr);
+        menu->close();
+        paste->trigger();
+        EXPECT_EQ(client->text(), c.customer + QStringLiteral("x12"));
         const QString told = Cargar_Texto(31600).arg(c.lacking);
-        EXPECT_EQ(boxes.texts(), (QStringList{told, told}));
+        EXPECT_EQ(boxes.texts(), (QStringList{told, told, told}));
 
         for (int undo = 0; undo < 3 && client->text() != c.customer; ++undo)
             QTest::keyClick(client, Qt::Key_Z, Qt::ControlModifier);
