@@ -29,6 +29,19 @@ Failure failure(int number, const QString &text)
     return Failure(number, kSource, text);
 }
 
+// A table the catalogue lacks, by the failure's text: the message in the user's words, told once.
+struct MissingTable
+{
+    QString message;
+    bool told = false;
+};
+
+QHash<QString, MissingTable> &missingTables()
+{
+    static QHash<QString, MissingTable> tables;
+    return tables;
+}
+
 QString quotedName(const QString &name)
 {
     QString quoted = name;
@@ -281,8 +294,16 @@ struct Catalogue::Connection
     const Table &checkedTable(const QString &tableName) const
     {
         const Table *t = table(tableName);
-        if (!t)
-            throw failure(Catalogue::UnknownTable, QStringLiteral("Unknown catalogue table: %1").arg(tableName));
+        if (!t) {
+            const QString error = QStringLiteral("Unknown catalogue table: %1").arg(tableName);
+            static const bool registered = (setFailureTeller(&Catalogue::tellFaultOf), true);
+            Q_UNUSED(registered);
+            MissingTable &missing = missingTables()[error];
+            const QString message = Cargar_Texto(31603).arg(QDir::toNativeSeparators(db.databaseName()), tableName);
+            if (missing.message != message)
+                missing = MissingTable{message, false};
+            throw failure(Catalogue::UnknownTable, error);
+        }
         return *t;
     }
 
@@ -768,6 +789,7 @@ void Catalogue::releaseConnections()
 {
     keptConnections().clear();
     faultNotes().clear();
+    missingTables().clear();
 }
 
 void Catalogue::noteFault(Fault fault, const QString &error)
@@ -799,6 +821,16 @@ QString Catalogue::faultMessage() const
 
 bool Catalogue::tellFaultOf(const Failure &failure)
 {
+    if (failure.number() == UnknownTable) {
+        const auto missing = missingTables().find(failure.description());
+        if (missing == missingTables().end())
+            return false;
+        if (!missing->told) {
+            missing->told = true;
+            Prompts::instance().message(missing->message, Cargar_Texto(62), Prompts::Icon::Critical, Prompts::Buttons::Ok);
+        }
+        return true;
+    }
     if (failure.number() != OpenFailed)
         return false;
     for (FaultNote &note : faultNotes()) {

@@ -231,6 +231,7 @@ CatalogueTree readCatalogueTree(const QString &cataloguePath, const QString &tab
         tree.openFailed = failure.number() == Catalogue::OpenFailed;
         tree.failure = tree.openFailed ? catalogueTreeOpenFailureText(cataloguePath) : failure.description();
         tree.openFailure = failure.description();
+        tree.failureNumber = failure.number();
         return tree;
     }
     if (result.isEmpty())

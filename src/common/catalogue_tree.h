@@ -47,6 +47,7 @@ struct CatalogueTree
     QString failure;
     bool openFailed = false;
     QString openFailure; // the text of the failure that stopped the load
+    int failureNumber = 0; // and its number
     QStringList refusedPhotos; // photo names of the rows that are no plain file names, once each
 
     int columnOf(const QString &fieldName) const;

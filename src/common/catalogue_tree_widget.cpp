@@ -114,7 +114,8 @@ void Open_Treelist_MDB(TreeList *tree, const QString &cataloguePath, const QStri
     if (model.openFailed)
         Prompts::instance().message(model.failure, Cargar_Texto(62), Prompts::Icon::Critical,
                                     Prompts::Buttons::Ok);
-    else if (!model.failure.isEmpty())
+    else if (!model.failure.isEmpty()
+             && !isToldElsewhere(Failure(model.failureNumber, QStringLiteral("Vetrisol"), model.openFailure)))
         Prompts::instance().message(model.failure, QString(), Prompts::Icon::None, Prompts::Buttons::Ok);
     // The photo names the load refused, in one message; a name told once is not told again.
     static QSet<QString> told;

@@ -1,7 +1,7 @@
 #pragma once
-// Text boxes whose text goes into files in the edition's code page: a typed or pasted
-// character that the code page cannot hold is refused at once, with one message, instead of
-// being stored as "?" later.
+// Text boxes whose text goes into files in the edition's code page: a typed, pasted or dropped
+// character that the code page cannot hold is refused as it comes in, with one message naming
+// it. The text already in a box (one read from another edition's project) is left as it is.
 #include <QString>
 
 class QLineEdit;

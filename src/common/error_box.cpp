@@ -1,22 +1,59 @@
 #include "common/error_box.h"
 
+#include "common/program_paths.h"
 #include "common/prompts.h"
 #include "common/texts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QList>
+#include <QSet>
 
 #include <new>
 
 namespace {
-bool (*failureTeller)(const Failure &) = nullptr;
-
-bool toldElsewhere(const Failure &failure)
+QList<bool (*)(const Failure &)> &failureTellers()
 {
-    return failureTeller && failureTeller(failure);
+    static QList<bool (*)(const Failure &)> tellers;
+    return tellers;
+}
+
+// A picture of the program's bmp folder not found because the whole folder is missing: one
+// message in the user's words names the folder, once; the pictures stay empty.
+bool tellMissingPictureFolder(const Failure &failure)
+{
+    static const QString notFound = QStringLiteral("File not found: ");
+    if (!failure.description().startsWith(notFound))
+        return false;
+    const QString folder = QDir(ProgramPaths::programFolder()).filePath(QStringLiteral("bmp"));
+    const QString file = QDir::fromNativeSeparators(failure.description().mid(notFound.size()));
+    if (!QFileInfo(file).absoluteFilePath().startsWith(QFileInfo(folder).absoluteFilePath() + u'/', Qt::CaseInsensitive)
+        || QFileInfo(ProgramPaths::resolve(QStringLiteral("\\bmp"))).isDir())
+        return false;
+    static QSet<QString> told;
+    if (!told.contains(folder)) {
+        told.insert(folder);
+        Prompts::instance().message(Cargar_Texto(31604).arg(QDir::toNativeSeparators(folder)), Cargar_Texto(62),
+                                    Prompts::Icon::Critical, Prompts::Buttons::Ok);
+    }
+    return true;
 }
 } // namespace
 
+bool isToldElsewhere(const Failure &failure)
+{
+    if (tellMissingPictureFolder(failure))
+        return true;
+    for (const auto teller : failureTellers())
+        if (teller(failure))
+            return true;
+    return false;
+}
+
 void setFailureTeller(bool (*teller)(const Failure &))
 {
-    failureTeller = teller;
+    if (teller && !failureTellers().contains(teller))
+        failureTellers().append(teller);
 }
 
 Failure currentFailure()
@@ -43,7 +80,7 @@ QString errorBoxText(const QString &procedureName, const Failure &failure)
 
 void showErrorBox(const QString &procedureName, const Failure &failure)
 {
-    if (toldElsewhere(failure))
+    if (isToldElsewhere(failure))
         return;
     Prompts::instance().message(errorBoxText(procedureName, failure), QStringLiteral("Error"),
                                 Prompts::Icon::None, Prompts::Buttons::Ok);
@@ -79,7 +116,7 @@ QString startupErrorBoxTitle()
 
 void showStartupErrorBox(const Failure &failure, int line)
 {
-    if (toldElsewhere(failure))
+    if (isToldElsewhere(failure))
         return;
     Prompts::instance().message(startupErrorBoxText(failure, line), startupErrorBoxTitle(),
                                 Prompts::Icon::None, Prompts::Buttons::Ok);

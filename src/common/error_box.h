@@ -10,8 +10,11 @@
 Failure currentFailure();
 
 // A part that tells some failures in its own words (the catalogue that cannot be used, told
-// once) registers here: when it returns true the standard boxes below show nothing.
+// once) registers here: when one returns true the standard boxes below show nothing.
 void setFailureTeller(bool (*teller)(const Failure &));
+// True when the failure was told in its own words (by a teller, or as a missing picture folder
+// of the program): a box of its own shows nothing then.
+bool isToldElsewhere(const Failure &failure);
 
 // "Error en '<procedure>' # <number> fue generado por <source>" CR <text>.
 QString errorBoxText(const QString &procedureName, const Failure &failure);

@@ -107,6 +107,13 @@ QString dataFolder()
     if (isWritableFolder(program))
         return program;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    // The organisation bears the program's name, and Qt's folder holds both ("Vetrisol/Vetrisol"):
+    // the name stands once, unless an earlier version's folder of the doubled name is there.
+    const QString organisation = QCoreApplication::organizationName();
+    const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!folder.isEmpty() && !generic.isEmpty() && !organisation.isEmpty()
+        && organisation == QCoreApplication::applicationName() && !QFileInfo(folder).isDir())
+        folder = generic + u'/' + organisation;
     if (folder.isEmpty())
         folder = QDir::homePath() + QStringLiteral("/.vetrisol");
     QDir().mkpath(folder);

@@ -3,6 +3,9 @@
 #include "common/prompts.h"
 #include "common/texts.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 QString Error_Fichero_Mostrado;
 
 namespace {
@@ -25,7 +28,7 @@ void resetProjectAfterOpenError()
         projectReset()();
 }
 
-void Mensaje_Error_Guardar()
+void Mensaje_Error_Guardar(const QString &file)
 {
     if (Error_Fichero_Mostrado != QLatin1String("NO")) {
         Error_Fichero_Mostrado = QStringLiteral("SI");
@@ -33,7 +36,11 @@ void Mensaje_Error_Guardar()
     }
     Error_Fichero_Mostrado = QStringLiteral("SI");
     // Texts 1073 and 1074 come straight from the table: a missing one fails the caller.
-    const QString text = Texts::require(1073) + QStringLiteral("\r\n") + Texts::require(1074);
+    QString text = Texts::require(1073) + QStringLiteral("\r\n") + Texts::require(1074);
+    // A failed save leaves the file on disk as it was: the user knows what he still has.
+    if (!file.trimmed().isEmpty())
+        text += QStringLiteral("\r\n")
+            + Cargar_Texto(QFileInfo::exists(file) ? 31601 : 31602).arg(QDir::toNativeSeparators(file));
     Prompts::instance().message(text, Cargar_Texto(62), Prompts::Icon::Critical,
                                 Prompts::Buttons::Ok);
 }

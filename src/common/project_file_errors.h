@@ -7,8 +7,9 @@
 // empty before the first read or save of the run). Only "NO" lets a box show.
 extern QString Error_Fichero_Mostrado;
 
-// The save error box (texts 1073 and 1074, title 62), once per operation.
-void Mensaje_Error_Guardar();
+// The save error box (texts 1073 and 1074, title 62), once per operation. With the file it
+// also says that the file on disk is as it was last saved (or that none was made).
+void Mensaje_Error_Guardar(const QString &file = QString());
 // The open error box (texts 60 and 61, title 62), once per operation; it then resets the
 // project to a new one.
 void Mensaje_Error_Abrir();

@@ -59,8 +59,11 @@ bool InputField::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_field)
         return false;
     switch (event->type()) {
-    case QEvent::FocusIn:
-        if (selectOnEntry) {
+    case QEvent::FocusIn: {
+        // Coming back from another window (a message box, a menu) is not entering the field:
+        // the next key would replace the whole text.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (selectOnEntry && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             // After the click that gave the focus has placed the caret.
             QTimer::singleShot(0, m_field, [field = m_field] {
                 if (field && field->hasFocus())
@@ -68,6 +71,7 @@ bool InputField::eventFilter(QObject *watched, QEvent *event)
             });
         }
         break;
+    }
     case QEvent::FocusOut: {
         // Another window taking the focus (a message box, a menu) is not leaving the field.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();

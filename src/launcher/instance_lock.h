@@ -8,7 +8,8 @@ class LauncherInstanceLock
 {
 public:
     explicit LauncherInstanceLock(const QString &path = defaultPath());
-    // True when this launcher now holds the lock; false while another running launcher holds it.
+    // False only while another running launcher holds the lock. True when this launcher now
+    // holds it, and also when no lock can be made where it belongs (isLocked() is then false).
     bool tryLock();
     bool isLocked() const;
     // "vetrisol7.lock" in the data folder (the program folder when it can be written).

@@ -176,14 +176,15 @@ ProgramStarter detachedStarter()
     };
 }
 
-StartResult startProgram(const ProgramStart &start, const ProgramStarter &starter)
+StartResult startProgram(const ProgramStart &start, const ProgramStarter &starter, bool *choiceKept)
 {
     const QFileInfo info(start.program);
     if (!info.isFile() || !info.isExecutable())
         return StartResult::ProgramMissing;
     // The edition reads eco.ini while it starts: it must find the language just chosen.
-    if (start.isEdition)
-        Guardar_Idioma();
+    const bool kept = !start.isEdition || Guardar_Idioma();
+    if (choiceKept)
+        *choiceKept = kept;
     return starter(start.program, start.arguments) ? StartResult::Started : StartResult::StartFailed;
 }
 
@@ -246,6 +247,12 @@ QString documentMissingMessage(const QString &fileName)
 {
     const int index = (Idioma >= 0 && Idioma <= 6) ? Idioma : 1;
     return Cargar_Texto(kTextDocumentMissing + index).arg(expectedPdfPath(fileName));
+}
+
+QString choiceNotKeptText()
+{
+    const int index = (Idioma >= 0 && Idioma <= 6) ? Idioma : 1;
+    return Cargar_Texto(kTextChoiceNotKept + index).arg(QDir::toNativeSeparators(ecoIniWritePath()));
 }
 
 QString notOpenedText()

@@ -110,8 +110,9 @@ ProgramStarter detachedStarter();
 
 enum class StartResult { Started, ProgramMissing, StartFailed };
 // Tests that the program is an existing executable file (a failed test counts as missing),
-// writes the language to eco.ini first when it is an edition, then starts it.
-StartResult startProgram(const ProgramStart &start, const ProgramStarter &starter);
+// writes the language to eco.ini first when it is an edition, then starts it. `choiceKept`
+// (when given) tells whether eco.ini took the language; the edition starts either way.
+StartResult startProgram(const ProgramStart &start, const ProgramStarter &starter, bool *choiceKept = nullptr);
 // The message for a start that did not happen (texts 140 and 141); empty for Started.
 QString startFailureMessage(StartResult result, const QString &program);
 
@@ -140,6 +141,10 @@ QString sparePartsAddressMissingMessage();
 // The message for a document or page that no program could open (texts 31380..31386 by
 // language; "%1" is the file or the address).
 inline constexpr int kTextNotOpened = 31380;
+// The language chosen could not be written to eco.ini: one text per language index 0..6
+// ("%1" is the file).
+inline constexpr int kTextChoiceNotKept = 31610;
+QString choiceNotKeptText();
 QString notOpenedText();
 // The address to open: only an absolute http or https address with a host.
 std::optional<QUrl> webAddress(const QString &setting);

@@ -498,12 +498,21 @@ bool Frm_Inicio_NewDesign::handOverFileArgument(const QStringList &arguments)
     const ProgramStart start = fileHandOver(*file, Idioma, ProgramPaths::programFolder());
     const StartResult result = startProgram(start, services().starter);
     if (result == StartResult::Started) {
-        Launcher::Guardar_Idioma();
+        tellChoiceNotKept(Launcher::Guardar_Idioma());
         normalPointer();
         return true;
     }
     reportStartFailure(result, start.program);
     return false;
+}
+
+void Frm_Inicio_NewDesign::tellChoiceNotKept(bool kept)
+{
+    if (kept || m_choiceLossTold)
+        return;
+    m_choiceLossTold = true;
+    normalPointer();
+    Prompts::instance().message(choiceNotKeptText(), Cargar_Texto_Idioma(kTextTitle), Prompts::Icon::Exclamation);
 }
 
 void Frm_Inicio_NewDesign::reportStartFailure(StartResult result, const QString &program)
@@ -536,9 +545,11 @@ void Frm_Inicio_NewDesign::MyFrame1_Click(int index)
         break;
     }
 
-    const StartResult result = startProgram(plan.start, services().starter);
+    bool choiceKept = true;
+    const StartResult result = startProgram(plan.start, services().starter, &choiceKept);
     if (plan.start.isEdition) {
         if (result == StartResult::Started) {
+            tellChoiceNotKept(choiceKept);
             normalPointer();
             close();
         } else {

@@ -134,7 +134,10 @@ private:
     void showPicture(int index, const QString &fileName);
     void setEntryLook(int index, bool highlighted);
     void reportStartFailure(Launcher::StartResult result, const QString &program);
+    // Tells once that eco.ini did not take the language chosen.
+    void tellChoiceNotKept(bool kept);
 
     QString m_pictureTags[Launcher::kPictureCount];
+    bool m_choiceLossTold = false;
     std::optional<QCursor> m_handPointer;
 };

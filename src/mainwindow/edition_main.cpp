@@ -13,19 +13,18 @@
 #include <QApplication>
 #include <QEvent>
 
-#include <thread>
-
 int main(int argc, char **argv)
 {
     FontWarmUp fonts;
-    // The text table is read while the platform starts; nothing reads it before the join.
-    std::thread texts([] { Texts::loadEdition(QStringLiteral(VETRISOL_EDITION)); });
+    // No Qt object is made on another thread before this one: the first one made names the
+    // thread Qt takes for the main thread.
     QApplication app(argc, argv);
+    // On this thread: a millisecond, and no thread reading the default locale while it is set.
+    Texts::loadEdition(QStringLiteral(VETRISOL_EDITION));
     QApplication::setApplicationName(QStringLiteral("Vetrisol"));
     QApplication::setOrganizationName(QStringLiteral("Vetrisol"));
     DeferredIconStyle::install();
     installWindowPlacement();
-    texts.join();
     // Without Qt's translation its own buttons and dialogs stay English.
     QtTranslation::install(QtTranslation::editionLanguage(QStringLiteral(VETRISOL_EDITION)));
     QtPrompts prompts;

@@ -327,7 +327,7 @@ SaveResult ProjectCommands::Guardar_Proyecto()
     }
     if (newlyLocked)
         m_host.fileSession().rollback();
-    Mensaje_Error_Guardar();
+    Mensaje_Error_Guardar(Fichero_Proyecto);
     return SaveResult::Failed;
 }
 
@@ -389,7 +389,7 @@ SaveResult ProjectCommands::Guardar_Proyecto_Como()
                                     Prompts::Buttons::Ok);
         return SaveResult::Failed;
     case ProjectWriteResult::WriteFailed:
-        Mensaje_Error_Guardar();
+        Mensaje_Error_Guardar(Fichero_Proyecto);
         return SaveResult::Failed;
     }
     return SaveResult::Failed;

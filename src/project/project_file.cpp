@@ -361,22 +361,32 @@ QString codePageNumber(const QByteArray &codePage)
 bool loadProjectFile(const QString &path, IniFile &file, QString *refusal)
 {
     file = IniFile();
-    const auto refuse = [&](int text) {
+    const auto refuse = [&](const QString &cause) {
         if (refusal)
-            *refusal = Cargar_Texto(text).arg(IniFile::MaxFileSize / (1024 * 1024));
+            *refusal = cause;
         return false;
     };
+    const auto tooLarge = [&] { return refuse(Cargar_Texto(31477).arg(IniFile::MaxFileSize / (1024 * 1024))); };
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return false;
     if (source.size() > IniFile::MaxFileSize)
-        return refuse(31477);
+        return tooLarge();
     const QByteArray bytes = source.read(IniFile::MaxFileSize + 1);
     if (bytes.size() > IniFile::MaxFileSize)
-        return refuse(31477);
+        return tooLarge();
+    // A file with a UTF-16 byte-order mark (a Windows editor's "Unicode") holds a NUL in every
+    // byte pair of ASCII: it is read as the mark says, whatever code page it names.
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const QString text = IniFile::decode(bytes);
+        if (text.contains(QChar(0)))
+            return refuse(Cargar_Texto(31478));
+        file.parse(text);
+        return true;
+    }
     // A project file is text in any of its code pages: a NUL byte is in none.
     if (bytes.contains('\0'))
-        return refuse(31478);
+        return refuse(Cargar_Texto(31478));
     // Digits survive any decoding: the key read first tells how to read the rest. A file
     // without it (earlier versions) is read in the edition's code page, or as UTF-8.
     file.parse(IniFile::decode(bytes));

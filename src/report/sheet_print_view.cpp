@@ -7,12 +7,20 @@
 #include "report/sheet_print.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 bool &ignorePrinters()
@@ -39,6 +47,23 @@ QPageLayout reportPageLayout()
     const QPageSize paper(reportPaperIsLetter() ? QPageSize::Letter : QPageSize::A4);
     return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(6.35, 12.7, 6.35, 12.7), QPageLayout::Millimeter);
 }
+// A file in a folder that is not there: the first folder on its way that cannot be made, and
+// the system's reason.
+QString openFailureReason(const QString &file, const QString &reason)
+{
+    QString missing = QFileInfo(file).absolutePath();
+    if (QFileInfo(missing).isDir())
+        return reason;
+    for (QString parent = QFileInfo(missing).absolutePath(); !QFileInfo(parent).isDir() && parent != missing;
+         parent = QFileInfo(missing).absolutePath())
+        missing = parent;
+    if (::mkdir(QFile::encodeName(missing).constData(), 0777) == 0) {
+        ::rmdir(QFile::encodeName(missing).constData());
+        return reason;
+    }
+    return QStringLiteral("the folder %1 cannot be made (%2)")
+        .arg(QDir::toNativeSeparators(missing), QString::fromLocal8Bit(std::strerror(errno)));
+}
 } // namespace
 
 struct ReportPrintJob::Private
@@ -56,7 +81,7 @@ struct ReportPrintJob::Private
         pdfFile = ReportPrintJob::newPdfFileName();
         file = std::make_unique<WholeFileWriter>(pdfFile);
         if (!file->open())
-            throw printFailure(QStringLiteral("%1: %2").arg(pdfFile, file->errorString()));
+            throw printFailure(QStringLiteral("%1: %2").arg(pdfFile, openFailureReason(pdfFile, file->errorString())));
         writer = std::make_unique<QPdfWriter>(&file->device());
         writer->setPageLayout(reportPageLayout());
         writer->setResolution(300);

@@ -1,5 +1,6 @@
 #include "thermal/balance_steps.h"
 
+#include "common/error_box.h"
 #include "common/prompts.h"
 #include "common/step_errors.h"
 #include "common/texts.h"
@@ -35,6 +36,8 @@ bool BalanceSteps::operator()(const std::function<void()> &step) const
 
 void BalanceSteps::report(const Failure &failure) const
 {
+    if (isToldElsewhere(failure))
+        return;
     QString text = m_heading;
     if (m_withDescription) {
         if (!text.isEmpty() && m_separateLine)

@@ -1,4 +1,8 @@
 #include "common/program_paths.h"
+#include "../support/unwritable_folder.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 #include <QDir>
 #include <QFile>
@@ -36,4 +40,36 @@ TEST(ProgramPaths, resolveFindsFilesWithoutRegardToCaseAndSeesChanges)
 
     EXPECT_EQ(ProgramPaths::dataFolder(), dir.path()) << "a writable program folder holds the data";
     ProgramPaths::setProgramFolder(QString());
+}
+
+// A program folder that cannot be written: the data go to the user's data folder, named once
+// ("…/share/Vetrisol", where Qt's name holds organisation and program, both "Vetrisol"), or
+// to the doubled folder an earlier version made.
+TEST(ProgramPaths, dataFolderOutsideAReadOnlyProgramFolderNamesTheProgramOnce)
+{
+    QTemporaryDir home;
+    QTemporaryDir programs;
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    const QString savedOrganisation = QCoreApplication::organizationName();
+    const QString savedName = QCoreApplication::applicationName();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    QCoreApplication::setOrganizationName(QStringLiteral("Vetrisol"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vetrisol"));
+    for (const bool earlierFolder : {false, true}) {
+        QTemporaryDir folder(programs.filePath(QStringLiteral("XXXXXX")));
+        const QString doubled = home.filePath(QStringLiteral("Vetrisol/Vetrisol"));
+        if (earlierFolder)
+            ASSERT_TRUE(QDir().mkpath(doubled));
+        ProgramPaths::setProgramFolder(folder.path());
+        UnwritableFolder readOnly(folder.path());
+        EXPECT_EQ(ProgramPaths::dataFolder(), earlierFolder ? doubled : home.filePath(QStringLiteral("Vetrisol")));
+        EXPECT_TRUE(QFileInfo(ProgramPaths::dataFolder()).isDir());
+    }
+    ProgramPaths::setProgramFolder(QString());
+    QCoreApplication::setOrganizationName(savedOrganisation);
+    QCoreApplication::setApplicationName(savedName);
+    if (savedData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", savedData);
 }

@@ -7,6 +7,8 @@
 #include "launcher/launcher_choices.h"
 #include "launcher/launcher_window.h"
 #include "../support/message_box_closer.h"
+#include "../support/small_disk.h"
+#include "../support/unwritable_folder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -395,6 +397,49 @@ TEST_F(LauncherTest, lockOfALauncherThatDiedIsTakenOver)
     EXPECT_TRUE(lock.tryLock());
 }
 
+// Where no lock can be made, or a dead launcher's lock cannot be taken away, no launcher
+// runs: this one does, holding no lock.
+TEST_F(LauncherTest, aLockThatCannotBeMadeLetsTheLauncherRun)
+{
+    // A dead launcher's lock, left in a folder that became read-only.
+    const QString stale = path(QStringLiteral("stale/vetrisol7.lock"));
+    QDir().mkpath(QFileInfo(stale).absolutePath());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        LauncherInstanceLock lock(stale);
+        _exit(lock.tryLock() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QDir().mkpath(path(QStringLiteral("readonly")));
+    {
+        UnwritableFolder readOnly(path(QStringLiteral("readonly")));
+        UnwritableFolder staleReadOnly(QFileInfo(stale).absolutePath());
+        for (const QString &lockPath : {path(QStringLiteral("readonly/vetrisol7.lock")),
+                                        path(QStringLiteral("missing/vetrisol7.lock")), stale}) {
+            LauncherInstanceLock lock(lockPath);
+            EXPECT_TRUE(lock.tryLock()) << lockPath.toStdString();
+            EXPECT_FALSE(lock.isLocked());
+        }
+    }
+    // A live launcher's lock still refuses.
+    LauncherInstanceLock first(path(QStringLiteral("vetrisol7.lock")));
+    ASSERT_TRUE(first.tryLock());
+    EXPECT_FALSE(LauncherInstanceLock(path(QStringLiteral("vetrisol7.lock"))).tryLock());
+}
+
+TEST_F(LauncherTest, aLockOnAFullDiskLetsTheLauncherRun)
+{
+    if (SmallDisk::runsElsewhere())
+        return;
+    SmallDisk::fill();
+    LauncherInstanceLock lock(SmallDisk::folder() + QStringLiteral("/vetrisol7.lock"));
+    EXPECT_TRUE(lock.tryLock());
+    EXPECT_FALSE(lock.isLocked());
+}
+
 TEST_F(LauncherTest, secondLauncherShowsMessageAndLeavesEcoIni)
 {
     writeEcoIni("0");
@@ -589,6 +634,41 @@ TEST_F(LauncherTest, panelClickStartsTheEditionAndCloses)
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// On a full disk eco.ini cannot take the language: the edition starts all the same, and one
+// box says that the choice is not kept, naming the file.
+TEST_F(LauncherTest, aLanguageChoiceThatCannotBeWrittenIsTold)
+{
+    if (SmallDisk::runsElsewhere())
+        return;
+    ProgramPaths::setProgramFolder(SmallDisk::folder());
+    const QString ecoIni = SmallDisk::folder() + QStringLiteral("/eco.ini");
+    QFile eco(ecoIni);
+    ASSERT_TRUE(eco.open(QIODevice::WriteOnly));
+    eco.write("[IDIOMA]\r\nIDIOMA=1\r\n");
+    eco.close();
+    QFile edition(SmallDisk::folder() + QStringLiteral("/vetrisol7_DE"));
+    ASSERT_TRUE(edition.open(QIODevice::WriteOnly));
+    edition.write("#!/bin/sh\n");
+    edition.close();
+    edition.setPermissions(edition.permissions() | QFile::ExeOwner);
+    SmallDisk::fill();
+
+    Idioma = 3;
+    MessageBoxCloser boxes;
+    {
+        Frm_Inicio_NewDesign window;
+        window.show();
+        window.MyFrame1_Click(0);
+        ASSERT_EQ(started.size(), 1);
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_EQ(boxes.texts(), QStringList{Cargar_Texto(kTextChoiceNotKept + 3).arg(ecoIni)});
+    EXPECT_TRUE(boxes.texts().value(0).startsWith(QStringLiteral("Die gewählte Sprache")));
+    QFile read(ecoIni);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), QByteArray("[IDIOMA]\r\nIDIOMA=1\r\n"));
 }
 
 TEST_F(LauncherTest, missingOrFailingEditionIsReportedAndTheWindowStays)

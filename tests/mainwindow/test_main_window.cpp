@@ -365,11 +365,13 @@ TEST_F(MainWindowTest, missingIndicatorPicturesDoNotStopTheTabsOfADataloggerTest
     EXPECT_TRUE(w.Pb_Tab_Principal[2]->isHidden());
     EXPECT_FALSE(w.Pb_Tab_Principal[5]->isHidden());
     EXPECT_EQ(w.Pb_Tab_Principal[5]->text(), Cargar_Texto(10025));
-    // The start-up boxes: the toolbar logo, the catalogue once (for the colour lists and both
-    // trees of each of the two project resets), and the indicator pictures.
-    ASSERT_EQ(prompts.texts().size(), 3) << qPrintable(prompts.texts().join(u'|'));
+    // The start-up boxes: the picture folder once (for the toolbar logo and the indicator
+    // pictures), and the catalogue once (for the colour lists and both trees of each of the
+    // two project resets).
+    ASSERT_EQ(prompts.texts().size(), 2) << qPrintable(prompts.texts().join(u'|'));
+    EXPECT_EQ(prompts.texts().at(0),
+              Cargar_Texto(31604).arg(QDir::toNativeSeparators(emptyProgramFolder.filePath(QStringLiteral("bmp")))));
     EXPECT_EQ(prompts.texts().at(1), Cargar_Texto(31471).arg(QDir::toNativeSeparators(Ruta_Base_Datos())));
-    EXPECT_TRUE(prompts.texts().at(2).contains(QLatin1String("_MINI.GIF"), Qt::CaseInsensitive));
 }
 
 TEST_F(MainWindowTest, openWordStartsANewProjectAndShowsTheWindow)

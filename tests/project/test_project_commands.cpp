@@ -204,7 +204,8 @@ TEST_F(Commands, newAnsweredYesSavesFirstAndStopsWhenTheSaveIsCancelled)
     commands.menu_nuevo_Click(-1);
     EXPECT_EQ(window.resets, 1);
     ASSERT_EQ(prompts.count(Kind::Message), 2);
-    EXPECT_EQ(prompts.last().text, Cargar_Texto(1073) + QStringLiteral("\r\n") + Cargar_Texto(1074));
+    EXPECT_EQ(prompts.last().text, Cargar_Texto(1073) + QStringLiteral("\r\n") + Cargar_Texto(1074)
+                                       + QStringLiteral("\r\n") + Cargar_Texto(31601).arg(path("obra.CLI")));
 }
 
 TEST_F(Commands, openStateTable)

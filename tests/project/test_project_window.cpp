@@ -2,6 +2,7 @@
 // Save and Open through the window's controls, the chooser, the logo and the family tiles.
 #include "project_test_support.h"
 #include "../support/print_qt.h"
+#include "../support/cooling_project.h"
 #include "../support/edition_texts.h"
 #include "../support/tile_ink.h"
 #include "../support/main_window_fixture.h"
@@ -64,6 +65,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringEncoder>
 #include <QFileDialog>
 #include <QTest>
 #include <QTreeWidget>
@@ -77,6 +84,24 @@ using namespace ProjectTest;
 using Kind = ScriptedPrompts::Kind;
 
 namespace {
+
+// Qt's warnings while it lives (a text given an argument it has no place for, say).
+struct QtWarnings
+{
+    QtWarnings()
+    {
+        texts.clear();
+        previous = qInstallMessageHandler(&QtWarnings::record);
+    }
+    ~QtWarnings() { qInstallMessageHandler(previous); }
+    static void record(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtWarningMsg && message.startsWith(QLatin1String("QString::")))
+            texts << message;
+    }
+    static inline QStringList texts;
+    QtMessageHandler previous = nullptr;
+};
 
 class ProjectWindow : public MainWindowTest
 {
@@ -896,6 +921,146 @@ TEST_F(ProjectWindow, characterTheCodePageCannotHoldIsRefusedWhenTyped)
     IniFile::setAnsiCodePage("windows-1252");
 }
 
+// A project saved by one edition and opened in another whose code page lacks some of its
+// letters: a key typed at the end of the customer keeps every letter there, a character that
+// code page lacks is refused alone, and Ctrl+Z gives back the customer as read.
+TEST_F(ProjectWindow, aKeyTypedIntoATextFromAnotherEditionKeepsItsLetters)
+{
+    struct Case
+    {
+        int savedBy;
+        const char *savedCodePage;
+        int openedIn;
+        const char *openedCodePage;
+        QString customer;
+        QString lacking;
+    };
+    const Case cases[] = {
+        {5, "windows-1251", 4, "windows-1252", QStringLiteral("ООО «Ёлка-Щит» Жёлтый"), QStringLiteral("Щ")},
+        {2, "windows-1252", 5, "windows-1251", QStringLiteral("Cœur de l'usine é ç œ"), QStringLiteral("œ")},
+    };
+    Frm_Principal_NewDesign &w = start();
+    QApplication::setActiveWindow(&w);
+    QLineEdit *client = w.projectDataPage->fld_cliente;
+    const QString path = work.filePath(QStringLiteral("obra.CLI"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.customer.toStdString());
+        MessageBoxCloser boxes;
+        ASSERT_TRUE(loadEditionTexts(c.savedBy));
+        IniFile::setAnsiCodePage(c.savedCodePage);
+        client->setText(c.customer);
+        ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+        ASSERT_TRUE(loadEditionTexts(c.openedIn));
+        IniFile::setAnsiCodePage(c.openedCodePage);
+        client->clear();
+        Fichero_Proyecto = path;
+        Proyecto_Abrir();
+        ASSERT_EQ(client->text(), c.customer);
+        boxes.clear();
+
+        QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, QPoint(client->width() - 4, client->height() / 2));
+        ASSERT_EQ(client->cursorPosition(), c.customer.size());
+        QTest::keyClick(client, Qt::Key_X);
+        EXPECT_EQ(client->text(), c.customer + u'x');
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+
+        // Typed, or pasted with a digit: the lacking character alone is refused and named.
+        QKeyEvent lacking(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c.lacking);
+        QApplication::sendEvent(client, &lacking);
+        EXPECT_EQ(client->text(), c.customer + u'x');
+        QGuiApplication::clipboard()->setText(c.lacking + u'1');
+        QTest::keyClick(client, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(client->text(), c.customer + QStringLiteral("x1"));
+        // Paste from the field's own menu.
+        QGuiApplication::clipboard()->setText(c.lacking + u'2');
+        QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(4, 4), client->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(client, &menuAsked);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text().contains(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)))
+                paste = action;
+        ASSERT_NE(paste, nullptr);
+        menu->close();
+        paste->trigger();
+        EXPECT_EQ(client->text(), c.customer + QStringLiteral("x12"));
+        const QString told = Cargar_Texto(31600).arg(c.lacking);
+        EXPECT_EQ(boxes.texts(), (QStringList{told, told, told}));
+
+        for (int undo = 0; undo < 3 && client->text() != c.customer; ++undo)
+            QTest::keyClick(client, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(client->text(), c.customer);
+        QTest::keyClick(client, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(client->text(), c.customer) << "the text as read is where undo stops";
+    }
+    IniFile::setAnsiCodePage("windows-1252");
+}
+
+// A damaged program folder, driven as a user would: start, save, open again and walk the pages.
+// A missing picture folder, or a catalogue lacking one of the tables read at start, gives one
+// message in the user's words naming what is missing, and the program goes on.
+TEST_F(ProjectWindow, aMissingPictureFolderOrCatalogueTableIsToldOnceByName)
+{
+    struct Case
+    {
+        const char *table; // empty: the bmp folder is missing
+    };
+    const Case cases[] = {{""}, {"COLORES_ARMARIOS"}, {"CONTROL"}, {"TREEVIEW_DISSIPATED_POWER"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QString::fromLatin1(c.table);
+        ProgramFolder damaged;
+        ProgramPaths::setProgramFolder(damaged.path());
+        Catalogue::releaseConnections();
+        const QString catalogue = damaged.file(QStringLiteral("BDD/VETRISOL6.sqlite"));
+        QString expected;
+        if (table.isEmpty()) {
+            ASSERT_TRUE(QDir(damaged.file(QStringLiteral("bmp"))).removeRecursively());
+            expected = Cargar_Texto(31604).arg(damaged.file(QStringLiteral("bmp")));
+        } else {
+            const QString linked = QFileInfo(catalogue).symLinkTarget();
+            ASSERT_TRUE(QFile::remove(catalogue));
+            ASSERT_TRUE(QFile::copy(linked, catalogue));
+            QFile::setPermissions(catalogue, QFile::ReadOwner | QFile::WriteOwner);
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+                db.setDatabaseName(catalogue);
+                ASSERT_TRUE(db.open());
+                QSqlQuery drop(db);
+                ASSERT_TRUE(drop.exec(QStringLiteral("DROP TABLE \"%1\"").arg(table))) << drop.lastError().text().toStdString();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+            expected = Cargar_Texto(31603).arg(catalogue, table);
+        }
+        MessageBoxCloser boxes;
+        Frm_Principal_NewDesign &w = start();
+        // Cold enough outside for heaters, whose control devices the catalogue lists.
+        fillCoolingProject(w);
+        Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
+        w.temperaturePage()->fld_te_max->setText(QStringLiteral("20"));
+        w.temperaturePage()->fld_te_min->setText(QStringLiteral("-3"));
+        w.temperaturePage()->fld_td_min->setText(QStringLiteral("10"));
+        w.temperaturePage()->fld_Humedad->setText(QStringLiteral("80"));
+        w.powerPage()->fld_pd_conocida->setText(QStringLiteral("50"));
+        const QString project = work.filePath(QStringLiteral("obra.CLI"));
+        ASSERT_EQ(Escribir_Fichero_Proyecto(project), ProjectWriteResult::Written);
+        Fichero_Proyecto = project;
+        Proyecto_Abrir();
+        for (int tab = 1; tab <= 5; ++tab) {
+            w.Pb_Tab_Principal_Click(tab);
+            QApplication::processEvents();
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.texts(), QStringList{expected});
+        EXPECT_TRUE(w.isVisible());
+        window.reset();
+        Catalogue::releaseConnections();
+    }
+    ProgramPaths::setProgramFolder(folder.path());
+}
+
 // The project on a disk that filled behind the program: Ctrl+S tells the user the save failed
 // and the file keeps what it held (it used to be replaced by an empty file, without a word).
 TEST_F(ProjectWindow, saveOnAFullDiskKeepsTheFileAndSaysSo)
@@ -922,8 +1087,8 @@ TEST_F(ProjectWindow, saveOnAFullDiskKeepsTheFileAndSaysSo)
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(user.done()) << "no message after the failed save";
     EXPECT_EQ(user.titles.last(), Cargar_Texto(62));
-    EXPECT_TRUE(user.texts.last().startsWith(Cargar_Texto(1073))) << qPrintable(user.texts.last());
-    EXPECT_TRUE(user.texts.last().endsWith(Cargar_Texto(1074))) << qPrintable(user.texts.last());
+    // The box shows one line end for each CR LF.
+    EXPECT_EQ(user.texts.last(), Cargar_Texto(1073) + u'\n' + Cargar_Texto(1074) + u'\n' + Cargar_Texto(31601).arg(path));
     EXPECT_EQ(fileBytes(path), before);
     // No temporary file is left beside it.
     QStringList expected{QStringLiteral("filler"), QStringLiteral("obra.CLI"),
@@ -1228,6 +1393,36 @@ TEST_F(ProjectWindow, aLockFileThatIsNoLockIsStaleAndAHeldFileNamesItsLock)
 
 // A file over the size bound, or one holding NUL bytes, opened: the box says which, and the
 // project is a new one that Save does not write over the file.
+// A project written again by a Windows editor as "Unicode" (UTF-16 with a byte-order mark, either
+// byte order) opens with its accents, whatever code page it names.
+TEST_F(ProjectWindow, aProjectSavedAsUtf16WithItsMarkOpens)
+{
+    Frm_Principal_NewDesign &w = start();
+    const QString customer = QStringLiteral("Société Œuvre");
+    w.projectDataPage->fld_cliente->setText(customer);
+    const QString path = work.filePath(QStringLiteral("obra.CLI"));
+    ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+    QFile source(path);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString text = IniFile::decode(source.readAll(), "1252");
+    source.close();
+    ASSERT_TRUE(text.contains(QStringLiteral("CODEPAGE=1252")));
+    for (const QStringConverter::Encoding encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        SCOPED_TRACE(int(encoding));
+        QStringEncoder encode(encoding, QStringEncoder::Flag::WriteBom);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(encode(text));
+        file.close();
+        w.projectDataPage->fld_cliente->clear();
+        MessageBoxCloser boxes;
+        Fichero_Proyecto = path;
+        Proyecto_Abrir();
+        EXPECT_EQ(boxes.texts(), QStringList());
+        EXPECT_EQ(w.projectDataPage->fld_cliente->text(), customer);
+    }
+}
+
 TEST_F(ProjectWindow, openNamesWhyAFileIsNoProjectFile)
 {
     Frm_Principal_NewDesign &w = start();
@@ -1254,7 +1449,9 @@ TEST_F(ProjectWindow, openNamesWhyAFileIsNoProjectFile)
         file.close();
         MessageBoxCloser boxes;
         Fichero_Proyecto = path;
+        QtWarnings warnings;
         Proyecto_Abrir();
+        EXPECT_EQ(warnings.texts, QStringList());
         EXPECT_EQ(boxes.texts(), QStringList{Cargar_Texto(60) + u'\n' + c.cause}); // the box shows one line end
         EXPECT_TRUE(w.projectDataPage->fld_cliente->text().isEmpty());
         EXPECT_FALSE(w.ActiveBar2->tool(QStringLiteral("mnuFile"), QStringLiteral("menu_guardar"))->isEnabled());

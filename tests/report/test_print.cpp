@@ -1,11 +1,13 @@
 // Printing of report pages: the print settings of each page grid, the layout of a sheet on
 // pages, and the viewer's two print buttons, printed to PDF on a computer without a printer.
 #include "export_fixtures.h"
+#include "../support/unwritable_folder.h"
 
 #include "common/failure.h"
 #include "report/sheet_print.h"
 #include "report/sheet_print_view.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -432,4 +434,40 @@ TEST(SheetPrint, aPictureStandsAtTheTopOfItsBlock)
         if (image.pixel(x, y) == qRgb(0, 0, 255))
             top = y;
     EXPECT_NEAR(top, g.cellRect(5, 2).top(), 1);
+}
+
+// Neither the program folder nor the user's data folder can be written: the print names the
+// folder it could not make and why, and that folder names the program once.
+TEST_F(ViewerPrint, aPrintWithNoFolderToWriteNamesTheFolderAndWhy)
+{
+    QTemporaryDir data;
+    QTemporaryDir programs;
+    QTemporaryDir program(programs.filePath(QStringLiteral("XXXXXX")));
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    const QString savedOrganisation = QCoreApplication::organizationName();
+    const QString savedName = QCoreApplication::applicationName();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    QCoreApplication::setOrganizationName(QStringLiteral("Vetrisol"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vetrisol"));
+    ProgramPaths::setProgramFolder(program.path());
+    {
+        UnwritableFolder readOnlyProgram(program.path());
+        UnwritableFolder readOnlyData(data.path());
+        viewer->pb_imprimir_Click();
+    }
+    ProgramPaths::setProgramFolder(folder.path());
+    QCoreApplication::setOrganizationName(savedOrganisation);
+    QCoreApplication::setApplicationName(savedName);
+    if (savedData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", savedData);
+
+    ASSERT_EQ(messages().size(), 1);
+    const QString told = messages()[0];
+    EXPECT_TRUE(told.contains(QStringLiteral("the folder %1 cannot be made (Permission denied)")
+                                  .arg(QDir(data.path()).filePath(QStringLiteral("Vetrisol")))))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("Vetrisol/Vetrisol"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("No such file"))) << told.toStdString();
 }

@@ -107,7 +107,10 @@ void ControlChooserWidget::load(ControlChooser::Options options)
 {
     QList<ControlRow> rows;
     runGuarded([&] { rows = Cargar_Tabla_Control(Catalogue(Ruta_Base_Datos()), options.idioma); },
-               [](const Failure &f) { Prompts::instance().message(f.description(), programTitle); });
+               [](const Failure &f) {
+                   if (!isToldElsewhere(f))
+                       Prompts::instance().message(f.description(), programTitle);
+               });
     m_model = ControlChooser(rows, options);
     m_model.listChanged = [this](int list) { showList(list); };
     m_model.pictureMissing = [] {}; // a device without a picture keeps the last one
