@@ -1154,10 +1154,12 @@ TEST_F(Workspace, filesAndFoldersLeftOutAreNamedWithTheirReason)
                                         + otherDay));
     // The misdated samples are not taken: the recording ends with the 4th.
     EXPECT_EQ(usb->DTPicker1[1]->values().maximum.toQDateTime().date(), QDate(2020, 3, 4));
+    const QString named = boxes.texts().front();
     boxes.clear();
     usb->Pb_Analizar->click();
     ASSERT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK")) << joined(boxes.texts());
     EXPECT_EQ(usb->fld_td_max->text(), QStringLiteral("30")) << "neither the 50 of the unread day nor the misdated 45";
+    EXPECT_EQ(joined(boxes.texts()), joined({named})) << "the analysis says it too";
 }
 
 // A test project's report, from the Reports tab: its analysis page alone (the design's

@@ -592,6 +592,7 @@ FileScan scanFile(const QString &path, const LoggedNumberFormat &format, std::sh
     scan.otherDay = reader.otherDay();
     if (read) {
         read->malas = scan.bad;
+        read->fuera = reader.leftOut();
         *kept = std::move(read);
     }
     return scan;

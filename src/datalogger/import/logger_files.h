@@ -106,6 +106,8 @@ public:
     qint64 badLines() const { return m_bad; }
     bool unreadable() const { return m_unreadable; }
     bool otherDay() const { return m_otherDay; }
+    // 0, or 1 (unreadable) or 2 (another day's samples), once the file has been read.
+    int leftOut() const { return m_unreadable ? 1 : m_otherDay ? 2 : 0; }
 
 private:
     // The next line without its line break, as a view into the buffer (valid until the next
@@ -179,6 +181,7 @@ struct FicheroLeido
     qint64 modificado = 0;     // ms since the epoch
     LoggedNumberFormat formato;
     qint64 malas = 0;
+    int fuera = 0; // 1: it could not be opened; 2: its samples are of another day
     std::vector<Muestra> muestras;
     // The file is still as read, with the same rules.
     bool vigente(const QString &path, const LoggedNumberFormat &format) const;
