@@ -1369,6 +1369,23 @@ TEST_F(Workspace, chartsOfOneDayAYearAndTenThousandDaysKeepTheirLabels)
             }
         }
     }
+    // 10,000 days whose lines fill the set-point's and the limit's rooms, on a small chart: the
+    // two labels find no place clear of the lines, but stay off each other.
+    {
+        std::vector<PerLogRow> dense = rows(10000, 10);
+        for (std::size_t i = 0; i < dense.size(); ++i)
+            dense[i].value[2] = 26 + double(i % 2) * 9, dense[i].value[3] = 27 + double((i + 1) % 2) * 8;
+        ChartPlanView chart(WorkspaceChart::Indoor);
+        chart.setAttribute(Qt::WA_DontShowOnScreen);
+        chart.resize(420, 170);
+        chart.show();
+        chart.draw(DibujarGraficoTemperatura(true, dense, {35, 26, 55, 50}, 4, 40, 25));
+        QApplication::processEvents();
+        const QString shots = qEnvironmentVariable("VETRISOL_SCREENSHOTS");
+        if (!shots.isEmpty())
+            chart.grab().save(shots + QStringLiteral("/chart_kind4_10000days_small.png"));
+        EXPECT_EQ(joined(labelsOnEachOther(&chart, texts)), "");
+    }
     // The power chart (PowerLosses.jpg) of a week and of a year.
     for (const int days : {7, 366}) {
         SCOPED_TRACE(days);

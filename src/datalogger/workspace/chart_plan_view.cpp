@@ -333,6 +333,10 @@ void ChartPlanView::placeLabels()
         });
         if (heights.empty() || std::abs(heights.front() - middle) > 1)
             heights.insert(heights.begin(), middle);
+        const auto clearOfLabels = [&](const QRectF &box) {
+            return std::none_of(placed.begin(), placed.end(),
+                                [&](const QRectF &other) { return other.adjusted(-3, -1, 3, 1).intersects(box); });
+        };
         std::vector<double> along{0};
         for (double dx = 6; dx <= plot.width(); dx += 6)
             along.insert(along.end(), {dx, -dx});
@@ -348,14 +352,18 @@ void ChartPlanView::placeLabels()
                                                QLineF(other.topLeft(), other.topRight()), QLineF(other.bottomLeft(), other.bottomRight())});
             for (std::size_t a = 0; a < along.size() && !found; ++a) {
                 const QRectF box = boxAt(QPointF(anchor.x() + along[a], heights[h]));
-                const bool clearOfLabels = std::none_of(placed.begin(), placed.end(), [&](const QRectF &other) {
-                    return other.adjusted(-3, -1, 3, 1).intersects(box);
-                });
-                if (clearOfLabels
+                if (clearOfLabels(box)
                     && std::none_of(strip.begin(), strip.end(), [&](const QLineF &line) { return crosses(box, line); }))
                     chosen = box, found = true;
             }
         }
+        // No place clear of the lines: the nearest one clear of the other labels at least.
+        for (std::size_t h = 0; h < heights.size() && !found && !clearOfLabels(chosen); ++h)
+            for (std::size_t a = 0; a < along.size(); ++a)
+                if (const QRectF box = boxAt(QPointF(anchor.x() + along[a], heights[h])); clearOfLabels(box)) {
+                    chosen = box;
+                    break;
+                }
         placed.push_back(chosen);
         text->setPos(chosen.topLeft());
         // No clear place: a backing keeps it readable over the line.
