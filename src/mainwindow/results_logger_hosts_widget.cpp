@@ -4,6 +4,7 @@
 #include "datalogger/workspace/logger_workspace_host.h"
 #include "inputs/project_data_page.h"
 #include "mainwindow/main_window.h"
+#include "project/project_state.h"
 #include "report/report_viewer_host.h"
 #include "results/results_host.h"
 #include "thermal/thermal_balance_window.h"
@@ -108,6 +109,7 @@ public:
             in.fld_pd_desconocida = field->text();
         if (auto *fans = main->findChild<QWidget *>(QStringLiteral("chk_ventilador")))
             in.chk_ventilador_tag = fans->property("tag").toString();
+        in.testProject = Tipo_Proyecto >= 2 && Tipo_Proyecto <= 5;
         return in;
     }
 

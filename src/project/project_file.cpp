@@ -326,7 +326,7 @@ void writeProjectFile(const ProjectValues &controls, ProjectModel &model, IniFil
         {"TD_MAX", usb.TD_MAX}, {"TD_MIN", usb.TD_MIN}, {"TE_MAX", usb.TE_MAX},
         {"TE_MIN", usb.TE_MIN}, {"HUMEDAD", usb.HUMEDAD}, {"POWER_MAX", usb.POWER_MAX},
         {"POWER_MIN", usb.POWER_MIN}, {"VEREDICTO", usb.VEREDICTO}, {"TIEMPO_RIESGO", usb.TIEMPO_RIESGO},
-        {"DIAS", usb.DIAS}, {"PASO", usb.PASO}};
+        {"DIAS", usb.DIAS}, {"PASO", usb.PASO}, {"HUMEDAD_INTERIOR", usb.HUMEDAD_INTERIOR}};
     for (const auto &[key, value] : numbers)
         file.setValue(USB, QLatin1String(key), QString::number(value));
 }
@@ -934,7 +934,8 @@ void Reader::readUsb()
     const std::pair<const char *, qint32 *> results[] = {
         {"TD_MAX", &usb.TD_MAX}, {"TD_MIN", &usb.TD_MIN}, {"TE_MAX", &usb.TE_MAX}, {"TE_MIN", &usb.TE_MIN},
         {"HUMEDAD", &usb.HUMEDAD}, {"POWER_MAX", &usb.POWER_MAX}, {"POWER_MIN", &usb.POWER_MIN},
-        {"VEREDICTO", &usb.VEREDICTO}, {"TIEMPO_RIESGO", &usb.TIEMPO_RIESGO}, {"DIAS", &usb.DIAS}, {"PASO", &usb.PASO}};
+        {"VEREDICTO", &usb.VEREDICTO}, {"TIEMPO_RIESGO", &usb.TIEMPO_RIESGO}, {"DIAS", &usb.DIAS}, {"PASO", &usb.PASO},
+        {"HUMEDAD_INTERIOR", &usb.HUMEDAD_INTERIOR}};
     for (const auto &[key, field] : results) {
         const Value v = read(USB, QLatin1String(key));
         const double number = v.count > 0 && isProjectFileNumber(v.text) ? leadingNumber(v.text) : 0;

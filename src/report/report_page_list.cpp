@@ -46,10 +46,11 @@ void inicio(ReportPageList &list, const PageListInputs &in, ReportGrids &grids)
 {
     list.fld_numero1 = QStringLiteral("1");
     list.tabVisible.fill(false);
-    int count = 1;
-    list.pagina[1] = QStringLiteral("1");
-    list.tabVisible[0] = true;
-    list.tabTag[0] = QStringLiteral("1");
+    int count = 0;
+    // A test's report is its analysis page: the design's project-data page, which a test
+    // does not fill, is left out once the analysis page is there.
+    if (!(in.testProject && Informe_Datalogger == 1))
+        addPage(list, count, 1, 0);
 
     if (in.chk_desconocida && leadingNumber(in.fld_pd_desconocida) > 0)
         addPage(list, count, 2, 1);
@@ -77,8 +78,12 @@ void inicio(ReportPageList &list, const PageListInputs &in, ReportGrids &grids)
         addPage(list, count, 8, 6);
     if (Informe_Datalogger == 1)
         addPage(list, count, 9, 7);
-    list.gridVisible[1] = true;
     list.fld_total1 = QString::number(count);
+    if (list.pagina[1] != QLatin1String("1")) {
+        posicionar(list, 1, grids); // the test's analysis page stands first
+        return;
+    }
+    list.gridVisible[1] = true;
     // On the first build the tabs had no positions when position 1 was shown: mark its tab.
     if (std::none_of(list.tabCurrent.begin(), list.tabCurrent.end(), [](bool c) { return c; }))
         list.tabCurrent[0] = true;

@@ -28,6 +28,7 @@ struct PageListInputs
     bool chk_desconocida = false;            // power estimated from the equipment list
     QString fld_pd_desconocida;              // estimated power, W
     QString chk_ventilador_tag;              // "FANBOX" after a fan-box tick
+    bool testProject = false;                // a data-logger test (project kinds 2 to 5)
 };
 
 namespace PageList {

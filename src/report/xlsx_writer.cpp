@@ -5,6 +5,8 @@
 #include "report/sheet_painter.h"
 #include "report/xlsx_library.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QHash>
@@ -546,7 +548,15 @@ void XlsxBookWriter::close()
     d->insertPictures();
     lxw_workbook *book = d->book;
     d->book = nullptr;
+    errno = 0;
     const lxw_error e = d->lib.workbook_close(book);
-    if (e != LXW_NO_ERROR)
-        throw lxwFailure(e);
+    const int systemError = errno;
+    if (e != LXW_NO_ERROR) {
+        // The system's own reason (a full disk, no permission) where it gave one.
+        Failure failure = lxwFailure(e);
+        if (systemError != 0)
+            failure = writeFailure(failure.description() + QStringLiteral(": ")
+                                   + QString::fromLocal8Bit(std::strerror(systemError)));
+        throw failure;
+    }
 }

@@ -2,11 +2,14 @@
 // round trip through the project file, the hand-over to the design inputs, and the export.
 #include "../project/project_test_support.h"
 #include "../support/python_reader.h"
+#include "../support/small_disk.h"
 #include "common/catalogue.h"
 #include "common/failure.h"
+#include "common/program_paths.h"
 #include "common/scripted_prompts.h"
 #include "common/texts.h"
 #include "datalogger/import/analysis_command.h"
+#include "datalogger/import/result_tables.h"
 #include "datalogger/report/hand_over.h"
 #include "datalogger/report/report_text.h"
 #include "datalogger/report/result_export.h"
@@ -93,6 +96,7 @@ WorkspaceFields analysedFields()
     f.teMax = QStringLiteral("38");
     f.teMin = QString();
     f.humedad = QStringLiteral("abc");
+    f.humedad2 = QStringLiteral("78.4");
     f.powerMax = QStringLiteral("640");
     f.powerMin = QStringLiteral("412.5");
     f.light = 2;
@@ -168,6 +172,9 @@ TEST(StoredAnalysis, roundTripThroughTheProjectFileGivesTheWholeAnalysisBack)
     EXPECT_EQ(std::tie(r.ESGRADOSCENTIGRADOS, r.ESCALCULOMEDIO), std::make_tuple(qint16(0), qint16(-1)));
     EXPECT_EQ(std::tie(r.TE_MAX, r.TE_MIN, r.HUMEDAD, r.POWER_MAX, r.POWER_MIN), std::make_tuple(38, 0, 0, 640, 412));
     EXPECT_EQ(std::tie(r.VEREDICTO, r.TIEMPO_RIESGO, r.DIAS, r.PASO), std::make_tuple(2, 5400, 30, 300));
+    EXPECT_EQ(r.HUMEDAD_INTERIOR, 78) << "the inside humidity, in a key of its own";
+    EXPECT_EQ(file.value(QStringLiteral("USB"), QStringLiteral("HUMEDAD_INTERIOR")), QStringLiteral("78"));
+    EXPECT_EQ(file.value(QStringLiteral("USB"), QStringLiteral("HUMEDAD")), QStringLiteral("0")) << "the outside one as before";
     EXPECT_EQ(veredictoGuardado(4, r.VEREDICTO, r.TIEMPO_RIESGO).imagen, QStringLiteral("\\bmp\\semaforo_amarillo.gif"));
     EXPECT_FALSE(veredictoGuardado(4, 0, 0).fijado) << "no light stored, no verdict";
 
@@ -420,4 +427,86 @@ TEST(ResultExport, whatCannotBeWrittenIsNamedInOneMessageAndTheRestIsWritten)
     EXPECT_EQ(QDir(other.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 7);
 }
 
+} // namespace
+
+namespace {
+// The results workbook of an analysis with many incidents: every incident is in Indoor.xlsx,
+// and the template's empty first sheet is left out.
+TEST(ResultExport, theWorkbookHoldsEveryIncidentAndNoEmptySheet)
+{
+    Texts::clear();
+    ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv")));
+    ProgramPaths::setProgramFolder(QStringLiteral(VETRISOL_PROGRAM_DIR));
+    Workbook indoor, outdoor;
+    cargarTablasResultados(indoor, outdoor);
+    ASSERT_EQ(indoor.sheet(3).rowCount(), 110) << "the template's rows";
+    AnalisisUSB state;
+    const IncidentLimits limits{QStringLiteral("40"), QStringLiteral("35")};
+    const DateTime first = DateTime::fromDate(QDate(2025, 1, 1));
+    for (int k = 0; k < 275; ++k)
+        RegistrarIncidencia(state, QStringLiteral("TEMPERATURA"), 41 + k / 100.0, 0, 0,
+                            DateTime(first.days() + k / 48.0), 120, limits);
+    RellenarTablaIncidencias(state, indoor);
+    QTemporaryDir dir;
+    ASSERT_TRUE(ExportarResultadosTemp(dir.path(), indoor, outdoor, {}).isEmpty());
+    const QJsonObject book = runPythonReader(R"(import json, sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+sheet = book[book.sheetnames[1]]
+print(json.dumps({"sheets": book.sheetnames, "rows": sheet.max_row, "last": sheet["S277"].value,
+                  "minutes": sheet["R277"].value, "after": sheet["S278"].value}))
+)", {dir.filePath(QStringLiteral("Indoor.xlsx"))});
+    EXPECT_EQ(book["sheets"].toArray(), (QJsonArray{"2", "3", "4"})) << "no empty first sheet";
+    EXPECT_GE(book["rows"].toInt(), 277);
+    EXPECT_EQ(book["last"].toString(), QStringLiteral("Temperature (43.74°C) >40")) << "the 275th incident";
+    EXPECT_DOUBLE_EQ(book["minutes"].toDouble(), 2);
+    EXPECT_TRUE(book["after"].isNull());
+}
+} // namespace
+
+namespace {
+// The results of an analysis on a disk that filled: one message, in the plural for several
+// files, with the folder and the system's reason; one file alone in the singular.
+TEST(ResultExport, aFullDiskNamesTheFilesInThePluralWithTheSystemsReason)
+{
+    if (SmallDisk::runsElsewhere())
+        return;
+    Texts::clear();
+    ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv")));
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
+    Workbook indoor, outdoor;
+    fillResults(indoor, QStringLiteral("in"), 1);
+    fillResults(outdoor, QStringLiteral("out"), 1);
+    const QString folder = SmallDisk::folder() + QStringLiteral("/temp");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    SmallDisk::fill();
+    const QStringList failed = exportResultsToTemp(indoor, outdoor, {picture(Qt::red), picture(Qt::blue), picture(Qt::green)},
+                                                   folder);
+    ASSERT_GE(failed.size(), 2);
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 1);
+    const QString text = prompts.texts().front();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The files ") + failed.join(QStringLiteral(", ")) + QStringLiteral(" could not be saved in ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(folder) + QStringLiteral(": "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("No space left"))) << text.toStdString();
+}
+
+TEST(ResultExport, oneFileNotWrittenIsNamedInTheSingularWithItsReason)
+{
+    Texts::clear();
+    ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/EN.tsv")));
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
+    Workbook indoor, outdoor;
+    fillResults(indoor, QStringLiteral("in"), 1);
+    fillResults(outdoor, QStringLiteral("out"), 1);
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("PowerLosses.jpg")));
+    EXPECT_EQ(exportResultsToTemp(indoor, outdoor, {}, dir.path()), QStringList{QStringLiteral("PowerLosses.jpg")});
+    ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 1);
+    const QString text = prompts.texts().front();
+    const QString start = QStringLiteral("The file PowerLosses.jpg could not be saved in %1: ").arg(QDir::toNativeSeparators(dir.path()));
+    EXPECT_TRUE(text.startsWith(start)) << text.toStdString();
+    EXPECT_GT(text.size(), start.size() + 3) << "the system's reason";
+}
 } // namespace

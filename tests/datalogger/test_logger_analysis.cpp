@@ -73,7 +73,7 @@ TEST(Histograms, eachValueGoesToOneRangeOfEachGroup)
     EXPECT_EQ(h, HistogramaAnalisis());
 }
 
-TEST(Incidents, textsGiveDegreesAndTheTableMinutes)
+TEST(Incidents, textsGiveTheValuesWithTheirDecimalsAndTheTableMinutes)
 {
     LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     AnalisisUSB s;
@@ -85,21 +85,32 @@ TEST(Incidents, textsGiveDegreesAndTheTableMinutes)
     RegistrarIncidencia(s, QStringLiteral("DEWPOINT"), 0, 18.4, 17.6, at(2020, 1, 1, 14), 60, limits);
     RegistrarIncidencia(s, QStringLiteral("other"), 1, 0, 0, at(2020, 1, 1, 15), 60, limits);
     ASSERT_EQ(s.NumIncidencias, 6);
-    EXPECT_EQ(s.Incidencias[0].Texto, QStringLiteral("Hr (86%) >80%"));
-    EXPECT_EQ(s.Incidencias[1].Texto, QStringLiteral("Hr (84%) >80%"));
-    EXPECT_EQ(s.Incidencias[2].Texto, QStringLiteral("Temperature (41°C) >40"));
+    EXPECT_EQ(s.Incidencias[0].Texto, QStringLiteral("Hr (85.5%) >80%"));
+    EXPECT_EQ(s.Incidencias[1].Texto, QStringLiteral("Hr (84.5%) >80%"));
+    EXPECT_EQ(s.Incidencias[2].Texto, QStringLiteral("Temperature (41.2°C) >40"));
     EXPECT_EQ(s.Incidencias[3].Texto, QStringLiteral("Temperature (47°C) >35 + 10"));
-    EXPECT_EQ(s.Incidencias[4].Texto, QStringLiteral("Dewpoint(18) > Wall Temperature (18)"));
+    EXPECT_EQ(s.Incidencias[4].Texto, QStringLiteral("Dewpoint(18.4) > Wall Temperature (17.6)"));
     EXPECT_EQ(s.Incidencias[5].Texto, QString());
     RegistrarIncidencia(s, QStringLiteral("TEMPERATURA"), 1e30, 0, 0, at(2020, 1, 1, 16), 60, limits);
     EXPECT_EQ(s.Incidencias[6].Texto, QStringLiteral("Temperature (1e+30°C) >40")) << "never a wrapped whole number";
+    // A value just over its limit never reads as the limit.
+    const struct { const char *kind; double value; const char *text; } overLimit[] = {
+        {"TEMPERATURA", 40.2, "Temperature (40.2°C) >40"}, {"TEMPERATURA", 40.04, "Temperature (40.04°C) >40"},
+        {"TEMPERATURA2", 45.3, "Temperature (45.3°C) >35 + 10"}, {"HUMEDAD", 80.4, "Hr (80.4%) >80%"},
+        {"TEMPERATURA", -0.001, "Temperature (0°C) >40"}};
+    for (const auto &c : overLimit) {
+        RegistrarIncidencia(s, QLatin1String(c.kind), c.value, 0, 0, at(2020, 1, 1, 17), 60, limits);
+        EXPECT_EQ(s.Incidencias.back().Texto, QString::fromUtf8(c.text));
+    }
+    s.Incidencias.resize(7);
+    s.NumIncidencias = 7;
 
     Workbook indoor;
     indoor.setSheetCount(4);
     s.NumIncidencias = 150;
     s.Incidencias.resize(150, s.Incidencias[0]);
     RellenarTablaIncidencias(s, indoor);
-    EXPECT_EQ(text(indoor, 3, 152, 19), QStringLiteral("Hr (86%) >80%"));
+    EXPECT_EQ(text(indoor, 3, 152, 19), QStringLiteral("Hr (85.5%) >80%"));
     s.Incidencias.resize(3);
     s.NumIncidencias = 3;
     RellenarTablaIncidencias(s, indoor);
@@ -489,6 +500,63 @@ TEST_F(Evaluation, wallTemperatureInTheHumidityTest)
     state.PasoSegundosInterno = 60;
     run(in, out, true);
     EXPECT_EQ(text(indoor, 2, 2, 6), QStringLiteral("20"));
+}
+
+// Bad lines are named by the file's own samples in the period: an outside sample at the
+// period's very last second is inside it; an outside file without one is not named, whatever
+// the inside file of that day holds.
+TEST_F(Evaluation, badLinesAreNamedByTheFilesOwnSamplesInThePeriod)
+{
+    const QString d = QStringLiteral("01/03/2020");
+    const QString bad1 = QStringLiteral("01/03/2020;10:00:30;ERR;0;50;0;10");
+    params.ventana = {at(2020, 3, 1), at(2020, 3, 1, 23, 59, 59), DateTime(), DateTime(86399.0 / 86400.0)};
+    params.tipoProyecto = 4;
+    state.PasoSegundosInterno = state.PasoSegundosExterno = 60;
+    const QString inside = folders.write(QStringLiteral("IN"), QStringLiteral("a.TXT"), samplesFrom(d, 36000, 10, 60, 30));
+    struct Case
+    {
+        const char *what;
+        QStringList outside;
+        bool named;
+    };
+    const Case cases[] = {
+        {"a sample at the period's last second", {bad1, sample(d, QStringLiteral("23:59:59"), 27)}, true},
+        {"no sample of the period", {bad1, sample(QStringLiteral("02/03/2020"), QStringLiteral("00:00:00"), 27)}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        bad = BadLines();
+        const QString outside = folders.write(QStringLiteral("OUT"), QStringLiteral("a.TXT"), c.outside);
+        run(inside, outside, true);
+        EXPECT_EQ(bad.files.contains(outside), c.named) << bad.listText().toStdString();
+        EXPECT_FALSE(bad.files.contains(inside));
+    }
+    // The other way round: the inside file has no sample in the period, the outside one has.
+    const QString early = folders.write(QStringLiteral("IN"), QStringLiteral("b.TXT"),
+                                        samplesFrom(QStringLiteral("28/02/2020"), 0, 10, 60, 30));
+    const QString outside = folders.write(QStringLiteral("OUT"), QStringLiteral("b.TXT"),
+                                          {bad1, sample(d, QStringLiteral("23:59:59"), 27)});
+    bad = BadLines();
+    run(early, outside, true);
+    EXPECT_TRUE(bad.files.contains(outside)) << bad.listText().toStdString();
+}
+
+// A time at risk whose hours round to a whole day carries into the days.
+TEST(Verdict, aTimeAtRiskWhoseHoursRoundToADayCarries)
+{
+    loadEnglishTexts();
+    LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const QString days = Texts::require(10078), hours = Texts::require(31421);
+    const struct { double seconds; QString shown; } cases[] = {
+        {3 * 86400.0 - 1000, QStringLiteral("3 ") + days},           // 2 days 23.7 hours
+        {3 * 86400.0 - 2000, QStringLiteral("2 %1 23 %2").arg(days, hours)}, // 2 days 23.4 hours
+        {3 * 86400.0 + 1000, QStringLiteral("3 ") + days},
+    };
+    for (const auto &c : cases) {
+        const QString text = veredictoGuardado(3, 3, c.seconds).Lbl_Semafaro;
+        EXPECT_TRUE(text.endsWith(u' ' + c.shown)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral(" 24 "))) << text.toStdString();
+    }
 }
 
 namespace {

@@ -175,7 +175,16 @@ TEST_F(LoggerReportPage, everyKindFillsItsBlocksAndHidesTheRest)
                                                                    Qt::CaseInsensitive));
         EXPECT_EQ(balanceCalls.size(), c.kind == 1 ? 0 : 2);
         EXPECT_EQ(p1().isRowHidden(35), c.kind != 1);
-        EXPECT_EQ(p9().rowCount(), 131);
+        // The limits carry their units; the footer ends the page, below the tables.
+        EXPECT_EQ(at(18, 11), c.inputRows.contains(18) ? QStringLiteral("35 °C") : QString());
+        EXPECT_EQ(at(19, 11), c.inputRows.contains(19) ? QStringLiteral("40 °C") : QString());
+        EXPECT_EQ(at(20, 11), c.inputRows.contains(20) ? QStringLiteral("60 s") : QString());
+        EXPECT_EQ(at(21, 11), c.inputRows.contains(21) ? QStringLiteral("35 °C") : QString());
+        for (int row = 52; row <= 60; ++row)
+            EXPECT_EQ(at(row, 1), QString()) << "nothing between the conclusion and the tables, row " << row;
+        EXPECT_FALSE(at(131, 1).isEmpty()) << "the footer's first line";
+        EXPECT_FALSE(p9().isRowHidden(131));
+        EXPECT_EQ(p9().rowCount(), 134) << "the footer's last line ends the page";
     }
 }
 

@@ -344,7 +344,11 @@ TEST(ChartPlans, temperatureAxesBandsAndLabels)
     EXPECT_EQ(p.bands[2].lower, 35);
     EXPECT_EQ(p.labels[1].y, 37.5);
     EXPECT_EQ(p.labels[2].y, 43);
-    EXPECT_EQ(p.labels[1].x, 1); // day span below 2
+    // On a chart of one day (its axis 0 to 1) every label stands in its middle, from two days
+    // on halfway along the days.
+    for (const auto &[days, x] : {std::pair{0, 0.5}, std::pair{1, 0.5}, std::pair{2, 1.0}, std::pair{7, 3.5}})
+        for (const char *name : {"WARNING", "WARNING2", "WARNING3"})
+            EXPECT_EQ(PonerEtiquetaRiesgo(QLatin1String(name), q("t"), days, 0, 1).x, x) << name << " " << days;
 
     p = DibujarGraficoTemperatura(true, rows, {21, 10, 71, 50}, 5, 0, 0);
     ASSERT_EQ(p.series.size(), 5u);

@@ -14,7 +14,11 @@
 #include "mainwindow/command_bar_widget.h"
 #include "project/project_file_window.h"
 #include "../support/message_box_closer.h"
+#include "../support/unreadable_entries.h"
+#include "report/report_page_list.h"
 #include "report/report_pages.h"
+#include "report/report_viewer_window.h"
+#include "common/program_paths.h"
 #include "report/report_state.h"
 #include "report/sheet_view.h"
 #include "inputs/power_page.h"
@@ -29,6 +33,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,6 +43,10 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QGraphicsTextItem>
+#include <QTextDocument>
+#include "datalogger/workspace/chart_plans.h"
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
@@ -498,8 +507,8 @@ QStringList labelsOnLines(ChartPlanView *chart, const QStringList &texts)
     // above their point).
     std::vector<std::pair<QString, QRectF>> boxes;
     for (QGraphicsItem *item : chart->scene()->items())
-        if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item); text && text->isVisible() && texts.contains(text->text()))
-            boxes.emplace_back(text->text(), text->sceneBoundingRect());
+        if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item); text && text->isVisible() && texts.contains(QString(text->text()).replace(u'\n', u' ')))
+            boxes.emplace_back(QString(text->text()).replace(u'\n', u' '), text->sceneBoundingRect());
     for (QAbstractSeries *series : chart->chart()->series())
         if (auto *points = qobject_cast<QXYSeries *>(series); points && points->pointLabelsVisible() && points->count() == 1) {
             const QString text = QString(points->pointLabelsFormat()).replace(QStringLiteral("@@"), QStringLiteral("@"));
@@ -728,6 +737,8 @@ TEST_F(Workspace, reopenedTestProjectBringsItsAnalysisBack)
     ASSERT_FALSE(verdict.isEmpty());
     ASSERT_NE(verdict, Texts::require(10228)) << "a light other than green, with its time";
     const QString path = work.filePath(QStringLiteral("test.CLI"));
+    // Figures of a logger this test does not use, as an older file may hold them.
+    ProyectoUSB.TE_MAX = 17, ProyectoUSB.TE_MIN = 3, ProyectoUSB.POWER_MAX = 640;
     ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
 
     const auto expectRestored = [&](Frm_USB *u) {
@@ -779,6 +790,12 @@ TEST_F(Workspace, reopenedTestProjectBringsItsAnalysisBack)
     EXPECT_EQ(Informe_Datalogger, 1);
     EXPECT_EQ(reportGrids().fpSpread9.sheet().text(7, 11), QStringLiteral("IN#A1"));
     EXPECT_EQ(reportGrids().fpSpread9.sheet().text(29, 11), tdMax);
+    // What was stored is shown (the step, the serial); the hours per range were not stored.
+    const Sheet &page9 = reportGrids().fpSpread9.sheet();
+    EXPECT_EQ(page9.text(11, 11), QStringLiteral("60 s"));
+    EXPECT_EQ(page9.text(8, 11), QStringLiteral("A1"));
+    EXPECT_EQ(page9.text(65, 4), Texts::require(31702)) << "not 0.00 hours";
+    EXPECT_EQ(page9.text(65, 5), QString());
     w.Pb_Tab_Principal_Click(5);
     QApplication::processEvents();
     usb = Frm_USB::instance();
@@ -787,6 +804,61 @@ TEST_F(Workspace, reopenedTestProjectBringsItsAnalysisBack)
     shot(&w, QStringLiteral("workspace_reopened_files_gone.png"));
     EXPECT_EQ(boxes.texts().size(), 1) << "said once";
     EXPECT_EQ(ProyectoUSB.TD_MAX, tdMax.toInt());
+    EXPECT_EQ(usb->Cmb_USB[0]->property("tag").toString(), QStringLiteral("A1"));
+    // Each stored figure shows only in the fields of the loggers the test used.
+    for (QLineEdit *unused : {usb->fld_te_max, usb->fld_te_min, usb->Fld_Power_Max})
+        EXPECT_TRUE(unused->text().isEmpty()) << unused->objectName().toStdString();
+    EXPECT_EQ(reportGrids().fpSpread9.sheet().text(34, 11), QString());
+    EXPECT_EQ(usb->fpSpreadIndoorBook.sheet(3).text(3, 2), Texts::require(31702));
+    EXPECT_EQ(usb->fpSpreadIndoorBook.sheet(3).text(3, 3), QString());
+}
+
+// The humidity test reopened after the whole folder of logger files is gone: one box, the inside
+// humidity stored and shown in its one field and on page 9, the outside figures in theirs.
+TEST_F(Workspace, reopenedHumidityTestWithoutItsFolderShowsItsInsideHumidity)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1400, 900);
+    QString root;
+    QString humidity, teMax;
+    const QString path = work.filePath(QStringLiteral("kind5.CLI"));
+    {
+        LoggerFolders folders;
+        writeLoggers(folders);
+        root = folders.root.chopped(1);
+        MessageBoxCloser boxes;
+        Frm_USB *usb = docked(w, 5);
+        ASSERT_NE(usb, nullptr);
+        choose(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
+        choose(usb->Cmb_USB[2], QStringLiteral("OUT#B2"));
+        usb->Pb_Analizar->click();
+        ASSERT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK")) << joined(boxes.texts());
+        humidity = usb->fld_humedad2->text();
+        teMax = usb->fld_te_max->text();
+        ASSERT_EQ(humidity, QStringLiteral("60"));
+        ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+        w.Pb_Tab_Principal_Click(0);
+        Frm_USB::unload();
+    } // the folder of the logger files goes
+    ASSERT_FALSE(QFileInfo::exists(root));
+    MessageBoxCloser boxes;
+    Inicializar_Proyecto_Nuevo();
+    Fichero_Proyecto = path;
+    Proyecto_Abrir();
+    Frm_USB *usb = docked(w, Tipo_Proyecto);
+    ASSERT_NE(usb, nullptr);
+    ASSERT_EQ(boxes.texts().size(), 1) << joined(boxes.texts());
+    EXPECT_TRUE(boxes.texts().front().startsWith(Texts::require(31003)));
+    EXPECT_TRUE(boxes.texts().front().contains(root)) << "the folder that is missing";
+    EXPECT_EQ(usb->fld_humedad2->text(), humidity);
+    EXPECT_FALSE(usb->fld_humedad2->isHidden());
+    EXPECT_EQ(usb->fld_te_max->text(), teMax);
+    shot(&w, QStringLiteral("workspace_reopened_kind5_folder_gone.png"));
+    const Sheet &page9 = reportGrids().fpSpread9.sheet();
+    EXPECT_EQ(page9.text(31, 11), humidity);
+    EXPECT_FALSE(page9.isRowHidden(31));
+    EXPECT_EQ(page9.text(10, 11), QStringLiteral("B2"));
+    EXPECT_EQ(page9.text(11, 11), QStringLiteral("60 s"));
 }
 
 // Choosing with the mouse in the opened list: a refused logger leaves the list on what the
@@ -996,10 +1068,13 @@ TEST_F(Workspace, temperatureImportOverAnUnreadableLineTakesBothDays)
     w.temperaturePage()->Pb_USB[0]->click();
     ASSERT_TRUE(ran);
     EXPECT_EQ(offered, DateTime::fromDate(QDate(2025, 1, 15))) << "the whole recording is offered";
-    // The choice and the analysis each count the line in their message of left-out lines.
+    // The choice and the analysis each count the line in their message of left-out lines, in
+    // the singular.
     ASSERT_FALSE(boxes.texts().isEmpty());
-    for (const QString &text : boxes.texts())
-        EXPECT_EQ(text, Texts::require(30272).arg(1).arg(QStringLiteral("15-01-2025.TXT (1)")));
+    for (const QString &text : boxes.texts()) {
+        EXPECT_EQ(text, Texts::require(31706).arg(1).arg(QStringLiteral("15-01-2025.TXT (1)")));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("1 línea "))) << text.toStdString();
+    }
     EXPECT_EQ(w.temperaturePage()->fld_te_max->text(), QStringLiteral("9"));
     EXPECT_EQ(w.temperaturePage()->fld_te_min->text(), QStringLiteral("-5"));
     EXPECT_EQ(w.temperaturePage()->fld_Humedad->text(), QStringLiteral("94"));
@@ -1037,5 +1112,292 @@ TEST_F(Workspace, theListsShowTheEditionsWordForNoAndKeepNo)
         window.reset();
         Catalogue::releaseConnections();
         prompts.clear();
+    }
+}
+
+// Files and folders the reading leaves out are named in one box with the reason: a day file
+// that cannot be opened, a day file whose samples are of another day, and a logger folder that
+// cannot be read.
+TEST_F(Workspace, filesAndFoldersLeftOutAreNamedWithTheirReason)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1400, 900);
+    LoggerFolders folders;
+    const QString unreadable = folders.write(QStringLiteral("IN"), QStringLiteral("02-03-2020.TXT"),
+                                             samplesFrom(QStringLiteral("02/03/2020"), 0, 1440, 60, 50), QStringLiteral("A1"));
+    folders.write(QStringLiteral("IN"), QStringLiteral("01-03-2020.TXT"),
+                  samplesFrom(QStringLiteral("01/03/2020"), 0, 1440, 60, 30), QStringLiteral("A1"));
+    // Named the 3rd, holding samples of the 5th.
+    folders.write(QStringLiteral("IN"), QStringLiteral("03-03-2020.TXT"),
+                  samplesFrom(QStringLiteral("05/03/2020"), 0, 1440, 60, 45), QStringLiteral("A1"));
+    // A day that runs over midnight is of its day all the same.
+    QStringList overMidnight = samplesFrom(QStringLiteral("03/03/2020"), 86340, 1, 60, 30);
+    overMidnight += samplesFrom(QStringLiteral("04/03/2020"), 0, 1439, 60, 30);
+    folders.write(QStringLiteral("IN"), QStringLiteral("04-03-2020.TXT"), overMidnight, QStringLiteral("A1"));
+    folders.write(QStringLiteral("LOCKED"), QStringLiteral("01-03-2020.TXT"),
+                  samplesFrom(QStringLiteral("01/03/2020"), 0, 10, 60), QStringLiteral("L1"));
+    Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
+    UnreadableEntries locked({unreadable, folders.folder(QStringLiteral("LOCKED"))});
+    if (!locked.effective())
+        GTEST_SKIP() << "this process reads files whatever their permissions";
+    MessageBoxCloser boxes;
+    Frm_USB *usb = docked(w, 3);
+    ASSERT_NE(usb, nullptr);
+    const QString noPermission = Texts::require(31704), otherDay = Texts::require(31705);
+    EXPECT_EQ(joined(boxes.texts()), joined({Texts::require(31703).arg(QStringLiteral("LOCKED: ") + noPermission)}));
+    EXPECT_LT(usb->Cmb_USB[0]->findText(QStringLiteral("LOCKED"), Qt::MatchStartsWith), 0);
+    boxes.clear();
+    choose(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
+    ASSERT_EQ(boxes.texts().size(), 1) << joined(boxes.texts());
+    EXPECT_EQ(boxes.texts().front(),
+              Texts::require(31703).arg(QStringLiteral("02-03-2020.TXT: ") + noPermission + QStringLiteral("\n03-03-2020.TXT: ")
+                                        + otherDay));
+    // The misdated samples are not taken: the recording ends with the 4th.
+    EXPECT_EQ(usb->DTPicker1[1]->values().maximum.toQDateTime().date(), QDate(2020, 3, 4));
+    const QString named = boxes.texts().front();
+    boxes.clear();
+    usb->Pb_Analizar->click();
+    ASSERT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK")) << joined(boxes.texts());
+    EXPECT_EQ(usb->fld_td_max->text(), QStringLiteral("30")) << "neither the 50 of the unread day nor the misdated 45";
+    EXPECT_EQ(joined(boxes.texts()), joined({named})) << "the analysis says it too";
+}
+
+// A test project's report, from the Reports tab: its analysis page alone (the design's
+// project-data page is not listed), printed with the limits in their units and the footer at
+// the end, after the tables.
+TEST_F(Workspace, aTestsReportIsItsAnalysisPageWithTheFooterLast)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1400, 900);
+    LoggerFolders folders;
+    writeLoggers(folders);
+    MessageBoxCloser boxes;
+    Frm_USB *usb = docked(w, 4);
+    ASSERT_NE(usb, nullptr);
+    choose(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
+    choose(usb->Cmb_USB[2], QStringLiteral("OUT#B2"));
+    usb->Pb_Analizar->click();
+    ASSERT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK")) << joined(boxes.texts());
+    w.Pb_Tab_Principal_Click(6);
+    QApplication::processEvents();
+    frm_ver *viewer = frm_ver::instance();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(PageList::listedPages(viewer->pageList()), QList<int>{9});
+    EXPECT_EQ(viewer->fld_total1->text(), QStringLiteral("1"));
+    EXPECT_TRUE(viewer->fpSpread9->isVisible());
+    EXPECT_FALSE(viewer->fpSpread1->isVisible());
+    shot(&w, QStringLiteral("workspace_test_report.png"));
+
+    boxes.clear();
+    const QDir data(ProgramPaths::dataFolder());
+    const QStringList before = data.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    viewer->Command1->click();
+    QApplication::processEvents();
+    QStringList pdfs = data.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
+    for (const QString &old : before)
+        pdfs.removeAll(old);
+    ASSERT_EQ(pdfs.size(), 1) << joined(boxes.texts());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), data.filePath(pdfs.first()), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    if (const QString shots = qEnvironmentVariable("VETRISOL_SCREENSHOTS"); !shots.isEmpty())
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                       data.filePath(pdfs.first()), shots + QStringLiteral("/test_report")});
+    EXPECT_TRUE(printed.contains(QStringLiteral("60 s"))) << "Tp with its unit";
+    EXPECT_TRUE(printed.contains(QStringLiteral("35 °C"))) << "Tc with its unit";
+    const qsizetype conclusion = printed.indexOf(Texts::require(10054).simplified());
+    const qsizetype tables = printed.lastIndexOf(Texts::require(10131).simplified());
+    const qsizetype footer = printed.indexOf(Texts::require(9971).simplified().left(30));
+    ASSERT_GE(conclusion, 0) << printed.toStdString();
+    ASSERT_GE(tables, 0) << printed.toStdString();
+    ASSERT_GE(footer, 0) << printed.toStdString();
+    EXPECT_GT(footer, tables) << "the footer after the tables, not between them and the conclusion";
+    EXPECT_EQ(printed.count(Texts::require(9971).simplified().left(30)), 1) << "one footer: no page 1";
+}
+
+namespace {
+// The day labels drawn past the chart's edges (cut on screen and in the picture).
+QStringList dayLabelsPastTheEdge(ChartPlanView *chart)
+{
+    QStringList cut;
+    const auto axes = chart->chart()->axes(Qt::Horizontal);
+    auto *days = axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis *>(axes.first());
+    if (!days)
+        return {QStringLiteral("no day axis")};
+    const QStringList labels = days->categoriesLabels();
+    int seen = 0;
+    for (QGraphicsItem *item : chart->scene()->items()) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (!text || !text->isVisible() || !labels.contains(text->toPlainText()))
+            continue;
+        ++seen;
+        const QRectF box = text->sceneBoundingRect();
+        // The text's own width, without the item's document margins.
+        const double margin = text->document()->documentMargin();
+        if (box.right() - margin > chart->width() || box.left() + margin < 0)
+            cut << QStringLiteral("%1 at %2..%3 of %4").arg(text->toPlainText()).arg(box.left()).arg(box.right()).arg(chart->width());
+    }
+    if (seen == 0)
+        cut << QStringLiteral("no day label drawn");
+    return cut;
+}
+
+// The risk labels that overlap one another.
+QStringList labelsOnEachOther(ChartPlanView *chart, const QStringList &texts)
+{
+    std::vector<std::pair<QString, QRectF>> boxes;
+    for (QGraphicsItem *item : chart->scene()->items())
+        if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item); text && text->isVisible() && texts.contains(QString(text->text()).replace(u'\n', u' ')))
+            boxes.emplace_back(QString(text->text()).replace(u'\n', u' '), text->sceneBoundingRect());
+    QStringList found;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            if (boxes[i].second.intersects(boxes[j].second))
+                found << boxes[i].first + QStringLiteral(" on ") + boxes[j].first;
+    return found;
+}
+
+// The risk labels that reach out of the plot, over the axes.
+QStringList labelsOutOfThePlot(ChartPlanView *chart, const QStringList &texts)
+{
+    QStringList found;
+    const QRectF plot = chart->chart()->plotArea().adjusted(-1, -1, 1, 1);
+    for (QGraphicsItem *item : chart->scene()->items())
+        if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item); text && text->isVisible() && texts.contains(QString(text->text()).replace(u'\n', u' ')))
+            if (!plot.contains(text->sceneBoundingRect()))
+                found << QStringLiteral("%1 at %2..%3 of the plot's %4..%5").arg(text->text()).arg(text->sceneBoundingRect().left())
+                             .arg(text->sceneBoundingRect().right()).arg(plot.left()).arg(plot.right());
+    return found;
+}
+
+QRectF labelBox(ChartPlanView *chart, const QString &label)
+{
+    for (QGraphicsItem *item : chart->scene()->items())
+        if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item); text && text->isVisible() && QString(text->text()).replace(u'\n', u' ') == label)
+            return text->sceneBoundingRect();
+    return {};
+}
+} // namespace
+
+// The chart labels of a week of kind 4 with a set-point of 25 (the inside minimum runs where the
+// set-point's label would stand): every label clear of the lines and of each other, on screen
+// and in the exported picture, and the last day label whole at the right edge.
+TEST_F(Workspace, chartLabelsStayClearAndTheLastDayLabelWhole)
+{
+    Frm_Principal_NewDesign &w = start();
+    w.resize(1024, 768);
+    LoggerFolders folders;
+    for (int day = 1; day <= 8; ++day) {
+        const QString date = QStringLiteral("%1/01/2025").arg(day, 2, 10, QChar(u'0'));
+        const QString name = QStringLiteral("%1-01-2025.TXT").arg(day, 2, 10, QChar(u'0'));
+        QStringList in = samplesFrom(date, 0, 720, 60, 26.5 + day % 3, 55);
+        in << samplesFrom(date, 720 * 60, 720, 60, 33 + day % 2, 55);
+        folders.write(QStringLiteral("IN"), name, in, QStringLiteral("A1"));
+        folders.write(QStringLiteral("OUT"), name, samplesFrom(date, 0, 1440, 60, 18 + day % 4, 40), QStringLiteral("B2"));
+    }
+    Settings::SaveSetting(programTitle, loggerSettingsSection, loggerFilesKey, folders.root.chopped(1));
+    MessageBoxCloser boxes;
+    Frm_USB *usb = docked(w, 4);
+    ASSERT_NE(usb, nullptr);
+    usb->Fld_Tc->setText(QStringLiteral("25"));
+    choose(usb->Cmb_USB[0], QStringLiteral("IN#A1"));
+    choose(usb->Cmb_USB[2], QStringLiteral("OUT#B2"));
+    usb->Pb_Analizar->click();
+    QApplication::processEvents();
+    ASSERT_EQ(usb->Pb_Analizar->property("tag").toString(), QStringLiteral("OK")) << joined(boxes.texts());
+    shot(usb, QStringLiteral("workspace_kind4_tc25.png"));
+    const QStringList texts{Texts::require(10035), Texts::require(10216), QStringLiteral("RISK ZONE")};
+    ChartPlanView *indoor = usb->Chart2D1_Indoor;
+    EXPECT_EQ(joined(labelsOnLines(indoor, texts)), "");
+    EXPECT_EQ(joined(labelsOnEachOther(indoor, texts)), "");
+    EXPECT_EQ(joined(labelsOutOfThePlot(indoor, texts)), "") << "a label over the axes";
+    EXPECT_EQ(joined(dayLabelsPastTheEdge(indoor)), "");
+    const std::unique_ptr<ChartPlanView> picture = indoor->reportView();
+    const QString shots = qEnvironmentVariable("VETRISOL_SCREENSHOTS");
+    if (!shots.isEmpty())
+        picture->grab().save(shots + QStringLiteral("/Indoor_kind4_tc25.png"));
+    EXPECT_EQ(joined(labelsOnLines(picture.get(), texts)), "");
+    EXPECT_EQ(joined(labelsOnEachOther(picture.get(), texts)), "");
+    EXPECT_EQ(joined(labelsOutOfThePlot(picture.get(), texts)), "");
+    EXPECT_EQ(joined(dayLabelsPastTheEdge(picture.get())), "");
+    EXPECT_EQ(joined(dayLabelsPastTheEdge(usb->Chart2D1_Outdoor->reportView().get())), "");
+}
+
+// Charts of one day, of a year and of 10,000 days, at the picture's size: the day labels whole,
+// the labels of a one-day chart in its middle, those of a long one clear of each other.
+TEST_F(Workspace, chartsOfOneDayAYearAndTenThousandDaysKeepTheirLabels)
+{
+    start();
+    loadEnglishTexts();
+    const auto rows = [](int days, int every) {
+        std::vector<PerLogRow> out;
+        for (int d = 0; d <= days; d += every) {
+            PerLogRow r;
+            r.day = DateTime::fromDate(QDate(2000, 1, 1).addDays(d));
+            r.value[2] = 30 + d % 7;
+            r.value[3] = 26 + d % 3;
+            r.value[4] = 20;
+            r.value[5] = 55;
+            r.value[6] = 50;
+            out.push_back(r);
+        }
+        return out;
+    };
+    const QStringList texts{Texts::require(10035), Texts::require(10216), QStringLiteral("RISK ZONE")};
+    for (const int days : {0, 1, 366, 10000}) {
+        SCOPED_TRACE(days);
+        const std::vector<PerLogRow> r = rows(days, days >= 366 ? std::max(1, days / 300) : 1);
+        for (int kind : {3, 4}) {
+            SCOPED_TRACE(kind);
+            ChartPlanView chart(WorkspaceChart::Indoor);
+            chart.draw(DibujarGraficoTemperatura(true, r, {36, 26, 55, 50}, kind, 40, 25));
+            const std::unique_ptr<ChartPlanView> picture = chart.reportView();
+            const QString shots = qEnvironmentVariable("VETRISOL_SCREENSHOTS");
+            if (!shots.isEmpty())
+                picture->grab().save(QStringLiteral("%1/chart_kind%2_%3days.png").arg(shots).arg(kind).arg(days));
+            EXPECT_EQ(joined(dayLabelsPastTheEdge(picture.get())), "");
+            EXPECT_EQ(joined(labelsOnEachOther(picture.get(), texts)), "");
+            if (days <= 1) {
+                const QRectF plot = picture->chart()->plotArea();
+                for (const QString &label : kind == 3 ? QStringList{QStringLiteral("RISK ZONE")} : texts) {
+                    const QRectF box = labelBox(picture.get(), label);
+                    ASSERT_FALSE(box.isNull()) << label.toStdString();
+                    EXPECT_GT(box.left(), plot.left() + plot.width() / 8) << label.toStdString() << " against the axis";
+                    EXPECT_LT(box.right(), plot.right() - plot.width() / 8) << label.toStdString() << " against the axis";
+                }
+            }
+        }
+    }
+    // 10,000 days whose lines fill the set-point's and the limit's rooms, on a small chart: the
+    // two labels find no place clear of the lines, but stay off each other.
+    {
+        std::vector<PerLogRow> dense = rows(10000, 10);
+        for (std::size_t i = 0; i < dense.size(); ++i)
+            dense[i].value[2] = 26 + double(i % 2) * 9, dense[i].value[3] = 27 + double((i + 1) % 2) * 8;
+        ChartPlanView chart(WorkspaceChart::Indoor);
+        chart.setAttribute(Qt::WA_DontShowOnScreen);
+        chart.resize(420, 170);
+        chart.show();
+        chart.draw(DibujarGraficoTemperatura(true, dense, {35, 26, 55, 50}, 4, 40, 25));
+        QApplication::processEvents();
+        const QString shots = qEnvironmentVariable("VETRISOL_SCREENSHOTS");
+        if (!shots.isEmpty())
+            chart.grab().save(shots + QStringLiteral("/chart_kind4_10000days_small.png"));
+        EXPECT_EQ(joined(labelsOnEachOther(&chart, texts)), "");
+    }
+    // The power chart (PowerLosses.jpg) of a week and of a year.
+    for (const int days : {7, 366}) {
+        SCOPED_TRACE(days);
+        std::vector<PerLogRow> r = rows(days, 1);
+        for (PerLogRow &row : r)
+            row.value[8] = row.value[12] = 8 + (row.day.days() - r.front().day.days()) / 100;
+        ChartPlanView chart(WorkspaceChart::Potencias);
+        chart.draw(DibujarGraficoPotencia(r, 20, -5, 5.5, 2));
+        const std::unique_ptr<ChartPlanView> picture = chart.reportView();
+        const QString shots = qEnvironmentVariable("VETRISOL_SCREENSHOTS");
+        if (!shots.isEmpty())
+            picture->grab().save(QStringLiteral("%1/PowerLosses_%2days.png").arg(shots).arg(days));
+        EXPECT_EQ(joined(dayLabelsPastTheEdge(picture.get())), "");
     }
 }

@@ -459,6 +459,10 @@ ResultadosAnalisis AnalizarDataloggers(AnalisisUSB &s, const ParametrosAnalisis 
                         job.parcial = EvaluarFichero(contextoFichero(s, p, emparejar), job.ficheros.first,
                                                      job.ficheros.second);
                     IncorporarFichero(s, p, *job.parcial, indoor, outdoor, r.malas, pendientes);
+                    for (const ParcialFichero::Lado *side : {&job.parcial->interno, &job.parcial->externo})
+                        if (side->presente && side->fuera)
+                            r.fuera.add(QFileInfo(side->ruta).fileName(), side->fuera == 1 ? LeftOutFiles::Reason::NoPermission
+                                                                                          : LeftOutFiles::Reason::OtherDay);
                 },
                 [&](const Failure &failure) {
                     if (!firstFailure)
@@ -550,7 +554,9 @@ ResultadosAnalisis ejecutarAnalisis(const EntradasAnalisis &e, AnalisisUSB &s, W
                                 progress);
     }
     r.plan = plan;
-    QStringList notes; // the messages of lines and days left out
+    QStringList notes; // the messages of files, lines and days left out
+    if (!r.fuera.isEmpty())
+        notes.append(leftOutFilesMessage(r.fuera));
     if (!r.malas.isEmpty())
         notes.append(badLinesMessage(r.malas));
     if (!r.sinPareja.isEmpty()) {
@@ -568,6 +574,7 @@ ResultadosAnalisis ejecutarAnalisis(const EntradasAnalisis &e, AnalisisUSB &s, W
         ResultadosAnalisis none;
         none.mensaje = kNoSampleInPeriodText;
         none.malas = r.malas;
+        none.fuera = r.fuera;
         none.sinPareja = r.sinPareja;
         return none;
     }

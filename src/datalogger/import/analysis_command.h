@@ -89,6 +89,7 @@ struct ResultadosAnalisis
     Veredicto veredicto;
     bool mostrarHumedad2 = false; // fld_humedad2 and Label6 (8)
     BadLines malas;
+    LeftOutFiles fuera;           // files that could not be opened or hold another day's samples
     QStringList sinPareja;        // files whose partner day is missing
 };
 

@@ -22,6 +22,7 @@ MuestrasFichero::MuestrasFichero(const QString &path, const LoggedNumberFormat &
                 m_ahead.push_back(line);
         }
         m_aheadBad = reader.badLines();
+        m_aheadLeftOut = reader.leftOut();
     } else {
         m_reader = std::make_unique<LoggerFileReader>(path, format);
     }
@@ -65,6 +66,13 @@ bool MuestrasFichero::next(LoggerLine &line)
 qint64 MuestrasFichero::badLines() const
 {
     return m_reader ? m_reader->badLines() : m_aheadBad;
+}
+
+int MuestrasFichero::leftOut() const
+{
+    if (m_reader)
+        return m_reader->leftOut();
+    return m_leido ? m_leido->fuera : m_aheadLeftOut;
 }
 
 ContextoFichero contextoFichero(const AnalisisUSB &s, const ParametrosAnalisis &p, bool emparejar)
@@ -198,6 +206,7 @@ ParcialFichero EvaluarFichero(const ContextoFichero &c, MuestrasFichero &interno
                 outside.push_back({line.seconds, line.temperatura, line.humedad, line.puntoRocio});
         }
         f.externo.malas = externo.badLines();
+        f.externo.fuera = externo.leftOut();
         if (!anySample)
             f.externo.enPeriodo = true;
         // Time that runs backwards in the outside file would defeat the forward pairing.
@@ -336,6 +345,7 @@ ParcialFichero EvaluarFichero(const ContextoFichero &c, MuestrasFichero &interno
         havePrevious = true;
     }
     f.interno.malas = interno.badLines();
+    f.interno.fuera = interno.leftOut();
     if (!anyInsideSample)
         f.interno.enPeriodo = true;
     f.pasoMuestra = paso;

@@ -14,6 +14,7 @@ namespace {
 // Texts of this module.
 constexpr int kNoSamplesText = 30271;   // "The datalogger %1 holds no samples ..."
 constexpr int kBadLinesText = 30272;    // "%1 lines could not be read ... :\n%2"
+constexpr int kBadLineText = 31706;     // the same for one line
 constexpr int kNoLoggerText = 31000;    // "No datalogger was found in the folder ...:"
 
 void showError(int text)
@@ -96,12 +97,14 @@ std::optional<QString> AnadirDataloggerCombo(const QString &startFolder, const Q
     return serial.isEmpty() ? folderName : folderName + u'#' + serial;
 }
 
-QStringList BuscarDirectorios(const QString &startFolder)
+QStringList BuscarDirectorios(const QString &startFolder, LeftOutFiles *unreadable)
 {
     QStringList entries{QStringLiteral("NO")};
     for (const QString &folder : listLoggerFolders(startFolder)) {
         if (const auto entry = AnadirDataloggerCombo(startFolder, folder))
             entries.append(*entry);
+        else if (unreadable && loggerFolderUnreadable(QDir(startFolder).filePath(folder)))
+            unreadable->add(folder, LeftOutFiles::Reason::NoPermission);
     }
     return entries;
 }
@@ -116,7 +119,7 @@ QString loggerEntryOf(const QString &shown, const QString &kept)
     return kept.isEmpty() ? shown : kept;
 }
 
-ListadoLoggers UpdateNombresUSB()
+ListadoLoggers UpdateNombresUSB(QString *heldFolderMessage)
 {
     ListadoLoggers out;
     out.separadorDecimal = Leer_Configuracion_Regional(LOCALE_SDECIMAL);
@@ -130,11 +133,19 @@ ListadoLoggers UpdateNombresUSB()
     if (programSet && !loggerProgramInstalled(out.carpetaPrograma))
         Prompts::instance().message(Cargar_Texto(10064) + u' ' + out.carpetaPrograma, QString(), Prompts::Icon::Critical);
     const bool folderExists = QFileInfo(out.carpetaFicheros).isDir();
-    if (!folderExists)
-        Prompts::instance().message(Cargar_Texto(16280) + u' ' + out.carpetaFicheros, QString(),
-                                    Prompts::Icon::Exclamation);
+    if (!folderExists) {
+        const QString text = Cargar_Texto(16280) + u' ' + out.carpetaFicheros;
+        if (heldFolderMessage)
+            *heldFolderMessage = text;
+        else
+            Prompts::instance().message(text, QString(), Prompts::Icon::Exclamation);
+    }
     out.rutaDataloggers = out.carpetaFicheros + u'/';
-    out.entradas = BuscarDirectorios(out.rutaDataloggers);
+    LeftOutFiles unreadable;
+    out.entradas = BuscarDirectorios(out.rutaDataloggers, &unreadable);
+    // A logger folder that cannot be read is named, not passed over.
+    if (!unreadable.isEmpty())
+        Prompts::instance().message(leftOutFilesMessage(unreadable), QString(), Prompts::Icon::Exclamation);
     if (folderExists && out.entradas.size() == 1) // "NO" alone
         Prompts::instance().message(Cargar_Texto(kNoLoggerText) + u' ' + out.carpetaFicheros, QString(),
                                     Prompts::Icon::Exclamation);
@@ -153,7 +164,7 @@ QString badLinesMessage(const BadLines &bad)
 {
     if (bad.isEmpty())
         return QString();
-    return Cargar_Texto(kBadLinesText).arg(bad.total).arg(bad.listText());
+    return Texts::counted(double(bad.total), kBadLinesText, kBadLineText).arg(bad.total).arg(bad.listText());
 }
 
 bool Cmb_USB_Click(int lista, VentanaLoggers &ventana, AnalisisUSB &state, const LoggedNumberFormat &format,
@@ -178,6 +189,17 @@ bool Cmb_USB_Click(int lista, VentanaLoggers &ventana, AnalisisUSB &state, const
         }
     }
     BadLines bad;
+    LeftOutFiles leftOut;
+    // What was left out, in one box: the files that could not be used, then the bad lines.
+    const auto tellLeftOut = [&] {
+        QStringList notes;
+        if (!leftOut.isEmpty())
+            notes << leftOutFilesMessage(leftOut);
+        if (!bad.isEmpty())
+            notes << badLinesMessage(bad);
+        if (!notes.isEmpty())
+            Prompts::instance().message(notes.join(QStringLiteral("\n\n")), QString(), Prompts::Icon::Exclamation);
+    };
     // The samples read are kept for the analysis; the files of an earlier choice go.
     UltimosFicherosLeidos.clear();
     FicherosLeidos leidos;
@@ -193,11 +215,11 @@ bool Cmb_USB_Click(int lista, VentanaLoggers &ventana, AnalisisUSB &state, const
             continue;
         read[k] = std::move(lecturas[next++]);
         bad.add(read[k]->malas);
+        leftOut.add(read[k]->fuera);
         if (read[k]->muestras == 0 || read[k]->tabla.NumIntervalos == 0) {
             Prompts::instance().message(Cargar_Texto(kNoSamplesText).arg(NombreDatalogger(l.texto)), QString(),
                                         Prompts::Icon::Exclamation);
-            if (!bad.isEmpty())
-                Prompts::instance().message(badLinesMessage(bad), QString(), Prompts::Icon::Exclamation);
+            tellLeftOut();
             return false;
         }
     }
@@ -224,8 +246,7 @@ bool Cmb_USB_Click(int lista, VentanaLoggers &ventana, AnalisisUSB &state, const
         ventana.pickers[0] = {start, end, start};
         ventana.pickers[1] = {start, end, end};
     }
-    if (!bad.isEmpty())
-        Prompts::instance().message(badLinesMessage(bad), QString(), Prompts::Icon::Exclamation);
+    tellLeftOut();
     return true;
 }
 

@@ -32,7 +32,8 @@ QString NombreDatalogger(const QString &entry);
 // it holds no text file of positive size.
 std::optional<QString> AnadirDataloggerCombo(const QString &startFolder, const QString &folderName);
 // "NO" and one entry per logger folder of the start folder.
-QStringList BuscarDirectorios(const QString &startFolder);
+// With `unreadable`, the sub-folders that cannot be read are named there.
+QStringList BuscarDirectorios(const QString &startFolder, LeftOutFiles *unreadable = nullptr);
 // The word a logger list shows for an entry: text 1082 of the edition for "NO", else the entry.
 QString shownLoggerEntry(const QString &entry);
 // The entry a list item stands for: the one kept with it (its data) when there is one, else the
@@ -51,7 +52,9 @@ struct ListadoLoggers
     QString rutaDataloggers;
     QStringList entradas; // both lists
 };
-ListadoLoggers UpdateNombresUSB();
+// With `heldFolderMessage`, the message of a missing folder is handed there instead of shown
+// (a reopened test says it once, with the files it misses).
+ListadoLoggers UpdateNombresUSB(QString *heldFolderMessage = nullptr);
 
 // A date picker: limits and value.
 struct PickerValues

@@ -1,5 +1,7 @@
 #include "datalogger/import/logger_files.h"
 
+#include "common/texts.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +24,12 @@
 IntervalosLogger IntervalosInterno;
 IntervalosLogger IntervalosExterno;
 FicherosLeidos UltimosFicherosLeidos;
+
+namespace {
+constexpr int kLeftOutText = 31703;      // "These files and folders ... were left out:\n%1"
+constexpr int kNoPermissionText = 31704; // "no permission to read it"
+constexpr int kOtherDayText = 31705;     // "its samples are of another day"
+} // namespace
 
 bool FicheroLeido::vigente(const QString &path, const LoggedNumberFormat &format) const
 {
@@ -54,6 +63,34 @@ QString BadLines::listText(int limit) const
     if (files.size() > limit)
         lines.append(QStringLiteral("..."));
     return lines.join(u'\n');
+}
+
+void LeftOutFiles::add(const QString &name, Reason reason)
+{
+    names.append(name);
+    reasons.append(reason);
+}
+
+void LeftOutFiles::add(const LeftOutFiles &other)
+{
+    for (qsizetype i = 0; i < other.names.size(); ++i)
+        add(other.names.at(i), other.reasons.at(i));
+}
+
+QString LeftOutFiles::listText(int limit) const
+{
+    QStringList lines;
+    for (qsizetype i = 0; i < names.size() && i < limit; ++i)
+        lines.append(names.at(i) + QStringLiteral(": ")
+                     + Cargar_Texto(reasons.at(i) == Reason::NoPermission ? kNoPermissionText : kOtherDayText));
+    if (names.size() > limit)
+        lines.append(QStringLiteral("..."));
+    return lines.join(u'\n');
+}
+
+QString leftOutFilesMessage(const LeftOutFiles &leftOut)
+{
+    return leftOut.isEmpty() ? QString() : Cargar_Texto(kLeftOutText).arg(leftOut.listText());
 }
 
 namespace {
@@ -94,11 +131,22 @@ struct SampleFields
 
 } // namespace
 
-LoggerFileReader::LoggerFileReader(const QString &path, const LoggedNumberFormat &format) : m_format(format)
+LoggerFileReader::LoggerFileReader(const QString &path, const LoggedNumberFormat &format, bool checkDay)
+    : m_format(format), m_path(path)
 {
     m_file.setFileName(path);
-    if (path.isEmpty() || !m_file.open(QIODevice::ReadOnly))
+    if (path.isEmpty())
         return;
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        m_unreadable = QFileInfo::exists(path);
+        return;
+    }
+    if (checkDay) {
+        const auto named = DateTime::parse(NombreSinExtension(QFileInfo(path).fileName()));
+        // A date, not a time of day (which reads as a day of the zero date).
+        if (named && named->days() >= 1 && named->days() == std::floor(named->days()))
+            m_nameDay = qint64(named->days());
+    }
     m_open = true;
     m_atEnd = false;
     // Small files are read in one go; the buffer always holds a line of the longest kept length.
@@ -203,6 +251,25 @@ bool LoggerFileReader::next(LoggerLine &out)
     out.humedad = h.value;
     out.puntoRocio = d.value;
     out.sinHumedad = field(5).isEmpty() && field(7).isEmpty();
+    if (!m_dayChecked) {
+        m_dayChecked = true;
+        // A first sample of another day than the name's: the file is looked through for one
+        // of its day; without any, it holds another day's samples and is left out whole.
+        if (m_nameDay && out.day != *m_nameDay) {
+            LoggerFileReader look(m_path, m_format, false);
+            LoggerLine line;
+            bool ofItsDay = false;
+            while (!ofItsDay && look.next(line))
+                ofItsDay = line.kind == LoggerLine::Kind::Sample && line.day == *m_nameDay;
+            if (!ofItsDay) {
+                m_otherDay = true;
+                m_open = false;
+                m_bad = 0;
+                m_file.close();
+                return false;
+            }
+        }
+    }
     return true;
 }
 
@@ -350,6 +417,17 @@ QStringList listLoggerFolders(const QString &folder)
     return out;
 }
 
+bool loggerFolderUnreadable(const QString &folder)
+{
+    const QByteArray where = QFile::encodeName(folder);
+    DIR *dir = opendir(where.constData());
+    if (dir) {
+        closedir(dir);
+        return false;
+    }
+    return errno == EACCES;
+}
+
 qint16 ComprobarFormatoDatalogger(const QString &folder, const QString &separador)
 {
     // The first file by name of at least 371 bytes.
@@ -447,6 +525,7 @@ struct FileScan
     qint64 bad = 0;
     qint64 last = 0;
     bool firstStepFits = false; // the first two samples are less than 2^31 s apart
+    bool unreadable = false, otherDay = false;
     std::vector<Local> intervals;
 };
 
@@ -509,8 +588,11 @@ FileScan scanFile(const QString &path, const LoggedNumberFormat &format, std::sh
     }
     scan.serial = reader.serial();
     scan.bad = reader.badLines();
+    scan.unreadable = reader.unreadable();
+    scan.otherDay = reader.otherDay();
     if (read) {
         read->malas = scan.bad;
+        read->fuera = reader.leftOut();
         *kept = std::move(read);
     }
     return scan;
@@ -611,6 +693,9 @@ LecturaLogger joinScans(const QStringList &paths, const FileScan *scans)
         if (scan.sinHumedad)
             out.conHumedad = false;
         out.malas.add(paths.at(f), scan.bad);
+        if (scan.unreadable || scan.otherDay)
+            out.fuera.add(QFileInfo(paths.at(f)).fileName(), scan.unreadable ? LeftOutFiles::Reason::NoPermission
+                                                                            : LeftOutFiles::Reason::OtherDay);
         out.muestras += scan.samples;
         if (scan.samples == 0)
             continue;

@@ -62,6 +62,21 @@ struct BadLines
     QString listText(int limit = 20) const;
 };
 
+// Files and folders of the loggers that the reading leaves out, and why.
+struct LeftOutFiles
+{
+    enum class Reason { NoPermission, OtherDay };
+    QStringList names; // file or folder names, without their folder
+    QList<Reason> reasons;
+    void add(const QString &name, Reason reason);
+    void add(const LeftOutFiles &other);
+    bool isEmpty() const { return names.isEmpty(); }
+    // "name: reason" per entry, at most `limit` of them, then "...".
+    QString listText(int limit = 20) const;
+};
+// The message naming them (empty when there are none).
+QString leftOutFilesMessage(const LeftOutFiles &leftOut);
+
 // One line of a logger file as the readers see it.
 struct LoggerLine
 {
@@ -79,14 +94,20 @@ struct LoggerLine
 // date or time cannot be read, whose temperature is missing, whose temperature, humidity or
 // dew point is not a number or lies beyond what a logger records (-100 to 200 °C, 0 to 100 %),
 // and a line too long to hold, is a bad line: counted and left out. Field 3 of line 1 is the
-// serial number.
+// serial number. A file whose name is a date and none of whose samples is of that day holds
+// another day's samples: it reads as a file without samples (otherDay), as does a file that
+// is there but cannot be opened (unreadable).
 class LoggerFileReader
 {
 public:
-    LoggerFileReader(const QString &path, const LoggedNumberFormat &format);
+    LoggerFileReader(const QString &path, const LoggedNumberFormat &format, bool checkDay = true);
     bool next(LoggerLine &line);
     QString serial() const { return m_serial; }
     qint64 badLines() const { return m_bad; }
+    bool unreadable() const { return m_unreadable; }
+    bool otherDay() const { return m_otherDay; }
+    // 0, or 1 (unreadable) or 2 (another day's samples), once the file has been read.
+    int leftOut() const { return m_unreadable ? 1 : m_otherDay ? 2 : 0; }
 
 private:
     // The next line without its line break, as a view into the buffer (valid until the next
@@ -104,6 +125,11 @@ private:
     SampleTimeReader m_times;
     QString m_serial;
     qint64 m_bad = 0;
+    QString m_path;
+    std::optional<qint64> m_nameDay; // the day the file's name writes
+    bool m_dayChecked = false;
+    bool m_unreadable = false;
+    bool m_otherDay = false;
 };
 
 // Name without the text from its last "." on (the whole name when it has none).
@@ -119,6 +145,8 @@ bool isPlainEntryName(const QString &name);
 QStringList listLoggerFiles(const QString &folder, qint64 minimumSize = 0);
 // The sub-folders of a folder, by name.
 QStringList listLoggerFolders(const QString &folder);
+// A folder whose entries cannot be listed (no permission to read it).
+bool loggerFolderUnreadable(const QString &folder);
 
 // -1 when the first text file over 370 bytes has the separator in line 1 and ten lines, or
 // when no file qualifies; 0 otherwise.
@@ -136,6 +164,7 @@ struct LecturaLogger
     bool conHumedad = true;   // no sample line lacked both humidity and dew point
     qint64 muestras = 0;
     BadLines malas;
+    LeftOutFiles fuera; // files that could not be opened or hold another day's samples
 };
 
 // The samples of one file as read, kept for the analysis that follows the choice of its
@@ -152,6 +181,7 @@ struct FicheroLeido
     qint64 modificado = 0;     // ms since the epoch
     LoggedNumberFormat formato;
     qint64 malas = 0;
+    int fuera = 0; // 1: it could not be opened; 2: its samples are of another day
     std::vector<Muestra> muestras;
     // The file is still as read, with the same rules.
     bool vigente(const QString &path, const LoggedNumberFormat &format) const;

@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace {
+constexpr int kNotAvailableText = 31702; // "n/a"
+
 // The first range whose upper bound holds v; the last when none does.
 template <std::size_t N>
 int rangeOf(double v, const std::array<double, N> &bounds)
@@ -53,6 +55,21 @@ QString roundedText(double v)
     } catch (const Failure &) {
         return QString::number(v, 'g', 15);
     }
+}
+
+// A measured value as an incident names it: up to two decimals (the hundredths a logger value
+// holds), so a value just over its limit never reads as the limit.
+QString valueText(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) >= 1e9)
+        return roundedText(v);
+    const double hundredths = std::nearbyint(v * 100) / 100;
+    QString text = QString::number(hundredths, 'f', 2);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
 void showPlain(const Failure &failure)
@@ -198,18 +215,18 @@ void RegistrarIncidencia(AnalisisUSB &state, const QString &tipo, double valor, 
     if (tipo == QLatin1String("DEWPOINT")) {
         incident.PuntoRocio = puntoRocio;
         incident.TemperaturaPared = temperaturaPared;
-        incident.Texto = QStringLiteral("Dewpoint(") + roundedText(puntoRocio) + QStringLiteral(") > Wall Temperature (")
-            + roundedText(temperaturaPared) + QStringLiteral(")");
+        incident.Texto = QStringLiteral("Dewpoint(") + valueText(puntoRocio) + QStringLiteral(") > Wall Temperature (")
+            + valueText(temperaturaPared) + QStringLiteral(")");
     } else if (tipo == QLatin1String("HUMEDAD")) {
         incident.Valor = valor;
-        incident.Texto = QStringLiteral("Hr (") + roundedText(valor) + QStringLiteral("%) >80%");
+        incident.Texto = QStringLiteral("Hr (") + valueText(valor) + QStringLiteral("%) >80%");
     } else if (tipo == QLatin1String("TEMPERATURA")) {
         incident.Valor = valor;
-        incident.Texto = QStringLiteral("Temperature (") + roundedText(valor) + QStringLiteral("°C) >")
+        incident.Texto = QStringLiteral("Temperature (") + valueText(valor) + QStringLiteral("°C) >")
             + limits.tmax.trimmed();
     } else if (tipo == QLatin1String("TEMPERATURA2")) {
         incident.Valor = valor;
-        incident.Texto = QStringLiteral("Temperature (") + roundedText(valor) + QStringLiteral("°C) >")
+        incident.Texto = QStringLiteral("Temperature (") + valueText(valor) + QStringLiteral("°C) >")
             + limits.tc.trimmed() + QStringLiteral(" + 10");
     }
     incident.Inicio = inicio;
@@ -235,6 +252,9 @@ void RellenarTablaIncidencias(AnalisisUSB &state, Workbook &fpSpread_Indoor)
     fpSpread_Indoor.setActiveSheet(3);
     Sheet &sheet = fpSpread_Indoor.sheet();
     const qint32 count = std::min<qint32>(state.NumIncidencias, qint32(state.Incidencias.size()));
+    // The sheet grows to hold every incident: what lies past its last row is neither shown nor exported.
+    if (count + 2 > sheet.rowCount())
+        sheet.setRowCount(count + 2);
     for (qint32 k = 0; k < count; ++k) {
         const Incidencia &incident = state.Incidencias[std::size_t(k)];
         const int row = k + 3;
@@ -267,6 +287,35 @@ void RellenarTablasAnalisis(bool conPotencia, const HistogramaAnalisis &h, Workb
     runGuarded([&] { tabla.setActiveSheet(4); }, showPlain);
     runGuarded([&] { writeBlock(tabla, 2, h.HorasPotencia); }, showPlain);
     runGuarded([&] { writeBlock(tabla, 6, h.HorasPotenciaMedia); }, showPlain);
+}
+
+void marcarTablasNoDisponibles(Workbook &indoor, Workbook &outdoor)
+{
+    const QString notAvailable = Cargar_Texto(kNotAvailableText);
+    struct Block { int sheet, hoursColumn, rows; bool insideOnly; };
+    static const Block blocks[] = {{3, 2, 8, false}, {3, 6, 8, false}, {3, 10, 11, false}, {3, 14, 8, true},
+                                   {4, 2, 13, true}, {4, 6, 13, true}};
+    for (Workbook *grid : {&indoor, &outdoor}) {
+        if (grid->sheetCount() < 4)
+            grid->setSheetCount(4);
+        for (const Block &b : blocks) {
+            if (b.insideOnly && grid != &indoor)
+                continue;
+            Sheet &sheet = grid->sheet(b.sheet);
+            for (int row = 3; row < 3 + b.rows; ++row) {
+                sheet.setCellType(row, b.hoursColumn, CellType::StaticText);
+                sheet.setStaticText(row, b.hoursColumn, notAvailable);
+                sheet.setCellType(row, b.hoursColumn + 1, CellType::StaticText);
+                sheet.setStaticText(row, b.hoursColumn + 1, QString());
+            }
+        }
+    }
+    Sheet &incidents = indoor.sheet(3);
+    for (int row = 3; row <= std::max(103, incidents.rowCount()); ++row)
+        for (int col = 17; col <= 19; ++col)
+            if (incidents.cell(row, col))
+                incidents.setStaticText(row, col, QString());
+    incidents.setStaticText(3, 19, notAvailable);
 }
 
 void cargarTablasResultados(Workbook &fpSpread_Indoor, Workbook &fpSpread_Outdoor)

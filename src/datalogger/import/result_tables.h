@@ -61,5 +61,9 @@ void PonerCelda_TypeNumber_Percentage(qint16 row, qint16 col, double value, Work
 // The incidents in Q:S of sheet 3 of the inside table from row 3 (start, minutes, text); the
 // rows below them emptied down to row 103 or to the last row an earlier list filled.
 void RellenarTablaIncidencias(AnalisisUSB &state, Workbook &fpSpread_Indoor);
+// What a test reopened without its files cannot show (the hours per range and the incidents
+// were not stored): every hours cell of both tables reads "not available" (text 31702), the
+// percentages and the incidents are emptied.
+void marcarTablasNoDisponibles(Workbook &fpSpread_Indoor, Workbook &fpSpread_Outdoor);
 // One logger's hours and percentages into sheet 3 (and sheet 4 with power).
 void RellenarTablasAnalisis(bool conPotencia, const HistogramaAnalisis &histograma, Workbook &tabla);

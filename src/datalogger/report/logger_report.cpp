@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int kNotAvailableText = 31702; // "n/a"
+
 // One guarded step: a failure shows its text (OK, the program's title) and the next runs.
 void step(const std::function<void()> &s)
 {
@@ -141,9 +143,15 @@ void copyTables(const LoggerReportSnapshot &s, Sheet &page, Workbook &indoor, Wo
     for (const Caption &c : texts)
         put(page, c.row, c.col, Cargar_Texto(c.number));
 
+    const QString notAvailable = Cargar_Texto(kNotAvailableText);
     const auto copy = [&](Workbook &grid, const Transfer &t, bool read) {
         for (int row = t.firstRow; row <= t.lastRow; ++row)
             for (int col = t.firstCol; col <= t.firstCol + 1; ++col) {
+                if (!s.tablesAvailable) {
+                    // Hours that were never stored are not shown as zeros.
+                    put(page, t.pageRow + row - 3, col + t.shift, col == t.firstCol ? notAvailable : QString());
+                    continue;
+                }
                 double value = 0;
                 if (read)
                     step([&] { value = grid.sheetCount() >= t.sheet ? resultValue(grid.sheet(t.sheet), row, col) : 0; });
@@ -240,11 +248,13 @@ void Rellenar_Informe_F1book9(const LoggerReportSnapshot &s, Workbook &fpSpread9
     put(page, 15, 11, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
 
     int shownInputs = 0;
-    const std::pair<int, const LoggerReportSnapshot::Input *> inputs[] = {
-        {18, &s.tid}, {19, &s.tmax}, {20, &s.tp}, {21, &s.tc}};
-    for (const auto &[row, input] : inputs) {
+    // The limits with their units: temperatures in °C, the overheating time in seconds.
+    const struct { int row; const LoggerReportSnapshot::Input *input; const char *unit; } inputs[] = {
+        {18, &s.tid, " °C"}, {19, &s.tmax, " °C"}, {20, &s.tp, " s"}, {21, &s.tc, " °C"}};
+    for (const auto &[row, input, unit] : inputs) {
         const bool shown = input->visible && s.inputsFrameVisible;
-        put(page, row, 11, shown ? input->text : QString());
+        const QString value = input->text.trimmed();
+        put(page, row, 11, shown && !value.isEmpty() ? value + QString::fromUtf8(unit) : QString());
         showRows(page, row, row, shown);
         shownInputs += shown ? 1 : 0;
     }
@@ -298,10 +308,11 @@ void Rellenar_Informe_F1book9(const LoggerReportSnapshot &s, Workbook &fpSpread9
 
     copyTables(s, page, fpSpread_Indoor, fpSpread_Outdoor);
 
-    CrearFooter_fpSpread(fpSpread9, 1, 55, 1, 18);
+    // The footer ends the page, below the tables.
+    CrearFooter_fpSpread(fpSpread9, 1, kLoggerPageFooterRow, 1, 18);
     step([&] {
         fpSpread9.setSetting(GridSetting::PageFilled, 1);
-        page.setRowCount(131);
+        page.setRowCount(kLoggerPageFooterRow + 3);
         page.setColumnCount(17);
     });
 

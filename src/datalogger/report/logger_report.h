@@ -38,6 +38,7 @@ struct LoggerReportSnapshot
     bool hayAlarma = false, hayAviso = false;
     bool hayAlarmaRocio = false, hayAvisoRocio = false; // second criterion, kind 5
     bool dialogOverDesign = false;              // shown as a dialog over a design project
+    bool tablesAvailable = true;                // false: reopened without its files, hours not stored
 };
 
 // The page-1 work of kinds 2 to 5, done by the main window's balance.
@@ -49,6 +50,9 @@ public:
     // CalculosIniciales, whose caption pass rewrites every page's captions.
     virtual void calculosIniciales() = 0;
 };
+
+// The first of the footer's four rows: the last rows of the page, below the tables (61-129).
+constexpr int kLoggerPageFooterRow = 131;
 
 // The traffic-light picture: empty for kinds 1 and 2, red, amber or green for 3 to 5.
 QString trafficLightPicture(const LoggerReportSnapshot &s);

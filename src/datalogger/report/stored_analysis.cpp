@@ -49,6 +49,7 @@ ProyectoUSB_Datos storedAnalysisFromFields(const WorkspaceFields &f, qint32 tipo
     r.TIEMPO_RIESGO = toInt32(f.timeAtRisk);
     r.DIAS = toInt32(f.days);
     r.PASO = f.step;
+    r.HUMEDAD_INTERIOR = storedNumber(f.humedad2);
     return r;
 }
 

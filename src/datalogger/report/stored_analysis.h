@@ -19,6 +19,7 @@ struct WorkspaceFields
     bool average = false;           // Chk_Average not clear
     QString tid, tmax, tp, tc;      // Fld_Tid, Fld_Tmax, Fld_Tp, Fld_Tc
     QString tdMax, tdMin, teMax, teMin, humedad; // fld_td_max .. fld_Humedad
+    QString humedad2;               // fld_humedad2, the inside humidity of kind 5
     QString powerMax, powerMin;     // Fld_Power_Max, Fld_Power_Min
     int light = 0;                  // the verdict's light (0 none, 1 green, 2 amber, 3 red)
     double timeAtRisk = 0;          // seconds

@@ -189,9 +189,15 @@ void ChartPlanView::draw(const ChartPlan &plan)
 
 QImage ChartPlanView::reportPicture(QSize size) const
 {
+    return reportView(size)->grab().toImage();
+}
+
+std::unique_ptr<ChartPlanView> ChartPlanView::reportView(QSize size) const
+{
     // A chart of its own at the report's size, whatever the window's: the same plan, the same
     // series shown, with a legend of the series.
-    ChartPlanView copy(m_kind);
+    auto owned = std::make_unique<ChartPlanView>(m_kind);
+    ChartPlanView &copy = *owned;
     copy.setAttribute(Qt::WA_DontShowOnScreen);
     copy.draw(m_plan);
     for (int i = 0; i < seriesCount(); ++i)
@@ -212,7 +218,7 @@ QImage ChartPlanView::reportPicture(QSize size) const
         copy.placeTicks();
     }
     copy.chart()->layout()->activate();
-    return copy.grab().toImage();
+    return owned;
 }
 
 namespace {
@@ -283,11 +289,28 @@ void ChartPlanView::placeLabels()
             continue;
         const double roomTop = at(0, above).y() + 1, roomBottom = at(0, below).y() - 1;
         QFont font = text->font();
-        font.setPointSize(label.fontSize);
-        text->setFont(font);
-        while (font.pointSize() > 6 && text->boundingRect().height() > roomBottom - roomTop) {
-            font.setPointSize(font.pointSize() - 1);
+        const auto fit = [&] {
+            font.setPointSize(label.fontSize);
             text->setFont(font);
+            // Smaller where its room is low or the plot narrow: a label stays within the plot.
+            while (font.pointSize() > 6
+                   && (text->boundingRect().height() > roomBottom - roomTop || text->boundingRect().width() > plot.width() - 4)) {
+                font.setPointSize(font.pointSize() - 1);
+                text->setFont(font);
+            }
+        };
+        text->setText(label.text);
+        fit();
+        // Still wider than the plot: on two lines, broken at the blank nearest the middle.
+        if (text->boundingRect().width() > plot.width() - 4) {
+            qsizetype best = -1;
+            for (qsizetype k = 0; k < label.text.size(); ++k)
+                if (label.text.at(k) == u' ' && (best < 0 || std::abs(k - label.text.size() / 2) < std::abs(best - label.text.size() / 2)))
+                    best = k;
+            if (best > 0) {
+                text->setText(label.text.left(best) + u'\n' + label.text.mid(best + 1));
+                fit();
+            }
         }
         const QSizeF size = text->boundingRect().size();
         const auto boxAt = [&](QPointF centre) {
@@ -310,6 +333,10 @@ void ChartPlanView::placeLabels()
         });
         if (heights.empty() || std::abs(heights.front() - middle) > 1)
             heights.insert(heights.begin(), middle);
+        const auto clearOfLabels = [&](const QRectF &box) {
+            return std::none_of(placed.begin(), placed.end(),
+                                [&](const QRectF &other) { return other.adjusted(-3, -1, 3, 1).intersects(box); });
+        };
         std::vector<double> along{0};
         for (double dx = 6; dx <= plot.width(); dx += 6)
             along.insert(along.end(), {dx, -dx});
@@ -325,10 +352,18 @@ void ChartPlanView::placeLabels()
                                                QLineF(other.topLeft(), other.topRight()), QLineF(other.bottomLeft(), other.bottomRight())});
             for (std::size_t a = 0; a < along.size() && !found; ++a) {
                 const QRectF box = boxAt(QPointF(anchor.x() + along[a], heights[h]));
-                if (std::none_of(strip.begin(), strip.end(), [&](const QLineF &line) { return crosses(box, line); }))
+                if (clearOfLabels(box)
+                    && std::none_of(strip.begin(), strip.end(), [&](const QLineF &line) { return crosses(box, line); }))
                     chosen = box, found = true;
             }
         }
+        // No place clear of the lines: the nearest one clear of the other labels at least.
+        for (std::size_t h = 0; h < heights.size() && !found && !clearOfLabels(chosen); ++h)
+            for (std::size_t a = 0; a < along.size(); ++a)
+                if (const QRectF box = boxAt(QPointF(anchor.x() + along[a], heights[h])); clearOfLabels(box)) {
+                    chosen = box;
+                    break;
+                }
         placed.push_back(chosen);
         text->setPos(chosen.topLeft());
         // No clear place: a backing keeps it readable over the line.
@@ -359,8 +394,15 @@ void ChartPlanView::setTopClearance(int pixels)
     if (top == m_topClearance)
         return;
     m_topClearance = top;
-    chart()->setMargins(QMargins(4, top, 4, 4));
+    applyMargins();
     placeTicks();
+}
+
+void ChartPlanView::applyMargins()
+{
+    const QMargins margins(4, m_topClearance, m_rightClearance, 4);
+    if (chart()->margins() != margins)
+        chart()->setMargins(margins);
 }
 
 void ChartPlanView::placeDayTicks()
@@ -372,6 +414,10 @@ void ChartPlanView::placeDayTicks()
     const int first = int(std::ceil(m_plan.xMin - 1e-9)), last = int(std::floor(xMax + 1e-9));
     const QString form = QStringLiteral("dd-MM-yy");
     const int labelWidth = QFontMetrics(m_x->labelsFont()).horizontalAdvance(base.date().toString(form));
+    // A label stands centred on its day: the last one, on the plot's right edge, needs half its
+    // width beyond it, which a right axis gives where there is one.
+    m_rightClearance = m_y2 ? 4 : std::max(4, labelWidth / 2 + 4);
+    applyMargins();
     const double room = chart()->plotArea().width() > 0 ? chart()->plotArea().width() : width() - 80;
     // The axis gives each label the plot's width shared by all labels, less a padding each side.
     const int maxLabels = std::max(2, int(room / (labelWidth + 16)));

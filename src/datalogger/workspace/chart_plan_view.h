@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QImage>
 
+#include <memory>
+
 class QCategoryAxis;
 class QGraphicsItem;
 class QGraphicsSimpleTextItem;
@@ -30,6 +32,8 @@ public:
     bool showsNoData() const;
     // The chart drawn at a report's size with its legend, as the export writes it.
     QImage reportPicture(QSize size = QSize(1200, 600)) const;
+    // The chart of that picture, laid out, before it is grabbed.
+    std::unique_ptr<ChartPlanView> reportView(QSize size = QSize(1200, 600)) const;
     // Sets the axis titles and series labels of the edition.
     void loadTexts();
     // Keeps the plot, its tick labels and axis titles below `pixels` from the chart's top
@@ -64,5 +68,7 @@ private:
     QValueAxis *m_y = nullptr;
     QValueAxis *m_y2 = nullptr;
     int m_topClearance = 4;
+    int m_rightClearance = 4; // half the last day label stands right of the plot
+    void applyMargins();
     QFont m_titleFont; // the axes' title font before it is made smaller
 };

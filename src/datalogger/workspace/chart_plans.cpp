@@ -74,7 +74,8 @@ RiskLabel PonerEtiquetaRiesgo(const QString &name, const QString &text, int days
     l.name = name;
     const bool main = name == QLatin1String("WARNING");
     l.text = main ? QStringLiteral("RISK ZONE") : text;
-    l.x = main || days >= 2 ? days / 2.0 : 1;
+    // On a chart of one day (its axis runs from 0 to 1) every label stands in the middle.
+    l.x = days >= 2 ? days / 2.0 : 0.5;
     l.y = (a + b) / 2;
     l.fontSize = main ? 14 : 8;
     l.color = main ? QColor(255, 255, 255) : QColor(255, 0, 0);

@@ -521,7 +521,9 @@ void Frm_USB::runLoad()
 void Frm_USB::UpdateNombresUSB()
 {
     BusyCursor busy;
-    const ListadoLoggers l = ::UpdateNombresUSB();
+    m_heldFolderMessage.clear();
+    const bool reopening = ProyectoUSB.pendiente && hasStoredAnalysis(ProyectoUSB);
+    const ListadoLoggers l = ::UpdateNombresUSB(reopening ? &m_heldFolderMessage : nullptr);
     DirectorioDataloggers = l.rutaDataloggers;
     analysis.RutaDataloggers = l.rutaDataloggers;
     for (int i : {0, 2}) {
@@ -787,6 +789,7 @@ WorkspaceFields Frm_USB::fields() const
     f.teMax = fld_te_max->text();
     f.teMin = fld_te_min->text();
     f.humedad = fld_Humedad->text();
+    f.humedad2 = fld_humedad2->isHidden() ? QString() : fld_humedad2->text();
     f.powerMax = Fld_Power_Max->text();
     f.powerMin = Fld_Power_Min->text();
     f.light = resultados.veredicto.luz;
@@ -856,6 +859,17 @@ void Frm_USB::ProyectoUSB_Abrir()
 
 void Frm_USB::restoreStoredAnalysis()
 {
+    // A missing folder held back for this is said here: with the files it misses, or alone.
+    struct HeldMessage
+    {
+        QString &text;
+        ~HeldMessage()
+        {
+            if (!text.isEmpty())
+                Prompts::instance().message(text, QString(), Prompts::Icon::Exclamation);
+            text.clear();
+        }
+    } held{m_heldFolderMessage};
     if (!ProyectoUSB.pendiente || !hasStoredAnalysis(ProyectoUSB))
         return;
     ProyectoUSB.pendiente = false;
@@ -921,7 +935,12 @@ void Frm_USB::restoreStoredAnalysis()
         Cmb_USB[std::size_t(k)]->setCurrentIndex(index);
         m_acceptedEntry[std::size_t(k / 2)] = index;
     }
-    Prompts::instance().message(Cargar_Texto(kStoredFilesGoneText), QString(), Prompts::Icon::Exclamation);
+    // One box: the files are gone, and the folder that is missing, when it is.
+    QString gone = Cargar_Texto(kStoredFilesGoneText);
+    if (!m_heldFolderMessage.isEmpty())
+        gone += QStringLiteral("\n\n") + m_heldFolderMessage;
+    m_heldFolderMessage.clear();
+    Prompts::instance().message(gone, QString(), Prompts::Icon::Exclamation);
     showStoredFigures(stored);
 }
 
@@ -935,7 +954,7 @@ void Frm_USB::showStoredFigures(const ProyectoUSB_Datos &stored)
     r.Fld_Periodo = {periodText(stored.DIAS, stored.PASO), {}, true};
     r.fld_td_max = number(in, stored.TD_MAX);
     r.fld_td_min = number(in, stored.TD_MIN);
-    r.fld_humedad2 = CampoResultado{{}, {}, true};
+    r.fld_humedad2 = number(in && Tipo_Proyecto == 5, stored.HUMEDAD_INTERIOR);
     r.fld_te_max = number(out, stored.TE_MAX);
     r.fld_te_min = number(out, stored.TE_MIN);
     r.fld_Humedad = number(out, stored.HUMEDAD);
@@ -944,19 +963,33 @@ void Frm_USB::showStoredFigures(const ProyectoUSB_Datos &stored)
         r.Fld_Power_Min = number(true, stored.POWER_MIN);
     }
     r.veredicto = veredictoGuardado(Tipo_Proyecto, stored.VEREDICTO, stored.TIEMPO_RIESGO);
-    r.mostrarHumedad2 = false;
+    r.mostrarHumedad2 = Tipo_Proyecto == 5;
     resultados = r;
     analysis.HayAlarma = stored.VEREDICTO == 3 ? -1 : 0;
     analysis.HayAviso = stored.VEREDICTO == 2 ? -1 : 0;
     analysis.TiempoAlarma = stored.VEREDICTO == 3 ? stored.TIEMPO_RIESGO : 0;
     analysis.TiempoAviso = stored.VEREDICTO == 2 ? stored.TIEMPO_RIESGO : 0;
     analysis.DiasAnalisis = stored.DIAS;
+    // The sample step and the serials as stored: the files that gave them are gone.
+    analysis.PasoSegundosInterno = in ? stored.PASO : 0;
+    analysis.PasoSegundosExterno = out ? stored.PASO : 0;
+    Cmb_USB[0]->setProperty("tag", in ? stored.USB_INTERNO_SERIAL : QString());
+    Cmb_USB[2]->setProperty("tag", out ? stored.USB_EXTERNO_SERIAL : QString());
+    Cmb_USB[0]->setToolTip(Cmb_USB[0]->property("tag").toString());
+    Cmb_USB[2]->setToolTip(Cmb_USB[2]->property("tag").toString());
     showResults(r);
+    // The hours per range were not stored: the tables say so rather than show zeros.
+    runStep(QStringLiteral("Frm_USB.Load"), [&] {
+        cargarTablasResultados(fpSpreadIndoorBook, fpSpreadOutdoorBook);
+        marcarTablasNoDisponibles(fpSpreadIndoorBook, fpSpreadOutdoorBook);
+    });
     Pb_Analizar->setProperty("tag", QStringLiteral("OK"));
     // The report page as stored: the record kept as it was read.
     frm_ver::instance();
     ReportGrids &grids = reportGrids();
-    Rellenar_Informe_F1book9(reportSnapshot(), grids.fpSpread9, grids.fpSpread1, fpSpreadIndoorBook,
+    LoggerReportSnapshot snapshot = reportSnapshot();
+    snapshot.tablesAvailable = false;
+    Rellenar_Informe_F1book9(snapshot, grids.fpSpread9, grids.fpSpread1, fpSpreadIndoorBook,
                              fpSpreadOutdoorBook, reportBalance());
     Informe_Datalogger = 1;
 }

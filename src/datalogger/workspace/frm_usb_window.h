@@ -176,6 +176,7 @@ private:
     std::array<int, 2> m_acceptedEntry{}; // the entry of each list whose logger the window holds
     bool m_inResize = false;
     QString m_recommendationsHtml; // Lbl_Recomendaciones as the analysis wrote it
+    QString m_heldFolderMessage;   // the missing folder, said with a reopened test's files
 };
 
 // The openers of the design pages (the Pb_Usb buttons): unloads a loaded workspace, shows the

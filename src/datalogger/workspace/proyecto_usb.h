@@ -36,6 +36,8 @@ struct ProyectoUSB_Datos
     qint32 TIEMPO_RIESGO = 0;
     qint32 DIAS = 0;
     qint32 PASO = 0;
+    // The inside relative humidity of the humidity test (kind 5), %.
+    qint32 HUMEDAD_INTERIOR = 0;
     // Read from a project file and not yet shown again by the workspace (not stored).
     bool pendiente = false;
 };
