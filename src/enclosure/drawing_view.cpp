@@ -455,10 +455,20 @@ void DrawingView::printToPdf(const QString &path, const QPageLayout &layout)
 
 void DrawingView::paintPage(QPainter &painter, const QSizeF &page)
 {
-    // Lines as thick on the page as on a screen; the texts in their print fonts.
+    // The title at the head of the page, the drawing under it: lines as thick on the page as
+    // on a screen, the texts in their print fonts.
     const QPaintDevice *device = painter.device();
     const double dpi = device ? device->logicalDpiX() : 96;
-    renderPaper(painter, QRectF(QPointF(0, 0), page), std::max(1.0, dpi / 96.0), true);
+    painter.fillRect(QRectF(QPointF(0, 0), page), Qt::white);
+    QFont font = printFont(QFont(QStringLiteral("Arial")));
+    font.setPointSizeF(14);
+    font.setBold(true);
+    painter.setFont(font);
+    const double band = QFontMetricsF(font, device).height() * 2;
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, 0, page.width(), band), Qt::AlignLeft | Qt::AlignVCenter, Cargar_Texto(31670).trimmed());
+    renderPaper(painter, QRectF(0, band, page.width(), std::max(1.0, page.height() - band)), std::max(1.0, dpi / 96.0),
+                true);
 }
 
 void DrawingView::saveImage(const QString &path)

@@ -34,7 +34,8 @@ public:
     // Prints it the same way into a PDF file of that page layout, written whole (a failure
     // leaves no file). Fails (Failure) with the reason.
     void printToPdf(const QString &path, const QPageLayout &layout);
-    // Printed and saved pictures are drawn as on paper (renderPaperImage).
+    // Printed and saved pictures are drawn as on paper (renderPaperImage); a printed page is
+    // titled as the drawing (text 31670).
     // Saves the whole drawing as a picture; the format follows the suffix (png, jpg, bmp).
     // Fails (Failure) with the reason; an existing file is replaced only by a complete one.
     void saveImage(const QString &path);

@@ -279,7 +279,7 @@ TEST_F(ReportTexts, pageOneShowsTheMapHeadingOnlyWithItsStation)
 }
 
 // The results window's drawing printed from its toolbar on a computer without a printer: a
-// file named as the drawing, white paper with dark lines (the door frames too) and the
+// file named and titled as the drawing, white paper with dark lines (the door frames too) and the
 // enclosure in its colour, and every dimension figure clear of the views.
 TEST_F(ReportTexts, resultsDrawingPrintsOnWhiteInTheEnclosureColour)
 {
@@ -337,6 +337,12 @@ TEST_F(ReportTexts, resultsDrawingPrintsOnWhiteInTheEnclosureColour)
     EXPECT_TRUE(pdfs[0].startsWith(Cargar_Texto(31670) + u' ')) << qPrintable(pdfs[0]);
     ASSERT_FALSE(boxes.texts().isEmpty());
     EXPECT_TRUE(boxes.texts().last().contains(QDir::toNativeSeparators(data.filePath(pdfs[0]))));
+
+    // Titled as the drawing it is.
+    QProcess words;
+    words.start(QStringLiteral("pdftotext"), {data.filePath(pdfs[0]), QStringLiteral("-")});
+    ASSERT_TRUE(words.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(words.readAllStandardOutput()).contains(Cargar_Texto(31670)));
 
     QTemporaryDir pngs;
     QProcess render;
