@@ -96,7 +96,12 @@ QString rewriteUnits(QString &text, const QString &sought, double (*convert)(dou
             continue;
         }
         const double value = convert(numberBeforeUnit(digits));
-        text = before.left(before.size() - digits.size()) + generalNumberText(value) + written + after;
+        const QString head = before.left(before.size() - digits.size());
+        QString number = generalNumberText(value);
+        // One blank before the figure: the text's own, or the number form's.
+        if (head.endsWith(u' ') && number.startsWith(u' '))
+            number.remove(0, 1);
+        text = head + number + written + after;
     }
     return text;
 }

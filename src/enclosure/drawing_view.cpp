@@ -5,6 +5,7 @@
 #include "common/save_file.h"
 #include "common/prompts.h"
 #include "common/texts.h"
+#include "enclosure/enclosure_drawing.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -19,11 +20,11 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 // Drawing coordinates (y up) to scene coordinates (y down).
@@ -49,10 +50,25 @@ Failure viewFailure(const QString &reason)
     return Failure(482, QStringLiteral("Vetrisol"), reason);
 }
 
+// How a scene is drawn: on screen on the drawing's own background, or on paper (the print and
+// the saved picture) on white, the outlines dark, the enclosures filled in their colour and
+// the lines as thick on the page as on screen.
+struct SceneStyle
+{
+    bool paper = false;
+    double penScale = 1;     // device pixels per screen pixel
+    bool printFonts = false; // the texts in their print fonts
+};
+
+const QColor PaperInk(0, 0, 0);
+
 class SceneBuilder
 {
 public:
-    SceneBuilder(const Drawing &drawing, QGraphicsScene &scene) : m_drawing(drawing), m_scene(scene) {}
+    SceneBuilder(const Drawing &drawing, QGraphicsScene &scene, SceneStyle style = {})
+        : m_drawing(drawing), m_scene(scene), m_style(style)
+    {
+    }
 
     void build()
     {
@@ -67,7 +83,31 @@ public:
     }
 
 private:
-    QColor colour(const DrawingColour &c, const QString &layer) const { return m_drawing.resolve(c, layer); }
+    // The colour a layer gives what is drawn on it by layer, or none when that is the
+    // foreground (black on a light ground, white on a dark one).
+    std::optional<QColor> layerColour(const QString &layer) const
+    {
+        const DrawingLayer *l = m_drawing.layer(layer);
+        const DrawingColour c = l ? l->colour : DrawingColour::entry(ForegroundEntry);
+        if (c.byLayer() || c.paletteEntry == ForegroundEntry)
+            return std::nullopt;
+        return m_drawing.resolve(c, layer);
+    }
+    QColor colour(const DrawingColour &c, const QString &layer) const
+    {
+        if (m_style.paper) {
+            // On paper the foreground, and everything drawn by layer, is dark ink.
+            if (c.byLayer() || c.paletteEntry == ForegroundEntry)
+                return PaperInk;
+        }
+        return m_drawing.resolve(c, layer);
+    }
+    QPen pen(const QColor &c, double width = 1) const { return cosmeticPen(c, width * m_style.penScale); }
+    // The lines drawn over an enclosure filled in that colour: dark, or light on a dark fill.
+    static QColor detailInk(const QColor &fill)
+    {
+        return contrastRatio(fill, PaperInk) >= 3.0 ? PaperInk : QColor(225, 225, 225);
+    }
 
     void add(const BlockInsert &insert)
     {
@@ -93,19 +133,38 @@ private:
             }
             (shape.filled ? areas : lines).addPath(path);
         }
+        if (m_style.paper) {
+            // The enclosure's body in its colour, its details over it and its outline in ink.
+            const std::optional<QColor> fill = layerColour(insert.layer);
+            const QColor ink = fill ? detailInk(*fill) : PaperInk;
+            QPainterPath body;
+            body.addRect(block->bounds());
+            if (fill)
+                m_scene.addPath(t.map(body), QPen(Qt::NoPen), QBrush(*fill));
+            if (!areas.isEmpty())
+                m_scene.addPath(t.map(areas), pen(ink, 1.5), QBrush(ink));
+            if (!lines.isEmpty())
+                m_scene.addPath(t.map(lines), pen(ink, 1.5));
+            m_scene.addPath(t.map(body), pen(PaperInk, 1.5));
+            return;
+        }
         // A little heavier than the other lines, so that light shades still read on their ground.
         const QColor c = colour(DrawingColour(), insert.layer);
         if (!areas.isEmpty())
-            m_scene.addPath(t.map(areas), cosmeticPen(c, 1.5), QBrush(c));
+            m_scene.addPath(t.map(areas), pen(c, 1.5), QBrush(c));
         if (!lines.isEmpty())
-            m_scene.addPath(t.map(lines), cosmeticPen(c, 1.5));
+            m_scene.addPath(t.map(lines), pen(c, 1.5));
     }
 
     void add(const DrawingRectangle &r)
     {
         const QRectF rect = toScene(QRectF(r.corner, QSizeF(r.width, r.height)).normalized());
-        const QBrush brush = r.fill ? QBrush(colour(*r.fill, r.layer)) : QBrush(Qt::NoBrush);
-        m_scene.addRect(rect, cosmeticPen(colour(r.lineColour, r.layer), r.lineWidth), brush);
+        QBrush brush = r.fill ? QBrush(colour(*r.fill, r.layer)) : QBrush(Qt::NoBrush);
+        // On paper an outline drawn by layer is an enclosure view: filled in the layer's colour.
+        if (m_style.paper && !r.fill && r.lineColour.byLayer())
+            if (const std::optional<QColor> fill = layerColour(r.layer))
+                brush = QBrush(*fill);
+        m_scene.addRect(rect, pen(colour(r.lineColour, r.layer), r.lineWidth), brush);
     }
 
     void add(const LinearDimension &d)
@@ -113,10 +172,10 @@ private:
         const DimensionStyle style = m_drawing.styleOf(d);
         const DimensionGeometry g = dimensionGeometry(d, style);
         const QColor c = colour(style.colour, d.layer);
-        const QPen pen = cosmeticPen(c);
-        m_scene.addLine(QLineF(toScene(g.line.p1()), toScene(g.line.p2())), pen);
-        m_scene.addLine(QLineF(toScene(g.extension1.p1()), toScene(g.extension1.p2())), pen);
-        m_scene.addLine(QLineF(toScene(g.extension2.p1()), toScene(g.extension2.p2())), pen);
+        const QPen linePen = pen(c);
+        m_scene.addLine(QLineF(toScene(g.line.p1()), toScene(g.line.p2())), linePen);
+        m_scene.addLine(QLineF(toScene(g.extension1.p1()), toScene(g.extension1.p2())), linePen);
+        m_scene.addLine(QLineF(toScene(g.extension2.p1()), toScene(g.extension2.p2())), linePen);
         if (g.length > 0) {
             const QPointF u = (g.line.p2() - g.line.p1()) / g.length;
             const QPointF n(-u.y(), u.x());
@@ -124,7 +183,7 @@ private:
             auto arrow = [&](const QPointF &tip, const QPointF &inward) {
                 const QPolygonF head({toScene(tip), toScene(tip + inward * a + n * (a / 4)),
                                       toScene(tip + inward * a - n * (a / 4))});
-                m_scene.addPolygon(head, pen, QBrush(c));
+                m_scene.addPolygon(head, linePen, QBrush(c));
             };
             arrow(g.line.p1(), u);
             arrow(g.line.p2(), -u);
@@ -150,13 +209,15 @@ private:
     {
         if (text.isEmpty() || height <= 0)
             return;
-        auto *item = m_scene.addSimpleText(text, drawingTextFont(height));
+        const QFont font = drawingTextFont(height);
+        auto *item = m_scene.addSimpleText(text, m_style.printFonts ? printFont(font) : font);
         item->setBrush(c);
         place(item);
     }
 
     const Drawing &m_drawing;
     QGraphicsScene &m_scene;
+    SceneStyle m_style;
 };
 } // namespace
 
@@ -314,6 +375,11 @@ void DrawingView::render(QPainter &painter, const QRectF &target)
 {
     refresh();
     painter.fillRect(target, m_drawing->backgroundColour());
+    renderScene(painter, target, *scene());
+}
+
+void DrawingView::renderScene(QPainter &painter, const QRectF &target, QGraphicsScene &source) const
+{
     const QRectF area = toScene(extentsWithMargin());
     if (area.isNull())
         return;
@@ -322,7 +388,16 @@ void DrawingView::render(QPainter &painter, const QRectF &target)
     const QSizeF fitted = area.size() * k;
     const QRectF placed(target.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
     painter.setRenderHint(QPainter::Antialiasing);
-    scene()->render(&painter, placed, area, Qt::IgnoreAspectRatio);
+    source.render(&painter, placed, area, Qt::IgnoreAspectRatio);
+}
+
+void DrawingView::renderPaper(QPainter &painter, const QRectF &target, double penScale, bool printFonts)
+{
+    refresh();
+    painter.fillRect(target, Qt::white);
+    QGraphicsScene paper;
+    SceneBuilder(*m_drawing, paper, SceneStyle{true, penScale, printFonts}).build();
+    renderScene(painter, target, paper);
 }
 
 QImage DrawingView::renderImage(const QSize &size)
@@ -331,6 +406,18 @@ QImage DrawingView::renderImage(const QSize &size)
     image.fill(m_drawing->backgroundColour());
     QPainter painter(&image);
     render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return image;
+}
+
+QImage DrawingView::renderPaperImage(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    // Lines as heavy against the picture as on a screen-sized view.
+    renderPaper(painter, QRectF(QPointF(0, 0), QSizeF(size)), std::max(1.0, std::max(size.width(), size.height()) / 800.0),
+                false);
     painter.end();
     return image;
 }
@@ -368,18 +455,20 @@ void DrawingView::printToPdf(const QString &path, const QPageLayout &layout)
 
 void DrawingView::paintPage(QPainter &painter, const QSizeF &page)
 {
-    // The texts are painted in their print fonts, and get their own fonts back after.
-    std::vector<std::pair<QGraphicsSimpleTextItem *, QFont>> texts;
-    const auto restore = qScopeGuard([&texts] {
-        for (const auto &[text, font] : texts)
-            text->setFont(font);
-    });
-    for (QGraphicsItem *item : scene()->items())
-        if (auto *text = qgraphicsitem_cast<QGraphicsSimpleTextItem *>(item)) {
-            texts.emplace_back(text, text->font());
-            text->setFont(printFont(text->font()));
-        }
-    render(painter, QRectF(QPointF(0, 0), page));
+    // The title at the head of the page, the drawing under it: lines as thick on the page as
+    // on a screen, the texts in their print fonts.
+    const QPaintDevice *device = painter.device();
+    const double dpi = device ? device->logicalDpiX() : 96;
+    painter.fillRect(QRectF(QPointF(0, 0), page), Qt::white);
+    QFont font = printFont(QFont(QStringLiteral("Arial")));
+    font.setPointSizeF(14);
+    font.setBold(true);
+    painter.setFont(font);
+    const double band = QFontMetricsF(font, device).height() * 2;
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, 0, page.width(), band), Qt::AlignLeft | Qt::AlignVCenter, Cargar_Texto(31670).trimmed());
+    renderPaper(painter, QRectF(0, band, page.width(), std::max(1.0, page.height() - band)), std::max(1.0, dpi / 96.0),
+                true);
 }
 
 void DrawingView::saveImage(const QString &path)
@@ -391,7 +480,7 @@ void DrawingView::saveImage(const QString &path)
         const double k = 1600.0 / std::max(area.width(), area.height());
         size = QSize(std::max(1, int(std::lround(area.width() * k))), std::max(1, int(std::lround(area.height() * k))));
     }
-    const QImage image = renderImage(size);
+    const QImage image = renderPaperImage(size);
     QString format = QFileInfo(path).suffix().toLower();
     if (format == QLatin1String("jpeg"))
         format = QStringLiteral("jpg");

@@ -27,11 +27,15 @@ public:
     QRectF extentsWithMargin() const;
     // The whole drawing fitted into an image of that size, on the drawing's background.
     QImage renderImage(const QSize &size);
+    // The same as on paper: white ground, dark outlines, the enclosures filled in their colour.
+    QImage renderPaperImage(const QSize &size);
     // Prints the whole drawing fitted on one page. Fails (Failure) with the reason.
     void print(QPrinter &printer);
     // Prints it the same way into a PDF file of that page layout, written whole (a failure
     // leaves no file). Fails (Failure) with the reason.
     void printToPdf(const QString &path, const QPageLayout &layout);
+    // Printed and saved pictures are drawn as on paper (renderPaperImage); a printed page is
+    // titled as the drawing (text 31670).
     // Saves the whole drawing as a picture; the format follows the suffix (png, jpg, bmp).
     // Fails (Failure) with the reason; an existing file is replaced only by a complete one.
     void saveImage(const QString &path);
@@ -58,6 +62,10 @@ private:
     void scheduleRefresh();
     void zoomBy(double factor);
     void render(QPainter &painter, const QRectF &target);
+    // The extents of a scene of this drawing fitted and centred in the target.
+    void renderScene(QPainter &painter, const QRectF &target, QGraphicsScene &source) const;
+    // The drawing built as on paper, on white, with pens that many device pixels wide.
+    void renderPaper(QPainter &painter, const QRectF &target, double penScale, bool printFonts);
     // The whole drawing fitted on the painter's page, its texts in their print fonts.
     void paintPage(QPainter &painter, const QSizeF &page);
 

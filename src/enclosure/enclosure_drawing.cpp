@@ -14,6 +14,10 @@ constexpr int EnclosureEntry = 249;
 constexpr int BackgroundEntry = 250;
 constexpr double BlockWidth = 800;
 constexpr double BlockHeight = 1400;
+// Room between the front view and the roof view above it, and between the suite and the side
+// view: the dimension figures of one view stay clear of the next.
+constexpr double RoofGap = 250;
+constexpr double SideGap = 300;
 
 bool drawable(const Armario &a)
 {
@@ -45,7 +49,7 @@ void drawDimensionsAndViews(Drawing &d, std::span<const Armario> set, const std:
 {
     const QString procedure = QStringLiteral("CargarPlanoAutocad");
     const Armario &last = set.back();
-    double s = 100;
+    double s = SideGap;
     for (const Armario &a : set)
         s += std::max(a.ANCHO, 0.0);
 
@@ -76,12 +80,12 @@ void drawDimensionsAndViews(Drawing &d, std::span<const Armario> set, const std:
         if (!drawable(a))
             continue;
         runStep(procedure, [&] {
-            d.add(rectangle({x[i], a.ALTO + 100}, a.ANCHO, a.PROFUNDO));
+            d.add(rectangle({x[i], a.ALTO + RoofGap}, a.ANCHO, a.PROFUNDO));
         });
         if (i == 0)
             runStep(procedure, [&] {
-                dimension(d, {0, a.ALTO + 100}, {0, a.ALTO + a.PROFUNDO + 100},
-                          {-50, a.ALTO + 100 + a.PROFUNDO / 2});
+                dimension(d, {0, a.ALTO + RoofGap}, {0, a.ALTO + a.PROFUNDO + RoofGap},
+                          {-50, a.ALTO + RoofGap + a.PROFUNDO / 2});
             });
     }
 

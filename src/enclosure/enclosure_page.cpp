@@ -1007,11 +1007,16 @@ bool EnclosurePage::eventFilter(QObject *watched, QEvent *event)
 
 void EnclosurePage::paintDrawingWithVisibleColours()
 {
+    paintInShownColour(VDPro1->drawing());
+}
+
+void EnclosurePage::paintInShownColour(Drawing &drawing) const
+{
     for (QTreeWidget *list : PropertiesListColors) {
-        if (list->isHidden())
+        if (list->isHidden() || !list->currentItem())
             continue;
         const ColourItem colour = selectedColourOf(list);
-        Pintar_Color_Armario_Plano(colourValue(colour.value), colour.key, VDPro1->drawing());
+        Pintar_Color_Armario_Plano(colourValue(colour.value), colour.key, drawing);
     }
 }
 

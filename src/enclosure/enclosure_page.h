@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class Drawing;
 class DrawingView;
 class PageFrame;
 class PictureTile;
@@ -132,6 +133,10 @@ public:
     QLabel *Pix2 = nullptr;
     PageFrame *MyFrame6b = nullptr;              // drawing of the enclosure set
     DrawingView *VDPro1 = nullptr;
+
+    // Paints a drawing of the suite in the colour selected in the shown colour list (the
+    // project's colour); with no shown selection it keeps its plain lines.
+    void paintInShownColour(Drawing &drawing) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

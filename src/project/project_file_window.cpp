@@ -59,12 +59,7 @@ bool isColourList(const QString &name)
 void paintWithVisibleLists()
 {
     EnclosurePage *page = enclosurePage();
-    for (QTreeWidget *list : page->PropertiesListColors) {
-        if (list->isHidden() || !list->currentItem())
-            continue;
-        const ColourItem colour = selectedColourOf(list);
-        Pintar_Color_Armario_Plano(colourValue(colour.value), colour.key, page->VDPro1->drawing());
-    }
+    page->paintInShownColour(page->VDPro1->drawing());
 }
 
 // The lock and stamp of the project file of one main window; it goes with the window.
@@ -182,7 +177,8 @@ void WindowControlSink::runAction(const QString &action, int argument)
             QTreeWidget *other = page->PropertiesListColors[1 - argument];
             if (list->topLevelItemCount() > 0) {
                 other->hide();
-                list->show();
+                // Indoors no colour list shows, as when the user enters the project.
+                list->setVisible(!pages->projectDataPage()->Chk_TipoProyecto[0]->isChecked());
             }
             if (list->currentItem()) {
                 takeColourOfList(list);

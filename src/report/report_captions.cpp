@@ -134,7 +134,8 @@ void writeVentilationCaptions(Workbook &fpSpread7, bool fanBox)
     }
     captions(sheet, {{24, 2009}, {25, 347}, {26, 348}, {27, 265}, {28, 2012}, {29, 275}, {30, 270}, {31, 7008},
                      {32, fanBox ? 9913 : 2015}, {33, fanBox ? 9914 : 266}, {34, fanBox ? 9915 : 274}});
-    caption(sheet, 35, 4, text(345));
+    // No placeholder row under the characteristics.
+    caption(sheet, 35, 4, empty);
     captions(sheet, {{37, 351}, {39, 1030}, {40, 352}, {42, fanBox ? 9874 : 2042}});
     step()([&] { fitCaptionsBeforeValues(sheet, 24, 34, 3, 7); });
 }
@@ -168,7 +169,7 @@ void writeHeaterCaptions(Workbook &fpSpread6)
     Sheet &sheet = fpSpread6.sheet();
     step()([&] { sheet.clearBlock(Block{3, 4, 8, 4}, true); });
     captions(sheet, {{4, 251}, {7, 370}, {17, 353}, {18, 2033}, {23, 2034}, {26, 2009}, {27, 347},
-                     {28, 348}, {29, 265}, {30, 282}, {31, 283}, {32, 2015}, {33, 345}});
+                     {28, 348}, {29, 265}, {30, 282}, {31, 283}, {32, 2015}});
     step()([&] { sheet.clearBlock(Block{4, 32, 4, 32}, true); });
     // The heading before the model the run writes in column 11.
     step()([&] { fitCaptionsBeforeValues(sheet, 23, 23, 3, 11); });

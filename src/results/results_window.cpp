@@ -1,6 +1,7 @@
 #include "results/results_window.h"
 
 #include "common/error_box.h"
+#include "common/program_paths.h"
 #include "common/prompts.h"
 #include "common/texts.h"
 #include "common/tool_tip_widget.h"
@@ -16,7 +17,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QFile>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -451,6 +455,22 @@ void frm_resultados::showLayers()
             VDPro1->drawing().setLayerVisible(*layer, box->isChecked());
 }
 
+QString frm_resultados::drawingPdfFileName()
+{
+    // "<Enclosure drawing> <date> <time>.pdf" in the data folder, beside the report's PDFs.
+    QString title = Cargar_Texto(31670).trimmed();
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|]"));
+    title.replace(unsafe, QStringLiteral("-"));
+    if (title.isEmpty())
+        title = QStringLiteral("Drawing");
+    const QString stem = ProgramPaths::dataFolder() + u'/' + title + u' '
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
+    QString name = stem + QStringLiteral(".pdf");
+    for (int k = 2; QFileInfo::exists(name); ++k)
+        name = stem + QStringLiteral(" (%1).pdf").arg(k);
+    return name;
+}
+
 void frm_resultados::printDrawing()
 {
     // Without a printer the drawing goes into a PDF in the data folder, as the report does.
@@ -460,7 +480,7 @@ void frm_resultados::printDrawing()
     try {
         if (toPdf) {
             // Written whole: a failure leaves no half file behind.
-            pdf = ReportPrintJob::newPdfFileName();
+            pdf = drawingPdfFileName();
             VDPro1->printToPdf(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                                 QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
         } else {
@@ -474,7 +494,7 @@ void frm_resultados::printDrawing()
     }
     QApplication::restoreOverrideCursor();
     if (!pdf.isEmpty())
-        Prompts::instance().message(Cargar_Texto(30101).trimmed().arg(QDir::toNativeSeparators(pdf)), QString(),
+        Prompts::instance().message(Cargar_Texto(31671).trimmed().arg(QDir::toNativeSeparators(pdf)), QString(),
                                     Prompts::Icon::Information);
 }
 

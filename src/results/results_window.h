@@ -132,6 +132,8 @@ private:
     QHash<QString, ResultsFrame *> m_frames;
     QHash<QString, QWidget *> m_boxes;
     void printDrawing();
+    // A new name in the data folder for the drawing printed without a printer.
+    static QString drawingPdfFileName();
     void showLayers();
     void zoomWindow();
 

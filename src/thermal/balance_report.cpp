@@ -248,6 +248,11 @@ void Rellenar_Informe_Datos_Generales(qint16 write, std::span<const Armario> set
         blank(53, 3);
         blank(54, 3);
     }
+    // The map's heading bar shows only with its text.
+    step([&] {
+        page.setRowHidden(53, !map);
+        page.setRowHidden(54, !map);
+    });
     step([&] { page.setRowCount(map ? 93 : 59); });
     step([&] { CrearFooter_fpSpread(targets.grids.fpSpread1, 1, qint16(footerRow), 1, 18); });
 }

@@ -10,6 +10,7 @@
 #include "datalogger/workspace/proyecto_usb.h"
 #include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_drawing.h"
+#include "enclosure/enclosure_page.h"
 #include "common/main_state.h"
 #include "common/tree_list_widget.h"
 #include "common/page_parts_widget.h"
@@ -313,6 +314,10 @@ public:
     {
         DrawingView *drawing = frm_resultados::instance()->VDPro1;
         CargarPlanoAutocad(Numero_Armarios, projectSet(), drawing->drawing(), -1);
+        // In the project's colour, as on the enclosure page.
+        if (DesignWindowHost *host = designWindowHost(); host && host->window())
+            if (auto *page = host->window()->findChild<EnclosurePage *>())
+                page->paintInShownColour(drawing->drawing());
         drawing->show();
     }
     bool admitsFanBox() override { return projectAdmitsFanBox(); }

@@ -34,7 +34,7 @@ QString selfConvectionCaption(double Ti, int Lst_Tipo_Temperatura)
     const QString unit = Texts::require(celsius ? 7052 : 7053);
     const QString start = Cargar_Texto(9018);
     if (selfConvectionWarning(Ti))
-        return start + (celsius ? QStringLiteral(" > 55") : QStringLiteral(" > 131")) + unit;
+        return start + (celsius ? QStringLiteral(" > 55 ") : QStringLiteral(" > 131 ")) + unit;
     const double shown = celsius ? Ti : Ti * 1.8 + 32;
-    return start + QStringLiteral(" = ") + generalNumberText(roundHalfEven(shown)) + QStringLiteral(" ") + unit;
+    return start + QStringLiteral(" = ") + generalNumberText(roundHalfEven(shown)).trimmed() + u' ' + unit;
 }

@@ -17,6 +17,6 @@ double Calcular_Temperatura_Autoconveccion(const DissipatedPowerInputs &power, c
 // True above 55 °C: the warning picture is shown.
 bool selfConvectionWarning(double Ti);
 
-// Caption of the temperature: text 9018 and "> 55ºC" or "= N ºC" (°F when Lst_Tipo_Temperatura
+// Caption of the temperature: text 9018 and "> 55 °C" or "= N °C" (°F when Lst_Tipo_Temperatura
 // is not 0). The unit texts are required from the table: a missing one fails.
 QString selfConvectionCaption(double Ti, int Lst_Tipo_Temperatura);

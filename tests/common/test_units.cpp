@@ -65,20 +65,20 @@ TEST(Units, rewritersConvertUpToTwoValuesBeforeTheUnit)
     using Rewriter = QString (*)(QString &);
     const struct { Rewriter rewrite; const char *in; const char *out; } cases[] = {
         {Convertir_Texto_Celsius_a_Fahrenheit, "Temperatura entre -40°C y 90°C",
-         "Temperatura entre -40°F y  194°F"},
+         "Temperatura entre -40°F y 194°F"},
         {Convertir_Texto_Celsius_a_Fahrenheit,
          "(La norma internacional EN61439 recomienda no pasar de 70°C)",
-         "(La norma internacional EN61439 recomienda no pasar de  158°F)"},
+         "(La norma internacional EN61439 recomienda no pasar de 158°F)"},
         {Convertir_Texto_Celsius_a_Fahrenheit, "Temperatura máxima exterior (ºC)",
          "Temperatura máxima exterior (ºC)"},                       // ordinal sign: not the unit
         {Convertir_Texto_Celsius_a_Fahrenheit, "Grados (°C)", "Grados (°F)"}, // no number
-        {Convertir_Texto_Celsius_a_Fahrenheit, "0°C, 10°C, 20°C", " 32°F,  50°F, 20°C"},
+        {Convertir_Texto_Celsius_a_Fahrenheit, "0°C, 10°C, 20°C", " 32°F, 50°F, 20°C"},
         {Convertir_Texto_Celsius_a_Fahrenheit, "5°C", " 41°F"},     // fewer than three before
         {Convertir_Texto_Celsius_a_Fahrenheit, "1000°C", "1 32°F"}, // only three characters
         {Convertir_Texto_Celsius_a_Fahrenheit, "a-°C", "a 32°F"},   // "-" alone reads 0
         {Convertir_Texto_Celsius_a_Fahrenheit, "sin unidad", "sin unidad"},
         {Convertir_Texto_mm_a_Pulgadas, "Alto (mm)", "Alto (in)"},
-        {Convertir_Texto_mm_a_Pulgadas, "600 x 400mm", "600 x  15.75in"},
+        {Convertir_Texto_mm_a_Pulgadas, "600 x 400mm", "600 x 15.75in"},
         {Convertir_Texto_Metros_a_Pies, "Altura sobre el nivel del mar (m)",
          "Altura sobre el nivel del mar (ft)"},
     };

@@ -23,6 +23,6 @@ TEST(VersionHelpers, temperatureNoteInCelsiusOrFahrenheit)
     EXPECT_EQ(notaTemperaturaText(false),
               QStringLiteral("(The EN61439 international standard recommends not to exceed 70°C)"));
     EXPECT_EQ(notaTemperaturaText(true),
-              QStringLiteral("(The EN61439 international standard recommends not to exceed  158°F)"));
+              QStringLiteral("(The EN61439 international standard recommends not to exceed 158°F)"));
     Texts::clear();
 }

@@ -24,6 +24,13 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QFontInfo>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QTimer>
+#include <QKeyEvent>
+#include <QAction>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -196,7 +203,7 @@ TEST_F(DrawingViewTest, printsAndSavesThePicture)
     const QImage saved(png);
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(std::max(saved.width(), saved.height()), 1600);
-    EXPECT_EQ(saved.pixelColor(0, 0), QColor(246, 246, 246));
+    EXPECT_EQ(saved.pixelColor(0, 0), QColor(Qt::white));
     EXPECT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 0);
 
     // A folder that does not exist: one box, nothing written.
@@ -237,7 +244,8 @@ TEST_F(DrawingViewTest, fittedLabelsAreWholeInTheView)
 }
 
 // Every colour of the catalogue, the unpainted finish too, stands out from its background on
-// the enclosure page, in the saved picture and on paper (drawn the same way).
+// the enclosure page; the saved picture is drawn as on paper: white, the enclosures filled in
+// their colour, dark outlines.
 TEST_F(DrawingViewTest, everyCatalogueColourContrastsWithItsBackground)
 {
     EnclosurePage page;
@@ -264,14 +272,133 @@ TEST_F(DrawingViewTest, everyCatalogueColourContrastsWithItsBackground)
         view->saveImage(file);
         const QImage saved(file);
         ASSERT_FALSE(saved.isNull());
-        EXPECT_EQ(saved.pixelColor(2, 2), ground);
-        int lines = 0;
+        EXPECT_EQ(saved.pixelColor(2, 2), QColor(Qt::white));
+        int filled = 0, dark = 0;
         for (int y = 0; y < saved.height(); ++y)
-            for (int x = 0; x < saved.width(); ++x)
-                lines += saved.pixelColor(x, y) == colour.value ? 1 : 0;
-        EXPECT_GT(lines, 500);
+            for (int x = 0; x < saved.width(); ++x) {
+                filled += saved.pixelColor(x, y) == colour.value ? 1 : 0;
+                dark += saved.pixelColor(x, y).lightness() < 60 ? 1 : 0;
+            }
+        EXPECT_GT(filled, saved.width() * saved.height() / 10);
+        EXPECT_GT(dark, 2000);
         // The dimension lines and their figures take the colour that suits the background.
         const QColor figures = view->drawing().resolve(DrawingColour::entry(ForegroundEntry), QString());
         EXPECT_GE(contrastRatio(figures, ground), 3.0);
     }
+}
+
+namespace {
+// Share of the image's pixels that are white, that are dark (outlines) and that are the colour.
+struct Ink
+{
+    double white = 0, dark = 0, colour = 0;
+};
+Ink inkOf(const QImage &image, const QColor &colour)
+{
+    Ink ink;
+    const double all = double(image.width()) * image.height();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            ink.white += c == Qt::white ? 1 : 0;
+            ink.dark += c.lightness() < 80 ? 1 : 0;
+            ink.colour += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
+                                  + std::abs(c.blue() - colour.blue()) < 12 ? 1 : 0;
+        }
+    ink.white /= all;
+    ink.dark /= all;
+    ink.colour /= all;
+    return ink;
+}
+
+// Runs the entry of the view's context menu that has that text, as a user right-clicking
+// the drawing and choosing it; `whileOpen` answers what the entry opens.
+void chooseFromContextMenu(DrawingView &view, const QString &entry, const std::function<void()> &whileOpen = {})
+{
+    QTimer::singleShot(50, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (QAction *action : menu->actions())
+            if (action->text() == entry) {
+                if (whileOpen)
+                    QTimer::singleShot(100, whileOpen);
+                menu->setActiveAction(action);
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(menu, &enter);
+                return;
+            }
+        menu->close();
+        FAIL() << "no entry " << entry.toStdString();
+    });
+    const QPoint at = view.viewport()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view.viewport(), &event);
+    QApplication::processEvents();
+}
+} // namespace
+
+// The enclosure page's drawing in the light colours that stand on a dark ground on screen:
+// printed from its context menu (to a PDF through the print dialog) and saved as a picture,
+// it is a white page with dark outlines and the enclosures filled in their colour.
+TEST_F(DrawingViewTest, lightColoursPrintAndSaveOnWhiteFromTheContextMenu)
+{
+    EnclosurePage page;
+    DrawingView *view = page.VDPro1;
+    page.resize(1020, 650);
+    page.show();
+    QApplication::processEvents();
+    QList<ColourItem> colours = colourItemsFor(Cargar_Texto(63).toUpper(), Ruta_Base_Datos());
+    colours += colourItemsFor(Cargar_Texto(65).toUpper(), Ruta_Base_Datos());
+    int light = 0;
+    for (const ColourItem &colour : colours) {
+        const bool named = colour.unpainted || colour.key.contains(QLatin1String("7035"))
+                           || colour.key.contains(QLatin1String("7032")) || colour.key.contains(QLatin1String("9016"));
+        if (!named)
+            continue;
+        ++light;
+        SCOPED_TRACE(colour.key.toStdString());
+        CargarPlanoAutocad(2, suite, view->drawing(), 0);
+        Pintar_Color_Armario_Plano(colourValue(colour.value), colour.key, view->drawing());
+        view->refresh();
+        QApplication::processEvents();
+        // On screen the light colour keeps its contrasting dark ground.
+        EXPECT_LT(view->backgroundBrush().color().lightness(), 60);
+
+        const QString png = work.filePath(QStringLiteral("suite.png"));
+        QFile::remove(png);
+        prompts.reply(png);
+        chooseFromContextMenu(*view, Cargar_Texto(30705));
+        const QImage saved(png);
+        ASSERT_FALSE(saved.isNull());
+        const Ink picture = inkOf(saved, colour.value);
+        if (colour.key.contains(QLatin1String("7035")))
+            saved.save(QStringLiteral("/tmp/h57b/enclosure_saved.png"));
+        EXPECT_GT(picture.white, 0.3);
+        EXPECT_GT(picture.colour, 0.3);
+        EXPECT_GT(picture.dark, 0.005);
+
+        const QString pdf = work.filePath(QStringLiteral("suite.pdf"));
+        QFile::remove(pdf);
+        chooseFromContextMenu(*view, Cargar_Texto(30704), [pdf] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(pdf);
+            dialog->done(QDialog::Accepted);
+        });
+        ASSERT_TRUE(QFileInfo::exists(pdf));
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                  QStringLiteral("-singlefile"), pdf, work.filePath(QStringLiteral("sheet"))});
+        ASSERT_TRUE(render.waitForFinished(30000));
+        const QImage sheet(work.filePath(QStringLiteral("sheet.png")));
+        ASSERT_FALSE(sheet.isNull());
+        const Ink paper = inkOf(sheet, colour.value);
+        EXPECT_GT(paper.white, 0.3);
+        if (colour.key.contains(QLatin1String("7035")))
+            sheet.save(QStringLiteral("/tmp/h57b/enclosure_print.png"));
+        EXPECT_GT(paper.colour, 0.05);
+        EXPECT_GT(paper.dark, 0.002);
+    }
+    EXPECT_GE(light, 4);
 }

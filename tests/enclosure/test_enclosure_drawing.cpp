@@ -83,14 +83,14 @@ TEST_F(EnclosureDrawing, enclosureSetEntities)
          {enclosure(2000, 800, 600), enclosure(2000, 1200, 600)}, 2, -1,
          {"insert " + BlockName + " (0,0) x1 y" + h, "insert " + BlockName + " (800,0) x1.5 y" + h,
           "dim (0,2000)-(800,2000) @(0,2050) COTA", "dim (0,0)-(0,2000) @(-50,0) COTA",
-          "dim (800,2000)-(2000,2000) @(800,2050) COTA", "rect (0,2100) 800x600 0",
-          "dim (0,2100)-(0,2700) @(-50,2400) COTA", "rect (800,2100) 1200x600 0", "rect (2100,0) 600x2000 0",
-          "dim (2100,2000)-(2700,2000) @(2400,2050) COTA", "dim (2100,0)-(2100,2000) @(2050,1000) COTA"}},
+          "dim (800,2000)-(2000,2000) @(800,2050) COTA", "rect (0,2250) 800x600 0",
+          "dim (0,2250)-(0,2850) @(-50,2550) COTA", "rect (800,2250) 1200x600 0", "rect (2300,0) 600x2000 0",
+          "dim (2300,2000)-(2900,2000) @(2600,2050) COTA", "dim (2300,0)-(2300,2000) @(2250,1000) COTA"}},
         {"one enclosure 2000 x 600 x 500 with dimensions", {enclosure(2000, 600, 500)}, 1, -1,
          {"insert " + BlockName + " (0,0) x0.75 y" + h, "dim (0,2000)-(600,2000) @(0,2050) COTA",
-          "dim (0,0)-(0,2000) @(-50,0) COTA", "rect (0,2100) 600x500 0", "dim (0,2100)-(0,2600) @(-50,2350) COTA",
-          "rect (700,0) 500x2000 0", "dim (700,2000)-(1200,2000) @(950,2050) COTA",
-          "dim (700,0)-(700,2000) @(650,1000) COTA"}},
+          "dim (0,0)-(0,2000) @(-50,0) COTA", "rect (0,2250) 600x500 0", "dim (0,2250)-(0,2750) @(-50,2500) COTA",
+          "rect (900,0) 500x2000 0", "dim (900,2000)-(1400,2000) @(1150,2050) COTA",
+          "dim (900,0)-(900,2000) @(850,1000) COTA"}},
         {"plain front view for the enclosure page", {enclosure(1400, 800, 400), enclosure(1800, 600, 400)}, 2, 0,
          {"insert " + BlockName + " (0,0) x1 y1", "insert " + BlockName + " (800,0) x0.75 y" + n(1800.0 / 1400)}},
         {"a count above the set's size draws what the set holds",
@@ -106,9 +106,9 @@ TEST_F(EnclosureDrawing, enclosureSetEntities)
          {enclosure(1400, 800, 400), enclosure(2000, 600, 500)}, 2, -1,
          {"insert " + BlockName + " (0,0) x1 y1", "insert " + BlockName + " (800,0) x0.75 y" + h,
           "dim (0,1400)-(800,1400) @(0,1450) COTA", "dim (0,0)-(0,1400) @(-50,0) COTA",
-          "dim (800,2000)-(1400,2000) @(800,2050) COTA", "rect (0,1500) 800x400 0",
-          "dim (0,1500)-(0,1900) @(-50,1700) COTA", "rect (800,2100) 600x500 0", "rect (1500,0) 500x2000 0",
-          "dim (1500,2000)-(2000,2000) @(1750,2050) COTA", "dim (1500,0)-(1500,2000) @(1450,1000) COTA"}},
+          "dim (800,2000)-(1400,2000) @(800,2050) COTA", "rect (0,1650) 800x400 0",
+          "dim (0,1650)-(0,2050) @(-50,1850) COTA", "rect (800,2250) 600x500 0", "rect (1700,0) 500x2000 0",
+          "dim (1700,2000)-(2200,2000) @(1950,2050) COTA", "dim (1700,0)-(1700,2000) @(1650,1000) COTA"}},
     };
     for (const SetCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,7 +124,7 @@ TEST_F(EnclosureDrawing, enclosureSetEntities)
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
-TEST_F(EnclosureDrawing, threeEnclosuresStandSideBySideWithTheSideViewAt2700)
+TEST_F(EnclosureDrawing, threeEnclosuresStandSideBySideWithTheSideViewAt2900)
 {
     const std::vector<Armario> set = {enclosure(2000, 800, 500), enclosure(2000, 600, 500), enclosure(2000, 1200, 500)};
     CargarPlanoAutocad(3, set, drawing, -1);
@@ -133,7 +133,7 @@ TEST_F(EnclosureDrawing, threeEnclosuresStandSideBySideWithTheSideViewAt2700)
               QStringList({"insert " + BlockName + " (0,0) x1 y" + n(2000.0 / 1400),
                            "insert " + BlockName + " (800,0) x0.75 y" + n(2000.0 / 1400),
                            "insert " + BlockName + " (1400,0) x1.5 y" + n(2000.0 / 1400)}));
-    EXPECT_TRUE(lines.contains(QStringLiteral("rect (2700,0) 500x2000 0")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("rect (2900,0) 500x2000 0")));
 }
 
 TEST_F(EnclosureDrawing, dimensionLayerIsHiddenWhileTheSetsLinesAreBuilt)
@@ -218,7 +218,8 @@ TEST_F(EnclosureDrawing, enclosureColourAndBackground)
                           Case{QColor(241, 240, 234), "ral 9016", nearBlack}, Case{QColor(192, 192, 192), "NO COLOR", nearBlack},
                           Case{QColor(200, 100, 50), "RAL 9016", nearBlack}, Case{QColor(17, 66, 50), "RAL 6005", lightGrey},
                           Case{QColor(0, 79, 124), "RAL 5010", lightGrey}, Case{QColor(175, 27, 30), "", lightGrey},
-                          Case{QColor(0, 0, 0), "NO COLOR", lightGrey}, Case{QColor(255, 255, 255), "", nearBlack}}) {
+                          Case{QColor(0, 0, 0), "NO COLOR", lightGrey}, Case{QColor(10, 10, 10), "RAL 9005", lightGrey},
+                          Case{QColor(255, 255, 255), "", nearBlack}}) {
         SCOPED_TRACE(c.colour.name().toStdString() + " " + c.text);
         CargarPlanoAutocad(1, std::vector<Armario>{enclosure(1400, 800, 400)}, drawing, 0);
         EXPECT_EQ(drawing.backgroundColour(), QColor(Qt::white));
@@ -263,7 +264,7 @@ TEST_F(EnclosureDrawing, missingOrUnreadableBlockDrawsTheOutlines)
         CargarPlanoAutocad(2, set, drawing, -1);
         const QStringList lines = describe(drawing);
         EXPECT_EQ(lines.mid(0, 2), outlines);
-        EXPECT_TRUE(lines.contains(QStringLiteral("rect (1500,0) 500x1800 0")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("rect (1700,0) 500x1800 0")));
     }
     EXPECT_TRUE(prompts.shown().isEmpty());
 }

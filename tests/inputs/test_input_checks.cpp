@@ -174,9 +174,9 @@ TEST_F(InputChecks, fahrenheitMessagesAsShown)
 {
     // The rewritten figures keep the blank of the general number form: two blanks after "y".
     const FieldCheck high = temperatureLeaveCheck(TF::te_max_Fahrenheit, QStringLiteral("177"), QString(), true, {});
-    EXPECT_EQ(noticeTexts(high), QStringList{QStringLiteral("La temperatura debe encontrarse entre -49°F y  176°F")});
+    EXPECT_EQ(noticeTexts(high), QStringList{QStringLiteral("La temperatura debe encontrarse entre -49°F y 176°F")});
     const FieldCheck low = temperatureLeaveCheck(TF::td_max_Fahrenheit, QStringLiteral("40"), QString(), true, {});
-    EXPECT_EQ(noticeTexts(low), QStringList{QStringLiteral("El valor de la temperatura debe estar entre  41°F y  194°F")});
+    EXPECT_EQ(noticeTexts(low), QStringList{QStringLiteral("El valor de la temperatura debe estar entre 41°F y 194°F")});
 }
 
 TEST_F(InputChecks, outsideMaximumResetsThePointerExceptOnRangeAndOrder)

@@ -19,6 +19,7 @@
 #include "common/scripted_prompts.h"
 #include "common/settings.h"
 #include "enclosure/drawing_view.h"
+#include "enclosure/enclosure_drawing.h"
 #include "mainwindow/command_bar_widget.h"
 #include "enclosure/enclosure_page.h"
 #include "mainwindow/main_window.h"
@@ -1692,6 +1693,51 @@ TEST_F(ProjectWindow, aReopenedProjectsEnclosurePageStandsOnTheRangeOfItsBasket)
         page->Pb_Anadir->click();
         ASSERT_EQ(Numero_Armarios, c.references.size() + 1);
         EXPECT_EQ(Armarios[Numero_Armarios - 1].REFERENCIA, c.references.last());
+        window.reset();
+        Numero_Armarios = 0;
+    }
+}
+
+// One colour, one drawing: the suite the user drew and coloured by hand looks the same after
+// the project is saved and opened again, outdoors (the colour list shown) and indoors (no
+// colour list, so no colour).
+TEST_F(ProjectWindow, theSuiteDrawsTheSameByHandAndFromItsFile)
+{
+    for (const bool indoor : {false, true}) {
+        SCOPED_TRACE(indoor ? "indoor" : "outdoor");
+        Frm_Principal_NewDesign &w = start();
+        ProjectDataPage *data = w.projectDataPage;
+        data->Chk_TipoProyecto[indoor ? 0 : 1]->setChecked(true);
+        w.powerPage()->chk_conocida->setChecked(true);
+        w.powerPage()->fld_pd_conocida->setText(QStringLiteral("500"));
+        addToBasket(QStringLiteral("SF200.080.040"), 2000, 800, 400);
+        addToBasket(QStringLiteral("SF200.060.040"), 2000, 600, 400);
+        Drawing &drawing = w.enclosurePage()->VDPro1->drawing();
+        CargarPlanoAutocad(Numero_Armarios, Armarios, drawing, 0);
+        // The light grey of the steel list, as a user picks it (the list is hidden indoors).
+        QTreeWidget *steel = w.enclosurePage()->PropertiesListColors[0];
+        QTreeWidgetItem *light = nullptr;
+        for (int i = 0; i < steel->topLevelItemCount() && !light; ++i)
+            if (colourItemOf(steel->topLevelItem(i)).key == QLatin1String("RAL 7035"))
+                light = steel->topLevelItem(i);
+        ASSERT_TRUE(light);
+        steel->setCurrentItem(nullptr);
+        steel->setCurrentItem(light);
+        EXPECT_EQ(steel->isHidden(), indoor);
+        const QColor lines = drawing.resolve(DrawingColour(), QStringLiteral("0"));
+        const QColor ground = drawing.backgroundColour();
+        EXPECT_EQ(lines == colourItemOf(light).value, !indoor);
+
+        const QString path = work.filePath(QStringLiteral("colour.CLI"));
+        ASSERT_EQ(Escribir_Fichero_Proyecto(path), ProjectWriteResult::Written);
+        Inicializar_Proyecto_Nuevo();
+        Fichero_Proyecto = path;
+        Proyecto_Abrir();
+        QApplication::processEvents();
+        EXPECT_EQ(Numero_Armarios, 2);
+        EXPECT_EQ(steel->isHidden(), indoor);
+        EXPECT_EQ(drawing.resolve(DrawingColour(), QStringLiteral("0")), lines);
+        EXPECT_EQ(drawing.backgroundColour(), ground);
         window.reset();
         Numero_Armarios = 0;
     }

@@ -34,15 +34,14 @@ TEST_F(AirToAirCaptions, everyCaptionInItsCell)
     };
     const Case cases[] = {
         {4, 3, "Air-air exchangers"},
-        {17, 3, "Necessary specified power:"},
-        {18, 3, "Specific power of the roof solution:"},
+        {17, 3, "Necessary power:"},
+        {18, 3, "Power of the roof solution:"},
         {22, 9, "Characteristics"},
         {23, 9, "Model"},
         {23, 15, "Model"},
         {29, 9, "SIDE"},
         {34, 9, "AIR"},
         {38, 3, "Protection degree"},
-        {39, 4, "-"},
         {42, 5, "(SIDE MOUNTING)"},
         {70, 5, "(TOP MOUNTING)"},
     };

@@ -839,7 +839,7 @@ TEST_F(ReportAfterRun, theFanCurrentIsShownInTheUnitItsCaptionNames)
         EXPECT_NEAR(leadingNumber(page.text(34, 7)), 1.3 * watts / volts, 0.001) << qPrintable(page.text(34, 7));
         // One fan is counted in the singular.
         EXPECT_TRUE(page.text(11, 4).startsWith(QStringLiteral("1 ") + Texts::require(31502) + u' ')) << qPrintable(page.text(11, 4));
-        EXPECT_TRUE(page.text(18, 10).endsWith(QStringLiteral("( 1 ") + Texts::require(31502) + u')')) << qPrintable(page.text(18, 10));
+        EXPECT_TRUE(page.text(18, 10).endsWith(QStringLiteral(" (1 ") + Texts::require(31502) + u')')) << qPrintable(page.text(18, 10));
         window.reset();
     }
 }

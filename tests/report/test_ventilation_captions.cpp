@@ -64,7 +64,7 @@ TEST_F(VentilationCaptions, fanAndFanBoxFormsInTwoEditions)
         EXPECT_EQ(page3().text(23, 6), fanBox ? Texts::require(9869) : QStringLiteral("old"));
         EXPECT_EQ(page3().text(23, 15), fanBox ? Texts::require(9873) : QStringLiteral("old"));
         EXPECT_EQ(page3().text(34, 3), Texts::require(fanBox ? 9915 : 274));
-        EXPECT_EQ(page3().text(35, 4), QStringLiteral("-"));
+        EXPECT_EQ(page3().text(35, 4), QString());
         EXPECT_EQ(page3().text(39, 3), Texts::require(1030));
         EXPECT_EQ(page3().text(40, 3), Texts::require(352));
         EXPECT_EQ(page3().text(42, 3), Texts::require(fanBox ? 9874 : 2042));

@@ -194,8 +194,8 @@ TEST_F(ResultsWindow, balanceOfTheMainWindowFillsThePanelsAndPageOne)
     main->findChild<QComboBox *>(QStringLiteral("Lst_Tipo_Temperatura"))->setCurrentIndex(1);
     QApplication::processEvents();
     main->Calculo_Superficie();
-    EXPECT_EQ(page.text(35, 14), field("fld_te_max_Fahrenheit")->text() + QStringLiteral(" ºF"));
-    EXPECT_EQ(page.text(35, 14), QStringLiteral("77 ºF"));
+    EXPECT_EQ(page.text(35, 14), field("fld_te_max_Fahrenheit")->text() + QStringLiteral(" °F"));
+    EXPECT_EQ(page.text(35, 14), QStringLiteral("77 °F"));
 
     // Shown, it docks into the results page's container.
     results->show();

@@ -18,20 +18,20 @@ TEST_F(AirConditionerTest, spanishTextsInWattsCelsiusAndMillimetres)
     EXPECT_EQ(window.texts.value("text2"),
               b18 + "A-  2 aparatos LAT1300 (LATERAL)\r\n" + b18 + "B-  2 aparatos TOP1500 (TECHO)");
     EXPECT_EQ(window.texts.value("Text3"), QStringLiteral("POTENCIA FRIGORÍFICA NECESARIA : 2500 W\r\n"
-                                                          "POTENCIA FRIGORÍFICA DE LA SOLUCIÓN A ES DE : 2600 W(35 ºC,35 ºC)\r\n"
-                                                          "POTENCIA FRIGORÍFICA DE LA SOLUCIÓN B ES DE  3000 W(35 ºC,35 ºC)"));
+                                                          "POTENCIA FRIGORÍFICA DE LA SOLUCIÓN A ES DE : 2600 W (35 °C, 35 °C)\r\n"
+                                                          "POTENCIA FRIGORÍFICA DE LA SOLUCIÓN B ES DE  3000 W (35 °C, 35 °C)"));
     EXPECT_EQ(window.texts.value("Text4"), QStringLiteral("MONTAJE DE LA SOLUCIÓN A  (LATERAL) : APTO POR DIMENSIONES\r\n"
                                                           "MONTAJE DE LA SOLUCIÓN B  (TECHO) : APTO POR DIMENSIONES\r\n"
-                                                          "(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230V)"));
+                                                          "(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230 V)"));
     EXPECT_EQ(window.texts.value("Text5"),
               b9 + "P.V.P. de SOLUCIÓN A :Consultar precio\r\n" + b9 + "P.V.P. de SOLUCIÓN B: Consultar precio");
     EXPECT_EQ(window.captions.value("Text6_1"), QStringLiteral("Características LAT1300"));
     EXPECT_EQ(window.captions.value("Text6_1x"), QStringLiteral("Características TOP1500"));
     EXPECT_EQ(window.captions.value("Text4_1"), QStringLiteral("Condiciones instalación"));
     EXPECT_EQ(window.texts.value("Text6"), b9 + "Voltaje :  230 V\r\n" + b9 + "Peso :      45.5 kg\r\n" + b9
-                                               + "Medidas:     1000x 400x 300 mm\r\n");
+                                               + "Medidas:    1000 x 400 x 300 mm\r\n");
     EXPECT_EQ(window.texts.value("Text6x"),
-              b9 + "Voltaje : 230 V\r\n" + b9 + "Peso :  .5 kg\r\n" + b9 + "Medidas:  400x 600x 250 mm");
+              b9 + "Voltaje : 230 V\r\n" + b9 + "Peso : 0.5 kg\r\n" + b9 + "Medidas: 400 x 600 x 250 mm");
     EXPECT_TRUE(window.shown.value("Text6_1x"));
     EXPECT_FALSE(window.shown.value("Pb_NumeroClimatizadores"));
 
@@ -39,11 +39,11 @@ TEST_F(AirConditionerTest, spanishTextsInWattsCelsiusAndMillimetres)
     EXPECT_EQ(s.text(11, 6), QStringLiteral(" 2 aparatos LAT1300 (LATERAL)"));
     EXPECT_EQ(s.text(13, 6), QStringLiteral(" 2 aparatos TOP1500 (TECHO)"));
     EXPECT_EQ(s.text(17, 13), QStringLiteral(" 2500 W"));
-    EXPECT_EQ(s.text(18, 13), QStringLiteral(" 2600 W(35 ºC,35 ºC)"));
-    EXPECT_EQ(s.text(19, 13), QStringLiteral(" 3000 W(35 ºC,35 ºC)"));
-    const QStringList side{"LAT1300", "", " 1000x 400x 300 mm", " 45.5 kg", "230 V", "50 Hz", " 1300 W", " 1100 W",
+    EXPECT_EQ(s.text(18, 13), QStringLiteral(" 2600 W (35 °C, 35 °C)"));
+    EXPECT_EQ(s.text(19, 13), QStringLiteral(" 3000 W (35 °C, 35 °C)"));
+    const QStringList side{"LAT1300", "", "1000 x 400 x 300 mm", " 45.5 kg", "230 V", "50 Hz", " 1300 W", " 1100 W",
                            " 600 W", " 700 W", "IP54", "R134a", "(20,55)(°C)", "APTO", ""};
-    const QStringList roof{"TOP1500", "", " 400x 600x 250 mm", " .5 kg", "230 V", "50 Hz", " 1500 W", " 1250 W",
+    const QStringList roof{"TOP1500", "", "400 x 600 x 250 mm", " .5 kg", "230 V", "50 Hz", " 1500 W", " 1250 W",
                            " 700 W", " 800 W", "IP54", "R513A", "(20,55)(°C)", "APTO", "-"};
     for (int i = 0; i < side.size(); ++i) {
         if (i == 1)
@@ -52,7 +52,7 @@ TEST_F(AirConditionerTest, spanishTextsInWattsCelsiusAndMillimetres)
         EXPECT_EQ(s.text(23 + i, 15), roof.at(i)) << 23 + i;
     }
     EXPECT_EQ(s.text(37, 3), QStringLiteral("Referencia aux."));
-    EXPECT_EQ(s.text(38, 5), QStringLiteral("(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230V)"));
+    EXPECT_EQ(s.text(38, 5), QStringLiteral("(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230 V)"));
     EXPECT_EQ(s.text(83, 5), QStringLiteral("(SOLUCION DE TECHO)"));
     EXPECT_EQ(Informe_Climatizadores, 1);
     EXPECT_EQ(window.tab, 2);
@@ -67,15 +67,15 @@ TEST_F(AirConditionerTest, britishUnitsFahrenheitAndInches)
     run();
     EXPECT_EQ(window.texts.value("Text3"),
               QStringLiteral("POTENCIA FRIGORÍFICA NECESARIA : 8532 BTU/h\r\n"
-                             "POTENCIA FRIGORÍFICA DE LA SOLUCIÓN A ES DE : 8873.8 BTU/h(95 ºF,113 ºF)\r\n"
-                             "POTENCIA FRIGORÍFICA DE LA SOLUCIÓN B ES DE  10239 BTU/h(95 ºF,113 ºF)"));
+                             "POTENCIA FRIGORÍFICA DE LA SOLUCIÓN A ES DE : 8873.8 BTU/h (95 °F, 113 °F)\r\n"
+                             "POTENCIA FRIGORÍFICA DE LA SOLUCIÓN B ES DE  10239 BTU/h (95 °F, 113 °F)"));
     Sheet &s = sheet3();
     EXPECT_EQ(s.text(17, 13), QStringLiteral(" 8532 BTU/h"));
-    EXPECT_EQ(s.text(25, 9), QStringLiteral(" 39.4x 15.7x 11.8 in"));
-    EXPECT_EQ(s.text(25, 15), QStringLiteral(" 15.7x 23.6x 9.8 in"));
+    EXPECT_EQ(s.text(25, 9), QStringLiteral("39.4 x 15.7 x 11.8 in"));
+    EXPECT_EQ(s.text(25, 15), QStringLiteral("15.7 x 23.6 x 9.8 in"));
     EXPECT_EQ(s.text(29, 9), QStringLiteral(" 4437 BTU/h"));
     EXPECT_EQ(s.text(35, 9), QStringLiteral("(20,55)(°C)"));
-    EXPECT_TRUE(window.texts.value("Text6").endsWith(QLatin1String("Medidas:     39.4x 15.7x 11.8 in\r\n")));
+    EXPECT_TRUE(window.texts.value("Text6").endsWith(QLatin1String("Medidas:    39.4 x 15.7 x 11.8 in\r\n")));
 }
 
 TEST_F(AirConditionerTest, largePowerInBtuGivesACompletePage)
@@ -99,8 +99,8 @@ TEST_F(AirConditionerTest, unitVoltageIsTheCatalogues)
     EXPECT_EQ(sheet3().text(27, 9), QStringLiteral("400 V"));
     EXPECT_EQ(sheet3().text(27, 15), QStringLiteral("400 V"));
     EXPECT_EQ(window.texts.value("fld_auxiliar1"), b9 + "Voltaje :  400 V");
-    EXPECT_TRUE(window.texts.value("Text4").endsWith(QStringLiteral("TENSIÓN DE 400V)")));
-    EXPECT_EQ(sheet3().text(38, 5), QStringLiteral("(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 400V)"));
+    EXPECT_TRUE(window.texts.value("Text4").endsWith(QStringLiteral("TENSIÓN DE 400 V)")));
+    EXPECT_EQ(sheet3().text(38, 5), QStringLiteral("(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 400 V)"));
 }
 
 TEST_F(AirConditionerTest, verdictMatrixAndAuxiliaryReference)
@@ -162,7 +162,7 @@ TEST_F(AirConditionerTest, pageLengthFooterAndBlankingWithAndWithoutRoof)
     EXPECT_EQ(sheet3().text(83, 5), QString());
     EXPECT_FALSE(window.shown.value("Text6_1x"));
     EXPECT_EQ(window.texts.value("Text4"), QStringLiteral("MONTAJE DE LA SOLUCIÓN A  (LATERAL) : APTO POR DIMENSIONES\r\n"
-                                                          "(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230V)"));
+                                                          "(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230 V)"));
     EXPECT_EQ(sheet3().text(20, 3), options.Label15);
 
     // The closing controls of every reporting call.
@@ -212,6 +212,6 @@ TEST_F(AirConditionerTest, captionsWithAndWithoutTheBrandNotes)
     brand.sheet().setStaticText(39, 3, QStringLiteral("kept"));
     writeAirConditionerSheetCaptions(brand, -1);
     EXPECT_EQ(brand.sheet().text(39, 3), QStringLiteral("kept"));
-    EXPECT_EQ(brand.sheet().text(38, 3), Texts::require(345));
+    EXPECT_EQ(brand.sheet().text(38, 3), QString()); // no placeholder row under the table
     EXPECT_TRUE(prompts.shown().isEmpty());
 }

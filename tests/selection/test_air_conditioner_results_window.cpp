@@ -26,7 +26,7 @@ TEST_F(AirConditionerTest, resultsWindowShowsBothSolutionsAndTheViewerListsThePa
     EXPECT_TRUE(text2.contains(QLatin1String("B-  2 aparatos TOP1500 (TECHO)")));
     EXPECT_EQ(results.caption(QStringLiteral("Text6_1x")), QStringLiteral("Características TOP1500"));
     EXPECT_FALSE(results.Text6_1x->isHidden());
-    EXPECT_TRUE(results.Text6->toPlainText().contains(QLatin1String("Medidas:     1000x 400x 300 mm")));
+    EXPECT_TRUE(results.Text6->toPlainText().contains(QLatin1String("Medidas:    1000 x 400 x 300 mm")));
     EXPECT_EQ(results.VDPro1->drawing().entities().size(), 8u); // both units: outline, two dimensions, title
 
     ReportPageList list;

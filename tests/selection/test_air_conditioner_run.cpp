@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, printingTheDrawingWithoutAPrinterWritesAPdf)
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
     if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS"))
         QFile::copy(pdf, qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/drawing.pdf"));
-    EXPECT_EQ(boxes.texts(), QStringList{Cargar_Texto(30101).trimmed().arg(QDir::toNativeSeparators(pdf))});
+    EXPECT_EQ(boxes.texts(), QStringList{Cargar_Texto(31671).trimmed().arg(QDir::toNativeSeparators(pdf))});
 }
 
 TEST_F(MainWindowTest, openOnTheResultsPageAsksBeforeReadingAndNoKeepsTheResults)

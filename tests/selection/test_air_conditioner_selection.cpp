@@ -168,7 +168,7 @@ TEST_F(AirConditionerTest, temperatureOutsideTheWindowIsRefusedWithItsMessage)
 
     options.Lst_Tipo_Temperatura = 1;
     EXPECT_EQ(temperatureRefusalText(1),
-              QStringLiteral("En ambientes con temperaturas exteriores superiores a  131°F no pueden instalarse "
+              QStringLiteral("En ambientes con temperaturas exteriores superiores a 131°F no pueden instalarse "
                              "climatizadores"));
 }
 

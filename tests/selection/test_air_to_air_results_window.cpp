@@ -51,9 +51,9 @@ TEST(AirToAirResultsWindow, fillsTheWindowAndTheViewerListsPageSeven)
                                                    &panel, grids);
     ASSERT_TRUE(call.selected);
     // 80 W/K: one AAL90.
-    EXPECT_TRUE(results.text2->toPlainText().contains(QLatin1String("A-  1 Modelo de LATERAL : AAL90")));
-    EXPECT_TRUE(results.Text3->toPlainText().contains(QLatin1String("1 APARATO AAL90 PROPORCIONA  900W")));
-    EXPECT_TRUE(results.Text6->toPlainText().endsWith(QLatin1String("Medidas:  1600 x 480 x 150 mm")));
+    EXPECT_TRUE(results.text2->toPlainText().contains(QLatin1String("A-  1 aparato AAL90 (LATERAL)")));
+    EXPECT_TRUE(results.Text3->toPlainText().contains(QLatin1String("1 APARATO AAL90 PROPORCIONA 900 W")));
+    EXPECT_TRUE(results.Text6->toPlainText().endsWith(QLatin1String("Medidas: 1600 x 480 x 150 mm")));
     EXPECT_EQ(results.caption(QStringLiteral("Fld_Temperatura")), options.Label15);
     EXPECT_FALSE(results.Fld_Temperatura->isHidden());
     EXPECT_EQ(results.VDPro1->drawing().entities().size(), 4u); // outline, two dimensions, title

@@ -249,16 +249,16 @@ TEST_F(AirToAirTest, workedSpanishTextsAndSheet)
     ASSERT_EQ(run().result, -1);
     EXPECT_EQ(window.captions.value("Text1"), b18 + "SE RECOMIENDA UNA DE LAS OPCIONES SIGUIENTES :");
     EXPECT_EQ(window.captions.value("Text4_1"), QStringLiteral("Condiciones instalación"));
-    EXPECT_EQ(window.texts.value("Text3"), b18 + "POTENCIA ESPECÍFICA NECESARIA =  431 W\r\n" + b18
-                                               + " 2 APARATOS M1 PROPORCIONA  460W\r\n");
-    EXPECT_EQ(window.texts.value("text2"), b9 + "A-  2 Modelos de LATERAL : M1");
+    EXPECT_EQ(window.texts.value("Text3"), b18 + "POTENCIA NECESARIA = 431 W\r\n" + b18
+                                               + " 2 APARATOS M1 PROPORCIONA 460 W\r\n");
+    EXPECT_EQ(window.texts.value("text2"), b9 + "A-  2 aparatos M1 (LATERAL)");
     EXPECT_EQ(window.texts.value("Text4"),
               QStringLiteral("M1 (LATERAL) APTO POR DIMENSIONES\r\n(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230 V)"));
     EXPECT_EQ(window.texts.value("Text5"), b18 + "Consultar precio(LATERAL)");
     EXPECT_EQ(window.texts.value("text5_1"), QStringLiteral("- del conjunto"));
     EXPECT_EQ(window.captions.value("Text6_1"), QStringLiteral("Características M1"));
-    EXPECT_EQ(window.texts.value("Text6"), b9 + "Voltaje :   230 V\r\n" + b9 + "Potencia:  45W/°K\r\n" + b9
-                                               + "Peso :   13kg\r\n" + b9 + "Medidas:  400 x 300 x 150 mm");
+    EXPECT_EQ(window.texts.value("Text6"), b9 + "Voltaje : 230 V\r\n" + b9 + "Potencia: 45 W/K\r\n" + b9
+                                               + "Peso : 13 kg\r\n" + b9 + "Medidas: 400 x 300 x 150 mm");
     EXPECT_FALSE(window.shown.value("Text6_1x", true));
     EXPECT_TRUE(window.shown.value("Fld_Temperatura"));
     EXPECT_EQ(window.captions.value("Fld_Temperatura"), options.Label15);
@@ -269,9 +269,9 @@ TEST_F(AirToAirTest, workedSpanishTextsAndSheet)
         QString text;
     };
     const Cell cells[] = {
-        {17, 11, " 431 W"}, {19, 11, " 460W"}, {18, 3, ""}, {18, 11, ""}, {11, 5, " 2 Modelos de LATERAL : M1"},
+        {17, 11, " 431 W"}, {19, 11, " 460 W"}, {18, 3, ""}, {18, 11, ""}, {11, 5, " 2 aparatos M1 (LATERAL)"},
         {13, 5, ""}, {23, 9, "M1"}, {22, 15, ""}, {23, 15, ""}, {25, 9, "400 x 300 x 150 mm"},
-        {26, 9, " 12.5 Kg"}, {27, 9, " 230 V"}, {28, 9, "50/60 Hz"}, {30, 9, " 0 W"}, {31, 9, " 52 dB"},
+        {26, 9, " 12.5 kg"}, {27, 9, " 230 V"}, {28, 9, "50/60 Hz"}, {30, 9, " 0"}, {31, 9, " 52 dB"},
         {32, 9, " 0 m³/h"}, {33, 9, " 0 m³/h"}, {35, 9, ""}, {36, 9, "APTO"}, {37, 9, "Consultar precio"},
         {38, 9, ""}, {20, 3, options.Label15},
     };
@@ -297,10 +297,10 @@ TEST_F(AirToAirTest, unitsThatDoNotFitInchesLightWeightAndDiagram)
     EXPECT_EQ(run().result, 0);
     EXPECT_EQ(window.texts.value("Text4"), QStringLiteral("NO APTA LA SOLUCION LATERAL A CAUSA DE LAS DIMENSIONES\r\n"
                                                           "(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230 V)"));
-    EXPECT_TRUE(window.texts.value("Text6").endsWith(b9 + "Peso :   0kg\r\n" + b9 + "Medidas:  15.7 x 11.8 x 5.9 in"));
+    EXPECT_TRUE(window.texts.value("Text6").endsWith(b9 + "Peso : 0 kg\r\n" + b9 + "Medidas: 15.7 x 11.8 x 5.9 in"));
     EXPECT_EQ(sheet4().text(36, 9), QStringLiteral("NO APTO"));
     EXPECT_EQ(sheet4().text(25, 9), QStringLiteral("15.7 x 11.8 x 5.9 in"));
-    EXPECT_EQ(sheet4().text(30, 9), QStringLiteral(" 8 W"));
+    EXPECT_EQ(sheet4().text(30, 9), QStringLiteral(" 8"));
     EXPECT_EQ(sheet4().text(32, 9), QStringLiteral(" 250 m³/h"));
     EXPECT_EQ(Dibujo_Intercambiador_Aire, QStringLiteral("aa_m1"));
     ASSERT_NE(sheet4().cell(44, 2), nullptr);
@@ -316,8 +316,8 @@ TEST_F(AirToAirTest, powersBeyondSixteenBits)
     Potencia_A_Evacuar = 40000;
     ASSERT_TRUE(run(-1, 0, QStringLiteral("36"), QStringLiteral("35")).selected);
     // 40000 W/K over 50 W/K units (20 + 30/1): 800 units.
-    EXPECT_EQ(window.texts.value("Text3"), b18 + "POTENCIA ESPECÍFICA NECESARIA =  40000 W\r\n" + b18
-                                               + " 800 APARATOS M1 PROPORCIONA  40000W\r\n");
+    EXPECT_EQ(window.texts.value("Text3"), b18 + "POTENCIA NECESARIA = 40000 W\r\n" + b18
+                                               + " 800 APARATOS M1 PROPORCIONA 40000 W\r\n");
     EXPECT_EQ(sheet4().text(17, 11), QStringLiteral(" 40000 W"));
 }
 

@@ -31,9 +31,9 @@ TEST_F(AirToWaterTest, reportingCallWithRoofSolutionFillsBothColumnsAndTheWindow
     EXPECT_EQ(s.text(23, 8), QStringLiteral("AWS1300"));
     EXPECT_EQ(s.text(23, 14), QStringLiteral("AWT1200"));
 
-    const QStringList side = {" 600 x  400 x  250 mm", " 36.5 kg", " 230 V", "50/60 Hz", " 1300 W", "", " 49 dB",
+    const QStringList side = {"600 x 400 x 250 mm", " 36.5 kg", " 230 V", "50/60 Hz", " 1300 W", "", " 49 dB",
                               "AGUA", "IP55", "LATERAL", "Consultar precio", "APTO"};
-    const QStringList roof = {" 500 x  600 x  400 mm", " 20 kg", " 230 V", "50/60 Hz", " 1200 W", "", " 52 dB",
+    const QStringList roof = {"500 x 600 x 400 mm", " 20 kg", " 230 V", "50/60 Hz", " 1200 W", "", " 52 dB",
                               "AGUA", "IP54", "TECHO", "Consultar precio", "APTO"};
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(s.text(25 + i, 9), side.at(i)) << 25 + i;
@@ -44,7 +44,7 @@ TEST_F(AirToWaterTest, reportingCallWithRoofSolutionFillsBothColumnsAndTheWindow
     EXPECT_EQ(s.text(100, 2), QStringLiteral("(SOLUCION DE TECHO)"));
     EXPECT_EQ(s.text(69, 2), Texts::require(2018));
     EXPECT_EQ(s.text(98, 2), QString());
-    EXPECT_EQ(s.text(15, 3), QStringLiteral("(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230V)"));
+    EXPECT_EQ(s.text(15, 3), QStringLiteral("(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230 V)"));
     EXPECT_EQ(s.text(20, 2), options.Label15);
     EXPECT_EQ(s.rowCount(), 135);
     for (int i = 0; i < 4; ++i)
@@ -58,13 +58,13 @@ TEST_F(AirToWaterTest, reportingCallWithRoofSolutionFillsBothColumnsAndTheWindow
     EXPECT_EQ(box("text2"), S + "-  2 aparatos AWS1300 (LATERAL)" + crlf + S + "-  3 aparatos AWT1200 (TECHO)");
     EXPECT_EQ(box("Text4"), S + " 2 aparatos AWS1300 APTO POR DIMENSIONES" + crlf + S
                                 + " 3 aparatos AWT1200 APTO POR DIMENSIONES" + crlf + crlf + S
-                                + "(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230V)");
+                                + "(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230 V)");
     EXPECT_EQ(box("Text5"), S + "Consultar precio (LATERAL)" + S + S + S + "Consultar precio (TECHO)");
     EXPECT_EQ(box("text5_1"), QStringLiteral("-"));
-    EXPECT_EQ(box("Text6"), crlf + S + "Voltaje :230V" + crlf + S + "Potencia:1300W" + crlf + S + "Ruido :49dB" + crlf
-                                + S + "Medidas:    600 x  400 x  250 mm  ");
-    EXPECT_EQ(box("Text6x"), crlf + S + "Voltaje : 230V" + crlf + S + "Potencia: 1200W" + crlf + S + "Ruido : 52dB"
-                                 + crlf + S + "Medidas: 500 x  600 x  400 mm");
+    EXPECT_EQ(box("Text6"), crlf + S + "Voltaje : 230 V" + crlf + S + "Potencia: 1300 W" + crlf + S + "Ruido : 49 dB" + crlf
+                                + S + "Medidas: 600 x 400 x 250 mm");
+    EXPECT_EQ(box("Text6x"), crlf + S + "Voltaje : 230 V" + crlf + S + "Potencia: 1200 W" + crlf + S + "Ruido : 52 dB"
+                                 + crlf + S + "Medidas: 500 x 600 x 400 mm");
     EXPECT_EQ(window.captions.value("Text4_1"), QStringLiteral("Condiciones instalación"));
     EXPECT_EQ(window.captions.value("Text6_1"), QStringLiteral("Características AWS1300"));
     EXPECT_EQ(window.captions.value("Text6_1x"), QStringLiteral("Características AWT1200"));
@@ -98,9 +98,9 @@ TEST_F(AirToWaterTest, reportingCallWithoutRoofSolutionBlanksTheRoofColumnAndSho
                                 + "Rendimiento de la solución lateral =  2600 W" + crlf);
     EXPECT_EQ(box("text2"), S + "-  1 aparato AWS2600 (LATERAL)" + crlf);
     EXPECT_EQ(box("Text4"), S + " 1 aparato AWS2600 APTO POR DIMENSIONES" + crlf + crlf + S
-                                + "(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230V)");
+                                + "(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230 V)");
     EXPECT_EQ(window.captions.value("Text6_1"), QStringLiteral("Características AWS2600"));
-    EXPECT_TRUE(box("Text6").endsWith(S + "Medidas:    800 x  400 x  250 mm  "));
+    EXPECT_TRUE(box("Text6").endsWith(S + "Medidas: 800 x 400 x 250 mm"));
     EXPECT_FALSE(window.texts.contains("Text6x"));
     EXPECT_FALSE(window.texts.contains("Text5"));
     EXPECT_FALSE(window.shown.value("Text6_1x", true));
@@ -117,10 +117,10 @@ TEST_F(AirToWaterTest, verdictsInchesAndLargePowers)
     EXPECT_EQ(s.text(36, 15), QStringLiteral("NO APTO"));
     EXPECT_TRUE(box("Text4").startsWith(S + " 2 aparatos AWS1300 NO APTO POR DIMENSIONES" + crlf + S
                                         + " 3 aparatos AWT1200 NO APTO POR DIMENSIONES" + crlf));
-    EXPECT_EQ(s.text(25, 9), QStringLiteral("23.6x15.7x9.8 in"));
-    EXPECT_EQ(s.text(25, 15), QStringLiteral("19.7x23.6x15.7 in"));
-    EXPECT_TRUE(box("Text6").endsWith(S + "Medidas:   23.6x15.7x9.8 in  "));
-    EXPECT_TRUE(box("Text6x").endsWith(S + "Medidas:19.7x23.6x15.7 in"));
+    EXPECT_EQ(s.text(25, 9), QStringLiteral("23.6 x 15.7 x 9.8 in"));
+    EXPECT_EQ(s.text(25, 15), QStringLiteral("19.7 x 23.6 x 15.7 in"));
+    EXPECT_TRUE(box("Text6").endsWith(S + "Medidas: 23.6 x 15.7 x 9.8 in"));
+    EXPECT_TRUE(box("Text6x").endsWith(S + "Medidas: 19.7 x 23.6 x 15.7 in"));
     // The page keeps its look whether the units fit or not.
     EXPECT_EQ(s.rowCount(), 135);
 
@@ -142,13 +142,13 @@ TEST_F(AirToWaterTest, composersKeepTheirBlanks)
     e.Ancho = 400;
     e.Profundo = 250;
     e.Tension = 230;
-    EXPECT_EQ(AirToWaterTexts::sizeCell(e, 0), QStringLiteral(" 600 x  400 x  250 mm"));
-    EXPECT_EQ(AirToWaterTexts::sizeCell(e, 1), QStringLiteral("23.6x15.7x9.8 in"));
+    EXPECT_EQ(AirToWaterTexts::sizeCell(e, 0), QStringLiteral("600 x 400 x 250 mm"));
+    EXPECT_EQ(AirToWaterTexts::sizeCell(e, 1), QStringLiteral("23.6 x 15.7 x 9.8 in"));
     EXPECT_EQ(AirToWaterTexts::verdictLine(S, 2, QStringLiteral("M"), true), S + " 2 aparatos M APTO POR DIMENSIONES" + crlf);
     EXPECT_EQ(AirToWaterTexts::requiredPowerCell(32767.5), QStringLiteral(" 32768 W"));
     EXPECT_EQ(AirToWaterTexts::requiredPowerCell(1234.5), QStringLiteral(" 1234 W"));
     EXPECT_EQ(AirToWaterTexts::voltageCell(AirToWaterTexts::voltageText(e)),
-              QStringLiteral("(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230V)"));
+              QStringLiteral("(SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230 V)"));
 }
 
 TEST(AirToWaterCaptions, writesThe23CaptionsOfTheSheet)

@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, runWithAirToWaterExchangersFillsTheResultsAndListsThePage
     EXPECT_EQ(Informe_Intercambiador_Agua, 1);
     const Sheet &sheet = reportGrids().fpSpread5.sheet();
     EXPECT_EQ(sheet.text(40, 3), QStringLiteral("Cálculo para 300 l/h"));
-    EXPECT_EQ(sheet.text(39, 9), QStringLiteral(" 20 ºC"));
+    EXPECT_EQ(sheet.text(39, 9), QStringLiteral(" 20 °C"));
     EXPECT_EQ(sheet.rowCount(), 135);
     if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS")) {
         w.grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/air_to_water_run.png"));
@@ -109,11 +109,11 @@ TEST_F(MainWindowTest, airToWaterRunInFahrenheitAndInches)
     QApplication::processEvents();
 
     const Sheet &sheet = reportGrids().fpSpread5.sheet();
-    EXPECT_EQ(sheet.text(39, 9), QStringLiteral(" 68 ºF"));
+    EXPECT_EQ(sheet.text(39, 9), QStringLiteral(" 68 °F"));
     EXPECT_TRUE(sheet.text(25, 9).endsWith(QLatin1String(" in"))) << qPrintable(sheet.text(25, 9));
     EXPECT_TRUE(sheet.text(21, 5).contains(QStringLiteral("158°F"))) << qPrintable(sheet.text(21, 5));
     frm_resultados *results = frm_resultados::instance();
-    EXPECT_TRUE(results->Text6->toPlainText().endsWith(QLatin1String(" in  "))) << qPrintable(results->Text6->toPlainText());
+    EXPECT_TRUE(results->Text6->toPlainText().endsWith(QLatin1String(" in"))) << qPrintable(results->Text6->toPlainText());
     if (!qEnvironmentVariableIsEmpty("VETRISOL_SCREENSHOTS"))
         results->grab().save(qEnvironmentVariable("VETRISOL_SCREENSHOTS") + QStringLiteral("/air_to_water_fahrenheit_inches.png"));
     Numero_Armarios = 0;

@@ -74,12 +74,12 @@ TEST(AirToWaterInputs, flowIsTheCheckedTagAndWaterTemperatureFollowsTheScale)
     const WaterTemperature c = waterTemperatureOf(QStringLiteral("20"), 0);
     EXPECT_DOUBLE_EQ(c.celsius, 20);
     EXPECT_DOUBLE_EQ(c.fahrenheit, 68);
-    EXPECT_EQ(waterTemperatureCell(c, 0), QStringLiteral(" 20 ºC"));
+    EXPECT_EQ(waterTemperatureCell(c, 0), QStringLiteral(" 20 °C"));
     const WaterTemperature f = waterTemperatureOf(QStringLiteral("68"), 1);
     EXPECT_DOUBLE_EQ(f.celsius, 20);
-    EXPECT_EQ(waterTemperatureCell(f, 1), QStringLiteral(" 68 ºF"));
+    EXPECT_EQ(waterTemperatureCell(f, 1), QStringLiteral(" 68 °F"));
     EXPECT_DOUBLE_EQ(waterTemperatureOf(QStringLiteral("warm"), 0).celsius, 0);
-    EXPECT_EQ(waterTemperatureCell(waterTemperatureOf(QStringLiteral("12.5"), 0), 0), QStringLiteral(" 12.5 ºC"));
+    EXPECT_EQ(waterTemperatureCell(waterTemperatureOf(QStringLiteral("12.5"), 0), 0), QStringLiteral(" 12.5 °C"));
 }
 
 TEST(AirToWaterCapacity, usesCoef1UpTo35AndCoef2AboveRoundedHalfToEven)
@@ -142,7 +142,7 @@ TEST_F(AirToWaterTest, picksTheFewestSideUnitsAndARoofSolutionWithinThreePerEncl
     EXPECT_EQ(Informe_Intercambiador_Agua, 1);
     EXPECT_EQ(host.fits, 2);
     EXPECT_EQ(host.alternativesCalls, 1);
-    EXPECT_EQ(sheet5().text(39, 9), QStringLiteral(" 20 ºC"));
+    EXPECT_EQ(sheet5().text(39, 9), QStringLiteral(" 20 °C"));
     EXPECT_EQ(window.captions.value(QStringLiteral("Text1")), QStringLiteral("         SE RECOMIENDA UNA DE LAS OPCIONES SIGUIENTES :"));
 
     // Side units that do not fit, roof units that do: still a solution; neither fits: none.
@@ -202,7 +202,7 @@ TEST_F(AirToWaterTest, capacityFollowsTheInsideTemperatureAndTheWaterScale)
     options.Fld_Temperatura_Agua = QStringLiteral("68");
     const AirToWaterCall call = run();
     EXPECT_EQ(call.seleccion.Candidatos.at(2).Potencia_Calculada, 1300);
-    EXPECT_EQ(sheet5().text(39, 9), QStringLiteral(" 68 ºF"));
+    EXPECT_EQ(sheet5().text(39, 9), QStringLiteral(" 68 °F"));
 }
 
 TEST_F(AirToWaterTest, noUsableSideModelEndsAtOnceWithMessage462AndClearsThePage)
@@ -251,7 +251,7 @@ TEST_F(AirToWaterTest, silentCallWritesOnlyTheWaterCellTheCaptionAndTheClosingSt
         for (int col = 1; col <= 19; ++col)
             written += sheet5().cell(row, col) && !sheet5().cell(row, col)->isEmpty();
     EXPECT_EQ(written, 1);
-    EXPECT_EQ(sheet5().text(39, 9), QStringLiteral(" 20 ºC"));
+    EXPECT_EQ(sheet5().text(39, 9), QStringLiteral(" 20 °C"));
 }
 
 TEST_F(AirToWaterTest, unreadableCatalogueIsOneMessageAndNoPage)

@@ -144,8 +144,8 @@ TEST_F(FanBoxReport, characteristicsBlockPerArchitecture)
         std::array<const char *, 2> row24;   // columns 12, 15
     } cases[] = {
         {1, {"F230", "G55", "", ""}, {"2", "4", "", ""}, {"", ""}},
-        {2, {"F230", "G55", "CT", ""}, {"3", "3", "2", ""}, {"95x800x600", ""}},
-        {3, {"F230", "FI", "CI", "Z1"}, {"3", "3", "2", "2"}, {"95x800x600", "200x800x600"}},
+        {2, {"F230", "G55", "CT", ""}, {"3", "3", "2", ""}, {"95 x 800 x 600 mm", ""}},
+        {3, {"F230", "FI", "CI", "Z1"}, {"3", "3", "2", "2"}, {"95 x 800 x 600 mm", "200 x 800 x 600 mm"}},
     };
     const int columns[4] = {6, 9, 12, 15};
     for (const auto &c : cases) {
@@ -169,8 +169,8 @@ TEST_F(FanBoxReport, characteristicsBlockPerArchitecture)
     // No ARMARIOS row: the sizes read 0 by 0.
     in.sizing.Referencia_Armario_Fanbox = QStringLiteral("NONE");
     run(3);
-    EXPECT_EQ(page().text(24, 12), QStringLiteral("95x0x0"));
-    EXPECT_EQ(page().text(24, 15), QStringLiteral("200x0x0"));
+    EXPECT_EQ(page().text(24, 12), QStringLiteral("95 x 0 x 0 mm"));
+    EXPECT_EQ(page().text(24, 15), QStringLiteral("200 x 0 x 0 mm"));
 }
 
 TEST_F(FanBoxReport, thermostatAdviceOf73And74Characters)

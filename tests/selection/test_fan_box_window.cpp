@@ -119,7 +119,7 @@ TEST_F(FanBoxWindow, outdoorHeavyDutyEnclosureOffersTheArchitecturesAndReportsTh
     EXPECT_TRUE(text2.contains(QStringLiteral("FBX-230"))) << text2.toStdString();
     const Sheet &page3 = reportGrids().fpSpread7.sheet();
     EXPECT_EQ(page3.text(6, 3), Texts::require(9936));
-    EXPECT_EQ(page3.text(24, 15), QStringLiteral("200x800x600"));
+    EXPECT_EQ(page3.text(24, 15), QStringLiteral("200 x 800 x 600 mm"));
     EXPECT_EQ(page3.text(32, 15), QStringLiteral("PLT-0800-0600-A"));
     EXPECT_EQ(Dibujo_Ventilador, QStringLiteral("arquitectura3"));
     EXPECT_EQ(page3.text(4, 3), Texts::require(9867));

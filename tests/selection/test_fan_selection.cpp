@@ -210,7 +210,7 @@ TEST_F(FanCatalogue, writesTheTwoFanSolutionWithFilters)
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(u'|').toStdString();
 
     EXPECT_EQ(panels.texts["Text3"], kCrLf + kIndent + QStringLiteral("CAUDAL NECESARIO =   558 m³/h") + kCrLf + kIndent
-                                         + QStringLiteral("CAUDAL QUE PROPORCIONA =  660 m³/h( 2 ventiladores)"));
+                                         + QStringLiteral("CAUDAL QUE PROPORCIONA = 660 m³/h (2 ventiladores)"));
     EXPECT_EQ(panels.captions["Text1"], kIndent + QStringLiteral("SE RECOMIENDA EL USO DEL VENTILADOR Y REJILLA"));
     EXPECT_EQ(panels.texts["text2"], QStringLiteral(" 2 ventiladores V300-35") + kCrLf
                                          + QStringLiteral(" +4 rejilla modelo G300-35+6 filtro FM300"));
@@ -223,7 +223,7 @@ TEST_F(FanCatalogue, writesTheTwoFanSolutionWithFilters)
     EXPECT_EQ(panels.captions["Text4_1"], QStringLiteral("Condiciones instalación"));
     EXPECT_EQ(panels.texts["Text4"], kIndent + QStringLiteral("- APTO POR DIMENSIONES") + kCrLf + kIndent
                                          + QStringLiteral("- SE RECOMIENDA EL USO DE UN TERMOSTATO") + kCrLf + kIndent
-                                         + QStringLiteral("- SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230V"));
+                                         + QStringLiteral("- SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230 V"));
 
     const std::map<std::pair<int, int>, QString> golden = {
         {{11, 4}, QStringLiteral("2 ventiladores V300-35")},
@@ -231,7 +231,7 @@ TEST_F(FanCatalogue, writesTheTwoFanSolutionWithFilters)
         {{13, 4}, QStringLiteral("+6 Filtro FM300")},
         {{15, 5}, QString()},
         {{17, 10}, QStringLiteral(" 558 m³/h")},
-        {{18, 10}, QStringLiteral(" 660 m³/h( 2 ventiladores)")},
+        {{18, 10}, QStringLiteral(" 660 m³/h (2 ventiladores)")},
         {{20, 3}, QStringLiteral("Temperatura interior 35 °C")},
         {{21, 5}, QStringLiteral("(La norma internacional EN61439 recomienda no pasar de 70°C)")},
         {{24, 7}, QStringLiteral("255 x 255 x 110 mm")},
@@ -241,13 +241,13 @@ TEST_F(FanCatalogue, writesTheTwoFanSolutionWithFilters)
         {{28, 7}, QStringLiteral("IP54")},
         {{29, 7}, QStringLiteral("Filter fan")},
         {{30, 7}, QStringLiteral("-")},
-        {{31, 7}, QStringLiteral("Filtro ya incluido(Filtro standard)")},
+        {{31, 7}, QStringLiteral("Filtro ya incluido (Filtro standard)")},
         {{32, 7}, QStringLiteral("Consultar precio")},
         {{33, 7}, QStringLiteral("40")},
         {{34, 7}, QStringLiteral("-")},
         {{38, 3}, QStringLiteral("APTO POR DIMENSIONES")},
         {{39, 3}, QStringLiteral("SE RECOMIENDA EL USO DE UN TERMOSTATO")},
-        {{40, 3}, QStringLiteral("SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230V")},
+        {{40, 3}, QStringLiteral("SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230 V")},
         {{41, 3}, QString()},
     };
     for (const auto &[cellAt, text] : golden)
@@ -303,17 +303,17 @@ TEST_F(FanCatalogue, variantsThatChangeCells)
          {{{25, 7}, QString()}, {{30, 7}, QStringLiteral("0.75 kg")}, {{33, 7}, QStringLiteral("-")}}, 0},
         {"inches", 1000, "230", false, 1, "", {{{24, 7}, QStringLiteral("12.6 x 12.6 x 5.9 in")}}, 0},
         {"fourHundredVoltAdvice", 20000, "400", false, 0, "",
-         {{{40, 3}, QStringLiteral("SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 400V")},
+         {{{40, 3}, QStringLiteral("SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 400 V")},
           {{41, 3}, QStringLiteral("(SE RECOMIENDA RECALCULARLO PARA 230 V)")}, {{12, 4}, QString()}}, 1},
         {"adviceOf73", 1000, "230", false, 0, "73",
          {{{39, 3}, QStringLiteral("SE RECOMIENDA EL USO DE UN TERMOSTATO") + device73},
-          {{40, 3}, QStringLiteral("SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230V")}}, 0},
+          {{40, 3}, QStringLiteral("SOLUCIÓN CALCULADA PARA UNA TENSIÓN DE 230 V")}}, 0},
         {"adviceOf74", 1000, "230", false, 0, "74",
          {{{39, 3}, (QStringLiteral("Se recomienda el uso de un termostato") + device74).toUpper()},
           {{40, 3}, QString()},
-          {{41, 3}, QStringLiteral("Solución calculada para una tensión de 230V")}}, 0},
+          {{41, 3}, QStringLiteral("Solución calculada para una tensión de 230 V")}}, 0},
         {"fortyThousand", 39999.6 / 0.372, "400", false, 0, "",
-         {{{17, 10}, QStringLiteral(" 40000 m³/h")}, {{18, 10}, QStringLiteral(" 40000 m³/h( 8 ventiladores)")}}, 1},
+         {{{17, 10}, QStringLiteral(" 40000 m³/h")}, {{18, 10}, QStringLiteral(" 40000 m³/h (8 ventiladores)")}}, 1},
     };
     for (const OutputCase &c : cases) {
         SCOPED_TRACE(c.name);

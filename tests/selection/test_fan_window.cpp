@@ -76,7 +76,7 @@ TEST_F(FanWindow, indoorEnclosureGetsItsFansAndTheVoltageChangesTheModel)
     setField("fld_tension", QStringLiteral("24"));
     EXPECT_EQ(runFanSelection(window.get()), 0);
     EXPECT_EQ(reportGrids().fpSpread7.sheet().text(26, 7), QStringLiteral(" 24 V"));
-    EXPECT_TRUE(results->Text4->toPlainText().endsWith(QStringLiteral("24V")));
+    EXPECT_TRUE(results->Text4->toPlainText().endsWith(QStringLiteral("24 V")));
 
     results->resize(900, 700);
     results->show();
@@ -104,5 +104,5 @@ TEST_F(FanWindow, theRunReadsTheFieldsOfItsHost)
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
     EXPECT_EQ(Informe_Ventiladores, 1);
     EXPECT_EQ(reportGrids().fpSpread7.sheet().text(26, 7), QStringLiteral(" 24 V"));
-    EXPECT_TRUE(frm_resultados::instance()->Text4->toPlainText().endsWith(QStringLiteral("24V")));
+    EXPECT_TRUE(frm_resultados::instance()->Text4->toPlainText().endsWith(QStringLiteral("24 V")));
 }

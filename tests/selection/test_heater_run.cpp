@@ -99,15 +99,15 @@ TEST_F(HeaterRun, StandardSolutionThatFits)
 
     const std::pair<std::pair<int, int>, const char *> golden[] = {
         {{11, 5}, ""},
-        {{12, 5}, " 2 RESISTANCE HEATERS( HF-550-230) provide  1100 W"},
+        {{12, 5}, " 2 RESISTANCE HEATERS (HF-550-230) provide 1100 W"},
         {{13, 5}, "+1 NC CTB-NC-230-C"},
-        {{15, 4}, "(Solution calculated for a voltage of 110V-250V)"},
+        {{15, 4}, "(Solution calculated for a voltage of 110-250 V)"},
         {{17, 9}, " 1000 W"},
         {{18, 9}, " 1100 W"},
         {{23, 11}, "HF-550-230"},
-        {{26, 9}, " 165 x  110 x  121 mm"},
+        {{26, 9}, "165 x 110 x 121 mm"},
         {{27, 9}, "1.2 kg"},
-        {{28, 9}, " 110- 250 V"},
+        {{28, 9}, "110-250 V"},
         {{29, 9}, "50/60 Hz"},
         {{30, 9}, "8.369 A"},
         {{31, 9}, "2.391 A"},
@@ -123,12 +123,12 @@ TEST_F(HeaterRun, StandardSolutionThatFits)
     EXPECT_EQ(page1.sheet().text(50, 14), cell(17, 9));  // the heating power of page 8
     EXPECT_EQ(page1.sheet().text(51, 3), Cargar_Texto(4105));
 
-    EXPECT_EQ(panels.texts.value("text2"), QStringLiteral("\r\n          2 UNITS HF-550-230 PROVIDE  1100 W\r\n         +1 NC CTB-NC-230-C"));
+    EXPECT_EQ(panels.texts.value("text2"), QStringLiteral("\r\n         2 UNITS HF-550-230 PROVIDE 1100 W\r\n         +1 NC CTB-NC-230-C"));
     EXPECT_EQ(panels.lines("Text4"), (QStringList{QStringLiteral("2 UNITS HF-550-230 : FITS DIMENSIONALLY "),
                                                   QStringLiteral("THE USE OF A THERMOSTAT IS RECOMMENDED (CTB-NC-230-C)"),
-                                                  QStringLiteral("Solution calculated for a voltage of 110V-250V")}));
-    EXPECT_EQ(panels.lines("Text6"), (QStringList{QStringLiteral("Weight:1.2 kg"), QStringLiteral("Voltage: 110- 250 V"),
-                                                  QStringLiteral("Dimensions:  165x 110x 121 mm")}));
+                                                  QStringLiteral("Solution calculated for a voltage of 110-250 V")}));
+    EXPECT_EQ(panels.lines("Text6"), (QStringList{QStringLiteral("Weight: 1.2 kg"), QStringLiteral("Voltage: 110-250 V"),
+                                                  QStringLiteral("Dimensions: 165 x 110 x 121 mm")}));
     EXPECT_TRUE(panels.hidden.contains(QStringLiteral("Fld_Temperatura")));
 }
 
@@ -147,7 +147,7 @@ TEST_F(HeaterRun, UltrathinInTheUnitedStatesWithTheBreakerNoteOnItsOwnRow)
     EXPECT_EQ(templates, QStringList{QStringLiteral("\\esquemas\\f1book6malverton_ultrathin.ss8")});
     const QString advice = Cargar_Texto(1032) + Dispositivo_Control;
     ASSERT_EQ(advice.size(), 101);
-    EXPECT_EQ(cell(12, 5), QStringLiteral(" 2 RESISTANCE HEATERS( HU-200-230) provide  400 W"));
+    EXPECT_EQ(cell(12, 5), QStringLiteral(" 2 RESISTANCE HEATERS (HU-200-230) provide 400 W"));
     EXPECT_EQ(cell(26, 9), QStringLiteral("19.7 x 5.9 x 0.3 in"));
     EXPECT_EQ(cell(30, 9), QStringLiteral("-"));
     EXPECT_EQ(cell(39, 3), QStringLiteral("2 UNITS HU-200-230 NOT SUITABLE"));
@@ -201,7 +201,7 @@ TEST_F(HeaterRun, NullWeightFailsItsCellOnly)
     EXPECT_EQ(prompts.texts().size(), 1);
     EXPECT_EQ(cell(27, 9), QString()); // the template's content, reloaded
     EXPECT_EQ(cell(23, 11), QStringLiteral("HN-900-230"));
-    EXPECT_EQ(cell(15, 4), QStringLiteral("(Solution calculated for a voltage of 230V)"));
+    EXPECT_EQ(cell(15, 4), QStringLiteral("(Solution calculated for a voltage of 230 V)"));
     EXPECT_EQ(cell(31, 9), QStringLiteral("3.9 A"));
 }
 

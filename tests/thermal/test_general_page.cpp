@@ -138,7 +138,7 @@ TEST_F(GeneralPage, fixtureProjectFillsThePowerRowsPanelsAndFooter)
     // The project header beside the captions, and the panels.
     EXPECT_EQ(at(8, 11), QStringLiteral("ACME"));
     EXPECT_EQ(at(12, 11), QStringLiteral("01/02/2026"));
-    EXPECT_EQ(at(35, 14), QStringLiteral("25 ºC"));
+    EXPECT_EQ(at(35, 14), QStringLiteral("25 °C"));
     EXPECT_EQ(at(43, 14), QStringLiteral("100 m"));
     EXPECT_EQ(at(19, 11), QStringLiteral("230 V"));
     EXPECT_EQ(at(21, 11), QStringLiteral("50 Hz"));
@@ -154,7 +154,7 @@ TEST_F(GeneralPage, fixtureProjectFillsThePowerRowsPanelsAndFooter)
     EXPECT_EQ(project[0], kBlanks9 + Cargar_Texto(19) + QStringLiteral(" : ACME"));
     const QStringList temperatures = panels.lines("fld_temperatura2");
     ASSERT_EQ(temperatures.size(), 9); // eight lines, each with its line end
-    EXPECT_EQ(temperatures[0], kBlanks9 + Cargar_Texto(26) + QStringLiteral(" : 25 ºC"));
+    EXPECT_EQ(temperatures[0], kBlanks9 + Cargar_Texto(26) + QStringLiteral(" : 25 °C"));
     EXPECT_EQ(temperatures[7], kBlanks9 + Cargar_Texto(32) + QStringLiteral(" : 50 Hz"));
     EXPECT_EQ(temperatures[8], QString());
     const QStringList enclosure = panels.lines("fld_armario2");
@@ -179,8 +179,8 @@ TEST_F(GeneralPage, variantsOfTheFixtureProject)
     const std::vector<Variant> variants{
         {"Fahrenheit",
          [](DesignInputs &in, Armario &) { in.Lst_Tipo_Temperatura = 1; },
-         {{35, 14, "77 ºF"}, {36, 14, "23 ºF"}, {40, 14, "95 ºF"}, {41, 14, "41 ºF"}, {37, 14, "70"}},
-         [](const MemoryPanels &p) { EXPECT_TRUE(p.texts["fld_temperatura2"].contains(QStringLiteral(" : 95 ºF\r\n"))); }},
+         {{35, 14, "77 °F"}, {36, 14, "23 °F"}, {40, 14, "95 °F"}, {41, 14, "41 °F"}, {37, 14, "70"}},
+         [](const MemoryPanels &p) { EXPECT_TRUE(p.texts["fld_temperatura2"].contains(QStringLiteral(" : 95 °F\r\n"))); }},
         {"inches",
          [](DesignInputs &in, Armario &) { in.Lst_metros_pulgadas = 1; },
          {{25, 11, "78.74 in"}, {26, 11, "31.5 in"}, {27, 11, "23.62 in"}, {43, 14, "328 ft"}},
@@ -207,7 +207,7 @@ TEST_F(GeneralPage, variantsOfTheFixtureProject)
              Ti_Medida = 45;
              Te_Medida = 30;
          },
-         {{48, 14, " 1200 W (Ti= 45ºC; Te= 30ºC)"}},
+         {{48, 14, " 1200 W (Ti= 45°C; Te= 30°C)"}},
          [](const MemoryPanels &p) { EXPECT_EQ(p.texts["Text12"], QString(18, u' ') + QStringLiteral(" 1200 W")); }},
         {"measured in °F",
          [](DesignInputs &in, Armario &) {
@@ -218,7 +218,7 @@ TEST_F(GeneralPage, variantsOfTheFixtureProject)
              Ti_Medida = 45;
              Te_Medida = 30;
          },
-         {{48, 14, " 1200 W (Ti= 113ºF; Te= 86ºF)"}},
+         {{48, 14, " 1200 W (Ti= 113°F; Te= 86°F)"}},
          nullptr},
         {"outdoor in a private area",
          [](DesignInputs &in, Armario &) {

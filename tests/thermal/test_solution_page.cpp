@@ -78,7 +78,7 @@ TEST_F(SolutionPageTest, enteringThePageEnablesThePossibleFamilies)
     }
     EXPECT_EQ(page->Lbl_Titulo[3]->text(), Cargar_Texto(9010));
     // 800 W through about 2 m² of steel: far above 55 °C without a solution.
-    EXPECT_EQ(page->Label15->text(), Cargar_Texto(9018) + QStringLiteral(" > 55") + Texts::require(7052));
+    EXPECT_EQ(page->Label15->text(), Cargar_Texto(9018) + QStringLiteral(" > 55 ") + Texts::require(7052));
     EXPECT_FALSE(page->Picture1->isHidden());
     if (const QByteArray dir = qgetenv("VETRISOL_SCREENSHOTS"); !dir.isEmpty()) {
         page->C1Elastic_5_2_Click(2);

@@ -201,9 +201,9 @@ TEST_F(Thermal, dissipatedPowerCellShowsTheMeasuredTemperaturesInTheChosenScale)
     const DissipatedPowerInputs measured{false, false, true, {}, {}, QStringLiteral("1200")};
     const DissipatedPowerInputs none{false, false, false, {}, {}, QStringLiteral("1200")};
     EXPECT_EQ(dissipatedPowerCellText(known, 1500, 45, 30, 0), QStringLiteral(" 1500 W"));
-    EXPECT_EQ(dissipatedPowerCellText(measured, 1200, 45, 30, 0), QStringLiteral(" 1200 W (Ti= 45ºC; Te= 30ºC)"));
-    EXPECT_EQ(dissipatedPowerCellText(measured, 1200, 45, 30, 1), QStringLiteral(" 1200 W (Ti= 113ºF; Te= 86ºF)"));
-    EXPECT_EQ(dissipatedPowerCellText(measured, 1200, 45.5, -3.25, 0), QStringLiteral(" 1200 W (Ti= 45.5ºC; Te=-3.25ºC)"));
+    EXPECT_EQ(dissipatedPowerCellText(measured, 1200, 45, 30, 0), QStringLiteral(" 1200 W (Ti= 45°C; Te= 30°C)"));
+    EXPECT_EQ(dissipatedPowerCellText(measured, 1200, 45, 30, 1), QStringLiteral(" 1200 W (Ti= 113°F; Te= 86°F)"));
+    EXPECT_EQ(dissipatedPowerCellText(measured, 1200, 45.5, -3.25, 0), QStringLiteral(" 1200 W (Ti= 45.5°C; Te=-3.25°C)"));
     EXPECT_EQ(dissipatedPowerCellText(none, 1200, 45, 30, 0), QStringLiteral(" 1200 W"));
     EXPECT_THROW(dissipatedPowerCellText(measured, 1200, 20000, 30, 1), Failure);
     EXPECT_EQ(dissipatedPowerPanelText(1500), QString(19, u' ') + QStringLiteral("1500 W"));
@@ -313,9 +313,9 @@ TEST_F(Thermal, selfConvectionCaptionByScaleAndThreshold)
 {
     const QString start = Cargar_Texto(9018);
     const struct { double Ti; int scale; const char *end; bool warning; } cases[] = {
-        {55.0, 0, " =  55 ºC", false},  {55.01, 0, " > 55ºC", true},   {55.01, 1, " > 131ºF", true},
-        {50.92, 1, " =  124 ºF", false}, {52.5, 0, " =  52 ºC", false}, {53.5, 0, " =  54 ºC", false},
-        {-3.4, 0, " = -3 ºC", false},   {-0.4, 0, " =  0 ºC", false},  {0, 1, " =  32 ºF", false},
+        {55.0, 0, " = 55 °C", false},  {55.01, 0, " > 55 °C", true},   {55.01, 1, " > 131 °F", true},
+        {50.92, 1, " = 124 °F", false}, {52.5, 0, " = 52 °C", false}, {53.5, 0, " = 54 °C", false},
+        {-3.4, 0, " = -3 °C", false},   {-0.4, 0, " = 0 °C", false},  {0, 1, " = 32 °F", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Ti);

@@ -767,7 +767,8 @@ def fan_drawing(name, frame, dim):
     s = 200.0 / 323
     side = ww * s
     x0, y0 = 70, 60
-    body = [label(W / 2, 28, frame_key(frame) + " · " + frame, 16, weight="bold")]
+    # Captioned as the references of the frame's fans begin (FV204-...).
+    body = [label(W / 2, 28, "FV" + frame_key(frame)[2:], 16, weight="bold")]
     body.append(rect(x0, y0, side, side, "#dde3e8"))
     for i in range(1, 8):
         body.append(line(x0 + 10, y0 + side * i / 8, x0 + side - 10, y0 + side * i / 8, "#6f757b", 2))

@@ -115,7 +115,7 @@ QString temperatureBracket(const AirConditionerChoices &o, const AirConditionerT
     const QString unit = T(celsius ? 7052 : 7053);
     const QString inside = celsius ? t.ti : o.fld_td_max_Fahrenheit;
     const QString outside = celsius ? t.te : o.fld_te_max_Fahrenheit;
-    return u'(' + inside + u' ' + unit + u',' + outside + u' ' + unit + u')';
+    return QStringLiteral(" (") + inside.trimmed() + u' ' + unit + QStringLiteral(", ") + outside.trimmed() + u' ' + unit + u')';
 }
 
 QString T2(double totalWatts, const AirConditionerChoices &o, const AirConditionerTemperatures &t)
@@ -164,19 +164,19 @@ QString A3(const QString &sangria, const QString &sizeCell)
 QString roofCharacteristics(const QString &sangria, const QString &voltage, double peso, const QString &sizeCell)
 {
     return sangria + C(348) + u' ' + voltage + QStringLiteral(" V") + crlf + sangria + C(347) + u' '
-        + generalNumberText(peso) + QStringLiteral(" kg") + crlf + sangria + C(479) + QStringLiteral(": ")
+        + Formatear_Decimal(plainNumberText(peso)) + QStringLiteral(" kg") + crlf + sangria + C(479) + QStringLiteral(": ")
         + sizeCell;
 }
 
-QString voltageLine(const QString &voltage) { return u'(' + up(4112) + u' ' + voltage + QStringLiteral("V)"); }
+QString voltageLine(const QString &voltage) { return u'(' + up(4112) + u' ' + voltage + QStringLiteral(" V)"); }
 
 QString sizeCell(const Datos_Equipo &e, int Lst_metros_pulgadas)
 {
     if (Lst_metros_pulgadas == 0)
-        return generalNumberText(e.Alto) + u'x' + generalNumberText(e.Ancho) + u'x' + generalNumberText(e.Profundo)
-            + QStringLiteral(" mm");
-    const auto inches = [](double mm) { return u' ' + inchesText(mm); };
-    return inches(e.Alto) + u'x' + inches(e.Ancho) + u'x' + inches(e.Profundo) + QStringLiteral(" in");
+        return plainNumberText(e.Alto) + QStringLiteral(" x ") + plainNumberText(e.Ancho) + QStringLiteral(" x ")
+            + plainNumberText(e.Profundo) + QStringLiteral(" mm");
+    return inchesText(e.Alto) + QStringLiteral(" x ") + inchesText(e.Ancho) + QStringLiteral(" x ") + inchesText(e.Profundo)
+        + QStringLiteral(" in");
 }
 
 QString ratedPower(double watts, int Lst_Unidad)

@@ -36,18 +36,19 @@ using AirConditionerTexts::wholeText;
 
 QString requiredLine(const QString &sangria, double watts)
 {
-    return sangria + sangria + T(1046).toUpper() + u' ' + wholeText(watts) + QStringLiteral(" W") + crlf;
+    return sangria + sangria + T(1046).toUpper() + u' ' + wholeText(watts).trimmed() + QStringLiteral(" W") + crlf;
 }
 
 QString solutionLine(const QString &sangria, qint32 units, const QString &model, double watts)
 {
-    return sangria + sangria + generalNumberText(units) + u' ' + Texts::counted(units, 362, 31501).toUpper() + u' ' + model + u' ' + up(3107) + u' '
-        + powerNumberText(watts) + u'W' + crlf;
+    return sangria + sangria + generalNumberText(units) + u' ' + Texts::counted(units, 362, 31501).toUpper() + u' ' + model + u' '
+        + Texts::counted(units, 3107, 31674).toUpper() + u' ' + powerNumberText(watts).trimmed() + QStringLiteral(" W") + crlf;
 }
 
 QString solutionCell(qint32 units, const QString &model)
 {
-    return generalNumberText(units) + u' ' + C(units == 1 ? 31503 : 354) + u' ' + C(183) + QStringLiteral(" : ") + model;
+    return generalNumberText(units) + u' ' + Texts::counted(units, 362, 31501) + u' ' + model + QStringLiteral(" (") + C(183)
+        + u')';
 }
 
 QString text2(const QString &sangria, qint32 units, const QString &model)
@@ -61,23 +62,23 @@ QString priceLabel() { return C(345) + u' ' + T(1048); }
 QString title(const QString &model) { return C(346) + u' ' + model; }
 QString voltageLine(const Datos_Equipo &e)
 {
-    return C(348) + QStringLiteral("  ") + generalNumberText(e.Tension) + QStringLiteral(" V");
+    return C(348) + u' ' + plainNumberText(e.Tension) + QStringLiteral(" V");
 }
 QString outputLine(const Datos_Equipo &e)
 {
-    return C(355) + u' ' + generalNumberText(e.Potencia) + QStringLiteral("W/°K");
+    return C(355) + u' ' + plainNumberText(e.Potencia) + QStringLiteral(" W/K");
 }
 
 double wholeKilograms(double peso) { return std::round(peso); }
 
 QString weightLine(const Datos_Equipo &e)
 {
-    return C(347) + QStringLiteral("  ") + generalNumberText(wholeKilograms(e.Peso)) + QStringLiteral("kg");
+    return C(347) + u' ' + plainNumberText(wholeKilograms(e.Peso)) + QStringLiteral(" kg");
 }
 
 QString dimensionsLine(const Datos_Equipo &e, int Lst_metros_pulgadas)
 {
-    return T(1049) + QStringLiteral(":  ") + dimensions(e, Lst_metros_pulgadas);
+    return T(1049) + QStringLiteral(": ") + dimensions(e, Lst_metros_pulgadas);
 }
 
 QString characteristicsBlock(const QString &sangria, const Datos_Equipo &e, int Lst_metros_pulgadas)
@@ -92,7 +93,7 @@ QString verdict(const Datos_Equipo &e, bool fits)
 {
     const QString first = fits ? e.Modelo + QStringLiteral(" (") + C(183) + u')' + u' ' + C(105).toUpper()
                                : C(107).toUpper();
-    return first + crlf + u'(' + up(4112) + generalNumberText(e.Tension) + QStringLiteral(" V)");
+    return first + crlf + u'(' + up(4112) + u' ' + plainNumberText(e.Tension) + QStringLiteral(" V)");
 }
 } // namespace AirToAirTexts
 
@@ -131,7 +132,7 @@ void writeAirToAirOutput(const Seleccion_Intercambiador_Aire &s, double potencia
         w.appendText(QStringLiteral("Text3"), solutionLine(sangria, n, e.Modelo, solution));
     });
     cell(17, 11, [&] { return wholeText(required) + QStringLiteral(" W"); });
-    cell(19, 11, [&] { return powerNumberText(solution) + u'W'; });
+    cell(19, 11, [&] { return powerNumberText(solution) + QStringLiteral(" W"); });
     cell(18, 3, empty);
     cell(18, 11, empty);
     window([&](AirConditionerWindow &w) { w.setText(QStringLiteral("text2"), text2(sangria, n, e.Modelo)); });
@@ -152,13 +153,16 @@ void writeAirToAirOutput(const Seleccion_Intercambiador_Aire &s, double potencia
         cargar_esquema_fpSpread(Dibujo_Intercambiador_Aire, word, grid, 2);
     });
     cell(25, 9, [&] { return sizeCell(e, o.Lst_metros_pulgadas); });
-    cell(26, 9, [&] { return generalNumberText(e.Peso) + QStringLiteral(" Kg"); });
+    cell(26, 9, [&] { return generalNumberText(e.Peso) + QStringLiteral(" kg"); });
     cell(27, 9, [&] { return generalNumberText(e.Tension) + QStringLiteral(" V"); });
     cell(28, 9, [] { return QStringLiteral("50/60 Hz"); });
-    cell(30, 9, [&] { return wholeText(l.CONSUMO) + QStringLiteral(" W"); });
+    // The caption carries the unit.
+    cell(30, 9, [&] { return wholeText(l.CONSUMO); });
     cell(31, 9, [&] { return generalNumberText(e.Ruido) + QStringLiteral(" dB"); });
     cell(32, 9, [&] { return wholeText(l.CAUDAL_EXTERNO) + u' ' + T(7055); });
     cell(33, 9, [&] { return wholeText(l.CAUDAL_INTERNO) + u' ' + T(7055); });
+    // No surface figure is known for the unit: its row stays empty.
+    cell(35, 3, empty);
     cell(35, 9, empty);
     cell(36, 9, [&] { return up(fits ? 1031 : 1029); });
     window([&](AirConditionerWindow &w) { w.setText(QStringLiteral("Text4"), verdict(e, fits)); });

@@ -79,29 +79,29 @@ QString solutionLine(const QString &sangria, const QString &cell, bool roof)
 QString sizeCell(const Datos_Equipo &e, int Lst_metros_pulgadas)
 {
     if (Lst_metros_pulgadas == 0)
-        return generalNumberText(e.Alto) + QStringLiteral(" x ") + generalNumberText(e.Ancho) + QStringLiteral(" x ")
-            + generalNumberText(e.Profundo) + QStringLiteral(" mm");
+        return plainNumberText(e.Alto) + QStringLiteral(" x ") + plainNumberText(e.Ancho) + QStringLiteral(" x ")
+            + plainNumberText(e.Profundo) + QStringLiteral(" mm");
     const auto inches = [](double mm) { return inchesText(mm); };
-    return inches(e.Alto) + u'x' + inches(e.Ancho) + u'x' + inches(e.Profundo) + QStringLiteral(" in");
+    return inches(e.Alto) + QStringLiteral(" x ") + inches(e.Ancho) + QStringLiteral(" x ") + inches(e.Profundo) + QStringLiteral(" in");
 }
 
 QString dimensionsLine(const QString &sangria, const QString &cell, bool roof)
 {
-    return sangria + T(1049) + (roof ? QStringLiteral(":") : QStringLiteral(":   ")) + cell;
+    return sangria + T(1049) + QStringLiteral(": ") + cell;
 }
 
 QString sideCharacteristics(const QString &sangria, const Datos_Equipo &e, const QString &cell)
 {
-    return crlf + sangria + C(348) + plainNumberText(e.Tension) + u'V' + crlf + sangria + C(355)
-        + plainNumberText(e.Potencia) + u'W' + crlf + sangria + C(361) + plainNumberText(e.Ruido)
-        + QStringLiteral("dB") + crlf + dimensionsLine(sangria, cell, false) + QStringLiteral("  ");
+    return crlf + sangria + C(348) + u' ' + plainNumberText(e.Tension) + QStringLiteral(" V") + crlf + sangria + C(355)
+        + u' ' + plainNumberText(e.Potencia) + QStringLiteral(" W") + crlf + sangria + C(361) + u' '
+        + plainNumberText(e.Ruido) + QStringLiteral(" dB") + crlf + dimensionsLine(sangria, cell, false);
 }
 
 QString roofCharacteristics(const QString &sangria, const Datos_Equipo &e)
 {
-    return crlf + sangria + C(348) + generalNumberText(e.Tension) + u'V' + crlf + sangria + C(355)
-        + generalNumberText(e.Potencia) + u'W' + crlf + sangria + C(361) + generalNumberText(e.Ruido)
-        + QStringLiteral("dB") + crlf;
+    return crlf + sangria + C(348) + u' ' + plainNumberText(e.Tension) + QStringLiteral(" V") + crlf + sangria + C(355)
+        + u' ' + plainNumberText(e.Potencia) + QStringLiteral(" W") + crlf + sangria + C(361) + u' '
+        + plainNumberText(e.Ruido) + QStringLiteral(" dB") + crlf;
 }
 
 QString priceNotes(const QString &sangria)
@@ -123,10 +123,10 @@ QString voltageText(const Datos_Equipo &side) { return plainNumberText(side.Tens
 
 QString voltageLine(const QString &sangria, const QString &voltage)
 {
-    return crlf + sangria + u'(' + up(4112) + u' ' + voltage + QStringLiteral("V)");
+    return crlf + sangria + u'(' + up(4112) + u' ' + voltage + QStringLiteral(" V)");
 }
 
-QString voltageCell(const QString &voltage) { return u'(' + up(4112) + u' ' + voltage + QStringLiteral("V)"); }
+QString voltageCell(const QString &voltage) { return u'(' + up(4112) + u' ' + voltage + QStringLiteral(" V)"); }
 } // namespace AirToWaterTexts
 
 using namespace AirToWaterTexts;
@@ -272,6 +272,9 @@ void writeNoRoof(const Seleccion_Intercambiador_Agua &s, AirConditionerWindow *w
         w.setText(QStringLiteral("Text6"), sideCharacteristics(s.Sangria, e, sheet.text(25, 9)));
     });
     step([&] {
+        // No roof column: its heading goes with it.
+        writeStaticCell(sheet, 22, 14, QString());
+        writeStaticCell(sheet, 23, 14, QString());
         for (int row = 25; row <= 36; ++row)
             writeStaticCell(sheet, row, 15, QString());
     });

@@ -56,7 +56,7 @@ struct WaterTemperature
     double fahrenheit = 0;
 };
 WaterTemperature waterTemperatureOf(const QString &field, int Lst_Tipo_Temperatura);
-// Row 39, column 9 of sheet 5: " 20 ºC" or " 68 ºF".
+// Row 39, column 9 of sheet 5: " 20 °C" or " 68 °F".
 QString waterTemperatureCell(const WaterTemperature &t, int Lst_Tipo_Temperatura);
 
 // The query's conditions, bound values, in catalogue order.

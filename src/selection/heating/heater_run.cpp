@@ -187,17 +187,19 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
                                + Texts::require(fits ? 1031 : 1029).toUpper());
     });
     const auto totalPower = [&] { return powerNumberText(value(row, "POTENCIA") * n) + QStringLiteral(" W"); };
+    // "provides" for one heater, "provide" for more.
+    const auto provide = [&](int plural) { return Texts::counted(n, plural, 31674); };
     step([&] {
-        QString text = crlf + nine + str(n) + u' ' + units + u' ' + textValue(row, "MODELO").toUpper() + u' '
-                     + Cargar_Texto(3107).toUpper() + u' ' + totalPower();
+        QString text = crlf + nine + nText + u' ' + units + u' ' + textValue(row, "MODELO").toUpper() + u' '
+                     + provide(3107).toUpper() + u' ' + totalPower().trimmed();
         if (!Dispositivo_Control.isEmpty())
             text += crlf + nine + u'+' + Dispositivo_Control_2;
         panels.setText(QStringLiteral("text2"), text);
     });
     step([&] { page1.sheet().editCell(12, 5).font.name = QStringLiteral("Ms Sans Serif"); });
     step([&] {
-        cell(page8, 12, 5, str(n) + u' ' + Texts::counted(n, 1025, 31504) + u'(' + u' ' + textValue(row, "MODELO") + QStringLiteral(") ")
-                               + Cargar_Texto(356) + u' ' + totalPower());
+        cell(page8, 12, 5, str(n) + u' ' + Texts::counted(n, 1025, 31504) + QStringLiteral(" (") + textValue(row, "MODELO")
+                               + QStringLiteral(") ") + provide(356) + u' ' + totalPower().trimmed());
     });
     if (!Dispositivo_Control.isEmpty())
         step([&] { cell(page8, 13, 5, u'+' + Dispositivo_Control_2); });
@@ -218,18 +220,18 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
     const bool metric = c.Lst_metros_pulgadas == 0;
     step([&] {
         const double h = value(row, "Alto"), w = value(row, "Ancho"), d = value(row, "Profundo");
-        cell(page8, 26, 9, metric ? str(h) + QStringLiteral(" x ") + str(w) + QStringLiteral(" x ") + str(d) + QStringLiteral(" mm")
+        cell(page8, 26, 9, metric ? trimmed(h) + QStringLiteral(" x ") + trimmed(w) + QStringLiteral(" x ") + trimmed(d) + QStringLiteral(" mm")
                                   : inches(h) + QStringLiteral(" x ") + inches(w) + QStringLiteral(" x ") + inches(d) + QStringLiteral(" in"));
     });
     step([&] {
         const QString text = Formatear_Decimal(str(value(row, "Peso"))) + QStringLiteral(" kg");
         cell(page8, 27, 9, text);
-        panels.appendText(QStringLiteral("fld_auxiliar1"), text);
+        panels.appendText(QStringLiteral("fld_auxiliar1"), u' ' + text.trimmed());
     });
     step([&] {
-        const QString text = str(value(row, "VOLTAJE_MIN")) + u'-' + str(value(row, "VOLTAJE_MAX")) + QStringLiteral(" V");
+        const QString text = trimmed(value(row, "VOLTAJE_MIN")) + u'-' + trimmed(value(row, "VOLTAJE_MAX")) + QStringLiteral(" V");
         cell(page8, 28, 9, text);
-        panels.appendText(QStringLiteral("fld_auxiliar2"), text);
+        panels.appendText(QStringLiteral("fld_auxiliar2"), u' ' + text);
     });
     step([&] { cell(page8, 29, 9, QStringLiteral("50/60 Hz")); });
     for (const auto &[r, name] : {std::pair{30, "intensidad_arranque"}, std::pair{31, "intensidad_nominal"}})
@@ -239,7 +241,7 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
         });
     step([&] {
         const double h = value(row, "Alto"), w = value(row, "Ancho"), d = value(row, "Profundo");
-        const QString size = metric ? str(h) + u'x' + str(w) + u'x' + str(d) + QStringLiteral(" mm")
+        const QString size = metric ? trimmed(h) + QStringLiteral(" x ") + trimmed(w) + QStringLiteral(" x ") + trimmed(d) + QStringLiteral(" mm")
                                     : inches(h) + QStringLiteral(" x ") + inches(w) + QStringLiteral(" x ") + inches(d) + QStringLiteral(" in");
         panels.setText(QStringLiteral("Text6"), panels.text(QStringLiteral("fld_auxiliar1")) + crlf
                                                     + panels.text(QStringLiteral("fld_auxiliar2")) + crlf
@@ -262,7 +264,7 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
     // 15-18: voltage line, closing texts and footer.
     step([&] {
         const double low = value(row, "VOLTAJE_MIN"), high = value(row, "VOLTAJE_MAX");
-        const QString v = low != high ? trimmed(low) + QStringLiteral("V-") + trimmed(high) + u'V' : trimmed(low) + u'V';
+        const QString v = low != high ? trimmed(low) + u'-' + trimmed(high) + QStringLiteral(" V") : trimmed(low) + QStringLiteral(" V");
         panels.appendText(QStringLiteral("Text4"), crlf + Texts::require(4112) + u' ' + v);
         cell(page8, 15, 4, u'(' + Texts::require(4112) + u' ' + v + u')');
     });

@@ -90,16 +90,16 @@ FanBoxSentence fanBoxSentence(int architecture, const FanBoxSizing &sizing, cons
     static const int titles[3] = {9852, 9854, 9856};
     s.P1 = T(titles[architecture - 1]) + QStringLiteral(": ") + T(9859);
     s.P3 = u' ' + T(9861);
-    const QString fanBoxes = u' ' + n(a.fanBoxes) + u' ' + T(9862) + QStringLiteral(" (") + reference;
+    const QString fanBoxes = u' ' + n(a.fanBoxes) + u' ' + Texts::counted(a.fanBoxes, 9862, 31672) + QStringLiteral(" (") + reference;
     switch (architecture) {
     case 1:
-        s.P2 = u' ' + n(a.grilles) + u' ' + T(9860) + QStringLiteral(" (") + kit.A1_REFERENCE_GRID + u')';
+        s.P2 = u' ' + n(a.grilles) + u' ' + Texts::counted(a.grilles, 9860, 31673) + QStringLiteral(" (") + kit.A1_REFERENCE_GRID + u')';
         if (supplied)
             s.P4 = fanBoxes + u')';
         s.P5 = u' ' + T(9863);
         break;
     case 2:
-        s.P2 = u' ' + n(a.grilles) + u' ' + T(9860) + QStringLiteral(" (") + kit.A1_REFERENCE_GRID + QStringLiteral(") ")
+        s.P2 = u' ' + n(a.grilles) + u' ' + Texts::counted(a.grilles, 9860, 31673) + QStringLiteral(" (") + kit.A1_REFERENCE_GRID + QStringLiteral(") ")
                + T(9863);
         if (supplied)
             s.P4 = fanBoxes + u';' + kit.A2_REFERENCE_FILTER + QStringLiteral(")  ");
@@ -197,7 +197,7 @@ void fanBoxReport(const FanBoxReportInputs &in, ResultsPanels &panels, Workbook 
 
     // 11. The characteristics: fan box, grille, roof module, plinth.
     write([&] {
-        const QString fanBoxRows[] = {QStringLiteral("223x223x90"), QStringLiteral("1.7 kg"), in.Lst_Tension,
+        const QString fanBoxRows[] = {QStringLiteral("223 x 223 x 90 mm"), QStringLiteral("1.7 kg"), in.Lst_Tension,
                                       QStringLiteral("50/60 Hz"), QStringLiteral("-"), Texts::require(8509),
                                       QString(), QStringLiteral("G2")};
         for (int r = 0; r < 8; ++r)
@@ -212,7 +212,7 @@ void fanBoxReport(const FanBoxReportInputs &in, ResultsPanels &panels, Workbook 
         const bool ip55 = arch == 1 || arch == 2;
         const QString rows[] = {
             ip55 ? Texts::require(9870) : Texts::require(9871),
-            ip55 ? QStringLiteral("300x315x62") : QStringLiteral("300x300x40"),
+            ip55 ? QStringLiteral("300 x 315 x 62 mm") : QStringLiteral("300 x 300 x 40 mm"),
             QStringLiteral("1 kg"), QString(), QString(),
             ip55 ? QStringLiteral("IP55") : QStringLiteral("-"),
             QStringLiteral("G3"), QString(), QString(),
@@ -237,7 +237,7 @@ void fanBoxReport(const FanBoxReportInputs &in, ResultsPanels &panels, Workbook 
     if (arch == 2 || arch == 3) {
         write([&] {
             const QString rows[] = {
-                Texts::require(9872), QStringLiteral("95x") + W + u'x' + D, QStringLiteral("13-18 kg"), QString(),
+                Texts::require(9872), QStringLiteral("95 x ") + W + QStringLiteral(" x ") + D + QStringLiteral(" mm"), QStringLiteral("13-18 kg"), QString(),
                 QString(), QStringLiteral("-"), Texts::require(9916), QString(), QString(),
                 arch == 2 ? kit.A2_REFERENCE_CORVANE : kit.A3_REFERENCE_CORVANE, QString(), n(a->enclosures),
             };
@@ -248,7 +248,7 @@ void fanBoxReport(const FanBoxReportInputs &in, ResultsPanels &panels, Workbook 
     if (arch == 3) {
         write([&] {
             const QString rows[] = {
-                Texts::require(9873), QStringLiteral("200x") + W + u'x' + D, QStringLiteral("13-18 kg"), QString(),
+                Texts::require(9873), QStringLiteral("200 x ") + W + QStringLiteral(" x ") + D + QStringLiteral(" mm"), QStringLiteral("13-18 kg"), QString(),
                 QString(), QStringLiteral("-"), Texts::require(9912), QString(), QString(),
                 kit.A3_REFERENCE_ZOCALO1, kit.A3_REFERENCE_ZOCALO2, n(a->enclosures),
             };

@@ -128,10 +128,10 @@ void Rellenar_Informe_Ventiladores(const Seleccion_Ventilador &s, const FanRepor
     write([&] { cell(page3, 17, 10, R() + u' ' + Texts::require(7055)); });
     write([&] {
         const QString provided = airflowNumberText(requiredNumber(row, airflowColumn(in.frequency)) * n) + u' '
-                                 + Texts::require(7055) + u'(' + generalNumberText(n) + u' ' + Texts::counted(n, 1042, 31502)
+                                 + Texts::require(7055) + QStringLiteral(" (") + plainNumberText(n) + u' ' + Texts::counted(n, 1042, 31502)
                                  + u')';
         if (text3)
-            panels.appendText(QStringLiteral("Text3"), kIndent + Cargar_Texto(96) + QStringLiteral(" = ") + provided);
+            panels.appendText(QStringLiteral("Text3"), kIndent + Cargar_Texto(96) + QStringLiteral(" = ") + provided.trimmed());
         cell(page3, 18, 10, provided);
     });
     write([&] { Poner_Nota_Temperatura(in.Lst_Tipo_Temperatura, in.Label15); });
@@ -166,7 +166,7 @@ void Rellenar_Informe_Ventiladores(const Seleccion_Ventilador &s, const FanRepor
                                      + QStringLiteral(" kg"));
     });
     write([&] {
-        const QString kind = u'(' + s.Texto_Tipo_Filtro + u')';
+        const QString kind = QStringLiteral(" (") + s.Texto_Tipo_Filtro + u')';
         cell(page3, 31, 7, in.standardFilterCaption == s.Texto_Tipo_Filtro ? Texts::require(7009) + kind
                                                                            : row.text(QStringLiteral("filtro")) + kind);
     });
@@ -215,17 +215,17 @@ void Rellenar_Informe_Ventiladores(const Seleccion_Ventilador &s, const FanRepor
             const qsizetype cut = wholeCharacterCut(advice, 74);
             cell(page3, 39, 3, advice.left(cut));
             cell(page3, 40, 3, advice.mid(cut));
-            cell(page3, 41, 3, Texts::require(4112) + u' ' + v + u'V');
+            cell(page3, 41, 3, Texts::require(4112) + u' ' + v + QStringLiteral(" V"));
             if (recalculation)
                 cell(page3, 41, 3, page3.text(41, 3) + QStringLiteral(" (") + Texts::require(4113) + u')');
         } else {
             cell(page3, 39, 3, Texts::require(352).toUpper() + Dispositivo_Control);
-            cell(page3, 40, 3, Texts::require(4112).toUpper() + u' ' + v + u'V');
+            cell(page3, 40, 3, Texts::require(4112).toUpper() + u' ' + v + QStringLiteral(" V"));
             if (recalculation)
                 cell(page3, 41, 3, u'(' + Texts::require(4113).toUpper() + u')');
         }
     });
-    write([&] { panels.appendText(text4, kCrLf + kIndent + QStringLiteral("- ") + Texts::require(4112).toUpper() + u' ' + v + u'V'); });
+    write([&] { panels.appendText(text4, kCrLf + kIndent + QStringLiteral("- ") + Texts::require(4112).toUpper() + u' ' + v + QStringLiteral(" V")); });
     if (recalculation)
         write([&] { panels.appendText(text4, kCrLf + kIndent + u'(' + Texts::require(4113).toUpper() + u')'); });
 }
