@@ -13,8 +13,11 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 namespace {
+constexpr int kTextReportFileWord = 31762;
+
 bool &ignorePrinters()
 {
     static bool ignore = false;
@@ -141,7 +144,12 @@ void ReportPrintJob::setIgnorePrinters(bool ignore)
 
 QString ReportPrintJob::newPdfFileName()
 {
-    const QString stem = ProgramPaths::dataFolder() + QStringLiteral("/Report ") +
+    // The edition's word for a report, without the characters a file name cannot hold.
+    QString word = Cargar_Texto(kTextReportFileWord).trimmed();
+    word.remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")));
+    if (word.isEmpty())
+        word = QStringLiteral("Report");
+    const QString stem = ProgramPaths::dataFolder() + u'/' + word + u' ' +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
     QString name = stem + QStringLiteral(".pdf");
     for (int k = 2; QFileInfo::exists(name); ++k)

@@ -115,6 +115,25 @@ inline QString cutCaption(QWidget *w)
         QString reason = tooNarrow(fm.horizontalAdvance(widestWord(shownText)), label->contentsRect().width());
         if (reason.isEmpty())
             reason = tooNarrow(label->heightForWidth(label->width()), label->height());
+        if (reason.isEmpty() && breaking) {
+            // A line ends after an elision's apostrophe only when its word is too wide for a
+            // line ("Extrémité d'" / "une juxtaposition" breaks badly).
+            const QStringList lines = breaking->lines(label->width());
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+                const QString &line = lines[i];
+                if (!line.endsWith(u'\'') && !line.endsWith(QChar(0x2019)))
+                    continue;
+                const QString word = line.section(u' ', -1) + lines[i + 1].section(u' ', 0, 0);
+                if (fm.horizontalAdvance(word) <= label->contentsRect().width())
+                    return QStringLiteral("breaks after \"%1\"").arg(line);
+            }
+            // The text stays clear of its frame's lower edge.
+            if (const QWidget *parent = label->parentWidget()) {
+                const int bottom = label->y() + label->heightForWidth(label->width());
+                if (bottom > parent->height() - 3)
+                    return QStringLiteral("text reaches %1 in a container %2 high").arg(bottom).arg(parent->height());
+            }
+        }
         return reason;
     }
     if (auto *box = qobject_cast<WrappingCheckBox *>(w)) {
