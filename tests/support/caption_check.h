@@ -115,6 +115,22 @@ inline QString cutCaption(QWidget *w)
         QString reason = tooNarrow(fm.horizontalAdvance(widestWord(shownText)), label->contentsRect().width());
         if (reason.isEmpty())
             reason = tooNarrow(label->heightForWidth(label->width()), label->height());
+        if (reason.isEmpty() && !breaking && label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text())) {
+            // A text that runs to its edge touches a button or picture that begins there (a
+            // caption may stand against the field it names).
+            const QRect room = label->contentsRect();
+            const QRect text = fm.boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text());
+            if (text.right() >= room.right() - 2 && label->parentWidget()) {
+                const QRect at = label->geometry();
+                for (QWidget *next : label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                    if (next != label && next->isVisibleTo(label->window()) && !next->geometry().isEmpty()
+                        && !qobject_cast<QLineEdit *>(next) && !qobject_cast<QComboBox *>(next)
+                        && !qobject_cast<QAbstractSpinBox *>(next)
+                        && next->x() >= at.right() - 2 && next->x() <= at.right() + 4
+                        && next->y() < at.y() + text.bottom() && next->geometry().bottom() > at.y() + text.top())
+                        return QStringLiteral("text touches %1").arg(next->objectName());
+            }
+        }
         if (reason.isEmpty() && breaking) {
             // A line ends after an elision's apostrophe only when its word is too wide for a
             // line ("Extrémité d'" / "une juxtaposition" breaks badly).
