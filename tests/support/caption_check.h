@@ -129,6 +129,10 @@ inline QString cutCaption(QWidget *w)
                         && next->x() >= at.right() - 2 && next->x() <= at.right() + 4
                         && next->y() < at.y() + text.bottom() && next->geometry().bottom() > at.y() + text.top())
                         return QStringLiteral("text touches %1").arg(next->objectName());
+                // A caption as wide as a framed container runs into the container's border.
+                if (const auto *frame = qobject_cast<const QFrame *>(label->parentWidget());
+                    frame && frame->frameShape() != QFrame::NoFrame && at.x() + text.right() >= frame->width() - 4)
+                    return QStringLiteral("text touches the border of %1").arg(frame->objectName());
             }
         }
         if (reason.isEmpty() && breaking) {
