@@ -331,6 +331,23 @@ inline QStringList cutSheetCells(const Sheet &sheet)
                     found << where + QStringLiteral(": needs %1 has %2").arg(fm.horizontalAdvance(line.trimmed())).arg(room.width());
                     break;
                 }
+            // A text that ends where the next text begins runs into it ("...термооборудования230 V").
+            if (const int next = g.columnAt(rect.right() + 1); next > c && !sheet.isColumnHidden(next)) {
+                const Cell *after = sheet.cell(r, next);
+                const bool leftAligned = cell->hAlign == HAlign::Left || cell->hAlign == HAlign::General;
+                // The next text begins at its cell's left edge: left aligned, or a general text
+                // that is no number.
+                bool number = false;
+                if (after)
+                    after->displayText().trimmed().toDouble(&number);
+                const bool nextAtLeft = after && (after->hAlign == HAlign::Left || (after->hAlign == HAlign::General && !number));
+                if (leftAligned && nextAtLeft && !after->displayText().trimmed().isEmpty())
+                    for (const QString &line : lines)
+                        if (fm.horizontalAdvance(line.trimmed()) > room.width() - 6) {
+                            found << where + QStringLiteral(": runs into \"%1\"").arg(after->displayText());
+                            break;
+                        }
+            }
             // One line needs its letters' height, more lines their whole spacing.
             if (lines.size() > 1 ? int(lines.size()) * fm.height() > rect.height() + 2 : fm.ascent() > rect.height())
                 found << where + QStringLiteral(": %1 lines in %2 high").arg(lines.size()).arg(rect.height());
