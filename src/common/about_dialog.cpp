@@ -56,7 +56,8 @@ frm_acercade::frm_acercade(QWidget *parent)
     SSCommand2->setAutoDefault(false);
 
     setWindowTitle(Cargar_Texto(1014));
-    SSCommand1->setText(Cargar_Texto(1005));
+    // The box only closes: the edition's word for close, not for accepting.
+    SSCommand1->setText(Cargar_Texto(9658));
     Centrar_Formulario(this);
     Label2->setText(Cargar_Texto(3007));
     Label3->setText(Cargar_Texto(3008));

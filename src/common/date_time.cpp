@@ -1,5 +1,7 @@
 #include "common/date_time.h"
 
+#include "common/regional_locale.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -266,7 +268,7 @@ QString DateTime::dayMonthYearText(QChar separator) const
 
 QString DateTime::generalText() const
 {
-    const QLocale locale;
+    const QLocale locale = RegionalLocale::get();
     const Parts p = split(m_days);
     const QString timeText = locale.toString(time(), timeFormat(locale));
     if (p.day == 0)
@@ -277,7 +279,7 @@ QString DateTime::generalText() const
 
 std::optional<DateTime> DateTime::parse(const QString &text)
 {
-    const QLocale locale;
+    const QLocale locale = RegionalLocale::get();
     const QString s = text.simplified();
     if (s.isEmpty())
         return std::nullopt;
@@ -298,7 +300,7 @@ std::optional<DateTime> DateTime::parse(const QString &text)
 
 QChar localeDateSeparator()
 {
-    const QLocale locale;
+    const QLocale locale = RegionalLocale::get();
     if (isCLocale(locale))
         return u'/';
     for (QChar c : locale.dateFormat(QLocale::ShortFormat)) {

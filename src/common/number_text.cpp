@@ -3,6 +3,8 @@
 #include "common/failure.h"
 #include "common/input_helpers.h"
 
+#include "common/regional_locale.h"
+
 #include <QLocale>
 #include <charconv>
 #include <cmath>
@@ -83,7 +85,7 @@ double regionalNumber(const QString &text, bool *ok)
 {
     if (ok)
         *ok = false;
-    const QLocale locale;
+    const QLocale locale = RegionalLocale::get();
     const QString point = locale.decimalPoint();
     const QString group = locale.groupSeparator();
     const QString minus = locale.negativeSign();
@@ -257,12 +259,12 @@ QString fixedDecimalsText(double value, int decimals, QChar separator)
 
 QString localeDecimalSeparator()
 {
-    return QLocale().decimalPoint();
+    return RegionalLocale::get().decimalPoint();
 }
 
 double regionalRoundTrip(double value)
 {
-    QLocale locale;
+    QLocale locale = RegionalLocale::get();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     QString text = locale.toString(value, 'g', 15);
     // A locale's own minus sign reads as the plain one.

@@ -231,11 +231,31 @@ void WrappingCheckBox::paintEvent(QPaintEvent *)
 }
 
 namespace {
-// A line may also break after an elision's apostrophe ("nell'" / "affiancamento") or a hyphen.
-QString breakableText(QString text)
+// A word too wide for the line may also break after an elision's apostrophe ("nell'" /
+// "affiancamento") or a hyphen; a word that fits keeps its apostrophe with what follows
+// ("d'une" never ends a line at "d'").
+QString breakableText(const QString &text, const QFontMetrics &metrics, int room)
 {
     static const QRegularExpression afterMark(QStringLiteral("(?<=\\w['\u2019-])(?=\\w)"));
-    return text.replace(afterMark, QStringLiteral("\u200B"));
+    static const QRegularExpression blanks(QStringLiteral("(\\s+)"));
+    QString result;
+    qsizetype from = 0;
+    const auto take = [&](const QString &word) {
+        QString piece = word;
+        if (metrics.horizontalAdvance(word) > room)
+            piece.replace(afterMark, QStringLiteral("\u200B"));
+        else if (word.contains(u'\'') || word.contains(QChar(0x2019)))
+            // Qt may break after an apostrophe by itself: a word joiner holds it.
+            piece.replace(QRegularExpression(QStringLiteral("(?<=\\w['\u2019])(?=\\w)")), QStringLiteral("\u2060"));
+        result += piece;
+    };
+    for (const QRegularExpressionMatch &m : blanks.globalMatch(text)) {
+        take(text.mid(from, m.capturedStart() - from));
+        result += m.captured();
+        from = m.capturedEnd();
+    }
+    take(text.mid(from));
+    return result;
 }
 
 QTextOption breakingOption(Qt::Alignment alignment)
@@ -251,19 +271,61 @@ QFont BreakingLabel::fittedFont(int width) const
     const QMargins margins = contentsMargins();
     const int room = width - margins.left() - margins.right();
     QString widest;
-    for (const QString &word : breakableText(text()).split(QRegularExpression(QStringLiteral("\\s+|\u200B")), Qt::SkipEmptyParts))
+    for (const QString &word : breakableText(text(), QFontMetrics(font()), room).split(QRegularExpression(QStringLiteral("\\s+|\u200B")), Qt::SkipEmptyParts))
         if (word.size() > widest.size() || QFontMetrics(font()).horizontalAdvance(word) > QFontMetrics(font()).horizontalAdvance(widest))
             widest = word;
     QFont fitted = font();
     while (fitted.pointSizeF() > 6 && QFontMetrics(fitted).horizontalAdvance(widest) > room)
         fitted.setPointSizeF(std::max(6.0, fitted.pointSizeF() - 0.5));
+    // A text longer than the label's height also takes a smaller font.
+    const int high = height() - margins.top() - margins.bottom();
+    const auto textHeight = [&](const QFont &f) {
+        QTextLayout layout(breakableText(text(), QFontMetrics(f), room), f);
+        layout.setTextOption(breakingOption(alignment()));
+        qreal total = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room);
+            total += line.height();
+        }
+        layout.endLayout();
+        return int(std::ceil(total));
+    };
+    while (high > 0 && fitted.pointSizeF() > 6 && textHeight(fitted) > high)
+        fitted.setPointSizeF(std::max(6.0, fitted.pointSizeF() - 0.5));
     return fitted;
+}
+
+QString BreakingLabel::laidOutText(int width) const
+{
+    const QMargins margins = contentsMargins();
+    const int room = width - margins.left() - margins.right();
+    return breakableText(text(), QFontMetrics(fittedFont(width)), room);
+}
+
+QStringList BreakingLabel::lines(int width) const
+{
+    const QMargins margins = contentsMargins();
+    const QString laid = laidOutText(width);
+    QTextLayout layout(laid, fittedFont(width));
+    layout.setTextOption(breakingOption(alignment()));
+    QStringList result;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width - margins.left() - margins.right());
+        QString shown = laid.mid(line.textStart(), line.textLength());
+        shown.remove(QChar(0x200B));
+        shown.remove(QChar(0x2060));
+        result << shown.trimmed();
+    }
+    layout.endLayout();
+    return result;
 }
 
 int BreakingLabel::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins();
-    QTextLayout layout(breakableText(text()), fittedFont(width));
+    QTextLayout layout(laidOutText(width), fittedFont(width));
     layout.setTextOption(breakingOption(alignment()));
     qreal height = 0;
     layout.beginLayout();
@@ -280,7 +342,7 @@ void BreakingLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     painter.setFont(fittedFont(width()));
-    painter.drawText(QRectF(contentsRect()), breakableText(text()), breakingOption(alignment()));
+    painter.drawText(QRectF(contentsRect()), laidOutText(width()), breakingOption(alignment()));
 }
 
 namespace PageParts {

@@ -110,9 +110,14 @@ public:
     int heightForWidth(int width) const override;
     // The font the text is drawn in at that width (the label's own when its widest word fits).
     QFont fittedFont(int width) const;
+    // The lines the text takes at that width, as drawn.
+    QStringList lines(int width) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString laidOutText(int width) const;
 };
 
 namespace PageParts {

@@ -5,7 +5,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QScreen>
+#include <QTreeView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -101,6 +106,63 @@ public:
 private:
     QString m_fallback;
 };
+
+constexpr int kTextFolder = 31760;
+constexpr int kTextDrive = 31761;
+
+// The file list's type and date columns in the edition's language: Qt's model writes its
+// dates in the system's locale and names folders in English.
+class EditionFileColumns : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (!files || role != Qt::DisplayRole || (index.column() != 2 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QFileInfo info = files->fileInfo(source);
+        if (index.column() == 3) {
+            const QDateTime modified = files->lastModified(source);
+            return modified.isValid() ? QLocale().toString(modified, QLocale::ShortFormat) : QString();
+        }
+        if (info.isRoot() && Texts::contains(kTextDrive))
+            return Cargar_Texto(kTextDrive);
+        if (info.isDir() && Texts::contains(kTextFolder))
+            return Cargar_Texto(kTextFolder);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// Wide enough for the detail columns (name, size, type, date) on the screen it opens on.
+void fitDetailColumns(QFileDialog &dialog)
+{
+    auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!list)
+        return;
+    const QFontMetrics metrics(list->font());
+    const QDateTime sample(QDate(2026, 12, 28), QTime(23, 58));
+    const int margin = metrics.horizontalAdvance(u'M') * 2;
+    auto atLeast = [&](int column, const QStringList &texts) {
+        int width = list->header()->sectionSizeHint(column);
+        for (const QString &t : texts)
+            width = qMax(width, metrics.horizontalAdvance(t) + margin);
+        list->header()->resizeSection(column, width);
+        return width;
+    };
+    int columns = atLeast(0, {QString(28, u'n')});
+    columns += atLeast(1, {QLocale().formattedDataSize(999999) + u' ', QStringLiteral("999 bytes ")});
+    columns += atLeast(2, {Cargar_Texto(kTextFolder), QStringLiteral("OpenDocument Spreadsheet")});
+    columns += atLeast(3, {QLocale().toString(sample, QLocale::ShortFormat)});
+    // The places list beside the file list and the dialog's own margins.
+    const int wanted = columns + 260;
+    const QScreen *screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
+    const int available = screen ? screen->availableGeometry().width() - 40 : wanted;
+    const int width = qMin(qMax(dialog.sizeHint().width(), wanted), available);
+    dialog.resize(width, qMax(dialog.height(), dialog.sizeHint().height()));
+}
 } // namespace
 
 QtPrompts::QtPrompts(QWidget *parent) : m_parent(parent) {}
@@ -153,6 +215,9 @@ QString QtPrompts::inputBox(const QString &message, const QString &title,
 QString QtPrompts::fileDialog(const FileRequest &request, bool save)
 {
     FilterEndingDialog dialog(owner(), boxTitle(request.title), request.folder, request.defaultExtension);
+    // Qt's own dialog (the file list is a view of the dialog's): its columns in the edition's words.
+    if (dialog.findChild<QTreeView *>(QStringLiteral("treeView")))
+        dialog.setProxyModel(new EditionFileColumns(&dialog));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = nameFilters(request.filter);
@@ -164,6 +229,7 @@ QString QtPrompts::fileDialog(const FileRequest &request, bool save)
         dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+    fitDetailColumns(dialog);
     ArrowWhileOpen arrow;
     if (dialog.exec() != QDialog::Accepted)
         return QString();

@@ -1,5 +1,7 @@
 #include "common/qt_translation.h"
 
+#include "common/regional_locale.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -24,6 +26,25 @@ QString languageCode(int idioma)
     case 5: return QStringLiteral("ru");
     default: return QStringLiteral("en");
     }
+}
+
+QLocale editionLocale(int idioma)
+{
+    switch (idioma) {
+    case 0: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case 1: return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    case 2: return QLocale(QLocale::French, QLocale::France);
+    case 3: return QLocale(QLocale::German, QLocale::Germany);
+    case 4: return QLocale(QLocale::Italian, QLocale::Italy);
+    case 5: return QLocale(QLocale::Russian, QLocale::Russia);
+    default: return QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+}
+
+void setEditionLocale(int idioma)
+{
+    RegionalLocale::keep(RegionalLocale::get());
+    QLocale::setDefault(editionLocale(idioma));
 }
 
 int editionLanguage(const QString &edition)

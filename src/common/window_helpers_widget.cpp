@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 bool isTextBox(const QWidget *widget)
@@ -107,6 +108,18 @@ protected:
                 && !window->property(placedProperty).toBool()) {
                 window->setProperty(placedProperty, true);
                 Centrar_Formulario(window);
+                // A window manager frames the window after it is shown: until then its frame
+                // is the window itself or a guess.
+                if (!(window->windowFlags() & Qt::FramelessWindowHint))
+                    window->setProperty(framePendingProperty, window->frameGeometry().size() - window->size());
+            }
+        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && watched->isWidgetType()) {
+            auto *window = static_cast<QWidget *>(watched);
+            const QVariant pending = window->isWindow() ? window->property(framePendingProperty) : QVariant();
+            if (pending.isValid() && window->frameGeometry().size() - window->size() != pending.toSize()) {
+                window->setProperty(framePendingProperty, QVariant());
+                // Placed again once, now with its frame.
+                QTimer::singleShot(0, window, [window] { Centrar_Formulario(window); });
             }
         }
         return false;
@@ -114,6 +127,7 @@ protected:
 
 private:
     static constexpr const char *placedProperty = "vetrisolPlaced";
+    static constexpr const char *framePendingProperty = "vetrisolFramePending";
 };
 } // namespace
 

@@ -215,6 +215,22 @@ int specialEnclosureMessage(const QString &alto, const QString &ancho, const QSt
     return 0;
 }
 
+QString specialLimitsText(const QString &message, bool inches)
+{
+    if (!inches)
+        return message;
+    static const QRegularExpression sizes(QStringLiteral("\\d+(?:[.,]\\d+)?\\s*x\\s*\\d+(?:[.,]\\d+)?\\s*x\\s*\\d+(?:[.,]\\d+)?"));
+    QString text;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &m : sizes.globalMatch(message)) {
+        text += message.mid(from, m.capturedStart() - from) + Convertir_Dimensiones_a_Pulgadas(m.captured());
+        from = m.capturedEnd();
+    }
+    text += message.mid(from);
+    text.replace(QRegularExpression(QStringLiteral("\\bmm\\b")), QStringLiteral("in"));
+    return text;
+}
+
 QString colourTip(const QString &caption, double coefficient)
 {
     return caption + QStringLiteral(" - k=0") + generalNumberText(coefficient).trimmed();

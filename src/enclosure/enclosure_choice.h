@@ -100,6 +100,9 @@ SizeFieldLeave leaveSizeField(const QString &text, bool inches, bool edited);
 // (outside 200-3000 x 200-8000 x 150-2000 mm).
 int specialEnclosureMessage(const QString &alto, const QString &ancho, const QString &profundo,
                             const QString &material);
+// The special-size limits message in the units of the fields: with inches, each "h x w x d"
+// of millimetres in inches and "mm" as "in".
+QString specialLimitsText(const QString &message, bool inches);
 
 // The tooltip of a colour list after a choice: "<caption> - k=0.65".
 QString colourTip(const QString &caption, double coefficient);

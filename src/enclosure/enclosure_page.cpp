@@ -170,7 +170,7 @@ void EnclosurePage::build()
         Chk_Modo_Colocacion[i] = option(MyFrame2, indexed(QStringLiteral("Chk_Modo_Colocacion"), i), -1,
                                         x + tileSize / 2 - 120, 960, 300, 300);
         Lbl_Modo_Colocacion[i] = breakingLabel(MyFrame2, indexed(QStringLiteral("Lbl_Modo_Colocacion"), i), 120 + i,
-                                       x + tileSize + 30, 350, column - tileSize - 40, 1300);
+                                       x + tileSize + 30, 350, column - tileSize - 40, 1250);
         QFont small = Lbl_Modo_Colocacion[i]->font();
         small.setPointSizeF(small.pointSizeF() * 0.72);
         Lbl_Modo_Colocacion[i]->setFont(small);
@@ -521,6 +521,7 @@ void EnclosurePage::dxTreeList2_OnChangeNode(QTreeWidgetItem *, QTreeWidgetItem 
         MyFrame1_b->hide();
         MyFrame5->setGeometry(MyFrame1->geometry());
         Pix2->hide();
+        showLengthUnitFields();
     } else if (kind == QLatin1String("ARMARIO")) {
         // Everything is read first: a failed read leaves the previous range and its node.
         RangeChoice choice;
@@ -533,11 +534,28 @@ void EnclosurePage::dxTreeList2_OnChangeNode(QTreeWidgetItem *, QTreeWidgetItem 
             throw;
         }
         applyRangeChoice(choice);
+        showLengthUnitFields();
     }
     MyFrame1_b->setGeometry(MyFrame1->x(), MyFrame1->y() + MyFrame1->height() + 100 / 15, MyFrame1->width(),
                             MyFrame1->height());
     setNormalPointer();
     colourTreeNodes();
+}
+
+void EnclosurePage::showLengthUnitFields()
+{
+    // The sizes of the frame on show in the project's length unit: in inches the inch twins
+    // stand where the millimetre ones stood.
+    const bool inches = lengthUnitIndex() == 1;
+    const std::pair<QWidget *, QWidget *> twins[] = {
+        {Lst_Alto1, Lst_Alto1_Pulgadas}, {Lst_Ancho1, Lst_Ancho1_Pulgadas}, {Lst_Profundo1, Lst_Profundo1_Pulgadas},
+        {fld_alto2, Fld_Alto2_Pulgadas}, {fld_ancho2, Fld_Ancho2_Pulgadas}, {fld_profundo2, Fld_Profundo2_Pulgadas}};
+    for (const auto &[millimetres, inch] : twins) {
+        if (inches)
+            inch->move(millimetres->pos());
+        millimetres->setVisible(!inches);
+        inch->setVisible(inches);
+    }
 }
 
 void EnclosurePage::applyRangeChoice(const RangeChoice &choice)
@@ -1042,7 +1060,8 @@ void EnclosurePage::Pb_Anadir_Click()
         const int refusal = specialEnclosureMessage(fld_alto2->text(), fld_ancho2->text(), fld_profundo2->text(),
                                                     lst_material->currentText());
         if (refusal != 0) {
-            Prompts::instance().message(Cargar_Texto(refusal), QString(), Prompts::Icon::Critical, Prompts::Buttons::Ok);
+            Prompts::instance().message(specialLimitsText(Cargar_Texto(refusal), lengthUnitIndex() == 1), QString(),
+                                        Prompts::Icon::Critical, Prompts::Buttons::Ok);
             return;
         }
         if (Prompts::instance().message(Cargar_Texto(9993), Cargar_Texto(3452), Prompts::Icon::None,

@@ -145,6 +145,7 @@ private:
     void connectHandlers();
     // Runs a handler of a control's signal: a failure is shown in one box, never thrown on.
     void guarded(const QString &procedure, const std::function<void()> &handler);
+    void showLengthUnitFields();
     void applyRangeChoice(const RangeChoice &choice);
     void dimensionListClick(EnclosureList clicked);
     void colourTreeNodes();

@@ -1,4 +1,5 @@
 #include "inputs/project_data_rules.h"
+#include "common/regional_locale.h"
 
 #include "common/date_time.h"
 #include "common/failure.h"
@@ -18,10 +19,13 @@ FieldCheck dateCheck(const QString &text)
     const QString trimmed = Quitar_Espacios(text);
     if (trimmed.isEmpty())
         return result;
-    const QLocale locale;
-    if (DateTime::isDateText(trimmed) || locale.toDate(trimmed, QLocale::ShortFormat).isValid()
-        || locale.toDate(trimmed, QLocale::LongFormat).isValid())
+    if (DateTime::isDateText(trimmed))
         return result;
+    // Also a date in the edition's own words ("1 décembre 2026").
+    for (const QLocale &locale : {RegionalLocale::get(), QLocale()})
+        if (locale.toDate(trimmed, QLocale::ShortFormat).isValid()
+            || locale.toDate(trimmed, QLocale::LongFormat).isValid())
+            return result;
     reject(result, Cargar_Texto(69), QString(), false, false);
     return result;
 }

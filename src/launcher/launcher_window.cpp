@@ -473,7 +473,19 @@ void Frm_Inicio_NewDesign::PonerMensajes()
     }
 
     Texto_Boton1[0]->setText(Cargar_Texto_Idioma(kTextNewProjectCaption));
-    Texto_Boton3[0]->setText(Cargar_Texto_Idioma(kTextDiagnosticsHeading) + QStringLiteral(" *"));
+    // The footnote mark stays with the last word, and each word, the mark with it, fits the
+    // caption's width (a long German word takes a smaller font).
+    Texto_Boton3[0]->setText(Cargar_Texto_Idioma(kTextDiagnosticsHeading) + QStringLiteral("\u00A0*"));
+    {
+        QFont font = Lbl_Titulo[0]->font();
+        QString widest;
+        for (const QString &word : Texto_Boton3[0]->text().split(u' ', Qt::SkipEmptyParts))
+            if (QFontMetrics(font).horizontalAdvance(word) > QFontMetrics(font).horizontalAdvance(widest))
+                widest = word;
+        while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(widest) + 2 > Texto_Boton3[0]->width())
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        Texto_Boton3[0]->setFont(font);
+    }
     Texto_Boton1[1]->setText(QStringLiteral("* ") + Cargar_Texto_Idioma(kTextFootnote));
 
     for (int i = 0; i < kPictureCount; ++i)

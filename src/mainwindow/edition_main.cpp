@@ -27,6 +27,7 @@ int main(int argc, char **argv)
     installWindowPlacement();
     // Without Qt's translation its own buttons and dialogs stay English.
     QtTranslation::install(QtTranslation::editionLanguage(QStringLiteral(VETRISOL_EDITION)));
+    QtTranslation::setEditionLocale(QtTranslation::editionLanguage(QStringLiteral(VETRISOL_EDITION)));
     QtPrompts prompts;
     Prompts::setInstance(&prompts);
 

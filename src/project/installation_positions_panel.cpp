@@ -44,7 +44,11 @@ void Actualizar_Imagenes_Familias()
     const bool indoor = data->Chk_TipoProyecto[0]->isChecked();
     const bool fanBox = EsCasoArmarioOutdoor2(Numero_Armarios, Armarios, indoor, Ruta_Base_Datos()) != 0;
     for (int family = 1; family <= 5; ++family) {
-        const FamilyTileLook look = familyTileLook(family, page->familyCheck(family)->isEnabled(), fanBox);
+        // A family the edition hides (its box hidden) is not offered: its tile is off.
+        const bool offered = !page->familyCheck(family)->isHidden();
+        FamilyTileLook look = familyTileLook(family, offered && page->familyCheck(family)->isEnabled(), fanBox);
+        if (!offered)
+            look.markImpossible = false;
         const QPixmap picture = PageParts::programPicture(look.picture);
         if (picture.isNull())
             throw Failure(53, QStringLiteral("Vetrisol"),

@@ -72,6 +72,8 @@ Frm_Nuevo::Frm_Nuevo(QWidget *parent)
         label->setFont(bold);
         label->setStyleSheet(QStringLiteral("color: rgb(98, 100, 105); background: transparent;"));
         label->setWordWrap(true);
+        // The text keeps clear of the pictures beside it.
+        label->setContentsMargins(0, 0, 8, 0);
         label->setMouseTracking(true);
         return label;
     };

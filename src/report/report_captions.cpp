@@ -6,10 +6,13 @@
 #include "common/step_errors.h"
 #include "common/main_state.h"
 #include "report/air_conditioner_captions.h"
+#include "report/sheet_painter.h"
 #include "report/sheet_services.h"
 #include "selection/heating/control_devices.h"
 #include "selection/heating/heater_advice.h"
 #include "selection/heating/heater_state.h"
+
+#include <QFontMetrics>
 
 namespace {
 // Runs one step; a failure shows its description (OK, the program's title) and the next runs.
@@ -96,6 +99,25 @@ void writeGeneralDataCaptions(Workbook &fpSpread1, const CaptionInputs &inputs)
     caption(sheet, 50, 3, [] { return QString(); });
     caption(sheet, 51, 3, [] { return QString(); });
     captions(sheet, {{53, 9908}});
+    // Each caption keeps clear of the values in column 11: a long one takes a smaller font.
+    step()([&] {
+        const SheetGeometry geometry(sheet);
+        const int room = geometry.columnLeft(11) - geometry.columnLeft(3) - 10;
+        for (int row = 7; row <= 53; ++row) {
+            const Cell *cell = sheet.cell(row, 3);
+            if (!cell || cell->displayText().trimmed().isEmpty())
+                continue;
+            CellFont font = sheet.effectiveFont(*cell);
+            if (font.size <= 0)
+                continue;
+            const QString text = cell->displayText().trimmed();
+            CellFont fitted = font;
+            while (fitted.size > 6 && QFontMetrics(cellQFont(fitted)).horizontalAdvance(text) > room)
+                fitted.size -= 0.5;
+            if (!(fitted == font))
+                sheet.editCell(row, 3).font = fitted;
+        }
+    });
 }
 
 void writeDissipatedPowerCaptions(Workbook &fpSpread2)

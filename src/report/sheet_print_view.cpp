@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -23,6 +24,8 @@
 #include <unistd.h>
 
 namespace {
+constexpr int kTextReportFileWord = 31762;
+
 bool &ignorePrinters()
 {
     static bool ignore = false;
@@ -166,7 +169,12 @@ void ReportPrintJob::setIgnorePrinters(bool ignore)
 
 QString ReportPrintJob::newPdfFileName()
 {
-    const QString stem = ProgramPaths::dataFolder() + QStringLiteral("/Report ") +
+    // The edition's word for a report, without the characters a file name cannot hold.
+    QString word = Cargar_Texto(kTextReportFileWord).trimmed();
+    word.remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")));
+    if (word.isEmpty())
+        word = QStringLiteral("Report");
+    const QString stem = ProgramPaths::dataFolder() + u'/' + word + u' ' +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
     QString name = stem + QStringLiteral(".pdf");
     for (int k = 2; QFileInfo::exists(name); ++k)

@@ -28,7 +28,7 @@ public:
     static bool hasDefaultPrinter();
     // Tests: leave the printers aside, as on a computer without one.
     static void setIgnorePrinters(bool ignore);
-    // A new PDF name in the data folder: "Report <date>-<time>.pdf".
+    // A new PDF name in the data folder: the edition's word for "Report", then "<date> <time>.pdf".
     static QString newPdfFileName();
 
 private:

@@ -81,7 +81,8 @@ ResultsFrame::ResultsFrame(const QString &name, QWidget *parent) : QFrame(parent
     m_caption->setObjectName(name + QStringLiteral("_caption"));
     m_caption->setMinimumHeight(22);
     m_caption->setWordWrap(true); // a long caption takes a second line rather than being cut
-    m_caption->setStyleSheet(QStringLiteral("QLabel { background: #e6f2ea; color: #006b30; padding: 2px 0px; }"));
+    // The text keeps clear of the frame's border on both sides.
+    m_caption->setStyleSheet(QStringLiteral("QLabel { background: #e6f2ea; color: #006b30; padding: 2px 6px; }"));
     layout->addWidget(m_caption);
     m_boxes = new QVBoxLayout;
     m_boxes->setContentsMargins(6, 0, 6, 0);

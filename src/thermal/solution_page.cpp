@@ -286,7 +286,8 @@ QCheckBox *SolutionPage::familyCheck(int number) const
 
 void SolutionPage::C1Elastic_5_2_Click(int number)
 {
-    if (!tile(number))
+    // A family the edition hides is not offered: its tile chooses nothing.
+    if (!tile(number) || familyCheck(number)->isHidden())
         return;
     tile(number)->setBackgroundColor(chosenTileColor);
     for (int other = 1; other <= 5; ++other)

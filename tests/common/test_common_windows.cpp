@@ -225,6 +225,30 @@ TEST_F(CommonWindows, aboutBoxNeedsItsLogo)
     ProgramPaths::setProgramFolder(QString());
 }
 
+// The about box only closes: its button carries each edition's word for close (German and
+// Russian once showed their words for accepting), whole on the button, and closes the box.
+TEST_F(CommonWindows, aboutBoxClosesWithTheEditionsWordForClose)
+{
+    ProgramPaths::setProgramFolder(QStringLiteral(VETRISOL_PROGRAM_DIR));
+    struct Case { const char *table; const char *close; };
+    const Case cases[] = {{"SP", "Cerrar"}, {"EN", "Close"}, {"FR", "Fermer"}, {"DE", "Schließen"},
+                          {"IT", "Chiudi"}, {"RU", "Закрыть"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        Texts::clear();
+        ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/%1.tsv").arg(QLatin1String(c.table))));
+        frm_acercade box;
+        box.show();
+        QApplication::processEvents();
+        EXPECT_EQ(box.SSCommand1->text(), QString::fromUtf8(c.close));
+        EXPECT_LE(box.SSCommand1->fontMetrics().horizontalAdvance(box.SSCommand1->text()) + 12, box.SSCommand1->width());
+        box.SSCommand1->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(box.isVisible());
+    }
+    ProgramPaths::setProgramFolder(QString());
+}
+
 TEST_F(CommonWindows, toolTipsKeepOneTextPerControl)
 {
     QWidget form;

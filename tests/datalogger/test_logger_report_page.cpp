@@ -1,5 +1,7 @@
 // Report page 9 from a snapshot of the workspace, for every test kind.
 #include "common/program_paths.h"
+#include "common/qt_translation.h"
+#include "common/regional_locale.h"
 #include "common/scripted_prompts.h"
 #include "common/texts.h"
 #include "datalogger/import/result_tables.h"
@@ -393,3 +395,27 @@ TEST(NumberCellWriters, formulaOverValueTwoDecimalsAndBounds)
     EXPECT_EQ(std::tie(plain->decimals, plain->minimum, plain->maximum), std::make_tuple(2, 0.0, 10000000.0));
 }
 } // namespace
+
+// Under an edition's locale the period and the day of the page are written in its language's
+// form, with the year whole: no English month names.
+TEST_F(LoggerReportPage, datesInTheEditionsLanguage)
+{
+    const QRegularExpression english(QStringLiteral("\\b(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\\b"));
+    const QLocale before;
+    for (int idioma : {2, 3, 5}) {
+        SCOPED_TRACE(idioma);
+        QtTranslation::setEditionLocale(idioma);
+        fill(snapshot(2));
+        RegionalLocale::reset();
+        QLocale::setDefault(before);
+        const QLocale edition = QtTranslation::editionLocale(idioma);
+        for (int row : {12, 13}) {
+            EXPECT_FALSE(english.match(at(row, 11)).hasMatch()) << at(row, 11).toStdString();
+            EXPECT_TRUE(at(row, 11).contains(QStringLiteral("2024"))) << at(row, 11).toStdString();
+        }
+        EXPECT_TRUE(at(12, 11).startsWith(edition.toString(QDate(2024, 3, 1), QStringLiteral("dd")))) << at(12, 11).toStdString();
+        const QString today = at(15, 11);
+        EXPECT_FALSE(english.match(today).hasMatch()) << today.toStdString();
+        EXPECT_TRUE(today.contains(QString::number(QDate::currentDate().year()))) << today.toStdString();
+    }
+}

@@ -262,8 +262,9 @@ TEST_F(InputChecks, measuredTemperatures)
             EXPECT_EQ(check.notices.first().title, text(3452));
         }
     }
-    EXPECT_TRUE(text(3000).contains(QStringLiteral("-40")));
-    EXPECT_TRUE(text(3000).contains(QStringLiteral("90")));
+    // The help text gives the bounds the check holds to.
+    EXPECT_TRUE(text(3000).contains(QStringLiteral("-45")));
+    EXPECT_TRUE(text(3000).contains(QStringLiteral("80")));
 }
 
 TEST_F(InputChecks, humidity)

@@ -6,6 +6,7 @@
 #include "../support/message_box_closer.h"
 #include "common/catalogue_tree_widget.h"
 #include "common/tree_list_widget.h"
+#include "common/tool_tip_widget.h"
 #include "common/catalogue.h"
 #include "common/ini_file.h"
 #include "common/program_paths.h"
@@ -53,7 +54,9 @@
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTreeWidgetItemIterator>
 #include <QTest>
 
 using Kind = ScriptedPrompts::Kind;
@@ -678,4 +681,78 @@ TEST_F(InputPagesOnFakeHosts, aCurrentThatIsNoNumberBringsTheProjectDataPageForw
     page.fld_intensidad_LostFocus();
     EXPECT_EQ(host.shown, 1);
     EXPECT_EQ(page.fld_intensidad->text(), QStringLiteral("200"));
+}
+
+// The United States edition in inches: the special sizes' status hints and their limits
+// message in inches; in both scales the help text of each temperature gives the bounds its
+// check holds to (English and United States editions).
+TEST_F(InputPages, theUnitedStatesEditionSpeaksItsOwnUnits)
+{
+    ASSERT_TRUE(loadEditionTexts(6));
+    Frm_Principal_NewDesign &w = start(6);
+    EnclosurePage *e = w.enclosurePage();
+    ASSERT_EQ(w.projectDataPage->Lst_metros_pulgadas->currentIndex(), 1);
+    w.Pb_Tab_Principal_Click(1);
+    // The special size chosen in the tree, then the inches chosen again.
+    QTreeWidgetItem *special = nullptr;
+    for (QTreeWidgetItemIterator it(e->dxTreeList2); *it && !special; ++it)
+        if (e->dxTreeList2->value(*it, QStringLiteral("TIPO")).toString().trimmed() == QLatin1String("ESPECIAL"))
+            special = *it;
+    ASSERT_NE(special, nullptr);
+    e->dxTreeList2->setCurrentItem(special);
+    QApplication::processEvents();
+    ASSERT_FALSE(e->MyFrame5->isHidden());
+    for (QLineEdit *inches : {e->Fld_Alto2_Pulgadas, e->Fld_Ancho2_Pulgadas, e->Fld_Profundo2_Pulgadas}) {
+        SCOPED_TRACE(inches->objectName().toStdString());
+        ASSERT_FALSE(inches->isHidden());
+        QTest::mouseMove(inches, QPoint(5, 5));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(inches, &enter);
+        const QString hint = w.ActiveBar2->statusText();
+        EXPECT_TRUE(hint.contains(QStringLiteral("(in)"))) << hint.toStdString();
+        EXPECT_FALSE(hint.contains(QStringLiteral("mm"))) << hint.toStdString();
+    }
+    // 100 x 20 x 20 inches is 2540 x 508 x 508 mm; 4 inches is too low.
+    e->Fld_Alto2_Pulgadas->setText(QStringLiteral("4"));
+    e->fld_alto2->setText(QStringLiteral("102"));
+    e->fld_ancho2->setText(QStringLiteral("508"));
+    e->fld_profundo2->setText(QStringLiteral("508"));
+    e->Fld_Ancho2_Pulgadas->setText(QStringLiteral("20"));
+    e->Fld_Profundo2_Pulgadas->setText(QStringLiteral("20"));
+    if (e->lst_material->currentIndex() < 0)
+        e->lst_material->setCurrentIndex(0);
+    prompts.clear();
+    e->Pb_Anadir_Click();
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    const QString limits = prompts.texts().first();
+    EXPECT_TRUE(limits.contains(QStringLiteral("7.9 x 7.9 x 5.9"))) << limits.toStdString();
+    EXPECT_TRUE(limits.contains(QStringLiteral("118.1 x 315 x 78.7 in"))) << limits.toStdString();
+    EXPECT_FALSE(limits.contains(QStringLiteral("mm"))) << limits.toStdString();
+    window.reset();
+
+    using Inputs::TemperatureField;
+    const QRegularExpression bounds(QStringLiteral("(-?\\d+)°[CF]\\D+(-?\\d+)°[CF]"));
+    for (int idioma : {1, 6}) {
+        ASSERT_TRUE(loadEditionTexts(idioma));
+        Frm_Principal_NewDesign &edition = start(idioma);
+        for (int f = 0; f < 8; ++f) {
+            const auto field = TemperatureField(f);
+            auto *box = edition.findChild<QLineEdit *>(Inputs::controlName(field));
+            ASSERT_NE(box, nullptr) << f;
+            const QString tip = edition.toolTips()->ToolText(box);
+            SCOPED_TRACE(tip.toStdString());
+            const QRegularExpressionMatch m = bounds.match(tip);
+            ASSERT_TRUE(m.hasMatch());
+            const int low = m.captured(1).toInt(), high = m.captured(2).toInt();
+            const auto refused = [&](int value) {
+                return !Inputs::temperatureLeaveCheck(field, QString::number(value), QString(), true,
+                                                      [](const QString &) { return true; }).notices.isEmpty();
+            };
+            EXPECT_FALSE(refused(low)) << low;
+            EXPECT_FALSE(refused(high)) << high;
+            EXPECT_TRUE(refused(low - 2)) << low - 2;
+            EXPECT_TRUE(refused(high + 2)) << high + 2;
+        }
+        window.reset();
+    }
 }

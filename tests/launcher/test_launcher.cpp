@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTextLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -482,7 +483,7 @@ TEST_F(LauncherTest, windowBuildsWithNamedControlsInCurrentLanguage)
               QStringLiteral("Ein bestehendes Projekt öffnen"));
     EXPECT_EQ(control<QLabel>(window, QStringLiteral("Lbl_Idioma"))->text(), QStringLiteral("Sprache"));
     EXPECT_EQ(control<QLabel>(window, QStringLiteral("Texto_Boton3(0)"))->text(),
-              QStringLiteral("Zusätzliche Diagnosefunktionen *"));
+              QStringLiteral("Zusätzliche Diagnosefunktionen\u00A0*"));
     EXPECT_EQ(control<QLabel>(window, QStringLiteral("Texto_Boton1(1)"))->text(),
               QStringLiteral("* Ein Datenlogger wird benötigt"));
     EXPECT_EQ(list->count(), 7);
@@ -876,4 +877,34 @@ TEST_P(LauncherEdition, documentsNoProgramCouldOpenSaySoNamingTheFile)
         click(window.Texto_Boton2[i], QDir::toNativeSeparators(path(QStringLiteral("pdf/") + documentFileName(i + 1, Idioma))));
     if (!window.Texto_Boton2[7]->isHidden())
         click(window.Texto_Boton2[7], QStringLiteral("https://parts.vetrisol.test/"));
+}
+
+// The footnote mark of the diagnostics heading ends the heading's last line, never a line of
+// its own, and no line of the heading is wider than its place (English and German above all).
+TEST_F(LauncherTest, theFootnoteMarkOfTheDiagnosticsHeadingStaysOnItsLine)
+{
+    for (int language = 0; language <= 6; ++language) {
+        SCOPED_TRACE(language);
+        writeEcoIni(QString::number(language).toLatin1().constData());
+        Launcher::Leer_Idioma();
+        Frm_Inicio_NewDesign window;
+        auto *heading = control<QLabel>(window, QStringLiteral("Texto_Boton3(0)"));
+        ASSERT_NE(heading, nullptr);
+        QTextLayout layout(heading->text(), heading->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(heading->width());
+            lines << heading->text().mid(line.textStart(), line.textLength()).trimmed();
+            EXPECT_LE(line.naturalTextWidth(), heading->width()) << lines.last().toStdString();
+        }
+        layout.endLayout();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.last().endsWith(u'*')) << lines.join(u'|').toStdString();
+        EXPECT_GT(lines.last().size(), 2) << lines.join(u'|').toStdString();
+        EXPECT_LE(heading->y() + heading->heightForWidth(heading->width()), heading->parentWidget()->height());
+    }
 }

@@ -226,8 +226,8 @@ TEST_F(CaptionPassTest, startUpCaptionsTipsAndListsInTheEnglishEdition)
     EXPECT_FALSE(w.ActiveBar2->tool(QStringLiteral("mnuFile"), QStringLiteral("miFExport"))->isVisible());
     EXPECT_EQ(tipOf("Pb_Internet"), Cargar_Texto(9616));
     EXPECT_EQ(qobject_cast<QPushButton *>(w.control(QStringLiteral("Pb_Internet")))->text(), Cargar_Texto(9681));
-    EXPECT_EQ(tipOf("fld_te_max"), QStringLiteral("Temperature between -40°C and 90°C"));
-    EXPECT_EQ(tipOf("fld_te_max_Fahrenheit"), QStringLiteral("Temperature between -40°F and 194°F"));
+    EXPECT_EQ(tipOf("fld_te_max"), QStringLiteral("Temperature between -45°C and 80°C"));
+    EXPECT_EQ(tipOf("fld_te_max_Fahrenheit"), QStringLiteral("Temperature between -49°F and 176°F"));
     EXPECT_EQ(tipOf("Fld_Radiacion"), Cargar_Texto(9610));
     EXPECT_EQ(tipOf("fld_referencia"), QString());
     EXPECT_EQ(w.powerPage()->MyFrame4_3_1->caption(), QStringLiteral("Elements that dissipate power"));

@@ -15,6 +15,7 @@
 #include "datalogger/workspace/proyecto_usb.h"
 #include "project/project_state.h"
 
+#include <QElapsedTimer>
 #include <QScreen>
 
 namespace {
@@ -113,6 +114,39 @@ TEST_F(WindowPlacement, windowsOfTheEditionAndTheLauncher)
     launcher.show();
     QApplication::processEvents();
     expectPlaced(&launcher, "launcher");
+}
+
+// Under a window manager the frame comes after the window is shown (run under Xvfb with a
+// window manager, see tests/CMakeLists.txt; skipped elsewhere): the framed window, title bar
+// and border with it, lies inside the area, and so do the file dialog and the device chooser.
+TEST_F(WindowPlacement, framedWindowsFitUnderAWindowManager)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs a window manager on X";
+    const auto waitForFrame = [](QWidget *window) {
+        QElapsedTimer waited;
+        waited.start();
+        while (window->frameGeometry().size() == window->size() && waited.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        // The placement after the frame, then the window manager's answer.
+        for (QElapsedTimer settle; !settle.isValid() || settle.elapsed() < 700;) {
+            if (!settle.isValid())
+                settle.start();
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return window->frameGeometry().size() != window->size();
+    };
+    Frm_Principal_NewDesign &w = start();
+    ASSERT_TRUE(waitForFrame(&w)) << "no frame: no window manager";
+    expectPlaced(&w, "main window");
+    if (const QByteArray dir = qgetenv("VETRISOL_SCREENSHOTS"); !dir.isEmpty())
+        w.screen()->grabWindow(0).save(QStringLiteral("%1/framed_main_window.png").arg(QString::fromLocal8Bit(dir)));
+
+    // A dialog: the window manager may place it over its owner; its frame stays on the screen.
+    Frm_DipositivoControl device(false, &w);
+    device.show();
+    waitForFrame(&device);
+    EXPECT_TRUE(device.screen()->availableGeometry().contains(device.frameGeometry())) << text(device.frameGeometry());
 }
 
 TEST(WindowPlacementRule, aWindowLargerThanTheAreaShrinksToIt)

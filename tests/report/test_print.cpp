@@ -2,6 +2,7 @@
 // pages, and the viewer's two print buttons, printed to PDF on a computer without a printer.
 #include "export_fixtures.h"
 #include "../support/unwritable_folder.h"
+#include "../support/edition_texts.h"
 
 #include "common/failure.h"
 #include "report/sheet_print.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 
 using namespace exportfixtures;
 
@@ -470,4 +472,23 @@ TEST_F(ViewerPrint, aPrintWithNoFolderToWriteNamesTheFolderAndWhy)
         << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("Vetrisol/Vetrisol"))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("No such file"))) << told.toStdString();
+}
+
+// The PDF of a print is named by the edition's word for a report, then the day and the time.
+TEST_F(ViewerPrint, thePdfIsNamedInTheEditionsLanguage)
+{
+    struct Case { int idioma; const char *word; };
+    const Case cases[] = {{0, "Informe"}, {1, "Report"}, {2, "Rapport"}, {3, "Bericht"},
+                          {4, "Rapporto"}, {5, "Отчёт"}, {6, "Report"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.word);
+        for (const QString &old : pdfs())
+            QFile::remove(path(old));
+        ASSERT_TRUE(loadEditionTexts(c.idioma));
+        viewer->pb_imprimir_Click();
+        ASSERT_EQ(pdfs().size(), 1);
+        const QRegularExpression name(QStringLiteral("^%1 \\d{4}-\\d\\d-\\d\\d \\d{6}( \\(\\d+\\))?\\.pdf$")
+                                          .arg(QString::fromUtf8(c.word)));
+        EXPECT_TRUE(name.match(pdfs()[0]).hasMatch()) << pdfs()[0].toStdString();
+    }
 }

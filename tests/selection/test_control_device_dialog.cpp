@@ -9,7 +9,9 @@
 #include "selection/heating/control_devices.h"
 
 #include <QLabel>
+#include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -125,3 +127,33 @@ TEST_F(ControlDeviceDialog, HeaterPageOfAColdHumidProject)
 }
 
 } // namespace
+
+// Every entry of every list shows whole, none behind a scroll bar, in each edition's words,
+// and the dialog stays on a 1024 x 768 screen.
+TEST_F(ControlDeviceDialog, EveryEntryShowsWholeInEachEdition)
+{
+    static const char *const tables[] = {"SP", "EN", "FR", "DE", "IT", "RU"};
+    for (int idioma = 0; idioma < 6; ++idioma) {
+        SCOPED_TRACE(tables[idioma]);
+        Texts::clear();
+        ASSERT_TRUE(Texts::loadTable(QStringLiteral(VETRISOL_RESOURCES_DIR "/texts/%1.tsv").arg(QLatin1String(tables[idioma]))));
+        Idioma = idioma;
+        Frm_DipositivoControl dialog(true, nullptr);
+        dialog.show();
+        QApplication::processEvents();
+        for (int i = 0; i < 6; ++i) {
+            QListWidget *entries = list(dialog, i);
+            EXPECT_FALSE(entries->horizontalScrollBar()->isVisible()) << i;
+            for (int row = 0; row < entries->count(); ++row)
+                EXPECT_LE(entries->visualItemRect(entries->item(row)).left()
+                              + entries->fontMetrics().horizontalAdvance(entries->item(row)->text()),
+                          entries->viewport()->width())
+                    << i << ": " << entries->item(row)->text().toStdString();
+        }
+        EXPECT_LE(dialog.frameGeometry().width(), 1024);
+        if (const QByteArray dir = qgetenv("VETRISOL_SCREENSHOTS"); !dir.isEmpty())
+            dialog.grab().save(QStringLiteral("%1/control_device_%2.png").arg(QString::fromLocal8Bit(dir)).arg(idioma));
+        dialog.reject();
+    }
+    Idioma = 1;
+}

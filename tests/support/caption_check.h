@@ -115,6 +115,45 @@ inline QString cutCaption(QWidget *w)
         QString reason = tooNarrow(fm.horizontalAdvance(widestWord(shownText)), label->contentsRect().width());
         if (reason.isEmpty())
             reason = tooNarrow(label->heightForWidth(label->width()), label->height());
+        if (reason.isEmpty() && !breaking && label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text())) {
+            // A text that runs to its edge touches a button or picture that begins there (a
+            // caption may stand against the field it names).
+            const QRect room = label->contentsRect();
+            const QRect text = fm.boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text());
+            if (text.right() >= room.right() - 2 && label->parentWidget()) {
+                const QRect at = label->geometry();
+                for (QWidget *next : label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                    if (next != label && next->isVisibleTo(label->window()) && !next->geometry().isEmpty()
+                        && !qobject_cast<QLineEdit *>(next) && !qobject_cast<QComboBox *>(next)
+                        && !qobject_cast<QAbstractSpinBox *>(next)
+                        && next->x() >= at.right() - 2 && next->x() <= at.right() + 4
+                        && next->y() < at.y() + text.bottom() && next->geometry().bottom() > at.y() + text.top())
+                        return QStringLiteral("text touches %1").arg(next->objectName());
+                // A caption as wide as a framed container runs into the container's border.
+                if (const auto *frame = qobject_cast<const QFrame *>(label->parentWidget());
+                    frame && frame->frameShape() != QFrame::NoFrame && at.x() + text.right() >= frame->width() - 4)
+                    return QStringLiteral("text touches the border of %1").arg(frame->objectName());
+            }
+        }
+        if (reason.isEmpty() && breaking) {
+            // A line ends after an elision's apostrophe only when its word is too wide for a
+            // line ("Extrémité d'" / "une juxtaposition" breaks badly).
+            const QStringList lines = breaking->lines(label->width());
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+                const QString &line = lines[i];
+                if (!line.endsWith(u'\'') && !line.endsWith(QChar(0x2019)))
+                    continue;
+                const QString word = line.section(u' ', -1) + lines[i + 1].section(u' ', 0, 0);
+                if (fm.horizontalAdvance(word) <= label->contentsRect().width())
+                    return QStringLiteral("breaks after \"%1\"").arg(line);
+            }
+            // The text stays clear of its frame's lower edge.
+            if (const QWidget *parent = label->parentWidget()) {
+                const int bottom = label->y() + label->heightForWidth(label->width());
+                if (bottom > parent->height() - 3)
+                    return QStringLiteral("text reaches %1 in a container %2 high").arg(bottom).arg(parent->height());
+            }
+        }
         return reason;
     }
     if (auto *box = qobject_cast<WrappingCheckBox *>(w)) {
@@ -292,6 +331,23 @@ inline QStringList cutSheetCells(const Sheet &sheet)
                     found << where + QStringLiteral(": needs %1 has %2").arg(fm.horizontalAdvance(line.trimmed())).arg(room.width());
                     break;
                 }
+            // A text that ends where the next text begins runs into it ("...термооборудования230 V").
+            if (const int next = g.columnAt(rect.right() + 1); next > c && !sheet.isColumnHidden(next)) {
+                const Cell *after = sheet.cell(r, next);
+                const bool leftAligned = cell->hAlign == HAlign::Left || cell->hAlign == HAlign::General;
+                // The next text begins at its cell's left edge: left aligned, or a general text
+                // that is no number.
+                bool number = false;
+                if (after)
+                    after->displayText().trimmed().toDouble(&number);
+                const bool nextAtLeft = after && (after->hAlign == HAlign::Left || (after->hAlign == HAlign::General && !number));
+                if (leftAligned && nextAtLeft && !after->displayText().trimmed().isEmpty())
+                    for (const QString &line : lines)
+                        if (fm.horizontalAdvance(line.trimmed()) > room.width() - 6) {
+                            found << where + QStringLiteral(": runs into \"%1\"").arg(after->displayText());
+                            break;
+                        }
+            }
             // One line needs its letters' height, more lines their whole spacing.
             if (lines.size() > 1 ? int(lines.size()) * fm.height() > rect.height() + 2 : fm.ascent() > rect.height())
                 found << where + QStringLiteral(": %1 lines in %2 high").arg(lines.size()).arg(rect.height());

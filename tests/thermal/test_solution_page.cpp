@@ -421,3 +421,45 @@ TEST_P(SolutionPageEdition, theResultsWindowHighlightsOnlyTheTabOnShow)
         w.solutionPage()->familyCheck(family)->setChecked(false);
     }
 }
+
+// The United States edition does not offer the air conditioners nor either heat exchanger: a
+// click on their tiles chooses nothing and opens no options, and a run after the clicks
+// proposes none of them. In the English edition the same clicks choose the families.
+TEST_P(SolutionPageEdition, aFamilyTheEditionHidesIsNotOfferedByItsTile)
+{
+    Frm_Principal_NewDesign &w = startEdition();
+    MessageBoxCloser boxes;
+    walkTo(w, 4);
+    SolutionPage *page = w.solutionPage();
+    ASSERT_TRUE(shown(page));
+    const bool hides = GetParam() == 6;
+    QWidget *const options[5] = {page->SSFrame_Ventiladores, page->SSFrame_Climatizadores, nullptr,
+                                 page->SSFrame_Intercambiadores_Aire_Agua, nullptr};
+    for (int family : {2, 3, 4}) {
+        SCOPED_TRACE(family);
+        QCheckBox *box = page->familyCheck(family);
+        EXPECT_EQ(box->isHidden(), hides);
+        ASSERT_EQ(box->isEnabled(), true) << "possible for this project";
+        EXPECT_EQ(page->tile(family)->isEnabled(), !hides);
+        QTest::mouseClick(page->tile(family), Qt::LeftButton, {}, page->tile(family)->rect().center());
+        QApplication::processEvents();
+        EXPECT_EQ(box->isChecked(), !hides);
+        EXPECT_EQ(page->tile(family)->backgroundColor() == SolutionPage::chosenTileColor, !hides);
+        if (options[family - 1])
+            EXPECT_EQ(shown(options[family - 1]), !hides);
+        if (hides)
+            EXPECT_EQ(page->tile(family)->textColor(), QColor()) << "not offered, not refused";
+    }
+    if (!hides)
+        return;
+    // The run then has no family ticked: the user stays on the solution page.
+    for (int family = 1; family <= 5; ++family)
+        EXPECT_FALSE(page->familyCheck(family)->isChecked()) << family;
+    boxes.clear();
+    w.Pb_Tab_Principal_Click(5);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown(page));
+    EXPECT_FALSE(boxes.texts().isEmpty());
+    EXPECT_FALSE(Texts::contains(77) && !boxes.texts().isEmpty() && !boxes.texts().contains(Cargar_Texto(77)))
+        << boxes.texts().join(u'|').toStdString();
+}

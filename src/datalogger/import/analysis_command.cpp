@@ -1,4 +1,5 @@
 #include "datalogger/import/analysis_command.h"
+#include "common/regional_locale.h"
 
 #include "common/failure.h"
 #include "common/number_text.h"
@@ -61,7 +62,7 @@ QString riskTimeText(double seconds)
         return secondsText(seconds) + u' ' + Cargar_Texto(10080);
     if (seconds < 2 * 86400.0) {
         const double hours = std::round(seconds / 360.0) / 10;
-        return QLocale().toString(hours, 'f', hours == std::floor(hours) ? 0 : 1) + u' ' + Cargar_Texto(31421);
+        return RegionalLocale::get().toString(hours, 'f', hours == std::floor(hours) ? 0 : 1) + u' ' + Cargar_Texto(31421);
     }
     qint64 days = qint64(seconds / 86400);
     qint64 hours = std::llround((seconds - double(days) * 86400) / 3600);

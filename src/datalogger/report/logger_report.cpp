@@ -55,9 +55,24 @@ QString clockText(const DateTime &t)
     return t.toQDateTime().time().toString(QStringLiteral("HH:mm"));
 }
 
+// The edition's short form with a four-digit year.
+QString fullYearFormat(QString format)
+{
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
 QString shownDateTime(const DateTime &t)
 {
-    return QLocale().toString(t.toQDateTime(), QLocale::ShortFormat);
+    const QLocale locale;
+    return locale.toString(t.toQDateTime(), fullYearFormat(locale.dateTimeFormat(QLocale::ShortFormat)));
+}
+
+QString shownDate(const QDate &d)
+{
+    const QLocale locale;
+    return locale.toString(d, fullYearFormat(locale.dateFormat(QLocale::ShortFormat)));
 }
 
 // Wraps at 95 (or, with `lastColumn`, at the widest width up to 95 whose lines fit from
@@ -245,7 +260,7 @@ void Rellenar_Informe_F1book9(const LoggerReportSnapshot &s, Workbook &fpSpread9
     put(page, 12, 11, shownDateTime(s.fechaInicio));
     put(page, 13, 11, shownDateTime(s.fechaFinal));
     put(page, 14, 11, clockText(s.horaInicio) + QStringLiteral(" - ") + clockText(s.horaFinal));
-    put(page, 15, 11, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    put(page, 15, 11, shownDate(QDate::currentDate()));
 
     int shownInputs = 0;
     // The limits with their units: temperatures in °C, the overheating time in seconds.

@@ -1,4 +1,5 @@
 #include "datalogger/workspace/chart_plan_view.h"
+#include "common/regional_locale.h"
 
 #include "common/texts.h"
 
@@ -504,7 +505,7 @@ void ChartPlanView::hover(QLineSeries *series, const QPointF &point, bool state)
     for (const QPointF &p : points)
         if (std::abs(p.x() - point.x()) < std::abs(nearest.x() - point.x()))
             nearest = p;
-    m_onBar->setText(hoverText(m_kind, nearest.y(), QLocale().decimalPoint().at(0)));
+    m_onBar->setText(hoverText(m_kind, nearest.y(), RegionalLocale::get().decimalPoint().at(0)));
     const QPointF at = chart()->mapToPosition(nearest, series);
     m_onBar->setPos(at + QPointF(4, nearest.y() >= 0 ? -18 : 4));
 }

@@ -1,4 +1,5 @@
 #include "datalogger/workspace/frm_usb_window.h"
+#include "common/regional_locale.h"
 
 #include "common/error_box.h"
 #include "common/failure.h"
@@ -680,7 +681,7 @@ void Frm_USB::Cmb_USB_Click(int index)
     QComboBox *list = Cmb_USB[lista * 2];
     BusyCursor busy;
     VentanaLoggers v = ventana();
-    const LoggedNumberFormat format{Chk_Temperatura[1]->isChecked(), QLocale().decimalPoint()};
+    const LoggedNumberFormat format{Chk_Temperatura[1]->isChecked(), RegionalLocale::get().decimalPoint()};
     bool taken = false;
     {
         ReadingProgress progress(this, m_progressMaximum, m_progressReached);
@@ -719,7 +720,7 @@ EntradasAnalisis Frm_USB::entradas() const
     e.Fld_Tc = Fld_Tc->text();
     e.fahrenheit = Chk_Temperatura[1]->isChecked();
     e.promedio = Chk_Average->isChecked();
-    e.separadorDecimal = QLocale().decimalPoint();
+    e.separadorDecimal = RegionalLocale::get().decimalPoint();
     if (LoggerWorkspaceHost *host = loggerWorkspaceHost())
         e.modoColocacion = host->mountingMode();
     return e;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace {
@@ -145,6 +146,10 @@ void ControlChooserWidget::showList(int index)
         box->clear();
         box->addItems(m_model.entries(index));
         box->setCurrentRow(m_model.selected(index));
+        // Wide enough for its longest entry beside a scroll bar: no entry hides behind one.
+        const int entries = box->count() > 0 ? box->sizeHintForColumn(0) : 0;
+        box->setMinimumWidth(qMax(box->minimumSizeHint().width(),
+                                  entries + 2 * box->frameWidth() + box->verticalScrollBar()->sizeHint().width() + 4));
     }
     Lbl_Referencia->setText(m_model.reference());
 }

@@ -1,4 +1,5 @@
 #include "selection/ventilation/fan_report.h"
+#include "common/regional_locale.h"
 
 #include "common/error_box.h"
 #include "common/input_helpers.h"
@@ -48,7 +49,7 @@ QString storedText(const CatalogueRow &row, const QString &field)
     const QVariant value = row.value(field);
     if (value.typeId() == QMetaType::QString)
         return value.toString();
-    QLocale locale;
+    QLocale locale = RegionalLocale::get();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(value.toDouble(), 'g', 15);
 }
