@@ -8,6 +8,24 @@
 #include <unistd.h>
 #endif
 
+qint64 WholeFileDevice::writeData(const char *data, qint64 len)
+{
+    errno = 0;
+    const qint64 written = QSaveFile::writeData(data, len);
+    const int reason = errno;
+    if (written >= 0 && written < len) {
+        // The system took part of it and then refused the rest (errno tells why).
+        if (m_shortWrite.isEmpty())
+            m_shortWrite = reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
+                                       : QStringLiteral("the file was written short");
+        return -1;
+    }
+    // A flush of the buffer that went out short fails without the system's reason ("Unknown error").
+    if (written < 0 && reason != 0 && m_shortWrite.isEmpty())
+        m_shortWrite = QString::fromLocal8Bit(std::strerror(reason));
+    return written;
+}
+
 WholeFileWriter::WholeFileWriter(const QString &path) : m_file(path) {}
 
 WholeFileWriter::~WholeFileWriter()
@@ -32,14 +50,21 @@ bool WholeFileWriter::write(const QByteArray &bytes)
         return false;
     const qint64 written = m_file.write(bytes);
     if (written != bytes.size())
-        return failWith(m_file.error() != QFileDevice::NoError ? m_file.errorString()
-                                                               : QStringLiteral("the file was written short"));
+        return failWith(!m_file.shortWrite().isEmpty()             ? m_file.shortWrite()
+                        : m_file.error() != QFileDevice::NoError ? m_file.errorString()
+                                                                 : QStringLiteral("the file was written short"));
     return true;
 }
 
 void WholeFileWriter::fail(const QString &reason)
 {
-    failWith(reason);
+    // A producer usually fails because the device did: its reason says more.
+    if (!m_file.shortWrite().isEmpty())
+        failWith(m_file.shortWrite());
+    else if (m_file.error() != QFileDevice::NoError)
+        failWith(m_file.errorString());
+    else
+        failWith(reason);
 }
 
 bool WholeFileWriter::failWith(const QString &reason)
@@ -57,8 +82,16 @@ bool WholeFileWriter::commit()
     // QSaveFile::commit() alone reports success when the flush of its buffer fails (a full
     // disk), and then moves the empty file over the target: flush and check first.
     bool ok = !m_failed;
-    if (ok && !m_file.flush())
-        ok = failWith(m_file.errorString());
+    // A producer that wrote into the device may not have looked at what each write returned.
+    if (ok && !m_file.shortWrite().isEmpty())
+        ok = failWith(m_file.shortWrite());
+    if (ok) {
+        errno = 0;
+        if (!m_file.flush()) {
+            const int reason = errno;
+            ok = failWith(reason != 0 ? QString::fromLocal8Bit(std::strerror(reason)) : m_file.errorString());
+        }
+    }
     if (ok && m_file.error() != QFileDevice::NoError)
         ok = failWith(m_file.errorString());
     if (ok && m_file.size() < m_file.pos())

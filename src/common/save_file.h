@@ -9,6 +9,23 @@
 // How writing a file went.
 enum class ProjectWriteResult { Written, CannotCreate, WriteFailed };
 
+// The temporary file of a WholeFileWriter: a write that goes out only in part (a disk that fills
+// up during it; the system reports no error then) fails as a whole, and the system's reason for
+// a failed write is kept.
+class WholeFileDevice : public QSaveFile
+{
+public:
+    using QSaveFile::QSaveFile;
+    // Why a write went out short or failed; empty while none did.
+    QString shortWrite() const { return m_shortWrite; }
+
+protected:
+    qint64 writeData(const char *data, qint64 len) override;
+
+private:
+    QString m_shortWrite;
+};
+
 // The writer for content that is produced piece by piece (a picture, a PDF): open(), write
 // into device(), then commit(). Destroyed without a successful commit(), it leaves the target
 // untouched.
@@ -26,7 +43,8 @@ public:
     QSaveFile &device() { return m_file; }
     // Writes all the bytes; false, and the writer fails, when fewer went out.
     bool write(const QByteArray &bytes);
-    // Marks the content as bad (a producer's own failure): commit() will refuse.
+    // Marks the content as bad (a producer's own failure): commit() will refuse. The device's
+    // own failure, when it had one, is the reason given.
     void fail(const QString &reason);
     // Flushes, checks the device's error and the size, syncs to disk, and only then replaces
     // the target. False, with the temporary file removed, on any failure.
@@ -39,7 +57,7 @@ public:
 private:
     bool failWith(const QString &reason);
 
-    QSaveFile m_file;
+    WholeFileDevice m_file;
     QString m_error;
     bool m_failed = false;
 };

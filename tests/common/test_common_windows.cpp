@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
 #include <QRegularExpression>
@@ -426,4 +427,29 @@ TEST_F(CommonWindows, everyNamedFamilyIsDrawnWithTheBundledFace)
     label.setStyleSheet(QStringLiteral("QLabel { font-family: 'MS Sans Serif'; font-size: 8pt; }"));
     label.ensurePolished();
     EXPECT_EQ(QRawFont::fromFont(label.font()).familyName().toLower().toStdString(), bundled.toLower().toStdString());
+}
+
+// Families the program does not name: one the machine lacks is drawn with the bundled face
+// (not with whatever the machine's font configuration picks), one the machine has keeps its
+// own face; the report cells resolve theirs the same way.
+TEST_F(CommonWindows, unnamedFamiliesTakeTheBundledFaceOnlyWhereTheMachineLacksThem)
+{
+    const QString bundled = ProgramFonts::bundledFamily();
+    const QString lacking = QStringLiteral("Vetrisol No Such Face");
+    const QString serif = QStringLiteral("DejaVu Serif"); // fonts-dejavu-core, beside the bundled face
+    ASSERT_FALSE(QFontDatabase::hasFamily(lacking));
+    ASSERT_TRUE(QFontDatabase::hasFamily(serif));
+    ASSERT_FALSE(ProgramFonts::namedFamilies().contains(serif));
+    const struct
+    {
+        QString named;
+        QString drawn;
+    } cases[] = {{lacking, bundled}, {QString(), bundled}, {serif, serif}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.named.toStdString());
+        EXPECT_EQ(ProgramFonts::family(c.named), c.drawn);
+        const QFont cell = cellQFont(CellFont{c.named, 8.25});
+        EXPECT_EQ(cell.family(), c.drawn);
+        EXPECT_EQ(QFontInfo(cell).family(), c.drawn);
+    }
 }

@@ -87,6 +87,19 @@ TEST_F(TextsTest, cargarTextoGivesTheTableTextOrOneBlank)
     EXPECT_FALSE(Texts::loadTable(m_dir.filePath(QStringLiteral("none.tsv"))));
 }
 
+// The noun after a count: the singular for exactly one, the plural for every other count,
+// zero and fractions included ("0 units", "0.5 units").
+TEST_F(TextsTest, onlyACountOfOneTakesTheSingular)
+{
+    writeFile(QStringLiteral("t.tsv"), "1\tunits\n2\tunit\n");
+    ASSERT_TRUE(Texts::loadTable(m_dir.filePath(QStringLiteral("t.tsv"))));
+    const std::pair<double, const char *> cases[] = {{0, "units"}, {1, "unit"}, {2, "units"}, {0.5, "units"},
+                                                     {1.5, "units"}, {-1, "units"}};
+    for (const auto &[count, noun] : cases)
+        EXPECT_EQ(Texts::counted(count, 1, 2), QString::fromLatin1(noun)) << count;
+    EXPECT_THROW(Texts::counted(0, 3, 2), Failure);
+}
+
 TEST_F(TextsTest, theTableHandedToAnotherProgramReadsBackTheSame)
 {
     // Every edition's table, and texts with a backslash before an escape letter, a tab, a line

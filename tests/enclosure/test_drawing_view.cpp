@@ -1,6 +1,9 @@
 // The drawing on screen: the enclosure page's VDPro1, the rendered colours, zoom and pan,
 // printing and saving as a picture.
 #include "../support/print_qt.h"
+#include "../support/modal_answers.h"
+#include "../support/small_disk.h"
+#include "common/qt_prompts_dialog.h"
 #include "enclosure_test_support.h"
 
 #include "common/program_paths.h"
@@ -14,6 +17,7 @@
 
 #include <QApplication>
 #include <QGraphicsSimpleTextItem>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
@@ -213,6 +217,42 @@ TEST_F(DrawingViewTest, printsAndSavesThePicture)
     ASSERT_EQ(prompts.count(ScriptedPrompts::Kind::Message), 1);
     EXPECT_TRUE(prompts.last().text.startsWith(QStringLiteral("The file ") + nowhere));
     EXPECT_FALSE(QFileInfo::exists(nowhere));
+}
+
+// The picture saved over an older one on a disk with 64 KB left, through the real dialogs:
+// the save is cut short, the user is told with the file and the reason, and the older picture
+// keeps its bytes.
+TEST_F(DrawingViewTest, aPictureCutShortByANearlyFullDiskKeepsTheOlderOneAndSaysSo)
+{
+    if (SmallDisk::runsElsewhere(1024))
+        return;
+    QtPrompts realBoxes;
+    ScopedPrompts real(realBoxes);
+    DrawingView view;
+    view.resize(640, 480);
+    view.show();
+    drawSuite(view);
+    // The drawing as a bitmap takes megabytes; the older picture 100 KB.
+    const QString file = SmallDisk::folder() + QStringLiteral("/plano.bmp");
+    const QByteArray older(100 * 1024, 'o');
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    ASSERT_EQ(saved.write(older), older.size());
+    saved.close();
+
+    SmallDisk::fill(64 * 1024);
+    ModalAnswers user;
+    user.file(file);
+    user.button(QMessageBox::Yes); // replace the file?
+    user.button(QMessageBox::Ok);  // it could not be saved
+    view.saveImageWithDialog();
+    ASSERT_TRUE(user.done()) << "no message after the failed save";
+    EXPECT_TRUE(user.texts.last().contains(file)) << qPrintable(user.texts.last());
+    EXPECT_TRUE(user.texts.last().contains(QLatin1String("No space left"))) << qPrintable(user.texts.last());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), older);
+    EXPECT_EQ(QDir(SmallDisk::folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("filler"), QStringLiteral("plano.bmp")}));
 }
 
 // A label wider than its unit ("GRUPOS DE CLIMATIZACIÓN (LATERAL)" over a narrow unit, or

@@ -3,6 +3,7 @@
 #include "project_test_support.h"
 #include "../support/print_qt.h"
 #include "../support/locale_guard.h"
+#include "../support/small_disk.h"
 
 #include "common/number_text.h"
 #include "common/scripted_prompts.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 using namespace ProjectTest;
@@ -900,6 +902,53 @@ TEST_F(ProjectFile, failedSaveLeavesThePreviousFile)
               (QStringList{QStringLiteral("bytes.bin"), QStringLiteral("obra.CLI"), QStringLiteral("plano.png")}));
 }
 
+
+// A disk with 64 KB left and a 300 KB file written over an old one: the write goes out in
+// part, without an error from the system. Each way of writing fails, says why and keeps the
+// old file byte for byte: the bytes given whole, one large write into the device (as a PDF
+// writer does) and many small ones (as a picture writer does).
+TEST_F(ProjectFile, aSaveCutShortByANearlyFullDiskFailsAndKeepsTheOldFile)
+{
+    if (SmallDisk::runsElsewhere(1024))
+        return;
+    const QString path = SmallDisk::folder() + QStringLiteral("/obra.CLI");
+    const QByteArray old(100 * 1024, 'o');
+    ASSERT_EQ(saveFileReplacing(path, old), ProjectWriteResult::Written);
+    SmallDisk::fill(64 * 1024);
+    const QByteArray bytes(300 * 1024, 'n');
+
+    struct Case
+    {
+        const char *name;
+        std::function<bool(QString &why)> save;
+    };
+    const auto intoDevice = [&](qsizetype piece) {
+        return [&, piece](QString &why) {
+            WholeFileWriter writer(path);
+            if (!writer.open())
+                return true;
+            for (qsizetype at = 0; at < bytes.size(); at += piece)
+                writer.device().write(bytes.mid(at, piece));
+            const bool ok = writer.commit();
+            why = writer.errorString();
+            return ok;
+        };
+    };
+    const Case cases[] = {
+        {"whole", [&](QString &why) { return saveFileReplacing(path, bytes, nullptr, &why) == ProjectWriteResult::Written; }},
+        {"one write into the device", intoDevice(bytes.size())},
+        {"4 KB writes into the device", intoDevice(4096)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString why;
+        EXPECT_FALSE(c.save(why));
+        EXPECT_FALSE(why.isEmpty());
+        EXPECT_EQ(fileBytes(path), old);
+        EXPECT_EQ(QDir(SmallDisk::folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{QStringLiteral("filler"), QStringLiteral("obra.CLI")}));
+    }
+}
 
 TEST_F(ProjectFile, accentsTravelBetweenTheWesternAndRussianEditions)
 {

@@ -130,8 +130,8 @@ TEST_F(Templates, styledRangesSpansAndPicturesOfATemplateAreApplied)
     EXPECT_EQ(s.pictureRegions().front().block, (Block{3, 12, 5, 15}));
 }
 
-// A template's picture is a file of esquemas/ itself: any other name places no picture, even
-// where that file exists.
+// A template's picture is a file of esquemas/ itself, its folder prefix in any letter case: any
+// other name places no picture, even where that file exists.
 TEST_F(Templates, templatePicturesAreReadFromTheTemplateFolderOnly)
 {
     QTemporaryDir dir;
@@ -141,6 +141,7 @@ TEST_F(Templates, templatePicturesAreReadFromTheTemplateFolderOnly)
     ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("outside.png"))));
     const QString file = dir.filePath(QStringLiteral("esquemas/t.json"));
     const QString names[] = {QStringLiteral("inside.png"), QStringLiteral("\\\\esquemas\\\\INSIDE.png"),
+                             QStringLiteral("\\\\ESQUEMAS\\\\inside.png"), QStringLiteral("\\\\Esquemas\\\\Inside.PNG"),
                              QStringLiteral("../outside.png"), dir.filePath(QStringLiteral("outside.png")),
                              QStringLiteral("\\\\outside.png"), QStringLiteral("\\\\esquemas\\\\..\\\\outside.png")};
     for (const QString &name : names) {

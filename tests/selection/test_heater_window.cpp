@@ -209,19 +209,20 @@ TEST_F(HeaterWindow, aRunAfterAnInputOfTheHeaterPageChangedGivesTheNewHeatingPow
         ASSERT_TRUE(w.solutionPage()->chk_calefactoras->isChecked());
         w.Pb_Tab_Principal_Click(5);
         QApplication::processEvents();
-        const Sheet &page1 = reportGrids().fpSpread1.sheet();
-        const Sheet &page8 = reportGrids().fpSpread6.sheet();
+        // Read afresh after each run: the run loads page 8's template again, which replaces its sheet.
+        const auto page1 = [] { return reportGrids().fpSpread1.sheet().text(50, 14); };
+        const auto page8 = [] { return reportGrids().fpSpread6.sheet().text(17, 9); };
         const double before = Potencia_Calefaccion;
-        const QString before1 = page1.text(50, 14), before8 = page8.text(17, 9);
+        const QString before1 = page1(), before8 = page8();
         ASSERT_GT(before, 0);
         ASSERT_EQ(before1, before8);
 
         c.change(w);
         Calculos_Totales();
         EXPECT_NE(Potencia_Calefaccion, before);
-        EXPECT_NE(page8.text(17, 9), before8);
-        EXPECT_EQ(page1.text(50, 14), page8.text(17, 9));
-        EXPECT_NEAR(leadingNumber(page8.text(17, 9)), Potencia_Calefaccion, 0.005);
+        EXPECT_NE(page8(), before8);
+        EXPECT_EQ(page1(), page8());
+        EXPECT_NEAR(leadingNumber(page8()), Potencia_Calefaccion, 0.005);
         EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(u'|'));
     }
 }
@@ -373,8 +374,9 @@ TEST_F(HeaterWindow, theReportTakesTheLengthUnitOfItsHost)
     Frm_Principal_NewDesign &w = startColdHumid();
     w.Pb_Tab_Principal_Click(5);
     QApplication::processEvents();
-    const Sheet &page8 = reportGrids().fpSpread6.sheet();
-    ASSERT_TRUE(page8.text(26, 9).endsWith(QStringLiteral(" mm"))) << qPrintable(page8.text(26, 9));
+    // Read afresh after each run: the run loads page 8's template again, which replaces its sheet.
+    const auto size = [] { return reportGrids().fpSpread6.sheet().text(26, 9); };
+    ASSERT_TRUE(size().endsWith(QStringLiteral(" mm"))) << qPrintable(size());
 
     FakeSelectionFields fields;
     auto *units = new QComboBox(&fields.window);
@@ -384,5 +386,5 @@ TEST_F(HeaterWindow, theReportTakesTheLengthUnitOfItsHost)
     setSelectionFieldsHost(&fields);
     Calculos_Totales();
     QApplication::processEvents();
-    EXPECT_TRUE(page8.text(26, 9).endsWith(QStringLiteral(" in"))) << qPrintable(page8.text(26, 9));
+    EXPECT_TRUE(size().endsWith(QStringLiteral(" in"))) << qPrintable(size());
 }

@@ -62,6 +62,7 @@ TEST(SolutionFamilies, outcomeTable)
         {"hot outside, within a degree", inputs(36, 20, 36.5, 15, 50), "CW", false, false, false, t(9010) + nl + t(9019), t(9010)},
         {"34 outside, within a degree", inputs(34, 20, 34.5, 15, 50), "CW", false, false, false, t(9010), t(9010)},
         {"35 outside, warmer than wanted: too hot to ventilate", inputs(35, 20, 34, 15, 50), "CW", false, false, false, t(9019), t(9010)},
+        {"outside as warm as wanted inside, walls not enough", inputs(30, 20, 30, 15, 50), "CW", false, false, false, t(9019), t(9010)},
         {"humid cooling case names condensation", inputs(25, 20, 35, 15, 70), "FCAWH", false, false, false, "", t(9054) + " : " + t(9055)},
         {"humidity 60.5 and 10.5 degrees apply no rule", inputs(25, 10.5, 35, 15, 60.5), "FCAWH", false, false, false, "", t(9009)},
         {"humidity 59.5 and frost 9.5 round to the bounds", inputs(25, 9.5, 35, 5, 59.5), "FCAW", false, false, false, "", t(9010)},

@@ -144,6 +144,24 @@ TEST_F(SolutionPageTest, aVoltageThatDoesNotSuitRefusesTheFamily)
     EXPECT_TRUE(page->chk_ventilador->isChecked());
 }
 
+// As warm outside as wanted inside (30 / 30 °C) and the walls not enough: outside air cannot
+// cool, so the fans' tile is refused in red and the line under the tiles says why; the air
+// conditioners stay offered.
+TEST_F(SolutionPageTest, outsideAsWarmAsWantedInsideRefusesTheFansAndSaysWhy)
+{
+    Frm_Principal_NewDesign &w = startComplete();
+    w.temperaturePage()->fld_te_max->setText(QStringLiteral("30"));
+    w.temperaturePage()->fld_td_max->setText(QStringLiteral("30"));
+    walkTo(w, 4);
+    SolutionPage *page = w.solutionPage();
+    ASSERT_TRUE(shown(page));
+    EXPECT_FALSE(page->chk_ventilador->isEnabled());
+    EXPECT_EQ(page->tile(1)->textColor(), QColor(255, 0, 0));
+    EXPECT_TRUE(page->chk_climatizacion->isEnabled());
+    EXPECT_TRUE(page->Lbl_Titulo[2]->text().contains(Texts::require(9019))) << qPrintable(page->Lbl_Titulo[2]->text());
+    EXPECT_TRUE(shown(page->Lbl_Titulo[2]));
+}
+
 TEST_F(SolutionPageTest, theResultsAndReportsPagesShowTheirWindows)
 {
     Frm_Principal_NewDesign &w = startComplete();
