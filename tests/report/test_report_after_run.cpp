@@ -641,9 +641,10 @@ TEST_F(ReportAfterRun, printedSheetsKeepTheFooterAndEachHeadingWithItsBlock)
                 for (const int k : pictures)
                     if (firstSheet <= k && k <= lastSheet)
                         onPage << k;
-                // Two enclosures' cooling units and both their diagrams on two sheets, as they fit
-                // at a tenth less than the page's scale.
-                if (family == CoolingTwo && edition.language == 1 && gridNumber == 3)
+                // Two enclosures' cooling units and both their diagrams on two sheets of A4, as they
+                // fit at a little more than a tenth less than the page's scale (the German
+                // footer's lines wrap).
+                if (family == CoolingTwo && !letter && gridNumber == 3)
                     EXPECT_EQ(lastSheet - firstSheet + 1, 2);
                 std::vector<PictureRegion> regions = page.pictureRegions();
                 std::sort(regions.begin(), regions.end(), [](const PictureRegion &a, const PictureRegion &b) { return a.block.row < b.block.row; });
