@@ -4,12 +4,14 @@
 #include "common/failure.h"
 #include "common/print_font.h"
 #include "common/texts.h"
+#include "report/sheet_services.h"
 
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -722,6 +724,57 @@ SheetPrintLayout layoutSheetPrint(const Sheet &sheet, const SheetGeometry &g, co
     return layout;
 }
 
+SheetPrintLayout layoutWithReadableFooter(Sheet &sheet, const QSizeF &pageSize)
+{
+    // Cells print at whole pixels of 96 per inch: 6 points are 8 of them at full scale. A larger
+    // footer can take a sheet's scale down a little, so it is laid out again until it holds.
+    const auto readable = [&pageSize](Sheet &on, const PrintSettings &settings) {
+        SheetPrintLayout layout = layoutSheetPrint(on, SheetGeometry(on), settings, pageSize);
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const double points = footerPoints(on);
+            const double pixels = std::ceil(8.0 / layout.scale - 1e-6);
+            if (points <= 0 || int(points * 96.0 / 72.0 + 0.5) >= pixels)
+                break;
+            setFooterPoints(on, pixels * 72.0 / 96.0);
+            layout = layoutSheetPrint(on, SheetGeometry(on), settings, pageSize);
+        }
+        return layout;
+    };
+    const SheetPrintLayout before = layoutSheetPrint(sheet, SheetGeometry(sheet), sheet.printSettings(), pageSize);
+    const Sheet original = sheet;
+    SheetPrintLayout layout = readable(sheet, sheet.printSettings());
+    // Where the larger footer takes a sheet more, the print shrinks a little further instead.
+    for (double scale = before.scale * 0.99; layout.pages.size() > before.pages.size() && scale >= before.scale * 0.88;
+         scale *= 0.99) {
+        Sheet trial = original;
+        PrintSettings &smaller = trial.printSettings();
+        smaller.scalingMode = 2;
+        smaller.scaleFactor = scale;
+        const SheetPrintLayout tried = readable(trial, smaller);
+        if (tried.pages.size() <= before.pages.size()) {
+            sheet = std::move(trial);
+            layout = tried;
+        }
+    }
+    // A sheet fewer where the blocks kept whole fit one at a little more than a tenth less, the
+    // footer still readable (longer editions' lines wrap the footer's rows).
+    const std::size_t sheets = layout.pages.size();
+    const PrintSettings &set = original.printSettings();
+    const double least = (set.scalingMode == 2 && set.scaleFactor > 0 ? set.scaleFactor : before.scale) * 0.88;
+    for (double scale = layout.scale * 0.99; sheets > 1 && layout.pages.size() == sheets && scale >= least; scale *= 0.99) {
+        Sheet trial = original;
+        PrintSettings &smaller = trial.printSettings();
+        smaller.scalingMode = 2;
+        smaller.scaleFactor = scale;
+        const SheetPrintLayout tried = readable(trial, smaller);
+        if (tried.pages.size() < sheets && tried.scale >= least - 1e-9) {
+            sheet = std::move(trial);
+            layout = tried;
+        }
+    }
+    return layout;
+}
+
 bool reportPaperIsLetter() { return Idioma == 6; }
 
 QSizeF reportPrintableArea()
@@ -744,11 +797,11 @@ int printSheet(QPainter &painter, QPagedPaintDevice &device, const Workbook &gri
 {
     if (!painter.isActive())
         throw Failure(482, QStringLiteral("Vetrisol"), QStringLiteral("Printer error"));
-    const Sheet &sheet = grid.sheet();
-    const SheetGeometry g(sheet);
+    Sheet sheet = grid.sheet();
     const double toDevice = device.logicalDpiX() / 96.0;
     const QSizeF page(device.width() / toDevice, device.height() / toDevice);
-    const SheetPrintLayout layout = layoutSheetPrint(sheet, g, sheet.printSettings(), page);
+    const SheetPrintLayout layout = layoutWithReadableFooter(sheet, page);
+    const SheetGeometry g(sheet);
     const SheetPaintOptions options = printPaintOptions(grid);
 
     int painted = 0;

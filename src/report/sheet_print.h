@@ -55,6 +55,13 @@ struct SheetPrintLayout
 SheetPrintLayout layoutSheetPrint(const Sheet &sheet, const SheetGeometry &geometry, const PrintSettings &settings,
                                   const QSizeF &pageSize);
 
+// The layout of a sheet's print with its disclaimer footer large enough to read on paper: at
+// the scale the print takes, its glyphs are 6 points or more. The footer of `sheet` (a copy
+// of the shown one) is enlarged to that, its lines wrapping in their rows where they must.
+// Where that would take a sheet more, the print shrinks a little instead; and where the blocks
+// kept whole fit a sheet fewer at up to 12 % below the set scale, they print on one fewer.
+SheetPrintLayout layoutWithReadableFooter(Sheet &sheet, const QSizeF &pageSize);
+
 // The report's paper, portrait: US Letter in the United States edition, A4 in the others.
 bool reportPaperIsLetter();
 // Its printable area in 96-dpi pixels, inside the report's margins of a quarter inch left and

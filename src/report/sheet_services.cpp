@@ -23,6 +23,27 @@ void showMessage(const QString &text) { Prompts::instance().message(text, QStrin
 
 QString footerText(int k) { return leftWholeCharacters(Cargar_Texto(9971 + k), 254); }
 
+// A footer line that is too long for its columns at its size wraps in its row, over the
+// footer's columns; the row is as tall as its lines.
+void fitFooterLine(Sheet &sheet, int row, int firstCol, int lastCol)
+{
+    const QString text = sheet.cellOrDefault(row, firstCol).displayText();
+    if (text.trimmed().isEmpty() || lastCol <= firstCol)
+        return;
+    sheet.addSpan(firstCol, row, lastCol - firstCol + 1, 1);
+    double width = 0;
+    for (int c = firstCol; c <= lastCol; ++c)
+        width += sheet.columnWidth(c);
+    const QFontMetricsF metrics(cellQFont(sheet.effectiveFont(sheet.cellOrDefault(row, firstCol))));
+    if (metrics.horizontalAdvance(text) <= width / 15 - 6) {
+        sheet.removeSpan(firstCol, row);  // it fits: it runs on as before
+        return;
+    }
+    sheet.editCell(row, firstCol).wordWrap = true;
+    // A pixel or two to spare for the metrics of the printer's font.
+    sheet.setRowHeight(row, std::max(sheet.defaultRowHeight(), cellTextHeight(sheet, row, firstCol) + 45));
+}
+
 // The footer's steps; `step` runs each one (and decides what a failure does).
 void footerSteps(Sheet &sheet, int row, int firstCol, int lastCol, const std::function<void(const std::function<void()> &)> &step)
 {
@@ -56,14 +77,7 @@ void footerSteps(Sheet &sheet, int row, int firstCol, int lastCol, const std::fu
     // A line too long for the page's width at that size wraps within its row, over the
     // footer's columns.
     for (int k = 0; k < 4 && lastCol > firstCol; ++k)
-        step([&] {
-            if (sheet.cellOrDefault(row + k, firstCol).displayText().trimmed().isEmpty())
-                return;
-            sheet.addSpan(firstCol, row + k, lastCol - firstCol + 1, 1);
-            wrapTextInItsRow(sheet, row + k, firstCol);
-            if (!sheet.cellOrDefault(row + k, firstCol).wordWrap)
-                sheet.removeSpan(firstCol, row + k);  // it fits: it runs on as before
-        });
+        step([&] { fitFooterLine(sheet, row + k, firstCol, lastCol); });
 }
 
 QImage loadPicture(const QString &file)
@@ -202,6 +216,55 @@ void CrearFooter_fpSpread(Workbook &grid, qint16 pagina, qint16 fila, qint16 col
             showMessage(QString::fromUtf8(e.what()));
         }
     });
+}
+
+std::vector<FooterLine> footerLines(const Sheet &sheet)
+{
+    std::vector<FooterLine> out;
+    const QString first = footerText(0);
+    if (first.trimmed().isEmpty())
+        return out;
+    for (int r = 1; r <= sheet.rowCount() && out.empty(); ++r)
+        for (int c = 1; c <= sheet.columnCount(); ++c) {
+            const Cell *cell = sheet.cell(r, c);
+            if (!cell || cell->text != first)
+                continue;
+            const CellFont font = cell->font;
+            for (int k = 0; k < 4 && r + k <= sheet.rowCount(); ++k) {
+                if (sheet.cellOrDefault(r + k, c).text != footerText(k))
+                    continue;
+                FooterLine line{r + k, c, c};
+                if (const auto span = sheet.spanAt(r + k, c); span && span->col == c)
+                    line.lastColumn = span->col2;
+                while (line.lastColumn < sheet.columnCount() && sheet.cellOrDefault(r + k, line.lastColumn + 1).font == font)
+                    ++line.lastColumn;
+                out.push_back(line);
+            }
+            break;
+        }
+    return out;
+}
+
+double footerPoints(const Sheet &sheet)
+{
+    const std::vector<FooterLine> lines = footerLines(sheet);
+    return lines.empty() ? 0.0 : sheet.cellOrDefault(lines.front().row, lines.front().firstColumn).font.size;
+}
+
+void setFooterPoints(Sheet &sheet, double points)
+{
+    for (const FooterLine &line : footerLines(sheet)) {
+        const int row = line.row, col = line.firstColumn;
+        if (const auto span = sheet.spanAt(row, col); span && span->col == col && span->row == row)
+            sheet.removeSpan(col, row);
+        for (int c = col; c <= line.lastColumn; ++c) {
+            sheet.editCell(row, c).font.size = points;
+            sheet.editCell(row, c).wordWrap = false;
+        }
+        const QFontMetricsF metrics(cellQFont(sheet.effectiveFont(sheet.cellOrDefault(row, col))));
+        sheet.setRowHeight(row, std::max(sheet.rowHeight(row), metrics.lineSpacing() * 15 + 60));
+        fitFooterLine(sheet, row, col, line.lastColumn);
+    }
 }
 
 void CargarNuevoLogoEnInformes(const QString &logo, Workbook &grid)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // First row of the diagram block placed last.
 extern qint16 Fila_Esquema;
@@ -46,6 +47,19 @@ void cargar_esquema_fpSpread(QString &nombre, QString &posicion, Workbook &grid,
 // `columnaInicial`, in small print over columns columnaInicial..columnaFinal; grows the
 // sheet to fila + 4 rows when shorter. A failing step shows its error and the next runs.
 void CrearFooter_fpSpread(Workbook &grid, qint16 pagina, qint16 fila, qint16 columnaInicial, qint16 columnaFinal);
+
+// The footer's lines on a sheet: each row with the column of its text and the last column of
+// the footer's print. Empty when the sheet has no footer.
+struct FooterLine
+{
+    int row = 0, firstColumn = 0, lastColumn = 0;
+};
+std::vector<FooterLine> footerLines(const Sheet &sheet);
+// The footer's print at its size now, in points (0 without a footer).
+double footerPoints(const Sheet &sheet);
+// Sets the footer's print to `points`; a line too long for its columns at that size wraps in
+// its row, which grows to hold it.
+void setFooterPoints(Sheet &sheet, double points);
 
 // The reports' hook for a new company logo: nothing to do.
 // A text wider than its cell (or the span it heads) wraps onto the lines of a taller row.

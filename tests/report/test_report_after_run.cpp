@@ -614,12 +614,10 @@ TEST_F(ReportAfterRun, printedSheetsKeepTheFooterAndEachHeadingWithItsBlock)
             EXPECT_GE(pages, 2);
             ASSERT_EQ(footerSheets.size(), pages);
 
-            // The footer prints at 6 points or more, at its page's scale (a word's box is the
-            // font's ascent to descent, 1.17 times its size).
+            // The footer prints at 6 points or more on paper, after its page's scale (a word's
+            // box is the font's ascent to descent, 1.17 times its size).
             const QList<QMultiHash<QString, double>> heights = wordHeights(pdf);
             for (int position = 1; position <= pages; ++position) {
-                const Sheet &page = reportGrids().grid(reportGridOfPage(int(leadingNumber(frm_ver::instance()->pageList().pagina[position])))).sheet();
-                const double scale = layoutSheetPrint(page, SheetGeometry(page), page.printSettings(), reportPrintableArea()).scale;
                 const int k = footerSheets[position - 1];
                 for (int t = 9971; t <= 9974; ++t) {
                     QString longest;
@@ -628,7 +626,7 @@ TEST_F(ReportAfterRun, printedSheetsKeepTheFooterAndEachHeadingWithItsBlock)
                             longest = word;
                     const QList<double> seen = heights.value(k).values(longest);
                     ASSERT_FALSE(seen.isEmpty()) << qPrintable(longest) << " on sheet " << k + 1;
-                    EXPECT_GE(*std::max_element(seen.begin(), seen.end()) / 1.17 / scale, 5.9) << qPrintable(longest) << " on sheet " << k + 1;
+                    EXPECT_GE(*std::min_element(seen.begin(), seen.end()) / 1.17, 5.95) << qPrintable(longest) << " on sheet " << k + 1;
                 }
             }
 
@@ -643,9 +641,10 @@ TEST_F(ReportAfterRun, printedSheetsKeepTheFooterAndEachHeadingWithItsBlock)
                 for (const int k : pictures)
                     if (firstSheet <= k && k <= lastSheet)
                         onPage << k;
-                // Two enclosures' cooling units and both their diagrams on two sheets, as they fit
-                // at a tenth less than the page's scale.
-                if (family == CoolingTwo && edition.language == 1 && gridNumber == 3)
+                // Two enclosures' cooling units and both their diagrams on two sheets of A4, as they
+                // fit at a little more than a tenth less than the page's scale (the German
+                // footer's lines wrap).
+                if (family == CoolingTwo && !letter && gridNumber == 3)
                     EXPECT_EQ(lastSheet - firstSheet + 1, 2);
                 std::vector<PictureRegion> regions = page.pictureRegions();
                 std::sort(regions.begin(), regions.end(), [](const PictureRegion &a, const PictureRegion &b) { return a.block.row < b.block.row; });
