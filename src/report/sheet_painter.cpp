@@ -104,7 +104,7 @@ void drawText(QPainter &p, const Sheet &sheet, const Cell &c, const QRect &rect,
     p.setClipRect(rect, Qt::IntersectClip);
     p.setFont(fontForDevice(cellQFont(sheet.effectiveFont(c)), p.device()));
     p.setPen(c.fore.isValid() ? c.fore : QColor(0, 0, 0));
-    p.drawText(rect.adjusted(2, 0, -2, 0), textFlags(c), text);
+    p.drawText(cellTextRoom(c, rect), textFlags(c), text);
     p.restore();
 }
 
@@ -199,6 +199,11 @@ QRect cellTextRect(const Sheet &sheet, const SheetGeometry &geometry, int row, i
     return runOnRect(sheet, geometry, cellPictureBlocks(sheet), sheet.cellOrDefault(row, col), row, col);
 }
 
+QRect cellTextRoom(const Cell &cell, const QRect &rect)
+{
+    return rect.adjusted(2, 0, cell.wordWrap ? -4 : -2, 0);
+}
+
 QRect SheetGeometry::cellRect(int row, int col) const
 {
     return QRect(columnLeft(col), rowTop(row), columnWidth(col), rowHeight(row));
@@ -229,7 +234,7 @@ double cellTextHeight(const Sheet &sheet, int row, int col)
     double twips = 0;
     for (int c = span ? span->col : col; c <= (span ? span->col2 : col); ++c)
         twips += sheet.columnWidth(c);
-    const int width = std::max(1, twipsToPixels(twips) - 4);
+    const int width = std::max(1, cellTextRoom(*cell, QRect(0, 0, twipsToPixels(twips), 1)).width());
     const QFontMetrics metrics(cellQFont(sheet.effectiveFont(*cell)));
     const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 1 << 20), textFlags(*cell), cell->displayText());
     return (bounds.height() + 2) * 15.0;

@@ -59,6 +59,9 @@ double cellTextHeight(const Sheet &sheet, int row, int col);
 // over the empty cells a left-aligned text that does not wrap runs on to the right (a
 // right-aligned one to the left).
 QRect cellTextRect(const Sheet &sheet, const SheetGeometry &geometry, int row, int col);
+// The room a cell's text is laid out in within that rectangle: 2 pixels in on each side, and a
+// wrapped text 4 in on the right, so that its longest line keeps clear of the border.
+QRect cellTextRoom(const Cell &cell, const QRect &rect);
 
 // Paints the part `area` (sheet pixels) of the sheet; the painter's origin is the sheet's.
 void paintSheet(QPainter &painter, const Sheet &sheet, const SheetGeometry &geometry, const QRect &area,

@@ -79,7 +79,7 @@ void fitMeasurementColumns(Sheet &grid)
         Cell &heading = grid.editCell(r, 2);
         heading.wordWrap = needed(r, 2) > together - first;
         const QFontMetrics fm(cellQFont(grid.effectiveFont(heading)));
-        const QRect room(0, 0, int((together - first) / twipsPerPixel) - 4, 10000);
+        const QRect room = cellTextRoom(heading, QRect(0, 0, int((together - first) / twipsPerPixel), 10000));
         const int high = fm.boundingRect(room, Qt::TextWordWrap, heading.displayText()).height();
         grid.setRowHeight(r, std::max(300.0, heading.wordWrap ? (high + 4) * twipsPerPixel : 300.0));
     }

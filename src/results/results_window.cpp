@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QRegularExpression>
 #include <QFile>
 #include <QDialogButtonBox>
@@ -152,6 +153,7 @@ frm_resultados::frm_resultados(QWidget *parent) : QWidget(parent)
         Pb_Boton2[i]->setFixedSize(px(2700), px(375));
         Pb_Boton2[i]->setFlat(true);
         connect(Pb_Boton2[i], &QPushButton::clicked, this, [this, i] { Pb_Boton2_Click(qint16(i)); });
+        Pb_Boton2[i]->installEventFilter(this);
         tabs->addWidget(Pb_Boton2[i]);
     }
     tabs->addStretch(1);
@@ -309,6 +311,7 @@ frm_resultados::frm_resultados(QWidget *parent) : QWidget(parent)
 
     // Only the tab of the page on show is highlighted, whichever way the page changes.
     connect(vaTabPro1, &QStackedWidget::currentChanged, this, [this](int index) { highlightTab(index); });
+    connect(qApp, &QApplication::focusChanged, this, &frm_resultados::keepFocusOnShownTab);
     vaTabPro1->setCurrentIndex(2);
     highlightTab(vaTabPro1->currentIndex());
     setResultsPanels(this);
@@ -342,6 +345,36 @@ void frm_resultados::highlightTab(int index)
         Pb_Boton2[i]->setStyleSheet(tabStyle(Qt::white, i == index));
         Pb_Boton2[i]->update();
     }
+    // The focus on a tab goes with the page.
+    QWidget *focus = focusWidget();
+    if (index >= 0 && index < 4 && tabIndex(focus) >= 0 && tabIndex(focus) != index)
+        Pb_Boton2[index]->setFocus(Qt::OtherFocusReason);
+}
+
+int frm_resultados::tabIndex(const QWidget *widget) const
+{
+    for (int i = 0; i < 4; ++i)
+        if (widget && widget == Pb_Boton2[i])
+            return i;
+    return -1;
+}
+
+bool frm_resultados::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && tabIndex(qobject_cast<QWidget *>(watched)) >= 0)
+        m_tabFocusReason = static_cast<QFocusEvent *>(event)->reason();
+    return QWidget::eventFilter(watched, event);
+}
+
+void frm_resultados::keepFocusOnShownTab(QWidget *from, QWidget *to)
+{
+    const int shown = vaTabPro1->currentIndex();
+    const int tab = tabIndex(to);
+    if (tab < 0 || tab == shown || shown < 0 || shown > 3)
+        return;
+    if (tabIndex(from) >= 0 || m_tabFocusReason == Qt::MouseFocusReason)
+        return;
+    Pb_Boton2[shown]->setFocus(Qt::OtherFocusReason);
 }
 
 void frm_resultados::Pb_Boton2_Click(qint16 Index)

@@ -137,7 +137,15 @@ private:
     void showLayers();
     void zoomWindow();
 
+    // The focus that comes to a tab other than the one on show from outside the tabs (from a
+    // page hidden, or back with the window) goes to the tab on show; a click or a step along
+    // the tabs keeps it.
+    void keepFocusOnShownTab(QWidget *from, QWidget *to);
+    int tabIndex(const QWidget *widget) const;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     bool m_inResize = false;
+    Qt::FocusReason m_tabFocusReason = Qt::OtherFocusReason;
     QList<QTransform> m_previousZooms;
 };
 

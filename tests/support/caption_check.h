@@ -321,9 +321,12 @@ inline QStringList cutSheetCells(const Sheet &sheet)
                         found << where + QStringLiteral(": \"%1\" needs %2 has %3").arg(word).arg(fm.horizontalAdvance(word)).arg(room.width());
                         break;
                     }
-                const QRect needed = fm.boundingRect(room, Qt::TextWordWrap, text);
+                // Laid out as drawn: the widest line keeps 4 pixels clear of the cell's right border.
+                const QRect needed = fm.boundingRect(cellTextRoom(*cell, rect), Qt::TextWordWrap, text);
                 if (needed.height() > rect.height() + 2)
                     found << where + QStringLiteral(": %1 high in %2").arg(needed.height()).arg(rect.height());
+                else if (needed.right() > rect.right() - 4)
+                    found << where + QStringLiteral(": wrapped lines end at %1 by the border at %2").arg(needed.right()).arg(rect.right());
                 continue;
             }
             for (const QString &line : lines)

@@ -12,6 +12,7 @@
 #include "inputs/temperature_page.h"
 #include "mainwindow/main_window.h"
 #include "common/page_parts_widget.h"
+#include "mainwindow/wizard_tab_widget.h"
 #include "selection/heating/heater_panel.h"
 #include "report/report_viewer_window.h"
 #include "results/results_window.h"
@@ -438,6 +439,73 @@ TEST_P(SolutionPageEdition, theResultsWindowHighlightsOnlyTheTabOnShow)
         w.Pb_Tab_Principal_Click(4);
         w.solutionPage()->familyCheck(family)->setChecked(false);
     }
+}
+
+// A user who moves between fields by the keyboard sees the focus drawn. Data shown, another
+// page, the solution ticked again and the results page entered again by the mouse: the focus
+// that leaves the solution page goes to the tab on show, not to "Data" beside the bold "Results".
+TEST_P(SolutionPageEdition, theFocusLeftOnTheResultsTabsIsOnTheTabOnShow)
+{
+    Frm_Principal_NewDesign &w = startEdition();
+    w.temperaturePage()->fld_te_max->setText(QStringLiteral("25"));
+    MessageBoxCloser boxes;
+    QApplication::setActiveWindow(&w);
+    QLineEdit *customer = w.projectDataPage->fld_cliente;
+    QTest::mouseClick(customer, Qt::LeftButton);
+    QTest::keyClicks(customer, QStringLiteral("Ruiz"));
+    QTest::keyClick(customer, Qt::Key_Tab);
+    ASSERT_TRUE(w.testAttribute(Qt::WA_KeyboardFocusChange));
+
+    // As on a desktop, the window is active again once a box it opened has closed.
+    const auto clickTab = [&](int tab) {
+        QTest::mouseClick(w.Pb_Tab_Principal[tab], Qt::LeftButton);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&w);
+    };
+    const auto tickAndRun = [&] {
+        for (int tab = 1; tab <= 4; ++tab)
+            if (!shown(w.solutionPage()))
+                clickTab(tab);
+        QCheckBox *fans = w.solutionPage()->familyCheck(1);
+        ASSERT_TRUE(shown(fans)) << qPrintable(boxes.texts().join(u'|'));
+        if (!fans->isChecked())
+            QTest::mouseClick(fans, Qt::LeftButton, {}, QPoint(8, fans->height() / 2));
+        ASSERT_TRUE(fans->isChecked());
+        clickTab(5);
+        ASSERT_TRUE(shown(frm_resultados::instance())) << qPrintable(boxes.texts().join(u'|'));
+    };
+    const auto focusOnTabs = [&](frm_resultados *results) {
+        QList<int> tabs;
+        for (int i = 0; i < 4; ++i) {
+            QPushButton *tab = results->Pb_Boton2[i];
+            // The style draws the focus over the whole tab.
+            if (tab->hasFocus() || tab->grab().toImage().pixel(tab->width() / 2, 3) != qRgb(255, 255, 255))
+                tabs << i;
+        }
+        return tabs;
+    };
+
+    tickAndRun();
+    frm_resultados *results = frm_resultados::instance();
+    QTest::mouseClick(results->Pb_Boton2[0], Qt::LeftButton);
+    ASSERT_EQ(results->vaTabPro1->currentIndex(), 0);
+    EXPECT_EQ(focusOnTabs(results), QList<int>{0}) << "the clicked tab";
+
+    clickTab(3); // the solution is given up, then asked for again
+    clickTab(5);
+    tickAndRun();
+    if (const QByteArray dir = qgetenv("VETRISOL_SCREENSHOTS"); !dir.isEmpty())
+        w.grab().save(QStringLiteral("%1/results_%2_again.png").arg(QString::fromLocal8Bit(dir)).arg(GetParam()));
+    ASSERT_EQ(results->vaTabPro1->currentIndex(), 2);
+    EXPECT_EQ(focusOnTabs(results), QList<int>{2}) << qPrintable(boxes.texts().join(u'|'));
+
+    // Tab still walks along the tabs, and a click takes the focus with the page.
+    QTest::keyClick(results->Pb_Boton2[2], Qt::Key_Tab);
+    EXPECT_TRUE(results->Pb_Boton2[3]->hasFocus());
+    QTest::mouseClick(results->Pb_Boton2[1], Qt::LeftButton);
+    EXPECT_EQ(focusOnTabs(results), QList<int>{1});
+    results->Pb_Boton2_Click(0); // a page turned by a selection
+    EXPECT_EQ(focusOnTabs(results), QList<int>{0});
 }
 
 // The United States edition does not offer the air conditioners nor either heat exchanger: a
