@@ -743,35 +743,31 @@ SheetPrintLayout layoutWithReadableFooter(Sheet &sheet, const QSizeF &pageSize)
     const SheetPrintLayout before = layoutSheetPrint(sheet, SheetGeometry(sheet), sheet.printSettings(), pageSize);
     const Sheet original = sheet;
     SheetPrintLayout layout = readable(sheet, sheet.printSettings());
-    // Where the larger footer takes a sheet more, the print shrinks a little further instead.
-    for (double scale = before.scale * 0.99; layout.pages.size() > before.pages.size() && scale >= before.scale * 0.88;
-         scale *= 0.99) {
+    // The page printed at a given factor, its footer readable; taken when `better` says so.
+    const auto tryScale = [&](double scale, const auto &better) {
         Sheet trial = original;
         PrintSettings &smaller = trial.printSettings();
         smaller.scalingMode = 2;
         smaller.scaleFactor = scale;
         const SheetPrintLayout tried = readable(trial, smaller);
-        if (tried.pages.size() <= before.pages.size()) {
+        if (better(tried)) {
             sheet = std::move(trial);
             layout = tried;
         }
-    }
+    };
+    // Where the larger footer takes a sheet more, the print shrinks a little further instead.
+    for (double scale = before.scale * 0.99; layout.pages.size() > before.pages.size() && scale >= before.scale * 0.88;
+         scale *= 0.99)
+        tryScale(scale, [&](const SheetPrintLayout &tried) { return tried.pages.size() <= before.pages.size(); });
     // A sheet fewer where the blocks kept whole fit one at a little more than a tenth less, the
     // footer still readable (longer editions' lines wrap the footer's rows).
     const std::size_t sheets = layout.pages.size();
     const PrintSettings &set = original.printSettings();
     const double least = (set.scalingMode == 2 && set.scaleFactor > 0 ? set.scaleFactor : before.scale) * 0.88;
-    for (double scale = layout.scale * 0.99; sheets > 1 && layout.pages.size() == sheets && scale >= least; scale *= 0.99) {
-        Sheet trial = original;
-        PrintSettings &smaller = trial.printSettings();
-        smaller.scalingMode = 2;
-        smaller.scaleFactor = scale;
-        const SheetPrintLayout tried = readable(trial, smaller);
-        if (tried.pages.size() < sheets && tried.scale >= least - 1e-9) {
-            sheet = std::move(trial);
-            layout = tried;
-        }
-    }
+    for (double scale = layout.scale * 0.99; sheets > 1 && layout.pages.size() == sheets && scale >= least; scale *= 0.99)
+        tryScale(scale, [&](const SheetPrintLayout &tried) {
+            return tried.pages.size() < sheets && tried.scale >= least - 1e-9;
+        });
     return layout;
 }
 

@@ -5,6 +5,7 @@
 #include "../support/cooling_project.h"
 #include "../support/main_window_fixture.h"
 #include "../support/message_box_closer.h"
+#include "../support/sheet_image.h"
 #include "../support/modal_answers.h"
 #include "common/qt_prompts_dialog.h"
 #include "../support/python_reader.h"
@@ -141,20 +142,6 @@ protected:
     }
 };
 
-// The sheet painted as on screen, at one pixel per sheet pixel.
-QImage painted(const Sheet &sheet)
-{
-    const SheetGeometry g(sheet);
-    const QRect area = g.blockRect(Block{1, 1, sheet.columnCount(), sheet.rowCount()});
-    QImage image(area.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    SheetPaintOptions options;
-    options.horizontalGridLines = options.verticalGridLines = options.activeCellFrame = false;
-    paintSheet(p, sheet, g, area, options);
-    p.end();
-    return image;
-}
 
 // Whether anything but white is painted in that part of a row.
 bool inked(const QImage &image, const SheetGeometry &g, int row, int fromCol, int toCol)
@@ -265,7 +252,7 @@ TEST_F(ReportAfterRun, theHeaterFiguresAgreeOnPageOnePageEightAndTheResultsAndTh
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0].block.row, 45);
     EXPECT_LT(pictures[0].block.row2, page8.rowCount() - 4);
-    const QImage image = painted(page8);
+    const QImage image = paintedSheet(page8);
     EXPECT_TRUE(inked(image, SheetGeometry(page8), 50, 3, 19));
 }
 
@@ -284,7 +271,7 @@ TEST_F(ReportAfterRun, theRoofSolutionsDiagramStaysInItsRowsAndTheFooterIsPainte
         EXPECT_LT(p.block.row2, footer) << p.block.row << ".." << p.block.row2;
 
     // Each footer line runs on over the columns after its own, on screen and on paper.
-    const QImage image = painted(sheet);
+    const QImage image = paintedSheet(sheet);
     const SheetGeometry g(sheet);
     for (int k = 0; k < 4; ++k)
         EXPECT_TRUE(inked(image, g, footer + k, 4, 6)) << "footer line " << k + 1;

@@ -4,6 +4,7 @@
 #include "../support/cooling_project.h"
 #include "../support/main_window_fixture.h"
 #include "../support/message_box_closer.h"
+#include "../support/sheet_image.h"
 #include "common/number_text.h"
 #include "mainwindow/main_window.h"
 #include "report/report_pages.h"
@@ -38,19 +39,6 @@
 
 namespace {
 
-QImage painted(const Sheet &sheet)
-{
-    const SheetGeometry g(sheet);
-    const QRect area = g.blockRect(Block{1, 1, sheet.columnCount(), sheet.rowCount()});
-    QImage image(area.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    SheetPaintOptions options;
-    options.horizontalGridLines = options.verticalGridLines = options.activeCellFrame = false;
-    paintSheet(p, sheet, g, area, options);
-    p.end();
-    return image;
-}
 
 // Pixels of that colour in the rows painted.
 int pixelsOf(const QImage &image, const SheetGeometry &g, int fromRow, int toRow, QRgb colour)
@@ -262,7 +250,7 @@ TEST_F(ReportTexts, pageOneShowsTheMapHeadingOnlyWithItsStation)
         toTab(w, 5);
         toTab(w, 6);
         const Sheet &page1 = reportGrids().fpSpread1.sheet();
-        const QImage image = painted(page1);
+        const QImage image = paintedSheet(page1);
         if (const QByteArray dir = qgetenv("VETRISOL_SCREENSHOTS"); !dir.isEmpty())
             image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/page1_%1.png").arg(c.bar ? "map" : "plain"));
         const SheetGeometry g(page1);
