@@ -22,11 +22,11 @@
 #include "enclosure/enclosure_state.h"
 #include "common/page_parts_widget.h"
 #include "thermal/page_hook.h"
-#include "project/basket_grid_panel.h"
+#include "enclosure/basket_grid_panel.h"
 #include "project/enclosure_basket.h"
-#include "project/enclosure_colours_panel.h"
+#include "enclosure/enclosure_colours_panel.h"
 #include "project/family_tiles.h"
-#include "project/project_reset_window.h"
+#include "common/choice_controls_widget.h"
 #include "project/project_state.h"
 
 #include <QAbstractItemView>

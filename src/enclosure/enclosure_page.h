@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+enum class NewProjectStep;
+
 class Drawing;
 class DrawingView;
 class PageFrame;
@@ -137,6 +139,14 @@ public:
     // Paints a drawing of the suite in the colour selected in the shown colour list (the
     // project's colour); with no shown selection it keeps its plain lines.
     void paintInShownColour(Drawing &drawing) const;
+
+    // The page's share of the project: a step of the new-project reset (`part`: the colour
+    // list of FirstColour), the basket grid shown from the project's set, and an opened file's
+    // drawing and colour (the list of the file's material shown, a colour it lacks kept).
+    void resetForNewProject(NewProjectStep step, int part);
+    void showBasketOfProject();
+    void drawEnclosuresOfProject();
+    void showColourOfFile(int list, const QString &colourNotInList);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

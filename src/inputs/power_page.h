@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <array>
 
+enum class NewProjectStep;
+
 class PageFrame;
 class QLabel;
 class QLineEdit;
@@ -42,6 +44,13 @@ public:
     // The stabilised inside and outside temperatures with their labels (the data-logger
     // hand-over hides them; the power field and the import button stay).
     void showStabilisedTemperatures(bool shown);
+    // The page's share of a step of the new-project reset.
+    void resetForNewProject(NewProjectStep step);
+    // An opened file: the equipment tree from the project's equipment list, the grid from
+    // the tree. Before a save, an unknown power keeps the tree in the equipment list.
+    void showEquipmentTreeOfProject();
+    void showEquipmentGridOfProject();
+    void storeEquipmentOfProject();
 
     // The column of the equipment tree that last had the focus (empty before any).
     QString Columna_Actual_Potencia;

@@ -17,8 +17,8 @@
 #include "common/page_parts_widget.h"
 #include "common/window_rules.h"
 #include "project/company_logo.h"
-#include "project/company_logo_panel.h"
-#include "project/enclosure_colours_panel.h"
+#include "inputs/company_logo_panel.h"
+#include "enclosure/enclosure_colours_panel.h"
 #include "report/report_viewer_window.h"
 
 #include <QAction>

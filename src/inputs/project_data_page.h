@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <array>
 
+enum class NewProjectStep;
+
 class PageFrame;
 class ProjectDataPageHost;
 class QComboBox;
@@ -30,6 +32,8 @@ public:
     void Lst_Tension_Click();
     void Lst_Frecuencia_Click();
     void fld_intensidad_LostFocus();
+    // The page's share of a step of the new-project reset.
+    void resetForNewProject(NewProjectStep step);
 
     std::array<PageFrame *, 3> MyFrame_1_1{};   // (0) project header, (1) installation, (2) electrical
     std::array<QWidget *, 3> C1Elastic_1_1{};   // their inner panels

@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 
+enum class NewProjectStep;
+
 class ContinentMapPanel;
 class PageFrame;
 class QComboBox;
@@ -40,6 +42,8 @@ public:
     // Writes every twin (the Fahrenheit temperatures, the altitude in feet) from its field of
     // record, as code writes them.
     void syncTwinsFromRecord();
+    // The page's share of a step of the new-project reset.
+    void resetForNewProject(NewProjectStep step);
 
     // The scale: the option buttons select the list's item, the list shows that set of fields.
     void Chk_Temperatura_Click(int Index);

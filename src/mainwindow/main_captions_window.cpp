@@ -16,7 +16,7 @@
 #include "common/page_parts_widget.h"
 #include "thermal/solution_page.h"
 #include "inputs/temperature_page.h"
-#include "project/enclosure_colours_panel.h"
+#include "enclosure/enclosure_colours_panel.h"
 
 #include <QAbstractButton>
 #include <QAction>

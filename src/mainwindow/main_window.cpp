@@ -44,7 +44,7 @@
 #include "mainwindow/wizard_tab_widget.h"
 #include "mainwindow/thermal_hosts_window.h"
 #include "common/page_parts_widget.h"
-#include "project/enclosure_colours_panel.h"
+#include "enclosure/enclosure_colours_panel.h"
 #include "project/project_file_window.h"
 #include "project/project_reset_window.h"
 #include "project/project_state.h"

@@ -3,7 +3,11 @@
 #include "common/mouse_pointer_widget.h"
 #include "common/tool_tip_widget.h"
 #include "datalogger/workspace/frm_usb_window.h"
+#include "enclosure/enclosure_page.h"
 #include "enclosure/enclosure_page_host.h"
+#include "inputs/power_page.h"
+#include "inputs/project_data_page.h"
+#include "inputs/temperature_page.h"
 #include "mainwindow/command_bar_widget.h"
 #include "mainwindow/main_window.h"
 #include "project/new_project_dialog.h"
@@ -12,6 +16,7 @@
 #include "project/project_reset_window.h"
 #include "report/report_viewer_window.h"
 #include "results/results_window.h"
+#include "thermal/solution_page.h"
 #include "thermal/page_hook.h"
 
 #include <QAction>
@@ -27,14 +32,60 @@ public:
     explicit MainWindowProjectPages(Frm_Principal_NewDesign &window) : m_window(window) {}
     Frm_Principal_NewDesign &window() const { return m_window; }
 
-    ProjectDataPage *projectDataPage() const override { return m_window.projectDataPage; }
     EnclosurePage *enclosurePage() const override { return m_window.enclosurePage(); }
-    TemperaturePage *temperaturePage() const override { return m_window.temperaturePage(); }
-    PowerPage *powerPage() const override { return m_window.powerPage(); }
-    SolutionPage *solutionPage() const override { return m_window.solutionPage(); }
+
+    bool hasPages() const override { return m_window.projectDataPage != nullptr; }
     void whenShown(std::function<void()> work) override { m_window.whenShown(std::move(work)); }
     void showWindow() override { m_window.show(); }
     void runWorkAfterShow() override { m_window.runWorkAfterShow(); }
+    void resetPages(NewProjectStep step, int part) override
+    {
+        // Page by page, in the window's order; the pages not on show at start take part once
+        // they are filled (the window fills them when it is first shown).
+        if (ProjectDataPage *page = m_window.projectDataPage)
+            page->resetForNewProject(step);
+        if (!m_window.pagesBuilt())
+            return;
+        if (EnclosurePage *page = m_window.enclosurePage())
+            page->resetForNewProject(step, part);
+        if (TemperaturePage *page = m_window.temperaturePage())
+            page->resetForNewProject(step);
+        if (PowerPage *page = m_window.powerPage())
+            page->resetForNewProject(step);
+        if (SolutionPage *page = m_window.solutionPage())
+            page->resetForNewProject(step, part);
+    }
+    void showBasket() override
+    {
+        if (EnclosurePage *page = m_window.enclosurePage())
+            page->showBasketOfProject();
+    }
+    void drawEnclosures() override
+    {
+        if (EnclosurePage *page = m_window.enclosurePage())
+            page->drawEnclosuresOfProject();
+    }
+    void showEquipmentTree() override
+    {
+        if (PowerPage *page = m_window.powerPage())
+            page->showEquipmentTreeOfProject();
+    }
+    void showEquipmentGrid() override
+    {
+        if (PowerPage *page = m_window.powerPage())
+            page->showEquipmentGridOfProject();
+    }
+    void showColourOfFile(int list, const QString &colourNotInList) override
+    {
+        if (EnclosurePage *page = m_window.enclosurePage())
+            page->showColourOfFile(list, colourNotInList);
+    }
+    void showRangeOfLastEnclosure() override { ::showRangeOfLastEnclosure(); }
+    void storePages() override
+    {
+        if (PowerPage *page = m_window.powerPage())
+            page->storeEquipmentOfProject();
+    }
 
     bool pagesBuilt() const override { return m_window.pagesBuilt(); }
     void showEnclosurePage() override { m_window.Pb_Tab_Principal_Click(1); }

@@ -5,6 +5,8 @@
 #include "common/number_text.h"
 #include "common/texts.h"
 #include "common/units.h"
+#include "project/project_pages_host.h"
+#include "project/project_state.h"
 
 EnclosureFamily catalogueFamily(const QString &cataloguePath, const QString &referencia)
 {
@@ -123,4 +125,19 @@ QList<BasketGridRow> basketGridRows(qint16 count, std::span<const Armario> set, 
 QString basketGridTag(qint16 count)
 {
     return QString::number(count);
+}
+
+void VaciarCestaDeLaCompraArmarios()
+{
+    Numero_Armarios = 0;
+    for (int i = 0; i <= 15; ++i) {
+        Armario empty;
+        empty.Unidades_Max_Detras = Armarios[i].Unidades_Max_Detras;
+        empty.Unidades_Max_Puerta = Armarios[i].Unidades_Max_Puerta;
+        empty.Unidades_Max_Lateral = Armarios[i].Unidades_Max_Lateral;
+        empty.Unidades_Max_Techo = Armarios[i].Unidades_Max_Techo;
+        Armarios[i] = empty;
+    }
+    if (ProjectPagesHost *host = projectPagesHost())
+        host->showBasket();
 }

@@ -61,3 +61,7 @@ struct BasketGridRow
 QList<BasketGridRow> basketGridRows(qint16 count, std::span<const Armario> set, int lengthUnit);
 // The grid's tag: the count as plain digits.
 QString basketGridTag(qint16 count);
+
+// Empties the project's set (the fit limits of the slots stay) and has the window's basket
+// grid show it.
+void VaciarCestaDeLaCompraArmarios();

@@ -5,6 +5,10 @@
 #include <QList>
 #include <QString>
 
+// The item data role under which a colour list's item holds its colour's key (color_ral),
+// as the project's file reads the lists.
+inline constexpr int ColourKeyRole = Qt::UserRole;
+
 // One colour of a colour list.
 struct ColourItem
 {

@@ -1,27 +1,19 @@
 #include "project/project_file_window.h"
 
 #include "common/catalogue.h"
+#include "common/choice_controls_widget.h"
 #include "common/error_box.h"
 #include "common/ini_file.h"
 #include "common/mouse_pointer_widget.h"
 #include "common/project_file_errors.h"
-#include "common/tree_list_widget.h"
-#include "enclosure/drawing_view.h"
-#include "enclosure/enclosure_drawing.h"
-#include "enclosure/enclosure_page.h"
 #include "common/main_state.h"
-#include "inputs/power_page.h"
-#include "inputs/project_data_page.h"
-#include "power/equipment_tree_panel.h"
-#include "project/basket_grid_panel.h"
-#include "project/enclosure_colours_panel.h"
+#include "project/enclosure_colours.h"
 #include "project/project_file.h"
 #include "project/project_pages_host.h"
 #include "project/project_reset_window.h"
 #include "project/project_state.h"
 
 #include <QAbstractButton>
-#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -39,27 +31,9 @@ ProjectFileHost *fileHost()
     return theFileHost;
 }
 
-EnclosurePage *enclosurePage()
-{
-    ProjectPagesHost *pages = projectPagesHost();
-    return pages ? pages->enclosurePage() : nullptr;
-}
-
-PowerPage *powerPage()
-{
-    ProjectPagesHost *pages = projectPagesHost();
-    return pages ? pages->powerPage() : nullptr;
-}
-
 bool isColourList(const QString &name)
 {
     return name.startsWith(QLatin1String("PropertiesListColors("));
-}
-
-void paintWithVisibleLists()
-{
-    EnclosurePage *page = enclosurePage();
-    page->paintInShownColour(page->VDPro1->drawing());
 }
 
 // The lock and stamp of the project file of one main window; it goes with the window.
@@ -104,7 +78,7 @@ ProjectValues projectControlsOf(QWidget *window)
         } else if (auto *colours = qobject_cast<QTreeWidget *>(control); colours && isColourList(name)) {
             QStringList keys;
             for (int i = 0; i < colours->topLevelItemCount(); ++i)
-                keys.append(colourItemOf(colours->topLevelItem(i)).key);
+                keys.append(colours->topLevelItem(i)->data(0, ColourKeyRole).toString());
             values.setItems(name, keys);
             values.setIndex(name, colours->currentItem() ? colours->indexOfTopLevelItem(colours->currentItem()) : -1);
             values.setVisible(name, !colours->isHidden());
@@ -154,48 +128,28 @@ void WindowControlSink::setItems(const QString &control, const QStringList &item
 
 void WindowControlSink::runAction(const QString &action, int argument)
 {
-    ProjectPagesHost *pages = projectPagesHost();
-    EnclosurePage *page = pages->enclosurePage();
-    if (action == QLatin1String(ProjectFileAction::RedrawBasket)) {
-        ActualizarListaCestaDeLaCompra(Numero_Armarios, Armarios, page->fpSpread_Armarios,
-                                       qint16(qMax(0, pages->projectDataPage()->Lst_metros_pulgadas->currentIndex())));
-    } else if (action == QLatin1String(ProjectFileAction::DrawEnclosures)) {
-        CargarPlanoAutocad(Numero_Armarios, Armarios, page->VDPro1->drawing(), 0);
-        paintWithVisibleLists();
-    } else if (action == QLatin1String(ProjectFileAction::EquipmentTreeFromList)) {
-        dxTreelistPotencia_Abrir_Datos(pages->powerPage()->dxTreeList4_1, nullptr);
-    } else if (action == QLatin1String(ProjectFileAction::EquipmentGridFromTree)) {
-        dxTreelistPotencia_AnadirNodo_Cesta(pages->powerPage()->dxTreeList4_1, nullptr,
-                                            pages->powerPage()->fpSpread_MaterialDisipaPotencia, true);
-    } else if (action == QLatin1String(ProjectFileAction::IgnoreMaterialClick)) {
+    if (action == QLatin1String(ProjectFileAction::IgnoreMaterialClick)) {
         Ignorar_Click_Material = qint16(argument);
-    } else if (action == QLatin1String(ProjectFileAction::ColourOfFile)) {
-        if (argument == 0 || argument == 1) {
-            // The list of the suite's material shows the file's colour, whatever the tree's
-            // default range left on the page.
-            QTreeWidget *list = page->PropertiesListColors[argument];
-            QTreeWidget *other = page->PropertiesListColors[1 - argument];
-            if (list->topLevelItemCount() > 0) {
-                other->hide();
-                // Indoors no colour list shows, as when the user enters the project.
-                list->setVisible(!pages->projectDataPage()->Chk_TipoProyecto[0]->isChecked());
-            }
-            if (list->currentItem()) {
-                takeColourOfList(list);
-            } else if (!m_colourNotInList.isEmpty()) {
-                // A colour the catalogue does not hold: its name is kept and the sun load is
-                // taken on the safe side, with the list's most absorbing colour.
-                Color_Armario = m_colourNotInList;
-                double most = 0;
-                for (int i = 0; i < list->topLevelItemCount(); ++i)
-                    most = std::max(most, colourItemOf(list->topLevelItem(i)).data);
-                Coeficiente_Solar_Color = most;
-            }
-        }
-        paintWithVisibleLists();
-    } else if (action == QLatin1String(ProjectFileAction::ProjectTypeScreens)) {
-        runStep(QStringLiteral("Proyecto_Abrir"), [] { fileHost()->applyProjectTypeScreens(); });
+        return;
     }
+    if (action == QLatin1String(ProjectFileAction::ProjectTypeScreens)) {
+        runStep(QStringLiteral("Proyecto_Abrir"), [] { fileHost()->applyProjectTypeScreens(); });
+        return;
+    }
+    // The rest is shown by the pages.
+    ProjectPagesHost *pages = projectPagesHost();
+    if (!pages)
+        return;
+    if (action == QLatin1String(ProjectFileAction::RedrawBasket))
+        pages->showBasket();
+    else if (action == QLatin1String(ProjectFileAction::DrawEnclosures))
+        pages->drawEnclosures();
+    else if (action == QLatin1String(ProjectFileAction::EquipmentTreeFromList))
+        pages->showEquipmentTree();
+    else if (action == QLatin1String(ProjectFileAction::EquipmentGridFromTree))
+        pages->showEquipmentGrid();
+    else if (action == QLatin1String(ProjectFileAction::ColourOfFile))
+        pages->showColourOfFile(argument, m_colourNotInList);
 }
 
 void Proyecto_Abrir()
@@ -235,7 +189,10 @@ void Proyecto_Abrir()
         replayChanges(values.changes(), sink);
         // The installation choices read before the basket chose their default range: the page
         // goes back to the range of the basket.
-        runStep(QStringLiteral("Proyecto_Abrir"), [] { showRangeOfLastEnclosure(); });
+        runStep(QStringLiteral("Proyecto_Abrir"), [] {
+            if (ProjectPagesHost *pages = projectPagesHost())
+                pages->showRangeOfLastEnclosure();
+        });
     } catch (...) {
         // A file that cannot be shown counts as unreadable: one box, a clean new project, and
         // no Save over the file.
@@ -249,12 +206,9 @@ void Proyecto_Abrir()
 ProjectWriteResult Escribir_Fichero_Proyecto(const QString &path)
 {
     QWidget *w = fileHost()->projectWindow();
-    PowerPage *power = powerPage();
     setBusyPointer();
-    if (!power->chk_conocida->isChecked()) {
-        qint16 row = 13;
-        dxTreelistPotencia_Guardar_Datos(power->dxTreeList4_1, nullptr, row, false);
-    }
+    if (ProjectPagesHost *pages = projectPagesHost())
+        pages->storePages();
     const ProjectValues values = projectControlsOf(w);
     ProjectModel model = ProjectModel::current();
     const ProjectWriteResult result = saveProjectFile(path, values, model);

@@ -21,7 +21,7 @@
 #include "selection/heating/heater_inputs_view.h"
 #include "selection/heating/heater_panel.h"
 #include "power/equipment_tree_panel.h"
-#include "project/installation_positions_panel.h"
+#include "thermal/family_tiles_panel.h"
 #include "project/project_state.h"
 #include "common/window_embedding_widget.h"
 #include "report/report_pages.h"

@@ -9,6 +9,8 @@
 #include <array>
 #include <functional>
 
+enum class NewProjectStep;
+
 class Failure;
 class Frm_ResistenciasCalefactoras;
 class Frm_Ventiladores_Fanbox;
@@ -31,6 +33,8 @@ public:
     // window is on show (or when the page is first asked for).
     explicit SolutionPage(QWidget *parent = nullptr, bool buildNow = true);
     void build();
+    // The page's share of a step of the new-project reset (`part`: the family of FamilyOff).
+    void resetForNewProject(NewProjectStep step, int part);
 
     // The colours of a chosen tile and of the others.
     static inline const QColor chosenTileColor{0, 149, 48};

@@ -16,7 +16,7 @@
 #include "mainwindow/command_bar_widget.h"
 #include "mainwindow/main_window.h"
 #include "common/page_parts_widget.h"
-#include "project/enclosure_colours_panel.h"
+#include "enclosure/enclosure_colours_panel.h"
 #include "project/project_state.h"
 
 #include <QApplication>

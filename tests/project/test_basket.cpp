@@ -4,12 +4,12 @@
 
 #include "common/catalogue.h"
 #include "common/scripted_prompts.h"
+#include "enclosure/basket_grid_panel.h"
 #include "enclosure/enclosure_page.h"
-#include "inputs/project_data_page.h"
-#include "project/basket_grid_panel.h"
+#include "enclosure/enclosure_page_host.h"
+#include "enclosure/installation_positions_panel.h"
 #include "project/enclosure_basket.h"
 #include "project/family_tiles.h"
-#include "project/installation_positions_panel.h"
 #include "project/project_pages_host.h"
 #include "project/project_state.h"
 
@@ -181,34 +181,57 @@ TEST_F(Basket, gridRowsShowMillimetresOrInches)
 }
 
 namespace {
-// The panels' host without the window: two pages of its own.
-class FakePagesHost : public ProjectPagesHost
+// The window's hosts without the window: an enclosure page of its own.
+class FakePagesHost : public ProjectPagesHost, public EnclosurePageHost
 {
 public:
-    ProjectDataPage *projectDataPage() const override { return data; }
-    EnclosurePage *enclosurePage() const override { return enclosure; }
-    TemperaturePage *temperaturePage() const override { return nullptr; }
-    PowerPage *powerPage() const override { return nullptr; }
-    SolutionPage *solutionPage() const override { return nullptr; }
+    bool hasPages() const override { return enclosure != nullptr; }
     void whenShown(std::function<void()> work) override { work(); }
     void showWindow() override {}
     void runWorkAfterShow() override {}
+    void resetPages(NewProjectStep, int) override {}
+    void showBasket() override
+    {
+        if (enclosure)
+            enclosure->showBasketOfProject();
+    }
+    void drawEnclosures() override {}
+    void showEquipmentTree() override {}
+    void showEquipmentGrid() override {}
+    void showColourOfFile(int, const QString &) override {}
+    void showRangeOfLastEnclosure() override {}
+    void storePages() override {}
 
-    ProjectDataPage *data = nullptr;
+    EnclosurePage *enclosurePage() const override { return enclosure; }
+    bool pagesBuilt() const override { return true; }
+    void showEnclosurePage() override {}
+    clsToolTip *toolTips() const override { return nullptr; }
+    QString statusText() const override { return {}; }
+    void setStatusText(const QString &) override {}
+
     EnclosurePage *enclosure = nullptr;
 };
 
 struct ScopedPagesHost
 {
-    explicit ScopedPagesHost(ProjectPagesHost *host) : previous(projectPagesHost()) { setProjectPagesHost(host); }
-    ~ScopedPagesHost() { setProjectPagesHost(previous); }
+    explicit ScopedPagesHost(FakePagesHost *host)
+        : previous(projectPagesHost()), previousEnclosure(enclosurePageHost())
+    {
+        setProjectPagesHost(host);
+        setEnclosurePageHost(host);
+    }
+    ~ScopedPagesHost()
+    {
+        setProjectPagesHost(previous);
+        setEnclosurePageHost(previousEnclosure);
+    }
     ProjectPagesHost *previous;
+    EnclosurePageHost *previousEnclosure;
 };
 } // namespace
 
 TEST_F(Basket, emptyingTheBasketRedrawsTheHostsGridAndThePositionsFillItsList)
 {
-    ProjectDataPage data;
     EnclosurePage enclosure;
     FakePagesHost host;
     const ScopedPagesHost scoped(&host);
@@ -225,7 +248,6 @@ TEST_F(Basket, emptyingTheBasketRedrawsTheHostsGridAndThePositionsFillItsList)
     EXPECT_EQ(enclosure.lst_modo_colocacion->count(), 0);
 
     // With the pages: the grid shows the empty basket, the list the seven positions.
-    host.data = &data;
     host.enclosure = &enclosure;
     enclosure.fpSpread_Armarios->setRowCount(4);
     VaciarCestaDeLaCompraArmarios();

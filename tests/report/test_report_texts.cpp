@@ -16,7 +16,7 @@
 
 #include "enclosure/drawing_view.h"
 #include "enclosure/enclosure_page.h"
-#include "project/enclosure_colours_panel.h"
+#include "enclosure/enclosure_colours_panel.h"
 #include "report/sheet_painter.h"
 #include "results/results_window.h"
 

@@ -6,7 +6,7 @@
 #include "../support/modal_answers.h"
 #include "common/qt_prompts_dialog.h"
 #include "enclosure/enclosure_page.h"
-#include "project/basket_grid_panel.h"
+#include "enclosure/basket_grid_panel.h"
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
 #include "inputs/temperature_page.h"

@@ -1,4 +1,4 @@
-#include "project/company_logo_panel.h"
+#include "inputs/company_logo_panel.h"
 
 #include "common/error_box.h"
 #include "common/failure.h"

@@ -21,5 +21,3 @@ void AnadirArmarioEnCesta(qint16 &count, std::span<Armario> set, double alto, do
 // Removes the enclosure of grid row `row` (1 = first).
 void EliminarArmarioEnCesta(qint16 &count, std::span<Armario> set, QTableWidget *grid, qint16 lengthUnit,
                             qint32 row);
-// Empties the project's set (the fit limits of the slots stay) and redraws the main window's grid.
-void VaciarCestaDeLaCompraArmarios();

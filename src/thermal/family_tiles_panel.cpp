@@ -1,47 +1,26 @@
-#include "project/installation_positions_panel.h"
+#include "thermal/family_tiles_panel.h"
 
 #include "common/catalogue.h"
 #include "common/failure.h"
-#include "common/program_paths.h"
-#include "enclosure/enclosure_page.h"
 #include "common/page_parts_widget.h"
-#include "inputs/project_data_page.h"
-#include "thermal/solution_page.h"
+#include "common/program_paths.h"
 #include "project/family_tiles.h"
-#include "project/project_pages_host.h"
 #include "project/project_state.h"
+#include "thermal/design_window_host.h"
+#include "thermal/solution_page.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QRadioButton>
-
-void Cargar_Modos_Colocacion()
-{
-    ProjectPagesHost *host = projectPagesHost();
-    EnclosurePage *page = host ? host->enclosurePage() : nullptr;
-    if (!page)
-        return;
-    const QSignalBlocker quiet(page->lst_modo_colocacion);
-    page->lst_modo_colocacion->clear();
-    for (int k = 0; k <= 6; ++k)
-        page->lst_modo_colocacion->addItem(positionShortText(k));
-    page->lst_modo_colocacion->setCurrentIndex(-1);
-    for (int k = 0; k <= 6; ++k) {
-        page->Lbl_Modo_Colocacion[k]->setText(positionShortText(k));
-        page->C1Elastic_Modo_Colocacion[k]->setToolTip(positionLongText(k));
-        page->Chk_Modo_Colocacion[k]->setText(QString());
-    }
-}
+#include <QAbstractButton>
 
 void Actualizar_Imagenes_Familias()
 {
-    ProjectPagesHost *host = projectPagesHost();
-    SolutionPage *page = host ? host->solutionPage() : nullptr;
-    ProjectDataPage *data = host ? host->projectDataPage() : nullptr;
-    if (!page || !data)
+    DesignWindowHost *host = designWindowHost();
+    QWidget *window = host ? host->window() : nullptr;
+    SolutionPage *page = window ? host->solutionPage() : nullptr;
+    const auto *indoorOption = window ? window->findChild<QAbstractButton *>(QStringLiteral("Chk_TipoProyecto(0)")) : nullptr;
+    if (!page || !indoorOption)
         return;
-    const bool indoor = data->Chk_TipoProyecto[0]->isChecked();
+    const bool indoor = indoorOption->isChecked();
     const bool fanBox = EsCasoArmarioOutdoor2(Numero_Armarios, Armarios, indoor, Ruta_Base_Datos()) != 0;
     for (int family = 1; family <= 5; ++family) {
         // A family the edition hides (its box hidden) is not offered: its tile is off.

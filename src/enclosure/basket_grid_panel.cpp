@@ -1,12 +1,9 @@
-#include "project/basket_grid_panel.h"
+#include "enclosure/basket_grid_panel.h"
 
 #include "common/catalogue.h"
 #include "common/error_box.h"
 #include "common/prompts.h"
 #include "common/texts.h"
-#include "enclosure/enclosure_page.h"
-#include "inputs/project_data_page.h"
-#include "project/project_pages_host.h"
 #include "project/project_state.h"
 
 #include <QComboBox>
@@ -78,24 +75,4 @@ void EliminarArmarioEnCesta(qint16 &count, std::span<Armario> set, QTableWidget 
         return;
     }
     ActualizarListaCestaDeLaCompra(count, set, grid, lengthUnit);
-}
-
-void VaciarCestaDeLaCompraArmarios()
-{
-    Numero_Armarios = 0;
-    for (int i = 0; i <= 15; ++i) {
-        Armario empty;
-        empty.Unidades_Max_Detras = Armarios[i].Unidades_Max_Detras;
-        empty.Unidades_Max_Puerta = Armarios[i].Unidades_Max_Puerta;
-        empty.Unidades_Max_Lateral = Armarios[i].Unidades_Max_Lateral;
-        empty.Unidades_Max_Techo = Armarios[i].Unidades_Max_Techo;
-        Armarios[i] = empty;
-    }
-    ProjectPagesHost *host = projectPagesHost();
-    EnclosurePage *page = host ? host->enclosurePage() : nullptr;
-    ProjectDataPage *data = host ? host->projectDataPage() : nullptr;
-    if (!page || !data)
-        return;
-    ActualizarListaCestaDeLaCompra(Numero_Armarios, Armarios, page->fpSpread_Armarios,
-                                   qint16(qMax(0, data->Lst_metros_pulgadas->currentIndex())));
 }

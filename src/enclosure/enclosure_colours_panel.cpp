@@ -1,4 +1,4 @@
-#include "project/enclosure_colours_panel.h"
+#include "enclosure/enclosure_colours_panel.h"
 
 #include "common/error_box.h"
 #include "project/project_state.h"
@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 
 namespace {
-enum Role { KeyRole = Qt::UserRole, DataRole, SecondTextRole, SwatchRole, UnpaintedRole };
+enum Role { KeyRole = ColourKeyRole, DataRole, SecondTextRole, SwatchRole, UnpaintedRole };
 }
 
 void ColoresArmarioCargar(const QString &material, const QString &cataloguePath, QTreeWidget *list)
