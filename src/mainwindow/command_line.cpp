@@ -7,6 +7,11 @@ QString commandLineText(const QStringList &arguments)
     QString text = arguments.join(u' ');
     if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
         text = text.mid(1, text.size() - 2);
+    // A relative path is taken from the folder the program was started in: the start-up
+    // moves to the program's folder before it reads the file.
+    const QFileInfo file(text);
+    if (file.isRelative() && parseCommandLine(text, isExistingFile).kind == StartRequest::Kind::OpenFile)
+        text = file.absoluteFilePath();
     return text;
 }
 

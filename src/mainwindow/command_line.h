@@ -19,7 +19,8 @@ struct StartRequest
 
 // The command-line text from the program's arguments (without the program itself): the
 // arguments joined by single blanks, so that a path given unquoted in several pieces comes
-// back whole; a text wrapped in double quotes loses them.
+// back whole; a text wrapped in double quotes loses them. A relative path of an existing file
+// comes back absolute, from the current folder.
 QString commandLineText(const QStringList &arguments);
 
 // What a command-line text asks for. The words are compared exactly, letter case included;

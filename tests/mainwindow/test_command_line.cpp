@@ -70,3 +70,25 @@ TEST(CommandLine, ignoresAMissingFileAndAFolder)
               StartRequest::Kind::None);
     EXPECT_EQ(parseCommandLine(dir.path(), isExistingFile).kind, StartRequest::Kind::None);
 }
+
+// A path relative to the folder the program starts in comes back whole; the words stay words
+// even when a file of that name is there, and a name of nothing stays as typed.
+TEST(CommandLine, aRelativePathIsTakenFromTheStartFolder)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"cabinet.CLI", "NUEVO", "ABRIR"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QString relative = commandLineText({QStringLiteral("cabinet.CLI")});
+    const QString word = commandLineText({QStringLiteral("NUEVO")});
+    const QString open = commandLineText({QStringLiteral("ABRIR")});
+    const QString missing = commandLineText({QStringLiteral("missing.CLI")});
+    QDir::setCurrent(before);
+    EXPECT_EQ(relative, QDir(dir.path()).absoluteFilePath(QStringLiteral("cabinet.CLI")));
+    EXPECT_EQ(word, QStringLiteral("NUEVO"));
+    EXPECT_EQ(open, QStringLiteral("ABRIR"));
+    EXPECT_EQ(missing, QStringLiteral("missing.CLI"));
+}

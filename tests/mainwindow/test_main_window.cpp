@@ -10,6 +10,7 @@
 #include "inputs/project_data_page.h"
 #include "launcher/launcher_choices.h"
 #include "mainwindow/command_bar_widget.h"
+#include "mainwindow/command_line.h"
 #include "common/main_state.h"
 #include "mainwindow/main_window.h"
 #include "common/page_parts_widget.h"
@@ -293,6 +294,20 @@ TEST_F(MainWindowTest, thePagesNotOnShowAreFilledAfterTheFirstShow)
         EXPECT_EQ(prompts.texts().isEmpty(), commandLine != damaged) << qPrintable(prompts.texts().join(u'|'));
         window.reset();
     }
+}
+
+// A project named by a path relative to the folder the program starts in opens, though the
+// start-up moves to the program's folder.
+TEST_F(MainWindowTest, aProjectNamedFromTheStartFolderOpens)
+{
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QStringLiteral(VETRISOL_FIXTURES_DIR "/project")));
+    const QString commandLine = commandLineText({QStringLiteral("layout2_two_enclosures.cli")});
+    Frm_Principal_NewDesign &w = start(commandLine);
+    QDir::setCurrent(before);
+    EXPECT_EQ(Numero_Armarios, 2);
+    EXPECT_EQ(w.projectDataPage->fld_cliente->text(), QString::fromUtf8("Compañía Eléctrica del Sur"));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join(u'|'));
 }
 
 TEST_F(MainWindowTest, aLaterRunOpensMaximisedWhenClosedMaximised)
