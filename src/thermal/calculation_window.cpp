@@ -4,6 +4,7 @@
 #include "common/error_box.h"
 #include "common/mouse_pointer_widget.h"
 #include "common/number_text.h"
+#include "common/program_paths.h"
 #include "common/prompts.h"
 #include "common/texts.h"
 #include "datalogger/workspace/frm_usb_window.h"
@@ -21,7 +22,7 @@
 #include "selection/heating/heater_inputs_view.h"
 #include "selection/heating/heater_panel.h"
 #include "power/equipment_tree_panel.h"
-#include "thermal/family_tiles_panel.h"
+#include "project/family_tiles.h"
 #include "project/project_state.h"
 #include "common/window_embedding_widget.h"
 #include "report/report_pages.h"
@@ -470,6 +471,30 @@ void Calcular_Soluciones_Posibles()
         page->Chk_Certificacion[1]->setEnabled(false);
     });
     familyStep([] { Actualizar_Imagenes_Familias(); });
+}
+
+void Actualizar_Imagenes_Familias()
+{
+    SolutionPage *page = solutionPage();
+    if (!page)
+        return;
+    const bool fanBox = EsCasoArmarioOutdoor2(Numero_Armarios, Armarios, indoorProject(), Ruta_Base_Datos()) != 0;
+    for (int family = 1; family <= 5; ++family) {
+        // A family the edition hides (its box hidden) is not offered: its tile is off.
+        const bool offered = !page->familyCheck(family)->isHidden();
+        FamilyTileLook look = familyTileLook(family, offered && page->familyCheck(family)->isEnabled(), fanBox);
+        if (!offered)
+            look.markImpossible = false;
+        const QPixmap picture = PageParts::programPicture(look.picture);
+        if (picture.isNull())
+            throw Failure(53, QStringLiteral("Vetrisol"),
+                          QStringLiteral("File not found: ") + ProgramPaths::resolve(look.picture));
+        PictureTile *tile = page->tile(family);
+        tile->setPicture(picture);
+        tile->setEnabled(look.enabled);
+        // Red exactly while the family is refused; else the page's colour.
+        tile->setTextColor(look.markImpossible ? QColor(255, 0, 0) : QColor());
+    }
 }
 
 void Calcular_Temperatura_Autoconveccion()

@@ -11,6 +11,9 @@ void Validar_Pagina_y_Cambiar(int leftPage, int enteredPage);
 void Calculos_Totales();
 // Works out the families that can serve the project on entering the solution page.
 void Calcular_Soluciones_Posibles();
+// Gives the solution page's five family tiles the picture and state of their family's
+// possibility (the enabled state of its tick box). A missing picture ends it with a failure.
+void Actualizar_Imagenes_Familias();
 // The self-convection message and warning of the solution page.
 void Calcular_Temperatura_Autoconveccion();
 // Gives the solution page what its ticks need of the main window.

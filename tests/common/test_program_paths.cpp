@@ -1,5 +1,6 @@
 #include "common/program_paths.h"
 #include "../support/unwritable_folder.h"
+#include "../support/user_data_home.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -49,12 +50,7 @@ TEST(ProgramPaths, dataFolderOutsideAReadOnlyProgramFolderNamesTheProgramOnce)
 {
     QTemporaryDir home;
     QTemporaryDir programs;
-    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
-    const QString savedOrganisation = QCoreApplication::organizationName();
-    const QString savedName = QCoreApplication::applicationName();
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    QCoreApplication::setOrganizationName(QStringLiteral("Vetrisol"));
-    QCoreApplication::setApplicationName(QStringLiteral("Vetrisol"));
+    const ScopedUserDataHome dataHome(home.path());
     for (const bool earlierFolder : {false, true}) {
         QTemporaryDir folder(programs.filePath(QStringLiteral("XXXXXX")));
         const QString doubled = home.filePath(QStringLiteral("Vetrisol/Vetrisol"));
@@ -66,10 +62,4 @@ TEST(ProgramPaths, dataFolderOutsideAReadOnlyProgramFolderNamesTheProgramOnce)
         EXPECT_TRUE(QFileInfo(ProgramPaths::dataFolder()).isDir());
     }
     ProgramPaths::setProgramFolder(QString());
-    QCoreApplication::setOrganizationName(savedOrganisation);
-    QCoreApplication::setApplicationName(savedName);
-    if (savedData.isNull())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", savedData);
 }

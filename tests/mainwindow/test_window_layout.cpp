@@ -104,13 +104,7 @@ protected:
     Frm_Principal_NewDesign &startColdHumid()
     {
         Frm_Principal_NewDesign &w = start(GetParam().index);
-        fillCoolingProject(w);
-        Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
-        w.temperaturePage()->fld_te_max->setText(QStringLiteral("20"));
-        w.temperaturePage()->fld_te_min->setText(QStringLiteral("-3"));
-        w.temperaturePage()->fld_td_min->setText(QStringLiteral("10"));
-        w.temperaturePage()->fld_Humedad->setText(QStringLiteral("80"));
-        w.powerPage()->fld_pd_conocida->setText(QStringLiteral("50"));
+        fillHeaterProject(w);
         for (int tab = 1; tab <= 4; ++tab)
             w.Pb_Tab_Principal_Click(tab);
         QApplication::processEvents();

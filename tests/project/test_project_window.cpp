@@ -34,7 +34,7 @@
 #include "inputs/company_logo_panel.h"
 #include "enclosure/enclosure_colours_panel.h"
 #include "enclosure/installation_positions_panel.h"
-#include "thermal/family_tiles_panel.h"
+#include "thermal/calculation_window.h"
 #include "project/new_project_dialog.h"
 #include "project/project_file_lock.h"
 #include "project/project_file_window.h"
@@ -1039,13 +1039,7 @@ TEST_F(ProjectWindow, aMissingPictureFolderOrCatalogueTableIsToldOnceByName)
         MessageBoxCloser boxes;
         Frm_Principal_NewDesign &w = start();
         // Cold enough outside for heaters, whose control devices the catalogue lists.
-        fillCoolingProject(w);
-        Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
-        w.temperaturePage()->fld_te_max->setText(QStringLiteral("20"));
-        w.temperaturePage()->fld_te_min->setText(QStringLiteral("-3"));
-        w.temperaturePage()->fld_td_min->setText(QStringLiteral("10"));
-        w.temperaturePage()->fld_Humedad->setText(QStringLiteral("80"));
-        w.powerPage()->fld_pd_conocida->setText(QStringLiteral("50"));
+        fillHeaterProject(w);
         const QString project = work.filePath(QStringLiteral("obra.CLI"));
         ASSERT_EQ(Escribir_Fichero_Proyecto(project), ProjectWriteResult::Written);
         Fichero_Proyecto = project;

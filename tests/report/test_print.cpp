@@ -2,6 +2,7 @@
 // pages, and the viewer's two print buttons, printed to PDF on a computer without a printer.
 #include "export_fixtures.h"
 #include "../support/unwritable_folder.h"
+#include "../support/user_data_home.h"
 #include "../support/edition_texts.h"
 
 #include "common/failure.h"
@@ -445,25 +446,14 @@ TEST_F(ViewerPrint, aPrintWithNoFolderToWriteNamesTheFolderAndWhy)
     QTemporaryDir data;
     QTemporaryDir programs;
     QTemporaryDir program(programs.filePath(QStringLiteral("XXXXXX")));
-    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
-    const QString savedOrganisation = QCoreApplication::organizationName();
-    const QString savedName = QCoreApplication::applicationName();
-    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-    QCoreApplication::setOrganizationName(QStringLiteral("Vetrisol"));
-    QCoreApplication::setApplicationName(QStringLiteral("Vetrisol"));
-    ProgramPaths::setProgramFolder(program.path());
     {
+        const ScopedUserDataHome dataHome(data.path());
+        ProgramPaths::setProgramFolder(program.path());
         UnwritableFolder readOnlyProgram(program.path());
         UnwritableFolder readOnlyData(data.path());
         viewer->pb_imprimir_Click();
     }
     ProgramPaths::setProgramFolder(folder.path());
-    QCoreApplication::setOrganizationName(savedOrganisation);
-    QCoreApplication::setApplicationName(savedName);
-    if (savedData.isNull())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", savedData);
 
     ASSERT_EQ(messages().size(), 1);
     const QString told = messages()[0];

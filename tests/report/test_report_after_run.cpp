@@ -111,13 +111,7 @@ protected:
     Frm_Principal_NewDesign &coldProject(int language = 1)
     {
         Frm_Principal_NewDesign &w = start(language);
-        fillCoolingProject(w);
-        Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
-        w.temperaturePage()->fld_te_max->setText(QStringLiteral("20"));
-        w.temperaturePage()->fld_te_min->setText(QStringLiteral("-3"));
-        w.temperaturePage()->fld_td_min->setText(QStringLiteral("10"));
-        w.temperaturePage()->fld_Humedad->setText(QStringLiteral("80"));
-        w.powerPage()->fld_pd_conocida->setText(QStringLiteral("50"));
+        fillHeaterProject(w);
         return w;
     }
     void toTab(Frm_Principal_NewDesign &w, int tab)

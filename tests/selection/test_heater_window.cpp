@@ -68,13 +68,7 @@ protected:
         if (language != 1)
             EXPECT_TRUE(loadEditionTexts(language));
         Frm_Principal_NewDesign &w = start(language);
-        fillCoolingProject(w);
-        Armarios[0].MATERIAL = Cargar_Texto(63).toUpper(); // sheet steel in this edition
-        w.temperaturePage()->fld_te_max->setText(QStringLiteral("20"));
-        w.temperaturePage()->fld_te_min->setText(outsideMinimum);
-        w.temperaturePage()->fld_td_min->setText(QStringLiteral("10"));
-        w.temperaturePage()->fld_Humedad->setText(QStringLiteral("80"));
-        w.powerPage()->fld_pd_conocida->setText(QStringLiteral("50"));
+        fillHeaterProject(w, outsideMinimum);
         for (int tab = 1; tab <= 4; ++tab)
             w.Pb_Tab_Principal_Click(tab);
         QApplication::processEvents();

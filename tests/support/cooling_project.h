@@ -1,6 +1,7 @@
 #pragma once
 // An indoor project that needs cooling: 800 W in a special steel enclosure 1000 x 600 x 400,
 // 30 °C outside, 35 °C wanted inside, 230 V 50 Hz.
+#include "common/texts.h"
 #include "enclosure/enclosure_page.h"
 #include "inputs/power_page.h"
 #include "inputs/project_data_page.h"
@@ -35,6 +36,20 @@ inline void fillCoolingProject(Frm_Principal_NewDesign &w)
     t->fld_Humedad->setText(QStringLiteral("50"));
     w.powerPage()->chk_conocida->setChecked(true);
     w.powerPage()->fld_pd_conocida->setText(QStringLiteral("800"));
+}
+
+// The cooling project turned cold: 50 W in the edition's sheet steel, 20 °C and the given
+// minimum outside, 10 °C wanted at least, 80 % humidity: a project that takes heaters.
+inline void fillHeaterProject(Frm_Principal_NewDesign &w, const QString &outsideMinimum = QStringLiteral("-3"))
+{
+    fillCoolingProject(w);
+    Armarios[0].MATERIAL = Cargar_Texto(63).toUpper();
+    TemperaturePage *t = w.temperaturePage();
+    t->fld_te_max->setText(QStringLiteral("20"));
+    t->fld_te_min->setText(outsideMinimum);
+    t->fld_td_min->setText(QStringLiteral("10"));
+    t->fld_Humedad->setText(QStringLiteral("80"));
+    w.powerPage()->fld_pd_conocida->setText(QStringLiteral("50"));
 }
 
 // The cooling project outdoors with one heavy-duty ZRTHD enclosure 1500 x 800 x 600 of the
