@@ -1,8 +1,10 @@
 #include "common/program_paths.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -149,4 +151,18 @@ QString plainFileIn(const QString &folder, const QString &name)
     return resolve(u'\\' + folder + u'\\' + name);
 }
 
+QString newDatedPdf(const QString &title, const QString &fallback)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|]"));
+    QString word = title.trimmed();
+    word.remove(unsafe);
+    if (word.isEmpty())
+        word = fallback;
+    const QString stem = dataFolder() + u'/' + word + u' ' +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
+    QString name = stem + QStringLiteral(".pdf");
+    for (int k = 2; QFileInfo::exists(name); ++k)
+        name = stem + QStringLiteral(" (%1).pdf").arg(k);
+    return name;
+}
 } // namespace ProgramPaths

@@ -20,4 +20,8 @@ bool isPlainFileName(const QString &name);
 // The file of that name in a folder of the program ("bmp", "esquemas"), resolved as resolve()
 // does; empty when the name is not plain.
 QString plainFileIn(const QString &folder, const QString &name);
+// A new PDF in the data folder: "<title> <yyyy-MM-dd HHmmss>.pdf", " (2)", " (3)" ... added
+// while such a file exists. The characters a file name cannot hold are left out of the title;
+// `fallback` stands for a title left empty.
+QString newDatedPdf(const QString &title, const QString &fallback);
 } // namespace ProgramPaths

@@ -207,10 +207,10 @@ XlsxPageSetup AjustarHoja(Sheet &hoja1, int pagesTall)
     for (int c = 1; c <= 19; ++c)
         hoja1.setColumnWidth(c, 600);  // width 5: 40 pixels
     XlsxPageSetup s;
-    s.marginLeft = 0.25;
-    s.marginRight = 0.25;
-    s.marginTop = 0.5;
-    s.marginBottom = 0.5;
+    s.marginLeft = reportSideMargin;
+    s.marginRight = reportSideMargin;
+    s.marginTop = reportTopMargin;
+    s.marginBottom = reportTopMargin;
     s.marginHeader = 0.25;
     s.marginFooter = 0.25;
     s.printHeadings = false;
@@ -218,7 +218,6 @@ XlsxPageSetup AjustarHoja(Sheet &hoja1, int pagesTall)
     s.centerHorizontally = false;
     s.centerVertically = false;
     s.landscape = false;
-    s.paper = 9;
     s.acrossThenDown = false;
     s.printScale = 100;
     s.fitPagesWide = 1;

@@ -594,7 +594,7 @@ std::pair<int, int> inkedColumns(const Sheet &sheet, const SheetGeometry &g, con
             const Cell *cell = sheet.cell(r, c);
             if (!cell || g.columnWidth(c) <= 0)
                 continue;
-            const bool inked = !cell->displayText().trimmed().isEmpty() || cell->back.isValid() ||
+            const bool inked = !cell->displayText().trimmed().isEmpty() ||
                                (cell->type == CellType::Picture && !cell->picture.isNull()) ||
                                cell->left.line != BorderLine::None || cell->right.line != BorderLine::None ||
                                cell->top.line != BorderLine::None || cell->bottom.line != BorderLine::None;
@@ -676,8 +676,15 @@ SheetPrintLayout layoutSheetPrint(const Sheet &sheet, const SheetGeometry &g, co
         return bands(block.col, block.col2, roomWidth / scale, [&](int c) { return g.columnWidth(c); }, columnBreakAllowed);
     };
     const RowStructure rows(sheet, g, block, unbreakable);
-    auto rowBands = [&](double scale) {
-        return rowPages(rows, block.row, block.row2, roomHeight / scale, [&](int r) { return g.rowHeight(r); });
+    // The row pages of the last scale asked for, kept: the scale is tried, then taken.
+    double keptScale = -1;
+    std::vector<RowPage> kept;
+    auto rowBands = [&](double scale) -> const std::vector<RowPage> & {
+        if (scale != keptScale) {
+            kept = rowPages(rows, block.row, block.row2, roomHeight / scale, [&](int r) { return g.rowHeight(r); });
+            keptScale = scale;
+        }
+        return kept;
     };
 
     double scale = 1.0;
@@ -715,7 +722,7 @@ SheetPrintLayout layoutSheetPrint(const Sheet &sheet, const SheetGeometry &g, co
     }
     layout.scale = scale;
 
-    const std::vector<RowPage> pageRows = rowBands(scale);
+    const std::vector<RowPage> &pageRows = rowBands(scale);
     for (const auto &[c0, c1] : columnBands(scale))
         for (const RowPage &rowPage : pageRows) {
             layout.pages.push_back(Block{c0, rowPage.first, c1, rowPage.last});
@@ -727,9 +734,9 @@ SheetPrintLayout layoutSheetPrint(const Sheet &sheet, const SheetGeometry &g, co
 SheetPrintLayout layoutWithReadableFooter(Sheet &sheet, const QSizeF &pageSize)
 {
     // Cells print at whole pixels of 96 per inch: 6 points are 8 of them at full scale. A larger
-    // footer can take a sheet's scale down a little, so it is laid out again until it holds.
-    const auto readable = [&pageSize](Sheet &on, const PrintSettings &settings) {
-        SheetPrintLayout layout = layoutSheetPrint(on, SheetGeometry(on), settings, pageSize);
+    // footer can take a sheet's scale down a little, so it is laid out again from the layout
+    // given until it holds.
+    const auto readable = [&pageSize](Sheet &on, const PrintSettings &settings, SheetPrintLayout layout) {
         for (int attempt = 0; attempt < 8; ++attempt) {
             const double points = footerPoints(on);
             const double pixels = std::ceil(8.0 / layout.scale - 1e-6);
@@ -742,14 +749,14 @@ SheetPrintLayout layoutWithReadableFooter(Sheet &sheet, const QSizeF &pageSize)
     };
     const SheetPrintLayout before = layoutSheetPrint(sheet, SheetGeometry(sheet), sheet.printSettings(), pageSize);
     const Sheet original = sheet;
-    SheetPrintLayout layout = readable(sheet, sheet.printSettings());
+    SheetPrintLayout layout = readable(sheet, sheet.printSettings(), before);
     // The page printed at a given factor, its footer readable; taken when `better` says so.
     const auto tryScale = [&](double scale, const auto &better) {
         Sheet trial = original;
         PrintSettings &smaller = trial.printSettings();
         smaller.scalingMode = 2;
         smaller.scaleFactor = scale;
-        const SheetPrintLayout tried = readable(trial, smaller);
+        const SheetPrintLayout tried = readable(trial, smaller, layoutSheetPrint(trial, SheetGeometry(trial), smaller, pageSize));
         if (better(tried)) {
             sheet = std::move(trial);
             layout = tried;
@@ -776,7 +783,7 @@ bool reportPaperIsLetter() { return Idioma == 6; }
 QSizeF reportPrintableArea()
 {
     const QSizeF inches = reportPaperIsLetter() ? QSizeF(8.5, 11) : QSizeF(210 / 25.4, 297 / 25.4);
-    return QSizeF((inches.width() - 0.5) * 96, (inches.height() - 1.0) * 96);
+    return QSizeF((inches.width() - 2 * reportSideMargin) * 96, (inches.height() - 2 * reportTopMargin) * 96);
 }
 
 SheetPaintOptions printPaintOptions(const Workbook &grid)

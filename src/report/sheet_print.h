@@ -64,8 +64,10 @@ SheetPrintLayout layoutWithReadableFooter(Sheet &sheet, const QSizeF &pageSize);
 
 // The report's paper, portrait: US Letter in the United States edition, A4 in the others.
 bool reportPaperIsLetter();
-// Its printable area in 96-dpi pixels, inside the report's margins of a quarter inch left and
-// right and half an inch top and bottom.
+// The report's margins, in inches: a quarter inch left and right, half an inch top and bottom.
+constexpr double reportSideMargin = 0.25;
+constexpr double reportTopMargin = 0.5;
+// Its printable area in 96-dpi pixels, inside those margins.
 QSizeF reportPrintableArea();
 
 // The look of a grid on paper: its background, no grid lines, no active-cell frame.

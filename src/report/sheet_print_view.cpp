@@ -6,7 +6,6 @@
 #include "common/texts.h"
 #include "report/sheet_print.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +14,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -48,7 +46,8 @@ QString docNameOf(const Workbook &grid)
 QPageLayout reportPageLayout()
 {
     const QPageSize paper(reportPaperIsLetter() ? QPageSize::Letter : QPageSize::A4);
-    return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(6.35, 12.7, 6.35, 12.7), QPageLayout::Millimeter);
+    return QPageLayout(paper, QPageLayout::Portrait,
+                       QMarginsF(reportSideMargin, reportTopMargin, reportSideMargin, reportTopMargin), QPageLayout::Inch);
 }
 // A file in a folder that is not there: the first folder on its way that cannot be made, and
 // the system's reason.
@@ -169,15 +168,6 @@ void ReportPrintJob::setIgnorePrinters(bool ignore)
 
 QString ReportPrintJob::newPdfFileName()
 {
-    // The edition's word for a report, without the characters a file name cannot hold.
-    QString word = Cargar_Texto(kTextReportFileWord).trimmed();
-    word.remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")));
-    if (word.isEmpty())
-        word = QStringLiteral("Report");
-    const QString stem = ProgramPaths::dataFolder() + u'/' + word + u' ' +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
-    QString name = stem + QStringLiteral(".pdf");
-    for (int k = 2; QFileInfo::exists(name); ++k)
-        name = stem + QStringLiteral(" (%1).pdf").arg(k);
-    return name;
+    // Named by the edition's word for a report.
+    return ProgramPaths::newDatedPdf(Cargar_Texto(kTextReportFileWord), QStringLiteral("Report"));
 }

@@ -17,11 +17,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
-#include <QRegularExpression>
 #include <QFile>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -492,17 +490,7 @@ void frm_resultados::showLayers()
 QString frm_resultados::drawingPdfFileName()
 {
     // "<Enclosure drawing> <date> <time>.pdf" in the data folder, beside the report's PDFs.
-    QString title = Cargar_Texto(31670).trimmed();
-    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|]"));
-    title.replace(unsafe, QStringLiteral("-"));
-    if (title.isEmpty())
-        title = QStringLiteral("Drawing");
-    const QString stem = ProgramPaths::dataFolder() + u'/' + title + u' '
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
-    QString name = stem + QStringLiteral(".pdf");
-    for (int k = 2; QFileInfo::exists(name); ++k)
-        name = stem + QStringLiteral(" (%1).pdf").arg(k);
-    return name;
+    return ProgramPaths::newDatedPdf(Cargar_Texto(31670), QStringLiteral("Drawing"));
 }
 
 void frm_resultados::printDrawing()
