@@ -238,6 +238,7 @@ QString breakableText(const QString &text, const QFontMetrics &metrics, int room
 {
     static const QRegularExpression afterMark(QStringLiteral("(?<=\\w['\u2019-])(?=\\w)"));
     static const QRegularExpression blanks(QStringLiteral("(\\s+)"));
+    static const QRegularExpression apostrophe(QStringLiteral("(?<=\\w['\u2019])(?=\\w)"));
     QString result;
     qsizetype from = 0;
     const auto take = [&](const QString &word) {
@@ -246,7 +247,7 @@ QString breakableText(const QString &text, const QFontMetrics &metrics, int room
             piece.replace(afterMark, QStringLiteral("\u200B"));
         else if (word.contains(u'\'') || word.contains(QChar(0x2019)))
             // Qt may break after an apostrophe by itself: a word joiner holds it.
-            piece.replace(QRegularExpression(QStringLiteral("(?<=\\w['\u2019])(?=\\w)")), QStringLiteral("\u2060"));
+            piece.replace(apostrophe, QStringLiteral("\u2060"));
         result += piece;
     };
     for (const QRegularExpressionMatch &m : blanks.globalMatch(text)) {
@@ -264,55 +265,63 @@ QTextOption breakingOption(Qt::Alignment alignment)
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     return option;
 }
+
+// The height of a laid-out text in its lines of a width.
+int textHeight(const QString &laid, const QFont &font, Qt::Alignment alignment, int room)
+{
+    QTextLayout layout(laid, font);
+    layout.setTextOption(breakingOption(alignment));
+    qreal total = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room);
+        total += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(total));
+}
 } // namespace
+
+int BreakingLabel::room(int width) const
+{
+    const QMargins margins = contentsMargins();
+    return width - margins.left() - margins.right();
+}
 
 QFont BreakingLabel::fittedFont(int width) const
 {
-    const QMargins margins = contentsMargins();
-    const int room = width - margins.left() - margins.right();
+    const int room = this->room(width);
+    static const QRegularExpression wordEnds(QStringLiteral("\\s+|\u200B"));
     QString widest;
-    for (const QString &word : breakableText(text(), QFontMetrics(font()), room).split(QRegularExpression(QStringLiteral("\\s+|\u200B")), Qt::SkipEmptyParts))
+    for (const QString &word : breakableText(text(), QFontMetrics(font()), room).split(wordEnds, Qt::SkipEmptyParts))
         if (word.size() > widest.size() || QFontMetrics(font()).horizontalAdvance(word) > QFontMetrics(font()).horizontalAdvance(widest))
             widest = word;
     QFont fitted = font();
     while (fitted.pointSizeF() > 6 && QFontMetrics(fitted).horizontalAdvance(widest) > room)
         fitted.setPointSizeF(std::max(6.0, fitted.pointSizeF() - 0.5));
     // A text longer than the label's height also takes a smaller font.
+    const QMargins margins = contentsMargins();
     const int high = height() - margins.top() - margins.bottom();
-    const auto textHeight = [&](const QFont &f) {
-        QTextLayout layout(breakableText(text(), QFontMetrics(f), room), f);
-        layout.setTextOption(breakingOption(alignment()));
-        qreal total = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(room);
-            total += line.height();
-        }
-        layout.endLayout();
-        return int(std::ceil(total));
-    };
-    while (high > 0 && fitted.pointSizeF() > 6 && textHeight(fitted) > high)
+    while (high > 0 && fitted.pointSizeF() > 6 && textHeight(laidOutText(width, fitted), fitted, alignment(), room) > high)
         fitted.setPointSizeF(std::max(6.0, fitted.pointSizeF() - 0.5));
     return fitted;
 }
 
-QString BreakingLabel::laidOutText(int width) const
+QString BreakingLabel::laidOutText(int width, const QFont &font) const
 {
-    const QMargins margins = contentsMargins();
-    const int room = width - margins.left() - margins.right();
-    return breakableText(text(), QFontMetrics(fittedFont(width)), room);
+    return breakableText(text(), QFontMetrics(font), room(width));
 }
 
 QStringList BreakingLabel::lines(int width) const
 {
-    const QMargins margins = contentsMargins();
-    const QString laid = laidOutText(width);
-    QTextLayout layout(laid, fittedFont(width));
+    const QFont font = fittedFont(width);
+    const QString laid = laidOutText(width, font);
+    QTextLayout layout(laid, font);
     layout.setTextOption(breakingOption(alignment()));
     QStringList result;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width - margins.left() - margins.right());
+        line.setLineWidth(room(width));
         QString shown = laid.mid(line.textStart(), line.textLength());
         shown.remove(QChar(0x200B));
         shown.remove(QChar(0x2060));
@@ -325,24 +334,17 @@ QStringList BreakingLabel::lines(int width) const
 int BreakingLabel::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins();
-    QTextLayout layout(laidOutText(width), fittedFont(width));
-    layout.setTextOption(breakingOption(alignment()));
-    qreal height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width - margins.left() - margins.right());
-        height += line.height();
-    }
-    layout.endLayout();
-    return int(std::ceil(height)) + margins.top() + margins.bottom();
+    const QFont font = fittedFont(width);
+    return textHeight(laidOutText(width, font), font, alignment(), room(width)) + margins.top() + margins.bottom();
 }
 
 void BreakingLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    painter.setFont(fittedFont(width()));
-    painter.drawText(QRectF(contentsRect()), laidOutText(width()), breakingOption(alignment()));
+    const QFont font = fittedFont(width());
+    painter.setFont(font);
+    painter.drawText(QRectF(contentsRect()), laidOutText(width(), font), breakingOption(alignment()));
 }
 
 namespace PageParts {

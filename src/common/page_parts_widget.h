@@ -117,7 +117,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString laidOutText(int width) const;
+    // The room for the text at a width, and the text with its break marks in a font.
+    int room(int width) const;
+    QString laidOutText(int width, const QFont &font) const;
 };
 
 namespace PageParts {

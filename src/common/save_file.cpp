@@ -50,21 +50,23 @@ bool WholeFileWriter::write(const QByteArray &bytes)
         return false;
     const qint64 written = m_file.write(bytes);
     if (written != bytes.size())
-        return failWith(!m_file.shortWrite().isEmpty()             ? m_file.shortWrite()
-                        : m_file.error() != QFileDevice::NoError ? m_file.errorString()
-                                                                 : QStringLiteral("the file was written short"));
+        return failWith(deviceReason(QStringLiteral("the file was written short")));
     return true;
 }
 
 void WholeFileWriter::fail(const QString &reason)
 {
     // A producer usually fails because the device did: its reason says more.
+    failWith(deviceReason(reason));
+}
+
+QString WholeFileWriter::deviceReason(const QString &otherwise) const
+{
     if (!m_file.shortWrite().isEmpty())
-        failWith(m_file.shortWrite());
-    else if (m_file.error() != QFileDevice::NoError)
-        failWith(m_file.errorString());
-    else
-        failWith(reason);
+        return m_file.shortWrite();
+    if (m_file.error() != QFileDevice::NoError)
+        return m_file.errorString();
+    return otherwise;
 }
 
 bool WholeFileWriter::failWith(const QString &reason)

@@ -56,6 +56,8 @@ public:
 
 private:
     bool failWith(const QString &reason);
+    // Why the device failed (its short write, else its error), or `otherwise` when it did not.
+    QString deviceReason(const QString &otherwise) const;
 
     WholeFileDevice m_file;
     QString m_error;

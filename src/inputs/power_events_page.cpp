@@ -2,6 +2,7 @@
 #include "inputs/power_page.h"
 
 #include "common/deferred_picture_widget.h"
+#include "common/choice_controls_widget.h"
 #include "common/error_box.h"
 #include "common/program_paths.h"
 #include "common/prompts.h"
@@ -203,11 +204,8 @@ bool PowerPage::eventFilter(QObject *watched, QEvent *event)
 void PowerPage::chk_Click(QRadioButton *option)
 {
     for (QRadioButton *other : {chk_conocida, chk_desconocida, chk_desconocida2})
-        if (other != option && other->isChecked()) {
-            other->setAutoExclusive(false);
-            other->setChecked(false);
-            other->setAutoExclusive(true);
-        }
+        if (other != option)
+            setOptionChecked(other, false);
     pb_desconocida2->setEnabled(option == chk_desconocida2);
     MyFrame4_2->setVisible(option == chk_conocida);
     MyFrame4_3->setVisible(option == chk_desconocida);

@@ -1,6 +1,7 @@
 // The events of the project-data page's controls: what each field, option and list does.
 #include "inputs/project_data_page.h"
 
+#include "common/choice_controls_widget.h"
 #include "common/error_box.h"
 #include "common/mouse_pointer_widget.h"
 #include "common/program_paths.h"
@@ -138,14 +139,7 @@ void ProjectDataPage::Chk_TipoProyecto_Click(int)
     const std::optional<QString> kind = currentEnclosureKind(w);
     const Inputs::InstallationView view = Inputs::installationView(indoor, kind, kind && EsArmarioHeavyDutySeleccionado());
 
-    if (view.outdoorOption) {
-        if (!Chk_TipoProyecto[1]->isChecked())
-            Chk_TipoProyecto[1]->setChecked(true);
-    } else if (Chk_TipoProyecto[1]->isChecked()) {
-        Chk_TipoProyecto[1]->setAutoExclusive(false);
-        Chk_TipoProyecto[1]->setChecked(false);
-        Chk_TipoProyecto[1]->setAutoExclusive(true);
-    }
+    setOptionChecked(Chk_TipoProyecto[1], view.outdoorOption);
     setShown(MyFrame_1_1_2, view.areaGroup);
     // The other pages take the view as it is now, at once or once they are filled.
     w->whenPagesBuilt([w, view, indoor] {
@@ -205,15 +199,8 @@ void ProjectDataPage::Chk_TipoProyecto_Click(int)
 
 void ProjectDataPage::Chk_AreaInstalacion_Click(int)
 {
-    if (Chk_AreaInstalacion[0]->isChecked()) {
-        if (Chk_AreaInstalacion[1]->isChecked()) {
-            Chk_AreaInstalacion[1]->setAutoExclusive(false);
-            Chk_AreaInstalacion[1]->setChecked(false);
-            Chk_AreaInstalacion[1]->setAutoExclusive(true);
-        }
-    } else if (!Chk_AreaInstalacion[1]->isChecked()) {
-        Chk_AreaInstalacion[1]->setChecked(true);
-    }
+    // Exactly one area: the private one when the public one is not chosen.
+    setOptionChecked(Chk_AreaInstalacion[1], !Chk_AreaInstalacion[0]->isChecked());
     Seleccionar_Armario_Por_Defecto();
 }
 

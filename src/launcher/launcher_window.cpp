@@ -508,9 +508,10 @@ bool Frm_Inicio_NewDesign::handOverFileArgument(const QStringList &arguments)
     if (!file)
         return false;
     const ProgramStart start = fileHandOver(*file, Idioma, ProgramPaths::programFolder());
-    const StartResult result = startProgram(start, services().starter);
+    bool choiceKept = true;
+    const StartResult result = startProgram(start, services().starter, &choiceKept);
     if (result == StartResult::Started) {
-        tellChoiceNotKept(Launcher::Guardar_Idioma());
+        tellChoiceNotKept(choiceKept);
         normalPointer();
         return true;
     }

@@ -210,6 +210,15 @@ void writeStaticCell(Sheet &sheet, int row, int col, const QString &text)
     sheet.setStaticText(row, col, text);
 }
 
+void writeStaticCellLike(Sheet &sheet, int row, int col, const QString &text, int likeRow, int likeCol)
+{
+    writeStaticCell(sheet, row, col, text);
+    const Cell like = sheet.cellOrDefault(likeRow, likeCol);
+    Cell &cell = sheet.editCell(row, col);
+    cell.font = like.font;
+    cell.fore = like.fore;
+}
+
 void writeUnitColumn(Sheet &sheet, int column, const Datos_Equipo &e, const AirConditionerLookups &l,
                      const AirConditionerChoices &o)
 {
@@ -326,14 +335,8 @@ void writeRoof(Steps &step, const Seleccion_Climatizador &s, const AirConditione
         cargar_esquema_fpSpread(Dibujo_Climatizador_Techo, word, grid, 1);
     });
     step([&] { sheet.setRowCount(114); });
-    step([&] {
-        // The label in the look of the side diagram's (row 49), which the side layout keeps.
-        writeStaticCell(sheet, 83, 5, T(2017));
-        const Cell side = sheet.cellOrDefault(49, 3);
-        Cell &label = sheet.editCell(83, 5);
-        label.font = side.font;
-        label.fore = side.fore;
-    });
+    // The label in the look of the side diagram's (row 49), which the side layout keeps.
+    step([&] { writeStaticCellLike(sheet, 83, 5, T(2017), 49, 3); });
     const bool fits = s.Unidades_Caben_Techo >= n;
     const bool admitted = s.Unidades_Admitidas_Techo >= n;
     const double depth = armarios.empty() ? 0 : armarios.front().PROFUNDO;

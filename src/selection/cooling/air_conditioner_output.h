@@ -56,6 +56,8 @@ QString wholeText(double value);
 
 // A static-text cell write.
 void writeStaticCell(Sheet &sheet, int row, int col, const QString &text);
+// The same, in the font and colour of another cell of the sheet.
+void writeStaticCellLike(Sheet &sheet, int row, int col, const QString &text, int likeRow, int likeCol);
 
 // Rows 23 and 25 to 35 of a unit's column (9 side, 15 roof).
 void writeUnitColumn(Sheet &sheet, int column, const Datos_Equipo &e, const AirConditionerLookups &l,

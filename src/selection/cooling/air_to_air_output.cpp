@@ -19,16 +19,6 @@ const QString procedure = QStringLiteral("Calculo_Intercambiadores_Aire_Aire");
 QString T(int n) { return Texts::require(n); }   // straight from the table: a missing text fails
 QString C(int n) { return Cargar_Texto(n); }     // " " for a missing text
 QString up(int n) { return T(n).toUpper(); }
-
-QString dimensions(const Datos_Equipo &e, int Lst_metros_pulgadas)
-{
-    const bool mm = Lst_metros_pulgadas == 0;
-    const auto one = [mm](double value) {
-        return mm ? plainNumberText(value) : inchesText(value);
-    };
-    return one(e.Alto) + QStringLiteral(" x ") + one(e.Ancho) + QStringLiteral(" x ") + one(e.Profundo)
-        + (mm ? QStringLiteral(" mm") : QStringLiteral(" in"));
-}
 } // namespace
 
 namespace AirToAirTexts {
@@ -78,7 +68,7 @@ QString weightLine(const Datos_Equipo &e)
 
 QString dimensionsLine(const Datos_Equipo &e, int Lst_metros_pulgadas)
 {
-    return T(1049) + QStringLiteral(": ") + dimensions(e, Lst_metros_pulgadas);
+    return T(1049) + QStringLiteral(": ") + AirConditionerTexts::sizeCell(e, Lst_metros_pulgadas);
 }
 
 QString characteristicsBlock(const QString &sangria, const Datos_Equipo &e, int Lst_metros_pulgadas)
@@ -87,7 +77,7 @@ QString characteristicsBlock(const QString &sangria, const Datos_Equipo &e, int 
         + sangria + dimensionsLine(e, Lst_metros_pulgadas);
 }
 
-QString sizeCell(const Datos_Equipo &e, int Lst_metros_pulgadas) { return dimensions(e, Lst_metros_pulgadas); }
+QString sizeCell(const Datos_Equipo &e, int Lst_metros_pulgadas) { return AirConditionerTexts::sizeCell(e, Lst_metros_pulgadas); }
 
 QString verdict(const Datos_Equipo &e, bool fits)
 {

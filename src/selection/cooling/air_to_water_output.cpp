@@ -38,11 +38,7 @@ constexpr int kSideLabelRow = 69;
 constexpr int kRoofLabelRow = 100;
 void writeMountingLabel(Sheet &sheet, int row, const QString &text)
 {
-    writeStaticCell(sheet, row, 2, text);
-    const Cell lead = sheet.cellOrDefault(7, 2);
-    Cell &label = sheet.editCell(row, 2);
-    label.font = lead.font;
-    label.fore = lead.fore;
+    writeStaticCellLike(sheet, row, 2, text, 7, 2);
 }
 } // namespace
 
@@ -78,23 +74,12 @@ QString solutionLine(const QString &sangria, const QString &cell, bool roof)
 
 QString sizeCell(const Datos_Equipo &e, int Lst_metros_pulgadas)
 {
-    if (Lst_metros_pulgadas == 0)
-        return plainNumberText(e.Alto) + QStringLiteral(" x ") + plainNumberText(e.Ancho) + QStringLiteral(" x ")
-            + plainNumberText(e.Profundo) + QStringLiteral(" mm");
-    const auto inches = [](double mm) { return inchesText(mm); };
-    return inches(e.Alto) + QStringLiteral(" x ") + inches(e.Ancho) + QStringLiteral(" x ") + inches(e.Profundo) + QStringLiteral(" in");
+    return AirConditionerTexts::sizeCell(e, Lst_metros_pulgadas);
 }
 
-QString dimensionsLine(const QString &sangria, const QString &cell, bool roof)
+QString dimensionsLine(const QString &sangria, const QString &cell)
 {
     return sangria + T(1049) + QStringLiteral(": ") + cell;
-}
-
-QString sideCharacteristics(const QString &sangria, const Datos_Equipo &e, const QString &cell)
-{
-    return crlf + sangria + C(348) + u' ' + plainNumberText(e.Tension) + QStringLiteral(" V") + crlf + sangria + C(355)
-        + u' ' + plainNumberText(e.Potencia) + QStringLiteral(" W") + crlf + sangria + C(361) + u' '
-        + plainNumberText(e.Ruido) + QStringLiteral(" dB") + crlf + dimensionsLine(sangria, cell, false);
 }
 
 QString roofCharacteristics(const QString &sangria, const Datos_Equipo &e)
@@ -102,6 +87,11 @@ QString roofCharacteristics(const QString &sangria, const Datos_Equipo &e)
     return crlf + sangria + C(348) + u' ' + plainNumberText(e.Tension) + QStringLiteral(" V") + crlf + sangria + C(355)
         + u' ' + plainNumberText(e.Potencia) + QStringLiteral(" W") + crlf + sangria + C(361) + u' '
         + plainNumberText(e.Ruido) + QStringLiteral(" dB") + crlf;
+}
+
+QString sideCharacteristics(const QString &sangria, const Datos_Equipo &e, const QString &cell)
+{
+    return roofCharacteristics(sangria, e) + dimensionsLine(sangria, cell);
 }
 
 QString priceNotes(const QString &sangria)
@@ -246,7 +236,7 @@ void writeRoof(const Seleccion_Intercambiador_Agua &s, const AirToWaterChoices &
     const auto window = [&](const std::function<void(AirConditionerWindow &)> &f) { onWindow(w, f); };
     step([&] { writeStaticCell(sheet, 25, 15, sizeCell(e, o.Lst_metros_pulgadas)); });
     window([&](AirConditionerWindow &w) {
-        w.appendText(QStringLiteral("Text6x"), dimensionsLine(s.Sangria, sheet.text(25, 15), true));
+        w.appendText(QStringLiteral("Text6x"), dimensionsLine(s.Sangria, sheet.text(25, 15)));
     });
     const bool fits = s.Unidades_Caben_Techo >= s.Unidades_Necesarias_Techo;
     writeAirToWaterUnitColumn(sheet, 15, e, true, fits);

@@ -17,10 +17,10 @@ QString performanceCell(qint32 units, double capacity);                   // row
 QString performanceLine(const QString &sangria, const QString &cell, bool roof);
 QString solutionCell(qint32 units, const QString &model, bool roof);      // rows 11 and 13, column 4
 QString solutionLine(const QString &sangria, const QString &cell, bool roof); // text2
-// Row 25: " 600 x  400 x  250 mm" or whole inches "23x15x9 in".
+// Row 25: "600 x 400 x 250 mm" or "23.6 x 15.7 x 9.8 in", as the air conditioner's.
 QString sizeCell(const Datos_Equipo &e, int Lst_metros_pulgadas);
-// The dimensions line of the characteristics block: ":   " before the side's, ":" before the roof's.
-QString dimensionsLine(const QString &sangria, const QString &sizeCell, bool roof);
+// The dimensions line of the characteristics block, the side's and the roof's alike.
+QString dimensionsLine(const QString &sangria, const QString &sizeCell);
 // Text6: the side unit's voltage, power, noise and dimensions lines after an empty one.
 QString sideCharacteristics(const QString &sangria, const Datos_Equipo &e, const QString &sizeCell);
 // Text6x before its dimensions line: the roof unit's voltage, power and noise lines.

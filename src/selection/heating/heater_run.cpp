@@ -217,12 +217,14 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
         step([&] { cell(page8, r, 15, QString()); });
     step([&] { panels.setCaption(QStringLiteral("Text6_1"), Cargar_Texto(346) + QString(6, u' ') + textValue(row, "MODELO")); });
 
-    const bool metric = c.Lst_metros_pulgadas == 0;
-    step([&] {
+    // The heater's size: "h x w x d mm", or in inches.
+    const auto sizeText = [&] {
         const double h = value(row, "Alto"), w = value(row, "Ancho"), d = value(row, "Profundo");
-        cell(page8, 26, 9, metric ? trimmed(h) + QStringLiteral(" x ") + trimmed(w) + QStringLiteral(" x ") + trimmed(d) + QStringLiteral(" mm")
-                                  : inches(h) + QStringLiteral(" x ") + inches(w) + QStringLiteral(" x ") + inches(d) + QStringLiteral(" in"));
-    });
+        return c.Lst_metros_pulgadas == 0
+                   ? trimmed(h) + QStringLiteral(" x ") + trimmed(w) + QStringLiteral(" x ") + trimmed(d) + QStringLiteral(" mm")
+                   : inches(h) + QStringLiteral(" x ") + inches(w) + QStringLiteral(" x ") + inches(d) + QStringLiteral(" in");
+    };
+    step([&] { cell(page8, 26, 9, sizeText()); });
     step([&] {
         const QString text = Formatear_Decimal(str(value(row, "Peso"))) + QStringLiteral(" kg");
         cell(page8, 27, 9, text);
@@ -240,9 +242,7 @@ qint16 heaterSelectionRun(HeaterRunContext &c)
             cell(page8, r, 9, amps == 0 ? QStringLiteral("-") : Formatear_Decimal(str(amps)) + QStringLiteral(" A"));
         });
     step([&] {
-        const double h = value(row, "Alto"), w = value(row, "Ancho"), d = value(row, "Profundo");
-        const QString size = metric ? trimmed(h) + QStringLiteral(" x ") + trimmed(w) + QStringLiteral(" x ") + trimmed(d) + QStringLiteral(" mm")
-                                    : inches(h) + QStringLiteral(" x ") + inches(w) + QStringLiteral(" x ") + inches(d) + QStringLiteral(" in");
+        const QString size = sizeText();
         panels.setText(QStringLiteral("Text6"), panels.text(QStringLiteral("fld_auxiliar1")) + crlf
                                                     + panels.text(QStringLiteral("fld_auxiliar2")) + crlf
                                                     + Texts::require(1049) + QStringLiteral(": ") + size);
