@@ -462,8 +462,7 @@ ResultadosAnalisis AnalizarDataloggers(AnalisisUSB &s, const ParametrosAnalisis 
                     IncorporarFichero(s, p, *job.parcial, indoor, outdoor, r.malas, pendientes);
                     for (const ParcialFichero::Lado *side : {&job.parcial->interno, &job.parcial->externo})
                         if (side->presente && side->fuera)
-                            r.fuera.add(QFileInfo(side->ruta).fileName(), side->fuera == 1 ? LeftOutFiles::Reason::NoPermission
-                                                                                          : LeftOutFiles::Reason::OtherDay);
+                            r.fuera.add(QFileInfo(side->ruta).fileName(), *side->fuera);
                 },
                 [&](const Failure &failure) {
                     if (!firstFailure)

@@ -68,7 +68,7 @@ qint64 MuestrasFichero::badLines() const
     return m_reader ? m_reader->badLines() : m_aheadBad;
 }
 
-int MuestrasFichero::leftOut() const
+std::optional<LeftOutFiles::Reason> MuestrasFichero::leftOut() const
 {
     if (m_reader)
         return m_reader->leftOut();

@@ -40,14 +40,14 @@ public:
     bool next(LoggerLine &line);
     qint64 badLines() const;
     // Why the file gave no samples (LoggerFileReader::leftOut), once it has been read.
-    int leftOut() const;
+    std::optional<LeftOutFiles::Reason> leftOut() const;
 
 private:
     QString m_path;
     std::vector<LoggerLine> m_ahead;
     std::size_t m_next = 0;
     qint64 m_aheadBad = 0;
-    int m_aheadLeftOut = 0;
+    std::optional<LeftOutFiles::Reason> m_aheadLeftOut;
     std::unique_ptr<LoggerFileReader> m_reader;
     std::shared_ptr<const FicheroLeido> m_leido;
 };
@@ -90,7 +90,7 @@ struct ParcialFichero
         bool presente = false;
         QString ruta;
         qint64 malas = 0;
-        int fuera = 0; // left out: 1 not opened, 2 another day's samples
+        std::optional<LeftOutFiles::Reason> fuera; // why it is left out: not opened, or another day's samples
         bool enPeriodo = false; // a sample within the chosen days, or no sample to tell by
         Extremo tMax, tMin, hMax, hMin, dMax, dMin;
         std::vector<TramoHistograma> tramos;

@@ -132,13 +132,14 @@ struct SampleFields
 } // namespace
 
 LoggerFileReader::LoggerFileReader(const QString &path, const LoggedNumberFormat &format, bool checkDay)
-    : m_format(format), m_path(path)
+    : m_format(format)
 {
     m_file.setFileName(path);
     if (path.isEmpty())
         return;
     if (!m_file.open(QIODevice::ReadOnly)) {
-        m_unreadable = QFileInfo::exists(path);
+        if (QFileInfo::exists(path))
+            m_leftOut = LeftOutFiles::Reason::NoPermission;
         return;
     }
     if (checkDay) {
@@ -256,13 +257,13 @@ bool LoggerFileReader::next(LoggerLine &out)
         // A first sample of another day than the name's: the file is looked through for one
         // of its day; without any, it holds another day's samples and is left out whole.
         if (m_nameDay && out.day != *m_nameDay) {
-            LoggerFileReader look(m_path, m_format, false);
+            LoggerFileReader look(m_file.fileName(), m_format, false);
             LoggerLine line;
             bool ofItsDay = false;
             while (!ofItsDay && look.next(line))
                 ofItsDay = line.kind == LoggerLine::Kind::Sample && line.day == *m_nameDay;
             if (!ofItsDay) {
-                m_otherDay = true;
+                m_leftOut = LeftOutFiles::Reason::OtherDay;
                 m_open = false;
                 m_bad = 0;
                 m_file.close();
@@ -525,7 +526,7 @@ struct FileScan
     qint64 bad = 0;
     qint64 last = 0;
     bool firstStepFits = false; // the first two samples are less than 2^31 s apart
-    bool unreadable = false, otherDay = false;
+    std::optional<LeftOutFiles::Reason> leftOut;
     std::vector<Local> intervals;
 };
 
@@ -588,8 +589,7 @@ FileScan scanFile(const QString &path, const LoggedNumberFormat &format, std::sh
     }
     scan.serial = reader.serial();
     scan.bad = reader.badLines();
-    scan.unreadable = reader.unreadable();
-    scan.otherDay = reader.otherDay();
+    scan.leftOut = reader.leftOut();
     if (read) {
         read->malas = scan.bad;
         read->fuera = reader.leftOut();
@@ -693,9 +693,8 @@ LecturaLogger joinScans(const QStringList &paths, const FileScan *scans)
         if (scan.sinHumedad)
             out.conHumedad = false;
         out.malas.add(paths.at(f), scan.bad);
-        if (scan.unreadable || scan.otherDay)
-            out.fuera.add(QFileInfo(paths.at(f)).fileName(), scan.unreadable ? LeftOutFiles::Reason::NoPermission
-                                                                            : LeftOutFiles::Reason::OtherDay);
+        if (scan.leftOut)
+            out.fuera.add(QFileInfo(paths.at(f)).fileName(), *scan.leftOut);
         out.muestras += scan.samples;
         if (scan.samples == 0)
             continue;

@@ -95,8 +95,8 @@ struct LoggerLine
 // dew point is not a number or lies beyond what a logger records (-100 to 200 °C, 0 to 100 %),
 // and a line too long to hold, is a bad line: counted and left out. Field 3 of line 1 is the
 // serial number. A file whose name is a date and none of whose samples is of that day holds
-// another day's samples: it reads as a file without samples (otherDay), as does a file that
-// is there but cannot be opened (unreadable).
+// another day's samples: it reads as a file without samples, as does a file that is there but
+// cannot be opened; leftOut() tells which.
 class LoggerFileReader
 {
 public:
@@ -104,10 +104,8 @@ public:
     bool next(LoggerLine &line);
     QString serial() const { return m_serial; }
     qint64 badLines() const { return m_bad; }
-    bool unreadable() const { return m_unreadable; }
-    bool otherDay() const { return m_otherDay; }
-    // 0, or 1 (unreadable) or 2 (another day's samples), once the file has been read.
-    int leftOut() const { return m_unreadable ? 1 : m_otherDay ? 2 : 0; }
+    // Why the file is left out (none for a file read), once it has been read.
+    std::optional<LeftOutFiles::Reason> leftOut() const { return m_leftOut; }
 
 private:
     // The next line without its line break, as a view into the buffer (valid until the next
@@ -125,11 +123,9 @@ private:
     SampleTimeReader m_times;
     QString m_serial;
     qint64 m_bad = 0;
-    QString m_path;
     std::optional<qint64> m_nameDay; // the day the file's name writes
     bool m_dayChecked = false;
-    bool m_unreadable = false;
-    bool m_otherDay = false;
+    std::optional<LeftOutFiles::Reason> m_leftOut;
 };
 
 // Name without the text from its last "." on (the whole name when it has none).
@@ -181,7 +177,7 @@ struct FicheroLeido
     qint64 modificado = 0;     // ms since the epoch
     LoggedNumberFormat formato;
     qint64 malas = 0;
-    int fuera = 0; // 1: it could not be opened; 2: its samples are of another day
+    std::optional<LeftOutFiles::Reason> fuera; // why it is left out: not opened, or another day's samples
     std::vector<Muestra> muestras;
     // The file is still as read, with the same rules.
     bool vigente(const QString &path, const LoggedNumberFormat &format) const;
