@@ -29,6 +29,13 @@ Failure failure(int number, const QString &text)
     return Failure(number, kSource, text);
 }
 
+// Whoever reads the catalogue, its faults are told by it, once, in the user's words.
+void registerCatalogueTeller()
+{
+    static const bool registered = (setFailureTeller(&Catalogue::tellFaultOf), true);
+    Q_UNUSED(registered);
+}
+
 // A table the catalogue lacks, by the failure's text: the message in the user's words, told once.
 struct MissingTable
 {
@@ -296,8 +303,7 @@ struct Catalogue::Connection
         const Table *t = table(tableName);
         if (!t) {
             const QString error = QStringLiteral("Unknown catalogue table: %1").arg(tableName);
-            static const bool registered = (setFailureTeller(&Catalogue::tellFaultOf), true);
-            Q_UNUSED(registered);
+            registerCatalogueTeller();
             MissingTable &missing = missingTables()[error];
             const QString message = Cargar_Texto(31603).arg(QDir::toNativeSeparators(db.databaseName()), tableName);
             if (missing.message != message)
@@ -798,9 +804,7 @@ void Catalogue::noteFault(Fault fault, const QString &error)
     m_error = error;
     if (!mayKeepConnections())
         return;
-    // Whoever reads the catalogue, its fault is told once, in the user's words.
-    static const bool registered = (setFailureTeller(&Catalogue::tellFaultOf), true);
-    Q_UNUSED(registered);
+    registerCatalogueTeller();
     FaultNote &note = faultNotes()[QFileInfo(m_path).absoluteFilePath()];
     if (note.error != error)
         note = FaultNote{error, faultMessage(), false};

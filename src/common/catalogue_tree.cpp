@@ -11,6 +11,11 @@
 #include <QHash>
 #include <cmath>
 
+bool CatalogueTree::openFailed() const
+{
+    return failureNumber == Catalogue::OpenFailed;
+}
+
 int CatalogueTree::columnOf(const QString &fieldName) const
 {
     for (int i = 0; i < columns.size(); ++i)
@@ -228,10 +233,9 @@ CatalogueTree readCatalogueTree(const QString &cataloguePath, const QString &tab
         result = catalogue.select(table, clauses, values);
         fields = result.isEmpty() ? QList<CatalogueColumn>() : result.columns().list();
     } catch (const Failure &failure) {
-        tree.openFailed = failure.number() == Catalogue::OpenFailed;
-        tree.failure = tree.openFailed ? catalogueTreeOpenFailureText(cataloguePath) : failure.description();
-        tree.openFailure = failure.description();
         tree.failureNumber = failure.number();
+        tree.failure = tree.openFailed() ? catalogueTreeOpenFailureText(cataloguePath) : failure.description();
+        tree.openFailure = failure.description();
         return tree;
     }
     if (result.isEmpty())

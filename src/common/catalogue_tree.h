@@ -43,11 +43,12 @@ struct CatalogueTree
     QList<CatalogueTreeColumn> columns;
     QList<CatalogueTreeNode> nodes;   // parents before their children
     QList<int> toExpand;              // nodes marked EXPANDED, in load order
-    // The first failure of the load ("" when none) and whether it was the file that failed.
+    // The first failure of the load ("" when none).
     QString failure;
-    bool openFailed = false;
     QString openFailure; // the text of the failure that stopped the load
     int failureNumber = 0; // and its number
+    // Whether it was the file that failed.
+    bool openFailed() const;
     QStringList refusedPhotos; // photo names of the rows that are no plain file names, once each
 
     int columnOf(const QString &fieldName) const;
@@ -59,7 +60,7 @@ CatalogueTreeColumn Tipo_Columna_Campo(int fieldType);
 
 // Reads "SELECT * FROM <table> <clauses>" with `values` bound into a tree model, with the extra
 // set-up of the form key. A failure never throws: a file that cannot be read gives an empty
-// model with `openFailed`; a broken row or column loads as far as it can and the first failure
+// model with `openFailed()`; a broken row or column loads as far as it can and the first failure
 // is kept in `failure`.
 CatalogueTree readCatalogueTree(const QString &cataloguePath, const QString &table,
                                 const QString &clauses, const QVariantList &values,

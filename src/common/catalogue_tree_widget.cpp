@@ -109,9 +109,9 @@ void Open_Treelist_MDB(TreeList *tree, const QString &cataloguePath, const QStri
 {
     const CatalogueTree model = readCatalogueTree(cataloguePath, table, clauses, values, formKey);
     showCatalogueTree(tree, model);
-    if (model.openFailed && Catalogue::tellFaultOf(Failure(Catalogue::OpenFailed, QString(), model.openFailure)))
+    if (model.openFailed() && Catalogue::tellFaultOf(Failure(Catalogue::OpenFailed, QString(), model.openFailure)))
         return;
-    if (model.openFailed)
+    if (model.openFailed())
         Prompts::instance().message(model.failure, Cargar_Texto(62), Prompts::Icon::Critical,
                                     Prompts::Buttons::Ok);
     else if (!model.failure.isEmpty()

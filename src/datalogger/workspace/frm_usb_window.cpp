@@ -57,6 +57,13 @@ namespace {
 constexpr int kStoredFilesGoneText = 31003;
 constexpr int kNoSampleText = 31002; // "No sample ... lies in the chosen period ..."
 QPointer<Frm_USB> g_instance;
+
+// A logger list's serial: kept in its tag and shown as its tooltip.
+void showSerial(QComboBox *list, const QString &serial)
+{
+    list->setProperty("tag", serial);
+    list->setToolTip(serial);
+}
 constexpr int kPictureNotLoadedText = 31001; // "The picture %1 could not be loaded."
 
 QString indexed(const QString &name, int i)
@@ -668,8 +675,7 @@ void Frm_USB::setVentana(const VentanaLoggers &v)
 {
     for (int k = 0; k < 2; ++k) {
         QComboBox *c = Cmb_USB[std::size_t(k * 2)];
-        c->setProperty("tag", v.serial[std::size_t(k)]);
-        c->setToolTip(v.serial[std::size_t(k)]);
+        showSerial(c, v.serial[std::size_t(k)]);
         Lbl_USB[std::size_t(k)]->setProperty("tag", v.marcador[std::size_t(k)]);
         DTPicker1[std::size_t(k)]->setValues(v.pickers[std::size_t(k)]);
     }
@@ -974,10 +980,8 @@ void Frm_USB::showStoredFigures(const ProyectoUSB_Datos &stored)
     // The sample step and the serials as stored: the files that gave them are gone.
     analysis.PasoSegundosInterno = in ? stored.PASO : 0;
     analysis.PasoSegundosExterno = out ? stored.PASO : 0;
-    Cmb_USB[0]->setProperty("tag", in ? stored.USB_INTERNO_SERIAL : QString());
-    Cmb_USB[2]->setProperty("tag", out ? stored.USB_EXTERNO_SERIAL : QString());
-    Cmb_USB[0]->setToolTip(Cmb_USB[0]->property("tag").toString());
-    Cmb_USB[2]->setToolTip(Cmb_USB[2]->property("tag").toString());
+    showSerial(Cmb_USB[0], in ? stored.USB_INTERNO_SERIAL : QString());
+    showSerial(Cmb_USB[2], out ? stored.USB_EXTERNO_SERIAL : QString());
     showResults(r);
     // The hours per range were not stored: the tables say so rather than show zeros.
     runStep(QStringLiteral("Frm_USB.Load"), [&] {
