@@ -46,8 +46,8 @@ QString docNameOf(const Workbook &grid)
 QPageLayout reportPageLayout()
 {
     const QPageSize paper(reportPaperIsLetter() ? QPageSize::Letter : QPageSize::A4);
-    return QPageLayout(paper, QPageLayout::Portrait,
-                       QMarginsF(reportSideMargin, reportTopMargin, reportSideMargin, reportTopMargin), QPageLayout::Inch);
+    const double side = reportSideMargin * 25.4, top = reportTopMargin * 25.4;
+    return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(side, top, side, top), QPageLayout::Millimeter);
 }
 // A file in a folder that is not there: the first folder on its way that cannot be made, and
 // the system's reason.

@@ -654,6 +654,11 @@ TEST_F(LauncherTest, aLanguageChoiceThatCannotBeWrittenIsTold)
     edition.write("#!/bin/sh\n");
     edition.close();
     edition.setPermissions(edition.permissions() | QFile::ExeOwner);
+    const QString job = SmallDisk::folder() + QStringLiteral("/job.CLI");
+    QFile project(job);
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.write("[PROJECTO]\r\n");
+    project.close();
     SmallDisk::fill();
 
     Idioma = 3;
@@ -666,6 +671,13 @@ TEST_F(LauncherTest, aLanguageChoiceThatCannotBeWrittenIsTold)
         EXPECT_FALSE(window.isVisible());
     }
     EXPECT_EQ(boxes.texts(), QStringList{Cargar_Texto(kTextChoiceNotKept + 3).arg(ecoIni)});
+    // A file handed over to the edition says so too, once.
+    {
+        Frm_Inicio_NewDesign window;
+        EXPECT_TRUE(window.handOverFileArgument({job}));
+        ASSERT_EQ(started.size(), 2);
+    }
+    EXPECT_EQ(boxes.texts(), QStringList(2, Cargar_Texto(kTextChoiceNotKept + 3).arg(ecoIni)));
     EXPECT_TRUE(boxes.texts().value(0).startsWith(QStringLiteral("Die gewählte Sprache")));
     QFile read(ecoIni);
     ASSERT_TRUE(read.open(QIODevice::ReadOnly));
